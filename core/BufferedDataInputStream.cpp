@@ -1,0 +1,147 @@
+#include "core/BufferedDataInputStream.h"
+
+#include <algorithm>
+#include <string>
+
+BufferedDataInputStream::BufferedDataInputStream(wxInputStream& parent, size_t bufferSize)
+    : m_parent(parent)
+    , m_buffer(new uint8_t[bufferSize > 16 ? bufferSize : 16])
+    , m_capacity(bufferSize > 16 ? bufferSize : 16)
+{
+    const wxFileOffset start = parent.TellI();
+    m_origin = start == wxInvalidOffset ? 0 : start;
+}
+
+BufferedDataInputStream::~BufferedDataInputStream() = default;
+
+size_t BufferedDataInputStream::Refill()
+{
+    m_origin += static_cast<wxFileOffset>(m_end);
+    m_pos = 0;
+    m_end = 0;
+    m_parent.Read(m_buffer.get(), m_capacity);
+    m_end = m_parent.LastRead();
+    return m_end;
+}
+
+bool BufferedDataInputStream::ReadSlow(void* target, size_t count)
+{
+    auto* out = static_cast<uint8_t*>(target);
+    while (count > 0) {
+        if (m_pos == m_end && Refill() == 0)
+            return false;
+        const size_t chunk = std::min(count, m_end - m_pos);
+        std::memcpy(out, m_buffer.get() + m_pos, chunk);
+        m_pos += chunk;
+        out += chunk;
+        count -= chunk;
+    }
+    return true;
+}
+
+bool BufferedDataInputStream::Skip(size_t count)
+{
+    while (count > 0) {
+        if (m_pos == m_end && Refill() == 0)
+            return m_lastOk = false;
+        const size_t chunk = std::min(count, m_end - m_pos);
+        m_pos += chunk;
+        count -= chunk;
+    }
+    return m_lastOk = true;
+}
+
+bool BufferedDataInputStream::AtEnd()
+{
+    return m_pos == m_end && Refill() == 0;
+}
+
+wxFileOffset BufferedDataInputStream::SeekI(wxFileOffset offset, wxSeekMode mode)
+{
+    wxFileOffset target;
+    switch (mode) {
+    case wxFromStart:
+        target = offset;
+        break;
+    case wxFromCurrent:
+        target = TellI() + offset;
+        break;
+    default: {
+        const wxFileOffset length = m_parent.GetLength();
+        if (length == wxInvalidOffset)
+            return wxInvalidOffset;
+        target = length + offset;
+        break;
+    }
+    }
+    if (target < 0)
+        return wxInvalidOffset;
+
+    // Inside what the buffer holds: no call to the parent.
+    if (target >= m_origin && target <= m_origin + static_cast<wxFileOffset>(m_end)) {
+        m_pos = static_cast<size_t>(target - m_origin);
+        return target;
+    }
+    // A forward move over a stream that cannot seek (a decompressor) reads
+    // and discards.
+    if (!m_parent.IsSeekable()) {
+        const wxFileOffset here = TellI();
+        if (target < here || !Skip(static_cast<size_t>(target - here)))
+            return wxInvalidOffset;
+        return TellI();
+    }
+    m_parent.Reset();
+    const wxFileOffset reached = m_parent.SeekI(target, wxFromStart);
+    m_pos = 0;
+    m_end = 0;
+    if (reached == wxInvalidOffset) {
+        const wxFileOffset now = m_parent.TellI();
+        m_origin = now == wxInvalidOffset ? m_origin : now;
+        return wxInvalidOffset;
+    }
+    m_origin = reached;
+    return reached;
+}
+
+bool BufferedDataInputStream::ReadString(wxString& value)
+{
+    uint32_t count = 0;
+    if (!ReadUInt32(count) || count == 0)
+        return true;
+
+    // The count comes from the file: never reserve more than a modest amount
+    // up front, the text grows as its units actually arrive.
+    std::wstring text;
+    text.reserve(std::min<uint32_t>(count, 1024));
+    bool complete = true;
+    uint16_t pendingHigh = 0;
+    for (uint32_t i = 0; i < count; ++i) {
+        uint16_t unit = 0;
+        if (!ReadUInt16(unit)) {
+            complete = false;
+            break;
+        }
+        if (pendingHigh != 0) {
+            if (unit >= 0xDC00 && unit <= 0xDFFF) {
+                text.push_back(static_cast<wchar_t>(0x10000 + ((pendingHigh - 0xD800) << 10) + (unit - 0xDC00)));
+                pendingHigh = 0;
+                continue;
+            }
+            text.push_back(static_cast<wchar_t>(pendingHigh));
+            pendingHigh = 0;
+        }
+        if (sizeof(wchar_t) >= 4 && unit >= 0xD800 && unit <= 0xDBFF)
+            pendingHigh = unit;
+        else
+            text.push_back(static_cast<wchar_t>(unit));
+    }
+    if (pendingHigh != 0)
+        text.push_back(static_cast<wchar_t>(pendingHigh));
+    value.append(text.data(), text.size());
+    if (!complete)
+        return m_lastOk = false;
+
+    uint16_t terminator = 0;
+    ReadUInt16(terminator);
+    return m_lastOk = true;
+}

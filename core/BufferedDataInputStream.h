@@ -1,0 +1,142 @@
+#ifndef VEX_CORE_BUFFEREDDATAINPUTSTREAM_H
+#define VEX_CORE_BUFFEREDDATAINPUTSTREAM_H
+
+#include "core/ByteOrder.h"
+#include "core/Streamable.h"
+
+#include <wx/stream.h>
+#include <wx/string.h>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+
+// Reads the typed values of a database file from a parent byte stream.
+//
+// A full-size database is tens of millions of small values, so every typed
+// read is an inline copy out of a large buffer; only a read that crosses the
+// end of the buffer calls into the parent stream. Each reader answers true
+// only when all of the value's bytes arrived.
+class BufferedDataInputStream
+{
+public:
+    static constexpr size_t kDefaultBufferSize = 256 * 1024;
+
+    explicit BufferedDataInputStream(wxInputStream& parent, size_t bufferSize = kDefaultBufferSize);
+    virtual ~BufferedDataInputStream();
+
+    BufferedDataInputStream(const BufferedDataInputStream&) = delete;
+    BufferedDataInputStream& operator=(const BufferedDataInputStream&) = delete;
+
+    uint16_t GetDataVersion() const { return m_dataVersion; }
+    void SetDataVersion(uint16_t version) { m_dataVersion = version; }
+    bool GetSwapBytes() const { return m_swapBytes; }
+    void SetSwapBytes(bool swap) { m_swapBytes = swap; }
+
+    bool ReadBool(bool& value)
+    {
+        uint8_t byte = 0;
+        value = ReadRaw(byte) && byte != 0;
+        return m_lastOk;
+    }
+    bool ReadUInt8(uint8_t& value) { return ReadRaw(value); }
+    bool ReadInt8(int8_t& value) { return ReadRaw(value); }
+    bool ReadUInt16(uint16_t& value) { return ReadValue(value); }
+    bool ReadInt16(int16_t& value) { return ReadValue(value); }
+    bool ReadUInt32(uint32_t& value) { return ReadValue(value); }
+    bool ReadInt32(int32_t& value) { return ReadValue(value); }
+    bool ReadUInt64(uint64_t& value) { return ReadValue(value); }
+    bool ReadInt64(int64_t& value) { return ReadValue(value); }
+    bool ReadFloat(float& value) { return ReadValue(value); }
+    bool ReadDouble(double& value) { return ReadValue(value); }
+
+    // A u32 count of UTF-16 units, the units, then a u16 terminator that is
+    // not checked. A missing count reads as the empty string. The text is
+    // appended to what the target holds.
+    bool ReadString(wxString& value);
+
+    bool ReadObject(Streamable* object) { return object != nullptr && object->Read(*this); }
+    bool ReadEmbeddedObject(Streamable& object) { return object.Read(*this); }
+
+    // Steps over an obsolete 32-bit field.
+    bool SkipInt32() { return Skip(4); }
+    bool Skip(size_t count);
+
+    // Read one value and, when check is set, answer whether it was the value
+    // the writer always puts there.
+    bool ReadExpectedUInt8(uint8_t expected, bool check) { return ReadExpected(expected, check); }
+    bool ReadExpectedInt8(int8_t expected, bool check) { return ReadExpected(expected, check); }
+    bool ReadExpectedChar(int8_t expected, bool check) { return ReadExpected(expected, check); }
+    bool ReadExpectedUInt16(uint16_t expected, bool check) { return ReadExpected(expected, check); }
+    bool ReadExpectedInt16(int16_t expected, bool check) { return ReadExpected(expected, check); }
+    bool ReadExpectedUInt32(uint32_t expected, bool check) { return ReadExpected(expected, check); }
+    bool ReadExpectedInt32(int32_t expected, bool check) { return ReadExpected(expected, check); }
+    bool ReadExpectedUInt64(uint64_t expected, bool check) { return ReadExpected(expected, check); }
+    bool ReadExpectedFloat(float expected, bool check) { return ReadExpected(expected, check); }
+    bool ReadExpectedDouble(double expected, bool check) { return ReadExpected(expected, check); }
+
+    // Raw bytes, no byte-order handling.
+    bool ReadBytes(void* buffer, size_t count)
+    {
+        if (m_end - m_pos >= count) {
+            std::memcpy(buffer, m_buffer.get() + m_pos, count);
+            m_pos += count;
+            return m_lastOk = true;
+        }
+        return m_lastOk = ReadSlow(buffer, count);
+    }
+
+    // Positions count from the start of the parent stream. The file class
+    // that reads the 9-byte header overrides both to hide the header.
+    virtual wxFileOffset SeekI(wxFileOffset offset, wxSeekMode mode = wxFromStart);
+    virtual wxFileOffset TellI() const { return m_origin + static_cast<wxFileOffset>(m_pos); }
+
+    // True when the parent has no more bytes and the buffer is empty.
+    bool AtEnd();
+
+    wxInputStream& GetParent() const { return m_parent; }
+
+protected:
+    template <class T> bool ReadRaw(T& value)
+    {
+        if (m_end - m_pos >= sizeof(T)) {
+            std::memcpy(&value, m_buffer.get() + m_pos, sizeof(T));
+            m_pos += sizeof(T);
+            return m_lastOk = true;
+        }
+        return m_lastOk = ReadSlow(&value, sizeof(T));
+    }
+
+    template <class T> bool ReadValue(T& value)
+    {
+        if (!ReadRaw(value))
+            return false;
+        if (m_swapBytes == vex::kHostIsLittleEndian)
+            value = vex::SwapValue(value);
+        return true;
+    }
+
+    template <class T> bool ReadExpected(T expected, bool check)
+    {
+        T value{};
+        if (!ReadValue(value))
+            return false;
+        return !check || value == expected;
+    }
+
+private:
+    bool ReadSlow(void* target, size_t count);
+    size_t Refill();
+
+    wxInputStream& m_parent;
+    std::unique_ptr<uint8_t[]> m_buffer;
+    size_t m_capacity;
+    size_t m_pos = 0;
+    size_t m_end = 0;
+    wxFileOffset m_origin = 0; // parent position of m_buffer[0]
+    uint16_t m_dataVersion = 0;
+    bool m_swapBytes = false;
+    bool m_lastOk = true;
+};
+
+#endif
