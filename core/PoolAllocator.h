@@ -1,0 +1,140 @@
+#ifndef VEX_CORE_POOLALLOCATOR_H
+#define VEX_CORE_POOLALLOCATOR_H
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <new>
+#include <vector>
+
+// Hands out fixed-size items carved from large blocks. Returned items go on
+// an intrusive free list (the first word of a free item links to the next)
+// and are reused last in, first out; blocks are never given back while the
+// program runs. Allocate and Free are constant time.
+class PoolAllocatorBase
+{
+public:
+    // The name only labels the pool in the out-of-memory report.
+    explicit PoolAllocatorBase(const char* name);
+    virtual ~PoolAllocatorBase();
+
+    PoolAllocatorBase(const PoolAllocatorBase&) = delete;
+    PoolAllocatorBase& operator=(const PoolAllocatorBase&) = delete;
+
+    void Init(int32_t itemsPerBlock, int32_t itemSize);
+
+    // Adds one block of items to the free list; false when the heap refused.
+    bool AddBlock();
+
+    // An item of item-size bytes, or null when no block could be obtained.
+    void* Allocate()
+    {
+        if (m_freeHead == nullptr && !AddBlock())
+            return nullptr;
+        void* item = m_freeHead;
+        m_freeHead = NextOf(item);
+        --m_freeCount;
+        ++m_usedCount;
+        return item;
+    }
+
+    // Takes back an item this pool handed out.
+    void Free(void* item)
+    {
+        SetNext(item, m_freeHead);
+        m_freeHead = item;
+        ++m_freeCount;
+        --m_usedCount;
+    }
+
+    // Releases every block. Only the destructor and tests call it.
+    void Clear();
+
+    // The class operators go through these two: a request whose size is not
+    // the pool's item size (a derived class without a pool of its own) is
+    // served by the general heap instead of a too-small item, and a failed
+    // block ends the program with a report instead of handing out null.
+    void* AllocateItem(size_t size)
+    {
+        if (size != static_cast<size_t>(m_itemSize))
+            return ::operator new(size);
+        void* item = Allocate();
+        return item != nullptr ? item : OutOfMemory();
+    }
+    void FreeItem(void* item, size_t size)
+    {
+        if (item == nullptr)
+            return;
+        if (size != static_cast<size_t>(m_itemSize))
+            ::operator delete(item);
+        else
+            Free(item);
+    }
+
+    int32_t GetItemsPerBlock() const { return m_itemsPerBlock; }
+    int32_t GetItemSize() const { return m_itemSize; }
+    int32_t GetFreeCount() const { return m_freeCount; }
+    int32_t GetUsedCount() const { return m_usedCount; }
+    size_t GetBlockCount() const { return m_blocks.size(); }
+    const char* GetName() const { return m_name; }
+
+private:
+    static void* NextOf(void* item)
+    {
+        void* next;
+        std::memcpy(&next, item, sizeof next);
+        return next;
+    }
+    static void SetNext(void* item, void* next) { std::memcpy(item, &next, sizeof next); }
+    [[noreturn]] void* OutOfMemory() const;
+
+    std::vector<void*> m_blocks;
+    const char* m_name;
+    int32_t m_itemsPerBlock = 0;
+    int32_t m_itemSize = 0;
+    size_t m_stride = 0; // item size, at least one pointer for the free-list link
+    void* m_freeHead = nullptr;
+    int32_t m_freeCount = 0;
+    int32_t m_usedCount = 0;
+};
+
+// The pool of one class T with N items per block, created on first use and
+// never destroyed.
+template <class T, int N> class PoolAllocator : public PoolAllocatorBase
+{
+    static_assert(N > 0, "a block holds at least one item");
+
+public:
+    explicit PoolAllocator(const char* name)
+        : PoolAllocatorBase(name)
+    {
+        Init(N, static_cast<int32_t>(sizeof(T)));
+    }
+
+    static PoolAllocator& Instance(const char* name)
+    {
+        if (s_pool == nullptr)
+            s_pool = new PoolAllocator(name);
+        return *s_pool;
+    }
+
+private:
+    static inline PoolAllocator* s_pool = nullptr;
+};
+
+// Inside the class body: the class's own allocation operators and its pool.
+// Leaves the members that follow public. A class derived from a pooled class
+// declares its own pool.
+#define VEX_DECLARE_POOLED(Class)                                                                            \
+public:                                                                                                      \
+    static void* operator new(std::size_t size);                                                            \
+    static void operator delete(void* item, std::size_t size);                                              \
+    static PoolAllocatorBase& GetPool();
+
+// In the class's .cpp, with the class's items per block.
+#define VEX_IMPLEMENT_POOLED(Class, itemsPerBlock)                                                           \
+    PoolAllocatorBase& Class::GetPool() { return PoolAllocator<Class, itemsPerBlock>::Instance(#Class); }   \
+    void* Class::operator new(std::size_t size) { return GetPool().AllocateItem(size); }                    \
+    void Class::operator delete(void* item, std::size_t size) { GetPool().FreeItem(item, size); }
+
+#endif

@@ -1,0 +1,148 @@
+#include "core/PoolAllocator.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+struct Item
+{
+    int64_t a;
+    int64_t b;
+    int64_t c;
+};
+
+class PooledBase
+{
+    VEX_DECLARE_POOLED(PooledBase)
+    PooledBase() = default;
+    virtual ~PooledBase() = default;
+    int64_t value = 0;
+};
+
+class PooledDerived : public PooledBase
+{
+    VEX_DECLARE_POOLED(PooledDerived)
+    int64_t extra[3] = {};
+};
+
+// Forgot its own pool: its objects are larger than the base pool's items.
+class UnpooledDerived : public PooledBase
+{
+public:
+    int64_t extra[5] = {};
+};
+
+VEX_IMPLEMENT_POOLED(PooledBase, 3)
+VEX_IMPLEMENT_POOLED(PooledDerived, 2)
+
+} // namespace
+
+TEST(PoolAllocator, FirstAllocationAddsOneBlock)
+{
+    PoolAllocator<Item, 4> pool("Item");
+    EXPECT_EQ(pool.GetBlockCount(), 0u);
+    void* first = pool.Allocate();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(pool.GetBlockCount(), 1u);
+    EXPECT_EQ(pool.GetFreeCount(), 3);
+    EXPECT_EQ(pool.GetUsedCount(), 1);
+    EXPECT_EQ(pool.GetItemSize(), static_cast<int32_t>(sizeof(Item)));
+}
+
+TEST(PoolAllocator, FreshBlockHandsOutAscendingAddresses)
+{
+    PoolAllocator<Item, 4> pool("Item");
+    auto* previous = static_cast<char*>(pool.Allocate());
+    for (int i = 1; i < 4; ++i) {
+        auto* next = static_cast<char*>(pool.Allocate());
+        EXPECT_EQ(next - previous, static_cast<ptrdiff_t>(sizeof(Item)));
+        previous = next;
+    }
+    EXPECT_EQ(pool.GetBlockCount(), 1u);
+}
+
+TEST(PoolAllocator, SecondBlockExactlyAtAllocationNPlusOne)
+{
+    PoolAllocator<Item, 4> pool("Item");
+    for (int i = 0; i < 4; ++i)
+        pool.Allocate();
+    EXPECT_EQ(pool.GetBlockCount(), 1u);
+    EXPECT_EQ(pool.GetFreeCount(), 0);
+    pool.Allocate();
+    EXPECT_EQ(pool.GetBlockCount(), 2u);
+    EXPECT_EQ(pool.GetFreeCount(), 3);
+    EXPECT_EQ(pool.GetUsedCount(), 5);
+}
+
+TEST(PoolAllocator, FreedItemsAreReusedLastInFirstOut)
+{
+    PoolAllocator<Item, 4> pool("Item");
+    std::vector<void*> items;
+    for (int i = 0; i < 6; ++i)
+        items.push_back(pool.Allocate());
+    for (void* item : items)
+        pool.Free(item);
+    EXPECT_EQ(pool.GetBlockCount(), 2u);
+    EXPECT_EQ(pool.GetFreeCount(), 8);
+    EXPECT_EQ(pool.GetUsedCount(), 0);
+    for (int i = 5; i >= 0; --i)
+        EXPECT_EQ(pool.Allocate(), items[i]);
+    EXPECT_EQ(pool.GetBlockCount(), 2u);
+}
+
+TEST(PoolAllocator, ItemsSmallerThanALinkStillChain)
+{
+    PoolAllocator<uint16_t, 3> pool("Small");
+    void* a = pool.Allocate();
+    void* b = pool.Allocate();
+    void* c = pool.Allocate();
+    EXPECT_TRUE(a != b && b != c && a != c);
+    pool.Free(b);
+    EXPECT_EQ(pool.Allocate(), b);
+}
+
+TEST(PoolAllocator, ClassOperatorsUseTheClassPool)
+{
+    PoolAllocatorBase& pool = PooledBase::GetPool();
+    EXPECT_STREQ(pool.GetName(), "PooledBase");
+    const int32_t used = pool.GetUsedCount();
+    auto* object = new PooledBase;
+    EXPECT_EQ(pool.GetUsedCount(), used + 1);
+    delete object;
+    EXPECT_EQ(pool.GetUsedCount(), used);
+    EXPECT_EQ(new PooledBase, object) << "the freed item is handed out again";
+    delete object;
+}
+
+TEST(PoolAllocator, DeletingThroughBasePointerReturnsToDerivedPool)
+{
+    PoolAllocatorBase& basePool = PooledBase::GetPool();
+    PoolAllocatorBase& derivedPool = PooledDerived::GetPool();
+    const int32_t baseUsed = basePool.GetUsedCount();
+    const int32_t baseFree = basePool.GetFreeCount();
+    const int32_t derivedUsed = derivedPool.GetUsedCount();
+
+    PooledBase* object = new PooledDerived;
+    EXPECT_EQ(derivedPool.GetUsedCount(), derivedUsed + 1);
+    delete object;
+    EXPECT_EQ(derivedPool.GetUsedCount(), derivedUsed);
+    EXPECT_EQ(basePool.GetUsedCount(), baseUsed);
+    EXPECT_EQ(basePool.GetFreeCount(), baseFree);
+}
+
+TEST(PoolAllocator, DerivedClassWithoutPoolNeverGetsATooSmallItem)
+{
+    PoolAllocatorBase& basePool = PooledBase::GetPool();
+    const int32_t baseUsed = basePool.GetUsedCount();
+    const int32_t baseFree = basePool.GetFreeCount();
+
+    PooledBase* object = new UnpooledDerived;
+    static_cast<UnpooledDerived*>(object)->extra[4] = 42; // whole object is writable
+    EXPECT_EQ(basePool.GetUsedCount(), baseUsed);
+    delete object;
+    EXPECT_EQ(basePool.GetUsedCount(), baseUsed);
+    EXPECT_EQ(basePool.GetFreeCount(), baseFree);
+}
