@@ -1,0 +1,13 @@
+#ifndef VEX_PEOPLE_KITDESIGNCODES_H
+#define VEX_PEOPLE_KITDESIGNCODES_H
+
+#include <wx/string.h>
+
+// Kit-design codes 0 ("Not Set") to 33: the design byte of a kit's colours.
+constexpr int kLastKitDesignCode = 33;
+
+// The translated label of a kit design; false, text untouched, for a code
+// without one. The code is taken as a signed byte.
+bool GetKitDesignName(int code, wxString& text);
+
+#endif
