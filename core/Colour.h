@@ -1,0 +1,45 @@
+#ifndef VEX_CORE_COLOUR_H
+#define VEX_CORE_COLOUR_H
+
+#include "core/PoolAllocator.h"
+#include "core/Streamable.h"
+
+#include <wx/colour.h>
+
+#include <cstdint>
+
+// A colour packed as RGB555: red in bits 10-14, green in 5-9, blue in 0-4.
+// A value read from a file is kept exactly, bit 15 included.
+class Colour : public Streamable
+{
+    VEX_DECLARE_POOLED(Colour)
+
+public:
+    Colour() = default;
+    explicit Colour(uint16_t value) : m_value(value) {}
+    Colour(const wxColour& colour) : m_value(Pack(colour)) {}
+    Colour(const Colour& other) = default;
+    ~Colour() override;
+
+    Colour& operator=(const Colour& other)
+    {
+        m_value = other.m_value;
+        return *this;
+    }
+
+    bool Read(BufferedDataInputStream& stream) override;
+    bool Write(BufferedDataOutputStream& stream) override;
+
+    uint16_t GetValue() const { return m_value; }
+    void SetValue(uint16_t value) { m_value = value; }
+
+    // Each 5-bit field shifted left by 3, opaque.
+    wxColour ToWxColour() const;
+
+    static uint16_t Pack(const wxColour& colour);
+
+private:
+    uint16_t m_value = 0;
+};
+
+#endif
