@@ -43,12 +43,12 @@ bool BufferedDataInputStream::Skip(size_t count)
 {
     while (count > 0) {
         if (m_pos == m_end && Refill() == 0)
-            return m_lastOk = false;
+            return false;
         const size_t chunk = std::min(count, m_end - m_pos);
         m_pos += chunk;
         count -= chunk;
     }
-    return m_lastOk = true;
+    return true;
 }
 
 bool BufferedDataInputStream::AtEnd()
@@ -139,9 +139,9 @@ bool BufferedDataInputStream::ReadString(wxString& value)
         text.push_back(static_cast<wchar_t>(pendingHigh));
     value.append(text.data(), text.size());
     if (!complete)
-        return m_lastOk = false;
+        return false;
 
     uint16_t terminator = 0;
     ReadUInt16(terminator);
-    return m_lastOk = true;
+    return true;
 }

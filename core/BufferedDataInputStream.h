@@ -36,8 +36,9 @@ public:
     bool ReadBool(bool& value)
     {
         uint8_t byte = 0;
-        value = ReadRaw(byte) && byte != 0;
-        return m_lastOk;
+        const bool ok = ReadRaw(byte);
+        value = ok && byte != 0;
+        return ok;
     }
     bool ReadUInt8(uint8_t& value) { return ReadRaw(value); }
     bool ReadInt8(int8_t& value) { return ReadRaw(value); }
@@ -81,9 +82,9 @@ public:
         if (m_end - m_pos >= count) {
             std::memcpy(buffer, m_buffer.get() + m_pos, count);
             m_pos += count;
-            return m_lastOk = true;
+            return true;
         }
-        return m_lastOk = ReadSlow(buffer, count);
+        return ReadSlow(buffer, count);
     }
 
     // Positions count from the start of the parent stream. The file class
@@ -102,9 +103,9 @@ protected:
         if (m_end - m_pos >= sizeof(T)) {
             std::memcpy(&value, m_buffer.get() + m_pos, sizeof(T));
             m_pos += sizeof(T);
-            return m_lastOk = true;
+            return true;
         }
-        return m_lastOk = ReadSlow(&value, sizeof(T));
+        return ReadSlow(&value, sizeof(T));
     }
 
     template <class T> bool ReadValue(T& value)
@@ -136,7 +137,6 @@ private:
     wxFileOffset m_origin = 0; // parent position of m_buffer[0]
     uint16_t m_dataVersion = 0;
     bool m_swapBytes = false;
-    bool m_lastOk = true;
 };
 
 #endif
