@@ -1,0 +1,72 @@
+#include "FolderSnapshot.h"
+
+#include "TempFolder.h"
+
+#include <cstring>
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+void Walk(const std::string& root, const std::string& relative, FolderSnapshot& snapshot)
+{
+    const std::string folder = relative.empty() ? root : root + "/" + relative;
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr)
+        return;
+    while (const dirent* item = ::readdir(dir)) {
+        if (std::strcmp(item->d_name, ".") == 0 || std::strcmp(item->d_name, "..") == 0)
+            continue;
+        const std::string name = relative.empty() ? item->d_name : relative + "/" + item->d_name;
+        const std::string path = root + "/" + name;
+        struct stat info;
+        if (::lstat(path.c_str(), &info) != 0)
+            continue;
+        FolderEntry entry;
+        entry.mode = info.st_mode & 07777;
+        if (S_ISDIR(info.st_mode)) {
+            entry.kind = 'd';
+            snapshot[name] = entry;
+            Walk(root, name, snapshot);
+            continue;
+        }
+        if (S_ISLNK(info.st_mode)) {
+            entry.kind = 'l';
+            entry.mode = 0;
+            char target[4096];
+            const ssize_t n = ::readlink(path.c_str(), target, sizeof target);
+            if (n > 0)
+                entry.bytes.assign(target, target + n);
+        } else {
+            entry.bytes = ReadFileBytes(path);
+        }
+        snapshot[name] = entry;
+    }
+    ::closedir(dir);
+}
+
+} // namespace
+
+FolderSnapshot TakeSnapshot(const std::string& folder)
+{
+    FolderSnapshot snapshot;
+    Walk(folder, "", snapshot);
+    return snapshot;
+}
+
+::testing::AssertionResult SameSnapshot(const FolderSnapshot& expected, const FolderSnapshot& actual)
+{
+    for (const auto& [name, entry] : expected) {
+        auto found = actual.find(name);
+        if (found == actual.end())
+            return ::testing::AssertionFailure() << name << " is missing";
+        if (!(found->second == entry))
+            return ::testing::AssertionFailure() << name << " changed";
+    }
+    for (const auto& item : actual) {
+        if (expected.find(item.first) == expected.end())
+            return ::testing::AssertionFailure() << item.first << " appeared";
+    }
+    return ::testing::AssertionSuccess();
+}

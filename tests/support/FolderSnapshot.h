@@ -1,0 +1,34 @@
+#ifndef VEX_TESTS_SUPPORT_FOLDERSNAPSHOT_H
+#define VEX_TESTS_SUPPORT_FOLDERSNAPSHOT_H
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+// Every entry below a folder, by relative path: kind, permissions, the
+// bytes of files and the target of links. Two snapshots are equal when the
+// folder was left exactly as it was.
+struct FolderEntry
+{
+    char kind = 'f'; // 'f' file, 'd' folder, 'l' link
+    unsigned mode = 0;
+    std::vector<uint8_t> bytes; // file contents or link target
+
+    bool operator==(const FolderEntry& other) const
+    {
+        return kind == other.kind && mode == other.mode && bytes == other.bytes;
+    }
+};
+
+using FolderSnapshot = std::map<std::string, FolderEntry>;
+
+FolderSnapshot TakeSnapshot(const std::string& folder);
+
+// Success when both snapshots hold the same entries; otherwise names the
+// first entries that differ.
+::testing::AssertionResult SameSnapshot(const FolderSnapshot& expected, const FolderSnapshot& actual);
+
+#endif
