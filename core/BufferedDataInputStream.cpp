@@ -51,6 +51,16 @@ bool BufferedDataInputStream::Skip(size_t count)
     return true;
 }
 
+size_t BufferedDataInputStream::ReadAvailable(void* buffer, size_t count)
+{
+    if (count == 0 || (m_pos == m_end && Refill() == 0))
+        return 0;
+    const size_t chunk = std::min(count, m_end - m_pos);
+    std::memcpy(buffer, m_buffer.get() + m_pos, chunk);
+    m_pos += chunk;
+    return chunk;
+}
+
 bool BufferedDataInputStream::AtEnd()
 {
     return m_pos == m_end && Refill() == 0;
@@ -58,21 +68,16 @@ bool BufferedDataInputStream::AtEnd()
 
 wxFileOffset BufferedDataInputStream::SeekI(wxFileOffset offset, wxSeekMode mode)
 {
-    wxFileOffset target;
-    switch (mode) {
-    case wxFromStart:
-        target = offset;
-        break;
-    case wxFromCurrent:
-        target = TellI() + offset;
-        break;
-    default: {
-        const wxFileOffset length = m_parent.GetLength();
-        if (length == wxInvalidOffset)
+    // Offsets can come from a file: an out-of-range sum is refused, not
+    // wrapped.
+    wxFileOffset target = offset;
+    if (mode == wxFromCurrent) {
+        if (__builtin_add_overflow(Position(), offset, &target))
             return wxInvalidOffset;
-        target = length + offset;
-        break;
-    }
+    } else if (mode == wxFromEnd) {
+        const wxFileOffset length = m_parent.GetLength();
+        if (length == wxInvalidOffset || __builtin_add_overflow(length, offset, &target))
+            return wxInvalidOffset;
     }
     if (target < 0)
         return wxInvalidOffset;
@@ -85,10 +90,10 @@ wxFileOffset BufferedDataInputStream::SeekI(wxFileOffset offset, wxSeekMode mode
     // A forward move over a stream that cannot seek (a decompressor) reads
     // and discards.
     if (!m_parent.IsSeekable()) {
-        const wxFileOffset here = TellI();
+        const wxFileOffset here = Position();
         if (target < here || !Skip(static_cast<size_t>(target - here)))
             return wxInvalidOffset;
-        return TellI();
+        return Position();
     }
     m_parent.Reset();
     const wxFileOffset reached = m_parent.SeekI(target, wxFromStart);

@@ -90,10 +90,15 @@ public:
     // Positions count from the start of the parent stream. The file class
     // that reads the 9-byte header overrides both to hide the header.
     virtual wxFileOffset SeekI(wxFileOffset offset, wxSeekMode mode = wxFromStart);
-    virtual wxFileOffset TellI() const { return m_origin + static_cast<wxFileOffset>(m_pos); }
+    virtual wxFileOffset TellI() const { return Position(); }
 
     // True when the parent has no more bytes and the buffer is empty.
     bool AtEnd();
+
+    // Up to count raw bytes, at least one unless the input has ended: what
+    // the buffer holds first, then one read of the parent. Lets another
+    // stream (a decompressor) continue from this stream's position.
+    size_t ReadAvailable(void* buffer, size_t count);
 
     wxInputStream& GetParent() const { return m_parent; }
 
@@ -126,6 +131,8 @@ protected:
     }
 
 private:
+    // The parent position of the next byte, whatever a derived TellI hides.
+    wxFileOffset Position() const { return m_origin + static_cast<wxFileOffset>(m_pos); }
     bool ReadSlow(void* target, size_t count);
     size_t Refill();
 

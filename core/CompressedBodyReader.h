@@ -1,0 +1,39 @@
+#ifndef VEX_CORE_COMPRESSEDBODYREADER_H
+#define VEX_CORE_COMPRESSEDBODYREADER_H
+
+#include "core/BufferedDataInputStream.h"
+
+#include <cstdint>
+#include <memory>
+
+class wxZlibInputStream;
+
+// Reads a zlib-compressed body (or a gzip one; the first bytes tell them
+// apart) that starts at the current position of a data stream, usually a
+// VexDataInputFile just after its header. The body stream carries the
+// source's data version and swap flag. The source must outlive the reader
+// and is not read through otherwise while the reader lives.
+class CompressedBodyReader
+{
+public:
+    // Files from this data version on carry compressed bodies.
+    static constexpr uint16_t kFirstCompressedVersion = 1141;
+    static bool IsCompressed(uint16_t dataVersion) { return dataVersion >= kFirstCompressedVersion; }
+
+    explicit CompressedBodyReader(BufferedDataInputStream& source);
+    ~CompressedBodyReader();
+
+    CompressedBodyReader(const CompressedBodyReader&) = delete;
+    CompressedBodyReader& operator=(const CompressedBodyReader&) = delete;
+
+    BufferedDataInputStream& Stream() { return *m_stream; }
+
+private:
+    class SourceAdapter;
+
+    std::unique_ptr<SourceAdapter> m_adapter;
+    std::unique_ptr<wxZlibInputStream> m_zlib;
+    std::unique_ptr<BufferedDataInputStream> m_stream;
+};
+
+#endif

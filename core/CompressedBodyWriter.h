@@ -1,0 +1,38 @@
+#ifndef VEX_CORE_COMPRESSEDBODYWRITER_H
+#define VEX_CORE_COMPRESSEDBODYWRITER_H
+
+#include "core/BufferedDataOutputStream.h"
+
+#include <memory>
+
+class wxZlibOutputStream;
+
+// Writes a body compressed in the zlib format at zlib's default level
+// straight to a file stream, after the header has been written through a
+// VexDataOutputFile over the same file stream and flushed.
+class CompressedBodyWriter
+{
+public:
+    explicit CompressedBodyWriter(wxOutputStream& fileStream, bool clientMode = false);
+    // Completes the compressed data when Finish was not called; the result
+    // is then lost, so savers call Finish.
+    ~CompressedBodyWriter();
+
+    CompressedBodyWriter(const CompressedBodyWriter&) = delete;
+    CompressedBodyWriter& operator=(const CompressedBodyWriter&) = delete;
+
+    BufferedDataOutputStream& Stream() { return *m_stream; }
+
+    // Passes every buffered byte on and completes the compressed data. True
+    // only when everything reached the file stream. Stream() is gone after.
+    bool Finish();
+
+private:
+    wxOutputStream& m_file;
+    std::unique_ptr<wxZlibOutputStream> m_zlib;
+    std::unique_ptr<BufferedDataOutputStream> m_stream;
+    bool m_finished = false;
+    bool m_ok = true;
+};
+
+#endif
