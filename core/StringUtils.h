@@ -1,0 +1,60 @@
+#ifndef VEX_CORE_STRINGUTILS_H
+#define VEX_CORE_STRINGUTILS_H
+
+#include <wx/datetime.h>
+#include <wx/string.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// String services shared by the records, the search and the windows. None
+// of them depends on the process locale except FormatShortDate, whose whole
+// point is the user's locale.
+
+// Folds the accented Latin letters of names to plain ones (Æ to AE, ß to ss,
+// Ø to O...); every other character is copied unchanged. The output can be
+// longer than the input.
+void FoldAccents(const wxString& text, wxString& out);
+
+// Lower-cases by fixed tables (Latin, Greek, Cyrillic, Armenian), never by
+// the process locale, so a search behaves the same under every LANG.
+wxString LowerCaseInvariant(const wxString& text);
+
+// The form names are searched and compared in: lower-cased as above, then
+// accents folded ("ÉCOLE" gives "ecole").
+void LowerCaseFoldAccents(const wxString& text, wxString& out);
+
+// With exact set, whether text contains search; otherwise whether the
+// folded text contains it. search is used as given (already folded by the
+// caller); case counts.
+bool StringContainsFolded(const wxString& text, const wxString& search, bool exact);
+
+// The first four characters, each cut to 8 bits, first character highest;
+// a shorter text is padded with spaces, an empty one gives 0.
+uint32_t FourCharCodeFromString(const wxString& text);
+
+// Replaces every "[%string#N ... ]" placeholder of number N by replacement
+// in one forward pass; a replacement is never searched again. A marker with
+// no closing bracket after it ends the pass and stays. True when at least
+// one placeholder was replaced.
+bool ReplaceStringPlaceholder(wxString& text, const wxString& replacement, int number);
+
+// UTF-16 code units of the text: characters above U+FFFF become surrogate
+// pairs. Always true.
+bool StringToUTF16(const wxString& text, std::u16string& out);
+
+// out becomes the text of count UTF-16 code units; a valid surrogate pair
+// becomes one character, an unpaired surrogate a character of its own.
+// Always true.
+bool StringFromUTF16(wxString& out, const uint16_t* units, size_t count);
+
+// out becomes a NUL-terminated C string, one character per byte (plain
+// ASCII texts). A null string gives the empty text. Always true.
+bool AssignCString(wxString& out, const char* text);
+
+// The date (local time) in the short date style of the current locale,
+// without a time; empty for an invalid date.
+void FormatShortDate(const wxDateTime& date, wxString& out);
+
+#endif
