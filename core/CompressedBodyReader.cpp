@@ -40,3 +40,8 @@ CompressedBodyReader::~CompressedBodyReader()
     m_stream.reset();
     m_zlib.reset();
 }
+
+bool CompressedBodyReader::EndedCleanly()
+{
+    return m_stream->AtEnd() && m_zlib->GetLastError() == wxSTREAM_EOF;
+}

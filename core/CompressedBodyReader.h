@@ -28,6 +28,11 @@ public:
 
     BufferedDataInputStream& Stream() { return *m_stream; }
 
+    // True when the body stream has no byte left and the compressed data
+    // ended with its checksum verified: a body cut short or damaged after
+    // its last value would otherwise go unnoticed.
+    bool EndedCleanly();
+
 private:
     class SourceAdapter;
 

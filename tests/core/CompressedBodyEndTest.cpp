@@ -1,0 +1,68 @@
+#include "core/CompressedBodyReader.h"
+#include "core/CompressedBodyWriter.h"
+#include "core/VexDataInputFile.h"
+#include "core/VexDataOutputFile.h"
+
+#include <gtest/gtest.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+Bytes CompressedFile(int32_t values)
+{
+    wxMemoryOutputStream memory;
+    {
+        VexDataOutputFile file(memory, VexDataInputFile::kFileTag, 1143);
+        EXPECT_TRUE(file.Flush());
+        CompressedBodyWriter writer(memory);
+        for (int32_t i = 0; i < values; ++i)
+            EXPECT_TRUE(writer.Stream().WriteInt32(i));
+        EXPECT_TRUE(writer.Finish());
+    }
+    Bytes bytes(memory.GetLength());
+    memory.CopyTo(bytes.data(), bytes.size());
+    return bytes;
+}
+
+// Reads `values` int32 and answers whether they arrived and the body then
+// ended cleanly.
+bool ReadsAndEnds(const Bytes& bytes, int32_t values, bool& readAll)
+{
+    wxMemoryInputStream memory(bytes.data(), bytes.size());
+    VexDataInputFile file(memory);
+    CompressedBodyReader reader(file);
+    readAll = true;
+    for (int32_t i = 0; i < values; ++i) {
+        int32_t value = -1;
+        if (!reader.Stream().ReadInt32(value) || value != i)
+            readAll = false;
+    }
+    return readAll && reader.EndedCleanly();
+}
+
+TEST(CompressedBodyEnd, OnlyACompleteBodyEndsCleanly)
+{
+    wxLogNull quiet;
+    const Bytes good = CompressedFile(100);
+    bool readAll = false;
+    EXPECT_TRUE(ReadsAndEnds(good, 100, readAll));
+    EXPECT_FALSE(ReadsAndEnds(good, 99, readAll)) << "a value is left over";
+    EXPECT_TRUE(readAll);
+
+    // Cutting off the checksum leaves every value readable; only the end
+    // test notices.
+    for (size_t cut = 1; cut <= 4; ++cut) {
+        const Bytes truncated(good.begin(), good.end() - static_cast<std::ptrdiff_t>(cut));
+        EXPECT_FALSE(ReadsAndEnds(truncated, 100, readAll)) << cut;
+    }
+    Bytes damaged = good;
+    damaged.back() ^= 0x01;
+    EXPECT_FALSE(ReadsAndEnds(damaged, 100, readAll));
+}
+
+} // namespace
