@@ -146,3 +146,17 @@ TEST(PoolAllocator, DerivedClassWithoutPoolNeverGetsATooSmallItem)
     EXPECT_EQ(basePool.GetUsedCount(), baseUsed);
     EXPECT_EQ(basePool.GetFreeCount(), baseFree);
 }
+
+// The sanitizers treat an impossible request as a fault of their own.
+#if !defined(__SANITIZE_ADDRESS__)
+TEST(PoolAllocator, RefusedBlockIsNeverHandedOut)
+{
+    PoolAllocatorBase pool("Huge");
+    pool.Init(1 << 30, 1 << 30);
+    EXPECT_EQ(pool.Allocate(), nullptr);
+    EXPECT_EQ(pool.GetBlockCount(), 0u);
+    EXPECT_EQ(pool.GetFreeCount(), 0);
+    EXPECT_EQ(pool.GetUsedCount(), 0);
+    EXPECT_DEATH(pool.AllocateItem(1 << 30), "Out of memory: the Huge pool");
+}
+#endif
