@@ -1,0 +1,43 @@
+#include "core/BaseDatabaseTable.h"
+
+#include "core/DBRecordArray.h"
+#include "core/DatabaseProgress.h"
+#include "core/DatabaseRecord.h"
+
+#include <wx/intl.h>
+
+bool BaseDatabaseTable::Read(BufferedDataInputStream& stream)
+{
+    return Load(stream, nullptr);
+}
+
+bool BaseDatabaseTable::Write(BufferedDataOutputStream& stream)
+{
+    return Save(stream, nullptr);
+}
+
+Filter BaseDatabaseTable::GetDefaultFilter() const
+{
+    static const Filter empty;
+    return empty;
+}
+
+void BaseDatabaseTable::Search(const Filter& fixedFilter, const Filter& searchFilter,
+                               DBRecordArray& results, DatabaseProgress* progress) const
+{
+    results.Clear();
+    const uint32_t count = GetCount();
+    if (progress != nullptr) {
+        progress->SetMessage(_("Searching"));
+        progress->BeginPart(static_cast<int32_t>(count));
+    }
+    for (uint32_t i = 0; i < count; ++i) {
+        DatabaseRecord* record = GetRecord(static_cast<int32_t>(i));
+        if (record == nullptr || !record->IsSearchable())
+            continue;
+        if (fixedFilter.Matches(record) && searchFilter.Matches(record))
+            results.Add(record);
+        if (progress != nullptr)
+            progress->StepPart();
+    }
+}

@@ -1,0 +1,64 @@
+#ifndef VEX_CORE_BASEDATABASETABLE_H
+#define VEX_CORE_BASEDATABASETABLE_H
+
+#include "core/Streamable.h"
+#include "core/TableTraits.h"
+#include "filters/Filter.h"
+
+#include <cstdint>
+
+class BufferedDataInputStream;
+class BufferedDataOutputStream;
+class DBRecordArray;
+class Database;
+class DatabaseProgress;
+class DatabaseRecord;
+
+// The table of one record kind as code that does not know the record class
+// sees it: the search, and the Database's load and save sequences.
+class BaseDatabaseTable : public Streamable
+{
+public:
+    explicit BaseDatabaseTable(const TableTraits& traits) : m_traits(traits) {}
+    ~BaseDatabaseTable() override = default;
+
+    BaseDatabaseTable(const BaseDatabaseTable&) = delete;
+    BaseDatabaseTable& operator=(const BaseDatabaseTable&) = delete;
+
+    // Load and Save without progress.
+    bool Read(BufferedDataInputStream& stream) override;
+    bool Write(BufferedDataOutputStream& stream) override;
+
+    // The plain table form: int32 count, then per record a kind byte and
+    // the record's body.
+    virtual bool Load(BufferedDataInputStream& stream, DatabaseProgress* progress) = 0;
+    virtual bool Save(BufferedDataOutputStream& stream, DatabaseProgress* progress) = 0;
+
+    virtual uint32_t GetCount() const = 0;
+    // The record at position, or null outside the table.
+    virtual DatabaseRecord* GetRecord(int32_t position) const = 0;
+    virtual DatabaseRecord* FindRecordByID(int32_t uniqueId) const = 0;
+    // The filter a new search of this table starts from; the base gives an
+    // empty one, which accepts every record.
+    virtual Filter GetDefaultFilter() const;
+
+    // Deletes every record.
+    virtual void Clear() = 0;
+    // Gives every record its position as table index.
+    virtual void SetIndices(DatabaseProgress* progress) = 0;
+    // Lets every record turn its stored numbers into records.
+    virtual void ResolvePointers(Database& database, DatabaseProgress* progress) = 0;
+
+    int32_t GetTableType() const { return m_traits.type; }
+    const TableTraits& GetTraits() const { return m_traits; }
+
+    // Fills results with the searchable records that both filters accept,
+    // in table order.
+    void Search(const Filter& fixedFilter, const Filter& searchFilter, DBRecordArray& results,
+                DatabaseProgress* progress) const;
+
+private:
+    TableTraits m_traits;
+};
+
+#endif

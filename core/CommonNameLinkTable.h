@@ -1,0 +1,20 @@
+#ifndef VEX_CORE_COMMONNAMELINKTABLE_H
+#define VEX_CORE_COMMONNAMELINKTABLE_H
+
+#include "core/DatabaseObjectArray.h"
+#include "people/CommonNameLink.h"
+
+class Database;
+class DatabaseProgress;
+
+// Every tie of a first or second name to a common name.
+class CommonNameLinkTable : public DatabaseObjectArray<CommonNameLink, uint32_t, false>
+{
+public:
+    CommonNameLinkTable() : DatabaseObjectArray(true) {}
+
+    // Lets every link resolve its stored references.
+    void LinkUp(Database& database, DatabaseProgress* progress);
+};
+
+#endif

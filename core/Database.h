@@ -1,0 +1,302 @@
+#ifndef VEX_CORE_DATABASE_H
+#define VEX_CORE_DATABASE_H
+
+#include "core/Date.h"
+#include "core/RecordRef.h"
+
+#include <wx/filename.h>
+
+#include <cstdint>
+#include <memory>
+
+class DatabaseProgress;
+class DatabaseRecord;
+class JobWeightings;
+class PositionWeightings;
+class ActualPerson;
+class AveragePointsTable;
+class Award;
+class AwardHistoryTable;
+class AwardTable;
+class BanTable;
+class City;
+class CityTable;
+class Club;
+class ClubDebtTable;
+class ClubHistoryTable;
+class ClubLinkTable;
+class ClubRecordTable;
+class ClubTable;
+class CommonNameLinkTable;
+class Competition;
+class CompetitionHistoryTable;
+class CompetitionTable;
+class ConfidenceTable;
+class Continent;
+class ContinentTable;
+class CurrencyTable;
+class FutureTransferTable;
+class Injury;
+class InjuryTable;
+class InternationalFriendlyTable;
+class Language;
+class LanguageIndexArray;
+class LanguageTable;
+class LoanTable;
+class LocalRegion;
+class LocalRegionTable;
+class ManagerHOFTable;
+class MediaSource;
+class MediaSourceTable;
+class MonthlyInstallmentsTable;
+class Nation;
+class NationTable;
+class NonPlayingData;
+class NonPlayingDataTable;
+class Person;
+class PersonData;
+class PersonDataTable;
+class PersonLanguageTable;
+class PersonName;
+class PersonNameTable;
+class PersonTable;
+class PlayerTypeTable;
+class PlayingData;
+class PlayingDataTable;
+class Region;
+class RegionTable;
+class RetiredPerson;
+class RetirementTable;
+class Stadium;
+class StadiumChangeTable;
+class StadiumTable;
+class StageNameTable;
+class StartingInjuryTable;
+class Team;
+class TeamTable;
+class Weather;
+class WeatherTable;
+
+// The whole loaded database: every table of records, the link tables, the
+// lang_db.dat index, the weighting lists of the server_db.dat header, its
+// four dates, the folders it was loaded from and saved to, the load options
+// and the language whose names are shown. There is one, reached through
+// Get (to read) and GetForChange (to change).
+class Database
+{
+public:
+    Database();
+    virtual ~Database();
+
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // The one Database, created empty on the first call.
+    static Database* Get();
+    // Get, then marks the Database modified: called before every change.
+    static Database* GetForChange();
+
+    // Reads a database folder; the language is chosen by its unique ID.
+    virtual bool Load(const wxFileName& folder, int32_t languageId, DatabaseProgress* progress);
+    // Writes the whole database into a folder.
+    bool Save(const wxFileName& folder, DatabaseProgress* progress);
+    // Whether the last save stopped at a read-only target file.
+    bool HasReadOnlyFile() const;
+
+    // Empties every table and list; keeps the load options and the dates.
+    void Clear();
+
+    bool IsLoaded() const { return m_loaded; }
+    bool IsModified() const { return m_modified; }
+    void SetModified(bool modified) { m_modified = modified; }
+    Language* GetSelectedLanguage() const { return m_selectedLanguage; }
+    void SetSelectedLanguage(Language* language) { m_selectedLanguage = language; }
+
+    bool IsLoadAllLanguages() const { return m_loadAllLanguages; }
+    void SetLoadAllLanguages(bool load) { m_loadAllLanguages = load; }
+    bool IsLoadPlayingHistories() const { return m_loadPlayingHistories; }
+    void SetLoadPlayingHistories(bool load) { m_loadPlayingHistories = load; }
+    bool IsLoadNonPlayingHistories() const { return m_loadNonPlayingHistories; }
+    void SetLoadNonPlayingHistories(bool load) { m_loadNonPlayingHistories = load; }
+
+    const wxFileName& GetSourceFolder() const { return m_sourceFolder; }
+    const wxFileName& GetTargetFolder() const { return m_targetFolder; }
+    uint16_t GetServerDbVersion() const { return m_serverDbVersion; }
+    // The four dates of the server_db.dat header, index 0 to 3.
+    Date& GetHeaderDate(int index) { return m_headerDates[index & 3]; }
+
+    // Deleting and creating records.
+    void DeleteRecord(DatabaseRecord* record);
+    void DeletePerson(Person* person);
+    void DeleteTeam(Team* team);
+    void DeleteClub(Club* club);
+    void DeleteCity(City* city);
+    void DeleteStadium(Stadium* stadium);
+    void DeleteWeather(Weather* weather);
+    void DeleteInjury(Injury* injury);
+    void DeleteAward(Award* award);
+    Award* CreateAward();
+    Club* CreateClub();
+    City* CreateCity();
+    Stadium* CreateStadium();
+    Injury* CreateInjury();
+    MediaSource* CreateMediaSource();
+    Weather* CreateWeather();
+    ActualPerson* CreatePerson();
+    RetiredPerson* CreateRetiredPerson();
+    Team* CreateTeamForClub(Club* club);
+
+    // Creates a record of the table's class for the editor, with a fresh
+    // unique ID and, when withLanguages is set, an empty per-language entry
+    // for every language of the index; null when per-language entries are
+    // asked for while not all languages are loaded. Defined in
+    // core/DatabaseCreate.h, which callers include.
+    template <class Table> typename Table::RecordType* CreateAndAddRecord(Table& table, bool withLanguages);
+    // Gives a new record an empty entry for every language of the index.
+    template <class Record> void AddLanguageEntries(Record* record);
+
+    // The tables and lists; the Database keeps ownership.
+    AwardTable* GetAwardTable() const { return m_awards.get(); }
+    CityTable* GetCityTable() const { return m_cities.get(); }
+    ClubTable* GetClubTable() const { return m_clubs.get(); }
+    CompetitionTable* GetCompetitionTable() const { return m_competitions.get(); }
+    ContinentTable* GetContinentTable() const { return m_continents.get(); }
+    CurrencyTable* GetCurrencyTable() const { return m_currencies.get(); }
+    InjuryTable* GetInjuryTable() const { return m_injuries.get(); }
+    MediaSourceTable* GetMediaSourceTable() const { return m_mediaSources.get(); }
+    LanguageTable* GetLanguageTable() const { return m_languages.get(); }
+    NationTable* GetNationTable() const { return m_nations.get(); }
+    PersonNameTable* GetFirstNameTable() const { return m_firstNames.get(); }
+    PersonNameTable* GetSecondNameTable() const { return m_secondNames.get(); }
+    PersonNameTable* GetCommonNameTable() const { return m_commonNames.get(); }
+    RegionTable* GetRegionTable() const { return m_regions.get(); }
+    LocalRegionTable* GetLocalRegionTable() const { return m_localRegions.get(); }
+    StadiumTable* GetStadiumTable() const { return m_stadiums.get(); }
+    StadiumChangeTable* GetStadiumChangeTable() const { return m_stadiumChanges.get(); }
+    StageNameTable* GetStageNameTable() const { return m_stageNames.get(); }
+    TeamTable* GetTeamTable() const { return m_teams.get(); }
+    WeatherTable* GetWeatherTable() const { return m_weather.get(); }
+    PlayerTypeTable* GetPlayerTypeTable() const { return m_playerTypes.get(); }
+    AwardHistoryTable* GetAwardHistoryTable() const { return m_awardHistories.get(); }
+    CompetitionHistoryTable* GetCompetitionHistoryTable() const { return m_competitionHistories.get(); }
+    LoanTable* GetLoanTable() const { return m_loans.get(); }
+    StartingInjuryTable* GetStartingInjuryTable() const { return m_startingInjuries.get(); }
+    ConfidenceTable* GetConfidenceTable() const { return m_confidence.get(); }
+    FutureTransferTable* GetFutureTransferTable() const { return m_futureTransfers.get(); }
+    ClubDebtTable* GetClubDebtTable() const { return m_clubDebts.get(); }
+    ManagerHOFTable* GetManagerHOFTable() const { return m_hallOfFame.get(); }
+    ClubHistoryTable* GetClubHistoryTable() const { return m_clubHistories.get(); }
+    BanTable* GetBanTable() const { return m_bans.get(); }
+    AveragePointsTable* GetAveragePointsTable() const { return m_averagePoints.get(); }
+    InternationalFriendlyTable* GetInternationalFriendlyTable() const { return m_internationalFriendlies.get(); }
+    RetirementTable* GetRetirementTable() const { return m_retirements.get(); }
+    MonthlyInstallmentsTable* GetMonthlyInstallmentsTable() const { return m_monthlyInstallments.get(); }
+    ClubRecordTable* GetClubRecordTable() const { return m_clubRecords.get(); }
+    PersonLanguageTable* GetPersonLanguageTable() const { return m_personLanguages.get(); }
+    CommonNameLinkTable* GetCommonNameLinkTable() const { return m_commonNameLinks.get(); }
+    ClubLinkTable* GetClubLinkTable() const { return m_clubLinks.get(); }
+    PersonTable* GetPersonTable() const { return m_people.get(); }
+    PersonDataTable* GetPersonDataTable() const { return m_personData.get(); }
+    PlayingDataTable* GetPlayingDataTable() const { return m_playingData.get(); }
+    NonPlayingDataTable* GetNonPlayingDataTable() const { return m_nonPlayingData.get(); }
+    LanguageIndexArray* GetLanguageIndexArray() const { return m_languageIndex.get(); }
+    PositionWeightings* GetPositionWeightings() const { return m_positionWeightings.get(); }
+    JobWeightings* GetJobWeightings() const { return m_jobWeightings.get(); }
+
+    uint32_t GetNationCount() const;
+    Nation* GetNationAt(int32_t position) const;
+
+    // Resolvers: each replaces the number a reference slot holds with the
+    // record it names (null when none does) and answers that record.
+    Award* ResolveAwardPointer(RecordRef<Award>& slot) const;
+    City* ResolveCityPointer(RecordRef<City>& slot) const;
+    Club* ResolveClubPointer(RecordRef<Club>& slot) const;
+    Competition* ResolveCompetitionPointer(RecordRef<Competition>& slot) const;
+    Continent* ResolveContinentPointer(RecordRef<Continent>& slot) const;
+    Injury* ResolveInjuryPointer(RecordRef<Injury>& slot) const;
+    Language* ResolveLanguagePointer(RecordRef<Language>& slot) const;
+    Nation* ResolveNationPointer(RecordRef<Nation>& slot) const;
+    PersonName* ResolveFirstNamePointer(RecordRef<PersonName>& slot) const;
+    PersonName* ResolveSecondNamePointer(RecordRef<PersonName>& slot) const;
+    PersonName* ResolveCommonNamePointer(RecordRef<PersonName>& slot) const;
+    Region* ResolveRegionPointer(RecordRef<Region>& slot) const;
+    LocalRegion* ResolveLocalRegionPointer(RecordRef<LocalRegion>& slot) const;
+    Stadium* ResolveStadiumPointer(RecordRef<Stadium>& slot) const;
+    Team* ResolveTeamPointer(RecordRef<Team>& slot) const;
+    Weather* ResolveWeatherPointer(RecordRef<Weather>& slot) const;
+    Person* ResolvePersonPointer(RecordRef<Person>& slot) const;
+    PersonData* ResolvePersonDataPointer(RecordRef<PersonData>& slot) const;
+    PlayingData* ResolvePlayingDataPointer(RecordRef<PlayingData>& slot) const;
+    NonPlayingData* ResolveNonPlayingDataPointer(RecordRef<NonPlayingData>& slot) const;
+    City* ResolveCityIDPointer(RecordRef<City>& slot) const;
+    Club* ResolveClubIDPointer(RecordRef<Club>& slot) const;
+    Competition* ResolveCompetitionIDPointer(RecordRef<Competition>& slot) const;
+    Continent* ResolveContinentIDPointer(RecordRef<Continent>& slot) const;
+    Language* ResolveLanguageIDPointer(RecordRef<Language>& slot) const;
+    Nation* ResolveNationIDPointer(RecordRef<Nation>& slot) const;
+    Person* ResolvePersonIDPointer(RecordRef<Person>& slot) const;
+    Region* ResolveRegionIDPointer(RecordRef<Region>& slot) const;
+    Team* ResolveTeamIDPointer(RecordRef<Team>& slot) const;
+
+private:
+    bool m_loaded = false;
+    bool m_modified = false;
+    wxFileName m_sourceFolder;
+    wxFileName m_targetFolder;
+    bool m_loadAllLanguages = false;
+    bool m_loadPlayingHistories = false;
+    bool m_loadNonPlayingHistories = false;
+    bool m_readOnlyFile = false;
+    DatabaseProgress* m_progress = nullptr;
+    uint16_t m_serverDbVersion = 0;
+    Language* m_selectedLanguage = nullptr;
+    Date m_headerDates[4];
+    std::unique_ptr<PositionWeightings> m_positionWeightings;
+    std::unique_ptr<JobWeightings> m_jobWeightings;
+    std::unique_ptr<AwardTable> m_awards;
+    std::unique_ptr<CityTable> m_cities;
+    std::unique_ptr<ClubTable> m_clubs;
+    std::unique_ptr<CompetitionTable> m_competitions;
+    std::unique_ptr<ContinentTable> m_continents;
+    std::unique_ptr<CurrencyTable> m_currencies;
+    std::unique_ptr<InjuryTable> m_injuries;
+    std::unique_ptr<MediaSourceTable> m_mediaSources;
+    std::unique_ptr<LanguageTable> m_languages;
+    std::unique_ptr<NationTable> m_nations;
+    std::unique_ptr<PersonNameTable> m_firstNames;
+    std::unique_ptr<PersonNameTable> m_secondNames;
+    std::unique_ptr<PersonNameTable> m_commonNames;
+    std::unique_ptr<RegionTable> m_regions;
+    std::unique_ptr<LocalRegionTable> m_localRegions;
+    std::unique_ptr<StadiumTable> m_stadiums;
+    std::unique_ptr<StadiumChangeTable> m_stadiumChanges;
+    std::unique_ptr<StageNameTable> m_stageNames;
+    std::unique_ptr<TeamTable> m_teams;
+    std::unique_ptr<WeatherTable> m_weather;
+    std::unique_ptr<PlayerTypeTable> m_playerTypes;
+    std::unique_ptr<AwardHistoryTable> m_awardHistories;
+    std::unique_ptr<CompetitionHistoryTable> m_competitionHistories;
+    std::unique_ptr<LoanTable> m_loans;
+    std::unique_ptr<StartingInjuryTable> m_startingInjuries;
+    std::unique_ptr<ConfidenceTable> m_confidence;
+    std::unique_ptr<FutureTransferTable> m_futureTransfers;
+    std::unique_ptr<ClubDebtTable> m_clubDebts;
+    std::unique_ptr<ManagerHOFTable> m_hallOfFame;
+    std::unique_ptr<ClubHistoryTable> m_clubHistories;
+    std::unique_ptr<BanTable> m_bans;
+    std::unique_ptr<AveragePointsTable> m_averagePoints;
+    std::unique_ptr<InternationalFriendlyTable> m_internationalFriendlies;
+    std::unique_ptr<RetirementTable> m_retirements;
+    std::unique_ptr<MonthlyInstallmentsTable> m_monthlyInstallments;
+    std::unique_ptr<ClubRecordTable> m_clubRecords;
+    std::unique_ptr<PersonLanguageTable> m_personLanguages;
+    std::unique_ptr<CommonNameLinkTable> m_commonNameLinks;
+    std::unique_ptr<ClubLinkTable> m_clubLinks;
+    std::unique_ptr<PersonTable> m_people;
+    std::unique_ptr<PersonDataTable> m_personData;
+    std::unique_ptr<PlayingDataTable> m_playingData;
+    std::unique_ptr<NonPlayingDataTable> m_nonPlayingData;
+    std::unique_ptr<LanguageIndexArray> m_languageIndex;
+};
+
+#endif

@@ -1,0 +1,63 @@
+#include "core/Database.h"
+
+// Deleting records with everything that refers to them, and creating new ones.
+
+void Database::DeleteRecord(DatabaseRecord*) {}
+void Database::DeletePerson(Person*) {}
+void Database::DeleteTeam(Team*) {}
+void Database::DeleteClub(Club*) {}
+void Database::DeleteCity(City*) {}
+void Database::DeleteStadium(Stadium*) {}
+void Database::DeleteWeather(Weather*) {}
+void Database::DeleteInjury(Injury*) {}
+void Database::DeleteAward(Award*) {}
+
+Award* Database::CreateAward()
+{
+    return nullptr;
+}
+
+Club* Database::CreateClub()
+{
+    return nullptr;
+}
+
+City* Database::CreateCity()
+{
+    return nullptr;
+}
+
+Stadium* Database::CreateStadium()
+{
+    return nullptr;
+}
+
+Injury* Database::CreateInjury()
+{
+    return nullptr;
+}
+
+MediaSource* Database::CreateMediaSource()
+{
+    return nullptr;
+}
+
+Weather* Database::CreateWeather()
+{
+    return nullptr;
+}
+
+ActualPerson* Database::CreatePerson()
+{
+    return nullptr;
+}
+
+RetiredPerson* Database::CreateRetiredPerson()
+{
+    return nullptr;
+}
+
+Team* Database::CreateTeamForClub(Club*)
+{
+    return nullptr;
+}

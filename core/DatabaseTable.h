@@ -1,0 +1,296 @@
+#ifndef VEX_CORE_DATABASETABLE_H
+#define VEX_CORE_DATABASETABLE_H
+
+#include "core/BaseDatabaseTable.h"
+#include "core/BufferedDataInputStream.h"
+#include "core/BufferedDataOutputStream.h"
+#include "core/DatabaseProgress.h"
+#include "core/DatabaseRecord.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace vex {
+namespace detail {
+
+// A record class that holds several classes on file (people, teams) has a
+// static Create(kind) factory; every other class is built by its default
+// constructor whatever the kind byte says.
+template <class T, class = void> struct HasKindFactory : std::false_type
+{
+};
+template <class T>
+struct HasKindFactory<T, std::void_t<decltype(T::Create(static_cast<uint8_t>(0)))>> : std::true_type
+{
+};
+
+} // namespace detail
+} // namespace vex
+
+// Every record of one record class T, in table order, with a map from
+// unique ID to record. The table owns its records.
+template <class T> class DatabaseTable : public BaseDatabaseTable
+{
+public:
+    using RecordType = T;
+    // A three-way comparison: negative, zero or positive.
+    using Comparison = int (*)(const T* a, const T* b);
+
+    explicit DatabaseTable(const TableTraits& traits) : BaseDatabaseTable(traits) {}
+    ~DatabaseTable() override { Clear(); }
+
+    bool Load(BufferedDataInputStream& stream, DatabaseProgress* progress) override
+    {
+        int32_t count = 0;
+        return stream.ReadInt32(count) && LoadRecords(stream, count, progress, false);
+    }
+
+    bool Save(BufferedDataOutputStream& stream, DatabaseProgress* progress) override
+    {
+        const int32_t count = static_cast<int32_t>(GetCount());
+        return stream.WriteInt32(count) && SaveRecords(stream, count, progress, false);
+    }
+
+    uint32_t GetCount() const override { return static_cast<uint32_t>(m_records.size()); }
+    DatabaseRecord* GetRecord(int32_t position) const override { return GetAt(position); }
+    DatabaseRecord* FindRecordByID(int32_t uniqueId) const override { return FindByID(uniqueId); }
+
+    // The record at position; null outside the table or for an empty slot.
+    T* GetAt(int32_t position) const
+    {
+        if (position < 0 || static_cast<size_t>(position) >= m_records.size())
+            return nullptr;
+        return m_records[static_cast<size_t>(position)];
+    }
+
+    T* FindByID(int32_t uniqueId) const
+    {
+        auto it = m_byId.find(uniqueId);
+        return it == m_byId.end() ? nullptr : it->second;
+    }
+
+    // Reads count records. The plain form appends them; the indexed form
+    // (the people of people_db.dat) puts each at the index written before it.
+    bool LoadRecords(BufferedDataInputStream& stream, int32_t count, DatabaseProgress* progress,
+                     bool indexed);
+    // Writes the first count records.
+    bool SaveRecords(BufferedDataOutputStream& stream, int32_t count, DatabaseProgress* progress,
+                     bool indexed);
+
+    // The record factory used while loading: null for a kind the table
+    // cannot hold, which fails the load.
+    T* CreateRecord(uint8_t kind) const
+    {
+        if constexpr (vex::detail::HasKindFactory<T>::value)
+            return T::Create(kind);
+        else
+            return (static_cast<void>(kind), new T);
+    }
+
+    // Appends a record and enters it under its unique ID. A null record or
+    // one the table already holds changes nothing.
+    void AddRecord(T* record);
+    // Takes a record the table holds out of it and deletes it; anything
+    // else (null, another table's record) changes nothing.
+    void RemoveRecord(T* record);
+
+    void Clear() override
+    {
+        for (T* record : m_records)
+            delete record;
+        std::vector<T*>().swap(m_records);
+        std::unordered_map<int32_t, T*>().swap(m_byId);
+    }
+
+    void SetIndices(DatabaseProgress* progress) override
+    {
+        const int32_t count = static_cast<int32_t>(m_records.size());
+        if (progress != nullptr)
+            progress->BeginPart(count);
+        for (int32_t i = 0; i < count; ++i) {
+            if (T* record = m_records[static_cast<size_t>(i)])
+                record->SetTableIndex(i);
+            if (progress != nullptr)
+                progress->StepPart();
+        }
+    }
+
+    // Sorts the records; records that compare equal come out in no defined
+    // order. Then renumbers them when asked.
+    void Sort(Comparison compare, bool renumber, DatabaseProgress* progress)
+    {
+        // A merge sort stays inside the array even if a comparison does not
+        // give a strict order.
+        std::stable_sort(m_records.begin(), m_records.end(),
+                         [compare](const T* a, const T* b) { return compare(a, b) < 0; });
+        if (renumber)
+            SetIndices(progress);
+    }
+
+    void ResolvePointers(Database& database, DatabaseProgress* progress) override
+    {
+        const int32_t count = static_cast<int32_t>(m_records.size());
+        if (progress != nullptr)
+            progress->BeginPart(count);
+        for (int32_t i = 0; i < count; ++i) {
+            T* record = m_records[static_cast<size_t>(i)];
+            if (record == nullptr)
+                continue;
+            record->LinkUp(database);
+            if (progress != nullptr)
+                progress->SetPartValue(i + 1);
+        }
+    }
+
+private:
+    // Room reserved before reading: a count on file is untrusted, so only
+    // this much is reserved up front and the rest grows as records arrive.
+    static constexpr int32_t kMaxReserve = 1 << 16;
+
+    bool LoadPlain(BufferedDataInputStream& stream, int32_t count, DatabaseProgress* progress);
+    bool LoadIndexed(BufferedDataInputStream& stream, int32_t count, DatabaseProgress* progress);
+    // Reads one kind byte and body; null when either fails.
+    T* ReadRecord(BufferedDataInputStream& stream) const;
+
+    std::vector<T*> m_records;
+    std::unordered_map<int32_t, T*> m_byId;
+};
+
+template <class T>
+bool DatabaseTable<T>::LoadRecords(BufferedDataInputStream& stream, int32_t count,
+                                   DatabaseProgress* progress, bool indexed)
+{
+    if (count < 0)
+        return false;
+    if (progress != nullptr)
+        progress->BeginPart(count);
+    const size_t reserve = static_cast<size_t>(std::min(count, kMaxReserve));
+    m_records.reserve(m_records.size() + reserve);
+    m_byId.reserve(m_byId.size() + reserve);
+    return indexed ? LoadIndexed(stream, count, progress) : LoadPlain(stream, count, progress);
+}
+
+template <class T> T* DatabaseTable<T>::ReadRecord(BufferedDataInputStream& stream) const
+{
+    uint8_t kind = 0;
+    if (!stream.ReadUInt8(kind))
+        return nullptr;
+    T* record = CreateRecord(kind);
+    if (record != nullptr && !record->Read(stream)) {
+        delete record;
+        record = nullptr;
+    }
+    return record;
+}
+
+template <class T>
+bool DatabaseTable<T>::LoadPlain(BufferedDataInputStream& stream, int32_t count, DatabaseProgress* progress)
+{
+    for (int32_t i = 0; i < count; ++i) {
+        T* record = ReadRecord(stream);
+        if (record == nullptr)
+            return false;
+        m_byId[record->GetUniqueID()] = record;
+        m_records.push_back(record);
+        if (progress != nullptr)
+            progress->SetPartValue(i + 1);
+    }
+    return true;
+}
+
+// The records arrive in any order, each after the index it belongs at. They
+// are kept in arrival order until all count have been read, and only then
+// placed, so that a hostile count or index never sizes the array beyond the
+// records the input actually held.
+template <class T>
+bool DatabaseTable<T>::LoadIndexed(BufferedDataInputStream& stream, int32_t count, DatabaseProgress* progress)
+{
+    const size_t first = m_records.size();
+    for (int32_t i = 0; i < count; ++i) {
+        int32_t index = -1;
+        if (!stream.ReadInt32(index))
+            return false;
+        T* record = ReadRecord(stream);
+        if (record == nullptr)
+            return false;
+        if (index < 0 || index >= count || record->GetTableIndex() != index) {
+            delete record;
+            return false;
+        }
+        m_byId[record->GetUniqueID()] = record;
+        m_records.push_back(record);
+        if (progress != nullptr)
+            progress->SetPartValue(i + 1);
+    }
+    // Every index lies in 0..count-1, so the records fill the slots exactly
+    // unless two share an index.
+    std::vector<T*> placed(first + static_cast<size_t>(count), nullptr);
+    std::copy(m_records.begin(), m_records.begin() + static_cast<std::ptrdiff_t>(first), placed.begin());
+    for (size_t i = first; i < m_records.size(); ++i) {
+        T*& slot = placed[first + static_cast<size_t>(m_records[i]->GetTableIndex())];
+        if (slot != nullptr)
+            return false;
+        slot = m_records[i];
+    }
+    m_records.swap(placed);
+    return true;
+}
+
+template <class T>
+bool DatabaseTable<T>::SaveRecords(BufferedDataOutputStream& stream, int32_t count,
+                                   DatabaseProgress* progress, bool indexed)
+{
+    if (progress != nullptr)
+        progress->BeginPart(count);
+    for (int32_t i = 0; i < count; ++i) {
+        T* record = GetAt(i);
+        if (record == nullptr)
+            return false;
+        if (indexed && !stream.WriteInt32(record->GetTableIndex()))
+            return false;
+        if (!stream.WriteUInt8(static_cast<uint8_t>(record->GetStreamKind())) || !record->Write(stream))
+            return false;
+        if (progress != nullptr)
+            progress->SetPartValue(i + 1);
+    }
+    return true;
+}
+
+template <class T> void DatabaseTable<T>::AddRecord(T* record)
+{
+    if (record == nullptr || std::find(m_records.begin(), m_records.end(), record) != m_records.end())
+        return;
+    if (m_byId.empty())
+        m_byId.reserve(100);
+    m_records.push_back(record);
+    m_byId[record->GetUniqueID()] = record;
+}
+
+template <class T> void DatabaseTable<T>::RemoveRecord(T* record)
+{
+    if (record == nullptr)
+        return;
+    auto it = std::find(m_records.begin(), m_records.end(), record);
+    if (it == m_records.end())
+        return;
+    m_records.erase(it);
+    const int32_t id = record->GetUniqueID();
+    auto entry = m_byId.find(id);
+    if (entry != m_byId.end() && entry->second == record) {
+        m_byId.erase(entry);
+        // Another record with the same ID stays findable: the last one held.
+        for (auto other = m_records.rbegin(); other != m_records.rend(); ++other) {
+            if (*other != nullptr && (*other)->GetUniqueID() == id) {
+                m_byId[id] = *other;
+                break;
+            }
+        }
+    }
+    delete record;
+}
+
+#endif

@@ -1,0 +1,27 @@
+#ifndef VEX_CORE_EDITORRECORD_H
+#define VEX_CORE_EDITORRECORD_H
+
+#include "core/DatabaseRecord.h"
+
+// The editor's own pseudo-record, whose sections are the editor's pages
+// (About, Disclaimer, Legal Notices, Help). It lives in no table and no file.
+class EditorRecord : public DatabaseRecord
+{
+public:
+    // The one editor record, created on first use, after its name became text.
+    static EditorRecord* Get(const wxString& text);
+
+    bool GetName(wxString& name) const override;
+    int GetRecordType() const override { return 2; }
+    bool GetSections(DBSectionArray& sections) const override;
+    uint32_t GetDefaultSection() const override { return vex::FourCC("edta"); }
+    uint32_t GetImageCode() const override { return vex::FourCC("eddi"); }
+    bool CanBookmark() const override { return false; }
+
+private:
+    EditorRecord() = default;
+
+    wxString m_name;
+};
+
+#endif

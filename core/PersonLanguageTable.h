@@ -1,0 +1,20 @@
+#ifndef VEX_CORE_PERSONLANGUAGETABLE_H
+#define VEX_CORE_PERSONLANGUAGETABLE_H
+
+#include "core/DatabaseObjectArray.h"
+#include "people/PersonLanguageLink.h"
+
+class Database;
+class DatabaseProgress;
+
+// Every person's command of every language; the people's own lists point into it.
+class PersonLanguageTable : public DatabaseObjectArray<PersonLanguageLink, uint32_t, false>
+{
+public:
+    PersonLanguageTable() : DatabaseObjectArray(true) {}
+
+    // Lets every link resolve its stored references.
+    void LinkUp(Database& database, DatabaseProgress* progress);
+};
+
+#endif

@@ -1,0 +1,6 @@
+#include "filters/Filter.h"
+
+bool Filter::Matches(DatabaseRecord*) const
+{
+    return true;
+}

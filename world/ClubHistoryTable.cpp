@@ -1,0 +1,20 @@
+#include "world/ClubHistoryTable.h"
+
+namespace {
+
+TableTraits MakeTraits()
+{
+    TableTraits traits;
+    traits.type = 0;
+    traits.editorAdds = true;
+    traits.editorRemoves = true;
+    traits.renumberBeforeSave = true;
+    traits.resolveAfterLoad = true;
+    return traits;
+}
+
+} // namespace
+
+ClubHistoryTable::ClubHistoryTable() : DatabaseTable<ClubHistory>(MakeTraits())
+{
+}

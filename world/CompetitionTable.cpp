@@ -1,0 +1,25 @@
+#include "world/CompetitionTable.h"
+
+#include "filters/CompetitionFilter.h"
+
+namespace {
+
+TableTraits MakeTraits()
+{
+    TableTraits traits;
+    traits.type = 10;
+    traits.languageEntries = true;
+    traits.resolveAfterLoad = true;
+    return traits;
+}
+
+} // namespace
+
+CompetitionTable::CompetitionTable() : DatabaseTable<Competition>(MakeTraits())
+{
+}
+
+Filter CompetitionTable::GetDefaultFilter() const
+{
+    return CompetitionFilter();
+}

@@ -1,0 +1,20 @@
+#include "world/InternationalFriendlyTable.h"
+
+namespace {
+
+TableTraits MakeTraits()
+{
+    TableTraits traits;
+    traits.type = 0;
+    traits.editorAdds = true;
+    traits.editorRemoves = true;
+    traits.renumberBeforeSave = true;
+    traits.resolveAfterLoad = true;
+    return traits;
+}
+
+} // namespace
+
+InternationalFriendlyTable::InternationalFriendlyTable() : DatabaseTable<InternationalFriendly>(MakeTraits())
+{
+}
