@@ -214,6 +214,33 @@ void Database::Clear()
     m_languageIndex->Clear();
 }
 
+std::vector<BaseDatabaseTable*> Database::GetRecordTables() const
+{
+    return {m_awards.get(), m_cities.get(), m_clubs.get(), m_competitions.get(), m_continents.get(),
+            m_currencies.get(), m_injuries.get(), m_mediaSources.get(), m_languages.get(), m_nations.get(),
+            m_firstNames.get(), m_secondNames.get(), m_commonNames.get(), m_regions.get(),
+            m_localRegions.get(), m_stadiums.get(), m_stadiumChanges.get(), m_stageNames.get(),
+            m_teams.get(), m_weather.get(), m_playerTypes.get(), m_awardHistories.get(),
+            m_competitionHistories.get(), m_loans.get(), m_startingInjuries.get(), m_confidence.get(),
+            m_futureTransfers.get(), m_clubDebts.get(), m_hallOfFame.get(), m_clubHistories.get(),
+            m_bans.get(), m_averagePoints.get(), m_internationalFriendlies.get(), m_retirements.get(),
+            m_monthlyInstallments.get(), m_clubRecords.get(), m_people.get(), m_personData.get(),
+            m_playingData.get(), m_nonPlayingData.get()};
+}
+
+std::vector<BaseDatabaseTable*> Database::GetServerDbTables() const
+{
+    // The member order up to the club records is the file order.
+    std::vector<BaseDatabaseTable*> tables = GetRecordTables();
+    tables.resize(36);
+    return tables;
+}
+
+std::vector<BaseDatabaseTable*> Database::GetPeopleDbTables() const
+{
+    return {m_people.get(), m_personData.get(), m_playingData.get(), m_nonPlayingData.get()};
+}
+
 uint32_t Database::GetNationCount() const
 {
     return m_nations->GetCount();

@@ -8,7 +8,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
+class BaseDatabaseTable;
 class DatabaseProgress;
 class DatabaseRecord;
 class JobWeightings;
@@ -202,6 +204,15 @@ public:
     LanguageIndexArray* GetLanguageIndexArray() const { return m_languageIndex.get(); }
     PositionWeightings* GetPositionWeightings() const { return m_positionWeightings.get(); }
     JobWeightings* GetJobWeightings() const { return m_jobWeightings.get(); }
+
+    // Every record table, in member order.
+    std::vector<BaseDatabaseTable*> GetRecordTables() const;
+    // The record tables of server_db.dat in file order, local regions
+    // included (the link tables follow them on file).
+    std::vector<BaseDatabaseTable*> GetServerDbTables() const;
+    // The tables of people_db.dat in file order: people, person data,
+    // playing data, non-playing data.
+    std::vector<BaseDatabaseTable*> GetPeopleDbTables() const;
 
     uint32_t GetNationCount() const;
     Nation* GetNationAt(int32_t position) const;

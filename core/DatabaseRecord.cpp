@@ -3,6 +3,7 @@
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
 #include "core/DBSectionArray.h"
+#include "core/StringUtils.h"
 
 #include <wx/intl.h>
 
@@ -113,7 +114,9 @@ bool DatabaseRecord::GetPropertyWithoutAccents(uint32_t id, PropertyValue& value
     if (id != kNameCode)
         return GetProperty(id, value);
     GetProperty(id, value);
-    value.SetString(wxString(value.AsString()));
+    wxString folded;
+    FoldAccents(value.AsString(), folded);
+    value.SetString(folded);
     return true;
 }
 

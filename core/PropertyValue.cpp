@@ -1,6 +1,7 @@
 #include "core/PropertyValue.h"
 
 #include "core/DatabaseRecord.h"
+#include "core/StringUtils.h"
 
 #include <wx/intl.h>
 
@@ -30,9 +31,14 @@ template <class T> int ThreeWay(const T& a, const T& b)
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
+// Accents folded and case ignored, so Émile and emile sort together.
 int CompareTexts(const wxString& a, const wxString& b)
 {
-    return ThreeWay(a.CmpNoCase(b), 0);
+    wxString foldedA;
+    wxString foldedB;
+    FoldAccents(a, foldedA);
+    FoldAccents(b, foldedB);
+    return ThreeWay(foldedA.CmpNoCase(foldedB), 0);
 }
 
 wxString RecordName(const DatabaseRecord* record)
@@ -186,7 +192,7 @@ const wxString& PropertyValue::AsString()
     case kBoolean: m_text = m_boolean ? _("Yes") : _("No"); break;
     case kDate:
         // An invalid date (a corrupt day read from a file) shows as nothing.
-        m_text = m_date.IsValid() ? m_date.FormatDate() : wxString();
+        FormatShortDate(m_date, m_text);
         break;
     case kNone: m_text.clear(); break;
     }
