@@ -1,13 +1,52 @@
 #include "world/Weather.h"
 
-// Body not read yet: a table that holds any of these fails to load, and
-// one that was given any fails to save.
-bool Weather::Read(BufferedDataInputStream&)
+#include "core/BufferedDataInputStream.h"
+#include "core/BufferedDataOutputStream.h"
+#include "core/DBSectionArray.h"
+#include "world/LanguageEntries.h"
+
+#include <wx/intl.h>
+
+VEX_IMPLEMENT_POOLED(Weather, 150)
+
+Weather::~Weather() = default;
+
+bool Weather::GetName(wxString& name) const
 {
-    return false;
+    name = m_name;
+    return true;
 }
 
-bool Weather::Write(BufferedDataOutputStream&)
+// The same body in every data version and in client_db.dat.
+bool Weather::Read(BufferedDataInputStream& stream)
 {
-    return false;
+    if (!stream.ReadString(m_name) || !stream.ReadInt8(m_wind) || !stream.ReadInt8(m_precipitation) ||
+        !stream.ReadInt8(m_temperature))
+        return false;
+    for (WeatherSeason& season : m_seasons)
+        if (!season.Read(stream))
+            return false;
+    return DatabaseRecord::Read(stream);
+}
+
+bool Weather::Write(BufferedDataOutputStream& stream)
+{
+    if (!stream.WriteString(m_name) || !stream.WriteInt8(m_wind) || !stream.WriteInt8(m_precipitation) ||
+        !stream.WriteInt8(m_temperature))
+        return false;
+    for (WeatherSeason& season : m_seasons)
+        if (!season.Write(stream))
+            return false;
+    return DatabaseRecord::Write(stream);
+}
+
+bool Weather::MatchesName(const wxString& text) const
+{
+    return NameContainsSearch(m_name, text);
+}
+
+bool Weather::GetSections(DBSectionArray& sections) const
+{
+    sections.Add(new DatabaseRecordSection(_("Details"), vex::FourCC("wead"), vex::FourCC("weid")));
+    return true;
 }

@@ -1,0 +1,14 @@
+#include "world/LanguageEntries.h"
+
+#include "core/Database.h"
+#include "core/StringUtils.h"
+
+Language* GetCurrentLanguage()
+{
+    return Database::Get()->GetSelectedLanguage();
+}
+
+bool NameContainsSearch(const wxString& name, const wxString& search)
+{
+    return StringContainsFolded(LowerCaseInvariant(name), search, false);
+}
