@@ -1,0 +1,3 @@
+#include "core/DBRecordArray.h"
+
+DBRecordArray::~DBRecordArray() = default;

@@ -1,0 +1,3 @@
+#include "core/LangDBRecord.h"
+
+LangDBRecord::~LangDBRecord() = default;
