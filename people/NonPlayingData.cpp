@@ -1,13 +1,21 @@
 #include "people/NonPlayingData.h"
 
-// Body not read yet: a table that holds any of these fails to load, and
-// one that was given any fails to save.
-bool NonPlayingData::Read(BufferedDataInputStream&)
+VEX_IMPLEMENT_POOLED(NonPlayingData, 1024)
+
+NonPlayingData::~NonPlayingData() = default;
+
+bool NonPlayingData::CreateNew()
 {
-    return false;
+    Reset();
+    return DatabaseRecord::CreateNew();
 }
 
-bool NonPlayingData::Write(BufferedDataOutputStream&)
+bool NonPlayingData::Read(BufferedDataInputStream& stream)
 {
-    return false;
+    return BaseNonPlayingData::Read(stream) && DatabaseRecord::Read(stream);
+}
+
+bool NonPlayingData::Write(BufferedDataOutputStream& stream)
+{
+    return BaseNonPlayingData::Write(stream) && DatabaseRecord::Write(stream);
 }

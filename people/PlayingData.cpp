@@ -1,13 +1,29 @@
 #include "people/PlayingData.h"
 
-// Body not read yet: a table that holds any of these fails to load, and
-// one that was given any fails to save.
-bool PlayingData::Read(BufferedDataInputStream&)
+#include "core/BufferedDataInputStream.h"
+#include "core/BufferedDataOutputStream.h"
+
+VEX_IMPLEMENT_POOLED(PlayingData, 1024)
+
+PlayingData::~PlayingData() = default;
+
+bool PlayingData::CreateNew()
 {
-    return false;
+    Reset();
+    return DatabaseRecord::CreateNew();
 }
 
-bool PlayingData::Write(BufferedDataOutputStream&)
+bool PlayingData::Read(BufferedDataInputStream& stream)
 {
-    return false;
+    if (!ReadBytes(stream))
+        return false;
+    if (stream.GetDataVersion() <= kLastVersionWithTrailingByte && !stream.ReadExpectedUInt8(0, true))
+        return false;
+    SetFlag(false);
+    return DatabaseRecord::Read(stream);
+}
+
+bool PlayingData::Write(BufferedDataOutputStream& stream)
+{
+    return WriteBytes(stream) && DatabaseRecord::Write(stream);
 }
