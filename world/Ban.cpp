@@ -1,13 +1,38 @@
 #include "world/Ban.h"
 
-// Body not read yet: a table that holds any of these fails to load, and
-// one that was given any fails to save.
-bool Ban::Read(BufferedDataInputStream&)
+#include "core/BufferedDataInputStream.h"
+#include "core/BufferedDataOutputStream.h"
+#include "core/Database.h"
+#include "people/Person.h"
+
+VEX_IMPLEMENT_POOLED(Ban, 300)
+
+Ban::~Ban() = default;
+
+bool Ban::CreateNew()
 {
-    return false;
+    m_person.Set(nullptr);
+    m_endDate.SetToStartDate();
+    m_endDate.AddMonths(6);
+    m_banType = kGlobalBan;
+    m_matches = kNoMatches;
+    return DatabaseRecord::CreateNew();
 }
 
-bool Ban::Write(BufferedDataOutputStream&)
+bool Ban::Read(BufferedDataInputStream& stream)
 {
-    return false;
+    return m_person.Read(stream) && m_endDate.Read(stream) && stream.ReadUInt8(m_banType) &&
+           stream.ReadInt8(m_matches) && DatabaseRecord::Read(stream);
+}
+
+bool Ban::Write(BufferedDataOutputStream& stream)
+{
+    return m_person.WriteIndex(stream) && m_endDate.Write(stream) && stream.WriteUInt8(m_banType) &&
+           stream.WriteInt8(m_matches) && DatabaseRecord::Write(stream);
+}
+
+bool Ban::LinkUp(Database& database)
+{
+    database.ResolvePersonPointer(m_person);
+    return true;
 }

@@ -1,13 +1,37 @@
 #include "world/Currency.h"
 
-// Body not read yet: a table that holds any of these fails to load, and
-// one that was given any fails to save.
-bool Currency::Read(BufferedDataInputStream&)
+#include "core/BufferedDataInputStream.h"
+#include "core/BufferedDataOutputStream.h"
+
+VEX_IMPLEMENT_POOLED(Currency, 100)
+
+Currency::~Currency() = default;
+
+bool Currency::CreateNew()
 {
-    return false;
+    for (float& value : m_values)
+        value = 0.0f;
+    return DatabaseRecord::CreateNew();
 }
 
-bool Currency::Write(BufferedDataOutputStream&)
+bool Currency::Read(BufferedDataInputStream& stream)
 {
-    return false;
+    for (wxString& text : m_texts)
+        if (!stream.ReadString(text))
+            return false;
+    for (float& value : m_values)
+        if (!stream.ReadFloat(value))
+            return false;
+    return DatabaseRecord::Read(stream);
+}
+
+bool Currency::Write(BufferedDataOutputStream& stream)
+{
+    for (const wxString& text : m_texts)
+        if (!stream.WriteString(text))
+            return false;
+    for (float value : m_values)
+        if (!stream.WriteFloat(value))
+            return false;
+    return DatabaseRecord::Write(stream);
 }

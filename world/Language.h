@@ -2,16 +2,62 @@
 #define VEX_WORLD_LANGUAGE_H
 
 #include "core/DatabaseRecord.h"
+#include "core/PoolAllocator.h"
+#include "core/RecordRef.h"
 
-// A language of the database.
+#include <wx/string.h>
+
+#include <cstdint>
+
+class Nation;
+
+// One language of the game world. Every per-language name entry belongs to
+// a language, and lang_db.dat holds one block of names per language, whose
+// position the language record remembers. A language carries its own name.
 class Language : public DatabaseRecord
 {
+    VEX_DECLARE_POOLED(Language)
+
 public:
     Language() = default;
+    ~Language() override;
 
+    bool GetName(wxString& name) const override;
+    // Every field but the name gets its default.
+    bool CreateNew() override;
+    // The same body in every data version and in client_db.dat.
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
+    bool LinkUp(Database& database) override;
     int GetRecordType() const override { return 15; }
+    bool MatchesName(const wxString& text) const override;
+    bool GetProperty(uint32_t id, PropertyValue& value) const override;
+    bool GetSections(DBSectionArray& sections) const override;
+    uint32_t GetDefaultSection() const override { return vex::FourCC("lngd"); }
+    uint32_t GetImageCode() const override { return vex::FourCC("lndi"); }
+
+    const wxString& GetNameText() const { return m_name; }
+    void SetName(const wxString& name) { m_name = name; }
+    int8_t GetInfluence() const { return m_influence; }
+    void SetInfluence(int8_t value) { m_influence = value; }
+    int8_t GetDifficulty() const { return m_difficulty; }
+    void SetDifficulty(int8_t value) { m_difficulty = value; }
+    Nation* GetNation() const { return m_nation.Get(); }
+    void SetNation(Nation* nation) { m_nation.Set(nation); }
+
+    // Where this language's block began in the lang_db.dat last saved; the
+    // save sets it as it writes the block.
+    int32_t GetFileOffset() const { return m_fileOffset; }
+    void SetFileOffset(int32_t offset) { m_fileOffset = offset; }
+
+private:
+    wxString m_name;
+    int8_t m_nameByte = 0;
+    int32_t m_fileOffset = 0;
+    int8_t m_influence = 0;
+    int8_t m_difficulty = 0;
+    int16_t m_values[3] = {};
+    RecordRef<Nation> m_nation;
 };
 
 #endif
