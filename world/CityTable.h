@@ -4,6 +4,8 @@
 #include "core/DatabaseTable.h"
 #include "world/City.h"
 
+class Weather;
+
 // Every City record of the database.
 class CityTable : public DatabaseTable<City>
 {
@@ -11,6 +13,9 @@ public:
     CityTable();
 
     Filter GetDefaultFilter() const override;
+
+    // Clean-up for a deleted weather: no city keeps it.
+    void RemoveWeather(const Weather* weather);
 };
 
 #endif

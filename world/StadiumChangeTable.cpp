@@ -1,5 +1,8 @@
 #include "world/StadiumChangeTable.h"
 
+#include "world/Stadium.h"
+#include "world/Team.h"
+
 namespace {
 
 TableTraits MakeTraits()
@@ -17,4 +20,32 @@ TableTraits MakeTraits()
 
 StadiumChangeTable::StadiumChangeTable() : DatabaseTable<StadiumChange>(MakeTraits())
 {
+}
+
+void StadiumChangeTable::RemoveStadium(const Stadium* stadium)
+{
+    if (stadium == nullptr)
+        return;
+    for (uint32_t i = 0; i < GetCount(); ++i) {
+        StadiumChange* change = GetAt(static_cast<int32_t>(i));
+        if (change == nullptr)
+            continue;
+        if (change->GetCurrentStadium() == stadium)
+            change->SetCurrentStadium(nullptr);
+        if (change->GetNewStadium() == stadium)
+            change->SetNewStadium(nullptr);
+        if (change->GetAlternativeStadium() == stadium)
+            change->SetAlternativeStadium(nullptr);
+    }
+}
+
+void StadiumChangeTable::RemoveTeam(const Team* team)
+{
+    if (team == nullptr)
+        return;
+    for (uint32_t i = 0; i < GetCount(); ++i) {
+        StadiumChange* change = GetAt(static_cast<int32_t>(i));
+        if (change != nullptr && change->GetTeam() == team)
+            change->SetTeam(nullptr);
+    }
 }

@@ -4,6 +4,9 @@
 #include "core/DatabaseTable.h"
 #include "world/Stadium.h"
 
+class City;
+class Club;
+
 // Every Stadium record of the database.
 class StadiumTable : public DatabaseTable<Stadium>
 {
@@ -11,6 +14,12 @@ public:
     StadiumTable();
 
     Filter GetDefaultFilter() const override;
+
+    // Clean-ups for deleted records: no stadium keeps the club as its
+    // owner, the city as its city, or the stadium as its nearby stadium.
+    void RemoveClub(const Club* club);
+    void RemoveCity(const City* city);
+    void RemoveStadium(const Stadium* stadium);
 };
 
 #endif
