@@ -1,5 +1,7 @@
 #include "core/CommonNameLinkTable.h"
 
+#include <cstddef>
+
 void CommonNameLinkTable::LinkUp(Database& database, DatabaseProgress* progress)
 {
     if (progress != nullptr)
@@ -9,5 +11,16 @@ void CommonNameLinkTable::LinkUp(Database& database, DatabaseProgress* progress)
             m_items[i]->LinkUp(database);
         if (progress != nullptr)
             progress->SetPartValue(static_cast<int32_t>(i + 1));
+    }
+}
+
+void CommonNameLinkTable::RemoveLinksTo(const PersonName* name)
+{
+    for (size_t i = m_items.size(); i-- > 0;) {
+        CommonNameLink* link = m_items[i];
+        if (link == nullptr || !link->Names(name))
+            continue;
+        m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(i));
+        delete link;
     }
 }

@@ -6,6 +6,7 @@
 
 class Database;
 class DatabaseProgress;
+class PersonName;
 
 // Every tie of a first or second name to a common name.
 class CommonNameLinkTable : public DatabaseObjectArray<CommonNameLink, uint32_t, false>
@@ -15,6 +16,9 @@ public:
 
     // Lets every link resolve its stored references.
     void LinkUp(Database& database, DatabaseProgress* progress);
+
+    // Removes and deletes every link one of whose ends is the name.
+    void RemoveLinksTo(const PersonName* name);
 };
 
 #endif

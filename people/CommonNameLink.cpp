@@ -1,18 +1,36 @@
 #include "people/CommonNameLink.h"
 
-// Body not read yet: a list that holds any of these fails to load, and one
-// that was given any fails to save.
-bool CommonNameLink::Read(BufferedDataInputStream&)
+#include "core/BufferedDataInputStream.h"
+#include "core/BufferedDataOutputStream.h"
+#include "core/Database.h"
+#include "people/PersonName.h"
+
+VEX_IMPLEMENT_POOLED(CommonNameLink, 1024)
+
+CommonNameLink::~CommonNameLink() = default;
+
+bool CommonNameLink::Read(BufferedDataInputStream& stream)
 {
-    return false;
+    return m_name.Read(stream) && stream.ReadBool(m_firstName) && m_commonName.Read(stream);
 }
 
-bool CommonNameLink::Write(BufferedDataOutputStream&)
+bool CommonNameLink::Write(BufferedDataOutputStream& stream)
 {
-    return false;
+    return m_name.WriteIndex(stream) && stream.WriteBool(m_firstName) && m_commonName.WriteIndex(stream);
 }
 
-bool CommonNameLink::LinkUp(Database&)
+bool CommonNameLink::LinkUp(Database& database)
 {
+    if (m_firstName)
+        database.ResolveFirstNamePointer(m_name);
+    else
+        database.ResolveSecondNamePointer(m_name);
+    database.ResolveCommonNamePointer(m_commonName);
     return true;
+}
+
+bool CommonNameLink::Names(const PersonName* name) const
+{
+    return (!m_name.IsPending() && m_name.Get() == name) ||
+           (!m_commonName.IsPending() && m_commonName.Get() == name);
 }

@@ -1,13 +1,33 @@
 #include "people/PersonData.h"
 
-// Body not read yet: a table that holds any of these fails to load, and
-// one that was given any fails to save.
-bool PersonData::Read(BufferedDataInputStream&)
+#include "core/BufferedDataInputStream.h"
+#include "core/BufferedDataOutputStream.h"
+
+VEX_IMPLEMENT_POOLED(PersonData, 1024)
+
+PersonData::~PersonData() = default;
+
+bool PersonData::CreateNew()
 {
-    return false;
+    for (int8_t& value : m_values)
+        value = 0;
+    return DatabaseRecord::CreateNew();
 }
 
-bool PersonData::Write(BufferedDataOutputStream&)
+bool PersonData::Read(BufferedDataInputStream& stream)
 {
-    return false;
+    for (int8_t& value : m_values) {
+        if (!stream.ReadInt8(value))
+            return false;
+    }
+    return DatabaseRecord::Read(stream);
+}
+
+bool PersonData::Write(BufferedDataOutputStream& stream)
+{
+    for (int8_t value : m_values) {
+        if (!stream.WriteInt8(value))
+            return false;
+    }
+    return DatabaseRecord::Write(stream);
 }

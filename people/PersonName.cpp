@@ -1,13 +1,71 @@
 #include "people/PersonName.h"
 
-// Body not read yet: a table that holds any of these fails to load, and
-// one that was given any fails to save.
-bool PersonName::Read(BufferedDataInputStream&)
+#include "core/BufferedDataInputStream.h"
+#include "core/BufferedDataOutputStream.h"
+#include "core/Database.h"
+#include "world/Nation.h"
+
+VEX_IMPLEMENT_POOLED(PersonName, 1024)
+
+PersonName::~PersonName() = default;
+
+bool PersonName::CreateNew()
 {
-    return false;
+    m_count = 0;
+    m_nation = nullptr;
+    return DatabaseRecord::CreateNew();
 }
 
-bool PersonName::Write(BufferedDataOutputStream&)
+bool PersonName::Read(BufferedDataInputStream& stream)
 {
-    return false;
+    uint16_t storedCount = 0;
+    if (!stream.ReadString(m_text) || !stream.ReadUInt16(storedCount))
+        return false;
+    if (stream.GetDataVersion() > kLastVersionWithoutReserved && !stream.ReadExpectedUInt8(0, true))
+        return false;
+    if (!m_nation.Read(stream))
+        return false;
+    m_count = 0;
+    return DatabaseRecord::Read(stream);
+}
+
+bool PersonName::Write(BufferedDataOutputStream& stream)
+{
+    return stream.WriteString(m_text) && stream.WriteUInt16(m_count) && stream.WriteUInt8(0) &&
+           m_nation.WriteIndex(stream) && DatabaseRecord::Write(stream);
+}
+
+bool PersonName::LinkUp(Database& database)
+{
+    database.ResolveNationPointer(m_nation);
+    return true;
+}
+
+void PersonName::AddReference()
+{
+    if (m_count != kFullCount)
+        ++m_count;
+}
+
+uint16_t PersonName::ReleaseReference()
+{
+    if (m_count != kFullCount && m_count != 0)
+        --m_count;
+    return m_count;
+}
+
+int ComparePersonNames(const PersonName* a, const PersonName* b)
+{
+    const Nation* nationA = a->GetNation();
+    const Nation* nationB = b->GetNation();
+    if (nationA != nationB) {
+        if (nationA == nullptr)
+            return -1;
+        if (nationB == nullptr)
+            return 1;
+        const int64_t difference =
+            static_cast<int64_t>(nationA->GetTableIndex()) - static_cast<int64_t>(nationB->GetTableIndex());
+        return difference < 0 ? -1 : (difference > 0 ? 1 : 0);
+    }
+    return static_cast<int>(b->GetReferenceCount()) - static_cast<int>(a->GetReferenceCount());
 }

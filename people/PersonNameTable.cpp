@@ -1,5 +1,8 @@
 #include "people/PersonNameTable.h"
 
+#include "core/CommonNameLinkTable.h"
+#include "core/Database.h"
+
 namespace {
 
 TableTraits MakeTraits()
@@ -18,4 +21,36 @@ TableTraits MakeTraits()
 
 PersonNameTable::PersonNameTable() : DatabaseTable<PersonName>(MakeTraits())
 {
+}
+
+PersonName* PersonNameTable::FindOrAdd(const wxString& text, Nation* nation)
+{
+    const int32_t count = static_cast<int32_t>(GetCount());
+    for (int32_t i = 0; i < count; ++i) {
+        PersonName* name = GetAt(i);
+        if (name == nullptr || name->GetNation() != nation || name->IsCountFull())
+            continue;
+        if (name->GetText() == text) {
+            name->AddReference();
+            return name;
+        }
+    }
+    PersonName* name = new PersonName;
+    if (!name->CreateNew()) {
+        delete name;
+        return nullptr;
+    }
+    name->SetText(text);
+    name->SetReferenceCount(1);
+    name->SetNation(nation);
+    AddRecord(name);
+    return name;
+}
+
+void PersonNameTable::Release(PersonName* name)
+{
+    if (name == nullptr || name->ReleaseReference() != 0)
+        return;
+    Database::Get()->GetCommonNameLinkTable()->RemoveLinksTo(name);
+    RemoveRecord(name);
 }

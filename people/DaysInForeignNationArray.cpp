@@ -1,0 +1,13 @@
+#include "people/DaysInForeignNationArray.h"
+
+VEX_IMPLEMENT_POOLED(DaysInForeignNationArray, 1024)
+
+DaysInForeignNationArray::~DaysInForeignNationArray() = default;
+
+void DaysInForeignNationArray::LinkUp(Database& database)
+{
+    for (DaysInForeignNation* entry : m_items) {
+        if (entry != nullptr)
+            entry->LinkUp(database);
+    }
+}
