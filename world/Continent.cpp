@@ -1,13 +1,64 @@
 #include "world/Continent.h"
 
-// Body not read yet: a table that holds any of these fails to load, and
-// one that was given any fails to save.
-bool Continent::Read(BufferedDataInputStream&)
+#include "core/BufferedDataInputStream.h"
+#include "core/BufferedDataOutputStream.h"
+#include "core/DBSectionArray.h"
+
+#include <wx/intl.h>
+
+VEX_IMPLEMENT_POOLED(Continent, 6)
+
+Continent::~Continent() = default;
+
+bool Continent::GetName(wxString& name) const
 {
-    return false;
+    const ContinentLang* entry = GetCurrentLanguageEntry();
+    if (entry == nullptr)
+        return false;
+    name = entry->GetName();
+    return true;
 }
 
-bool Continent::Write(BufferedDataOutputStream&)
+bool Continent::CreateNew()
 {
-    return false;
+    for (uint8_t& byte : m_bytes)
+        byte = 0;
+    m_regionalStrength = 0.0f;
+    return DatabaseRecord::CreateNew();
+}
+
+bool Continent::Read(BufferedDataInputStream& stream)
+{
+    for (uint8_t& byte : m_bytes)
+        if (!stream.ReadUInt8(byte))
+            return false;
+    return stream.ReadFloat(m_regionalStrength) && stream.ReadExpectedUInt8(0, true) &&
+           DatabaseRecord::Read(stream);
+}
+
+bool Continent::Write(BufferedDataOutputStream& stream)
+{
+    for (uint8_t byte : m_bytes)
+        if (!stream.WriteUInt8(byte))
+            return false;
+    return stream.WriteFloat(m_regionalStrength) && stream.WriteUInt8(0) && DatabaseRecord::Write(stream);
+}
+
+bool Continent::MatchesName(const wxString& text) const
+{
+    const ContinentLang* entry = GetCurrentLanguageEntry();
+    return entry != nullptr && entry->MatchesName(text);
+}
+
+bool Continent::GetSections(DBSectionArray& sections) const
+{
+    sections.Add(new DatabaseRecordSection(_("Details"), vex::FourCC("cntd"), vex::FourCC("ctid")));
+    return true;
+}
+
+const wxString& Continent::GetCurrentName() const
+{
+    static const wxString empty;
+    const ContinentLang* entry = GetCurrentLanguageEntry();
+    return entry != nullptr ? entry->GetName() : empty;
 }

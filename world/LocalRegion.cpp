@@ -1,13 +1,28 @@
 #include "world/LocalRegion.h"
 
-// Body not read yet: a table that holds any of these fails to load, and
-// one that was given any fails to save.
-bool LocalRegion::Read(BufferedDataInputStream&)
+#include "core/BufferedDataInputStream.h"
+#include "core/BufferedDataOutputStream.h"
+#include "core/Database.h"
+#include "world/Language.h"
+#include "world/Nation.h"
+
+VEX_IMPLEMENT_POOLED(LocalRegion, 25)
+
+LocalRegion::~LocalRegion() = default;
+
+bool LocalRegion::Read(BufferedDataInputStream& stream)
 {
-    return false;
+    return m_nation.Read(stream) && m_language.Read(stream) && DatabaseRecord::Read(stream);
 }
 
-bool LocalRegion::Write(BufferedDataOutputStream&)
+bool LocalRegion::Write(BufferedDataOutputStream& stream)
 {
-    return false;
+    return m_nation.WriteIndex(stream) && m_language.WriteIndex(stream) && DatabaseRecord::Write(stream);
+}
+
+bool LocalRegion::LinkUp(Database& database)
+{
+    database.ResolveNationPointer(m_nation);
+    database.ResolveLanguagePointer(m_language);
+    return true;
 }

@@ -1,13 +1,144 @@
 #include "world/MediaSource.h"
 
-// Body not read yet: a table that holds any of these fails to load, and
-// one that was given any fails to save.
-bool MediaSource::Read(BufferedDataInputStream&)
+#include "core/BufferedDataInputStream.h"
+#include "core/BufferedDataOutputStream.h"
+#include "core/DBSectionArray.h"
+#include "core/Database.h"
+#include "world/City.h"
+#include "world/Club.h"
+#include "world/ClubTable.h"
+#include "world/ClubUniqueArray.h"
+#include "world/Competition.h"
+#include "world/Continent.h"
+#include "world/MediaSourceLabels.h"
+#include "world/Nation.h"
+#include "world/Region.h"
+
+#include <wx/intl.h>
+
+VEX_IMPLEMENT_POOLED(MediaSource, 20)
+VEX_IMPLEMENT_POOLED(ClubUniqueArray, 20)
+
+namespace {
+
+// Resolves an area ID through one of the Database's by-ID resolvers.
+template <class T>
+DatabaseRecord* ResolveArea(const Database& database, int32_t id,
+                            T* (Database::*resolve)(RecordRef<T>&) const)
 {
-    return false;
+    RecordRef<T> slot;
+    slot.SetPending(id);
+    return (database.*resolve)(slot);
 }
 
-bool MediaSource::Write(BufferedDataOutputStream&)
+} // namespace
+
+MediaSource::MediaSource() : m_clubs(new ClubUniqueArray)
 {
-    return false;
+}
+
+MediaSource::~MediaSource()
+{
+    delete m_clubs;
+}
+
+bool MediaSource::GetName(wxString& name) const
+{
+    const MediaSourceLang* entry = GetCurrentLanguageEntry();
+    if (entry == nullptr)
+        return false;
+    name = entry->GetLongName();
+    return true;
+}
+
+bool MediaSource::Read(BufferedDataInputStream& stream)
+{
+    return stream.ReadString(m_firstText) && stream.ReadInt8(m_firstByte) && stream.ReadString(m_secondText) &&
+           stream.ReadInt8(m_secondByte) && stream.ReadUInt8(m_type) && m_clubs->Read(stream) &&
+           stream.ReadString(m_url) && stream.ReadUInt8(m_period) && stream.ReadUInt8(m_scope) &&
+           m_area.Read(stream) && DatabaseRecord::Read(stream);
+}
+
+bool MediaSource::Write(BufferedDataOutputStream& stream)
+{
+    if (!stream.WriteString(m_firstText) || !stream.WriteInt8(m_firstByte) || !stream.WriteString(m_secondText) ||
+        !stream.WriteInt8(m_secondByte) || !stream.WriteUInt8(m_type) || !m_clubs->Write(stream) ||
+        !stream.WriteString(m_url))
+        return false;
+    if (!stream.IsClientMode() &&
+        (!stream.WriteUInt8(m_period) || !stream.WriteUInt8(m_scope) || !m_area.WriteUniqueId(stream)))
+        return false;
+    return DatabaseRecord::Write(stream);
+}
+
+bool MediaSource::LinkUp(Database& database)
+{
+    m_clubs->LinkUp(*database.GetClubTable());
+    if (!m_area.IsPending())
+        return true;
+    const int32_t id = m_area.GetPending();
+    DatabaseRecord* area = nullptr;
+    switch (m_scope) {
+    case kClubScope:
+        area = ResolveArea(database, id, &Database::ResolveClubIDPointer);
+        break;
+    case kLocalScope:
+        area = ResolveArea(database, id, &Database::ResolveCityIDPointer);
+        break;
+    case kRegionalScope:
+        area = ResolveArea(database, id, &Database::ResolveRegionIDPointer);
+        break;
+    case kNationalScope:
+        area = ResolveArea(database, id, &Database::ResolveNationIDPointer);
+        break;
+    case kContinentalScope:
+        area = ResolveArea(database, id, &Database::ResolveContinentIDPointer);
+        break;
+    case kCompetitionScope:
+        area = ResolveArea(database, id, &Database::ResolveCompetitionIDPointer);
+        break;
+    default:
+        // Worldwide and unknown scopes have no area, whatever the file holds.
+        break;
+    }
+    m_area.Set(area);
+    return true;
+}
+
+bool MediaSource::MatchesName(const wxString& text) const
+{
+    const MediaSourceLang* entry = GetCurrentLanguageEntry();
+    return entry != nullptr &&
+           (NameContainsSearch(entry->GetShortName(), text) || NameContainsSearch(entry->GetLongName(), text));
+}
+
+bool MediaSource::GetProperty(uint32_t id, PropertyValue& value) const
+{
+    switch (id) {
+    case vex::FourCC("area"):
+        value.SetRecord(m_area.Get());
+        return true;
+    case vex::FourCC("mdty"): {
+        wxString label;
+        GetMediaSourceTypeName(m_type, label);
+        value.SetString(label);
+        return true;
+    }
+    default:
+        return DatabaseRecord::GetProperty(id, value);
+    }
+}
+
+bool MediaSource::GetSections(DBSectionArray& sections) const
+{
+    sections.Add(new DatabaseRecordSection(_("Details"), vex::FourCC("mdsd"), vex::FourCC("msid")));
+    return true;
+}
+
+void MediaSource::SetScope(uint8_t scope)
+{
+    if (scope == m_scope)
+        return;
+    m_scope = scope;
+    m_area.Set(nullptr);
 }

@@ -1,5 +1,7 @@
 #include "world/MediaSourceTable.h"
 
+#include "world/ClubUniqueArray.h"
+
 #include "filters/MediaSourceFilter.h"
 
 namespace {
@@ -25,4 +27,29 @@ MediaSourceTable::MediaSourceTable() : DatabaseTable<MediaSource>(MakeTraits())
 Filter MediaSourceTable::GetDefaultFilter() const
 {
     return MediaSourceFilter();
+}
+
+void MediaSourceTable::RemoveArea(const DatabaseRecord* record)
+{
+    if (record == nullptr)
+        return;
+    for (uint32_t i = 0; i < GetCount(); ++i) {
+        MediaSource* source = GetAt(static_cast<int32_t>(i));
+        if (source != nullptr && source->GetArea() == record)
+            source->SetArea(nullptr);
+    }
+}
+
+void MediaSourceTable::RemoveClub(const Club* club)
+{
+    if (club == nullptr)
+        return;
+    for (uint32_t i = 0; i < GetCount(); ++i) {
+        MediaSource* source = GetAt(static_cast<int32_t>(i));
+        if (source == nullptr)
+            continue;
+        ClubUniqueArray& clubs = source->GetClubs();
+        while (clubs.Index(club) >= 0)
+            clubs.Remove(club);
+    }
 }

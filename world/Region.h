@@ -2,16 +2,41 @@
 #define VEX_WORLD_REGION_H
 
 #include "core/DatabaseRecord.h"
+#include "core/PoolAllocator.h"
+#include "world/LanguageEntries.h"
+#include "world/RegionLang.h"
+#include "world/RegionLanguageArray.h"
 
-// A region of a nation.
-class Region : public DatabaseRecord
+#include <wx/string.h>
+
+#include <cstdint>
+
+// A part of the world above the level of a nation ("Central Europe"), named
+// by the editor's built-in name for its unique ID. Its per-language entries
+// are kept and written back only.
+class Region : public DatabaseRecord, public LanguageEntries<RegionLang, RegionLanguageArray>
 {
+    VEX_DECLARE_POOLED(Region)
+
 public:
     Region() = default;
+    ~Region() override;
 
+    // The built-in name, empty for an ID without one.
+    bool GetName(wxString& name) const override;
     bool Read(BufferedDataInputStream& stream) override;
+    // client_db.dat leaves out the reserved byte.
     bool Write(BufferedDataOutputStream& stream) override;
     int GetRecordType() const override { return 18; }
+    bool MatchesName(const wxString& text) const override;
+
+    // Names the region by its unique ID (1 "Africa" to 22 "Southern
+    // Africa"); any other ID leaves the name as it was.
+    void SetBuiltInName();
+    const wxString& GetBuiltInName() const { return m_builtInName; }
+
+private:
+    wxString m_builtInName;
 };
 
 #endif

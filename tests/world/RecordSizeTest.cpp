@@ -6,8 +6,13 @@
 #include "support/StreamHelpers.h"
 #include "world/Ban.h"
 #include "world/City.h"
+#include "world/Continent.h"
 #include "world/Currency.h"
+#include "world/Injury.h"
 #include "world/Language.h"
+#include "world/LocalRegion.h"
+#include "world/MediaSource.h"
+#include "world/Region.h"
 #include "world/Stadium.h"
 #include "world/StadiumChange.h"
 #include "world/Weather.h"
@@ -66,6 +71,16 @@ std::vector<SizeCase> Cases()
         Case<Stadium>("Stadium", 1143, 61, 61, 18),
         Case<StadiumChange>("StadiumChange", 1033, 37, 38, 8),
         Case<StadiumChange>("StadiumChange", 1034, 38, 38, 8),
+        Case<Continent>("Continent", 1016, 16, 16, 16),
+        Case<Continent>("Continent", 1143, 16, 16, 16),
+        Case<Injury>("Injury", 1041, 38, 28, 9),
+        Case<Injury>("Injury", 1042, 28, 28, 9),
+        Case<Injury>("Injury", 1143, 28, 28, 9),
+        Case<Region>("Region", 1068, 8, 9, 8),
+        Case<Region>("Region", 1069, 9, 9, 8),
+        Case<LocalRegion>("LocalRegion", 1106, 16, 16, 16),
+        Case<MediaSource>("MediaSource", 1016, 30, 30, 24),
+        Case<MediaSource>("MediaSource", 1143, 30, 30, 24),
     };
 }
 
