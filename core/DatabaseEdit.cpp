@@ -6,10 +6,6 @@ void Database::DeleteRecord(DatabaseRecord*) {}
 void Database::DeletePerson(Person*) {}
 void Database::DeleteTeam(Team*) {}
 void Database::DeleteClub(Club*) {}
-void Database::DeleteCity(City*) {}
-void Database::DeleteStadium(Stadium*) {}
-void Database::DeleteWeather(Weather*) {}
-void Database::DeleteInjury(Injury*) {}
 void Database::DeleteAward(Award*) {}
 
 Award* Database::CreateAward()
@@ -18,31 +14,6 @@ Award* Database::CreateAward()
 }
 
 Club* Database::CreateClub()
-{
-    return nullptr;
-}
-
-City* Database::CreateCity()
-{
-    return nullptr;
-}
-
-Stadium* Database::CreateStadium()
-{
-    return nullptr;
-}
-
-Injury* Database::CreateInjury()
-{
-    return nullptr;
-}
-
-MediaSource* Database::CreateMediaSource()
-{
-    return nullptr;
-}
-
-Weather* Database::CreateWeather()
 {
     return nullptr;
 }

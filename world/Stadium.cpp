@@ -196,11 +196,15 @@ void Stadium::DeleteChange(StadiumChange* change)
 
 void Stadium::DeleteAllChanges()
 {
+    DeleteAllChanges(*Database::Get()->GetStadiumChangeTable());
+}
+
+void Stadium::DeleteAllChanges(StadiumChangeTable& table)
+{
     if (m_changes == nullptr)
         return;
-    StadiumChangeTable* table = Database::Get()->GetStadiumChangeTable();
     for (size_t i = 0; i < m_changes->GetCount(); ++i)
-        table->RemoveRecord(m_changes->GetAt(i));
+        table.RemoveRecord(m_changes->GetAt(i));
     m_changes->Clear();
 }
 

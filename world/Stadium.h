@@ -16,6 +16,7 @@ class Club;
 class DBRecordArray;
 class StadiumChange;
 class StadiumChangeArray;
+class StadiumChangeTable;
 
 // A stadium: its capacities, pitch, owner, city and the stadium near it,
 // with its dated capacity changes (records of the stadium change table) and
@@ -92,6 +93,9 @@ public:
     void AttachChange(StadiumChange* change);
     void DeleteChange(StadiumChange* change);
     void DeleteAllChanges();
+    // The same against a given table: the Database's delete cascade uses
+    // its own.
+    void DeleteAllChanges(StadiumChangeTable& table);
     size_t GetChangeCount() const;
     // Empties the list and appends every change of the stadium in order.
     void GetChanges(DBRecordArray& changes) const;

@@ -1,0 +1,84 @@
+#include "core/Database.h"
+#include "core/DatabaseCreate.h"
+#include "world/City.h"
+#include "world/CityTable.h"
+#include "world/Injury.h"
+#include "world/InjuryTable.h"
+#include "world/MediaSource.h"
+#include "world/MediaSourceTable.h"
+#include "world/Stadium.h"
+#include "world/StadiumChangeTable.h"
+#include "world/StadiumTable.h"
+#include "world/Weather.h"
+#include "world/WeatherTable.h"
+
+// Deleting and creating the world records without teams of their own:
+// cities, stadiums, weather, injuries and media sources. Each deletion first
+// makes every table that can refer to the record let go of it.
+
+void Database::DeleteCity(City* city)
+{
+    if (city == nullptr)
+        return;
+    m_mediaSources->RemoveArea(city);
+    m_stadiums->RemoveCity(city);
+    m_cities->RemoveRecord(city);
+}
+
+void Database::DeleteStadium(Stadium* stadium)
+{
+    if (stadium == nullptr)
+        return;
+    stadium->DeleteAllChanges(*m_stadiumChanges);
+    m_stadiums->RemoveStadium(stadium);
+    m_stadiumChanges->RemoveStadium(stadium);
+    m_stadiums->RemoveRecord(stadium);
+}
+
+void Database::DeleteWeather(Weather* weather)
+{
+    if (weather == nullptr)
+        return;
+    m_cities->RemoveWeather(weather);
+    m_weather->RemoveRecord(weather);
+}
+
+void Database::DeleteInjury(Injury* injury)
+{
+    if (injury == nullptr)
+        return;
+    m_injuries->RemoveRecord(injury);
+}
+
+City* Database::CreateCity()
+{
+    return CreateAndAddRecord(*m_cities, true);
+}
+
+Stadium* Database::CreateStadium()
+{
+    return CreateAndAddRecord(*m_stadiums, true);
+}
+
+Injury* Database::CreateInjury()
+{
+    return CreateAndAddRecord(*m_injuries, true);
+}
+
+MediaSource* Database::CreateMediaSource()
+{
+    return CreateAndAddRecord(*m_mediaSources, true);
+}
+
+// Weather has no per-language names, so it can be made whatever languages
+// are loaded.
+Weather* Database::CreateWeather()
+{
+    Weather* weather = new Weather;
+    if (!weather->CreateNew()) {
+        delete weather;
+        return nullptr;
+    }
+    m_weather->AddRecord(weather);
+    return weather;
+}
