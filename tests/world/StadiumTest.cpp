@@ -4,6 +4,7 @@
 #include "core/DBRecordArray.h"
 #include "core/DBSectionArray.h"
 #include "core/Database.h"
+#include "core/StringUtils.h"
 #include "support/ByteBuilder.h"
 #include "world/City.h"
 #include "world/Club.h"
@@ -242,4 +243,19 @@ TEST(StadiumTable, CleanUpsClearEveryReference)
         EXPECT_EQ(stadium->GetCity(), nullptr);
         EXPECT_EQ(stadium->GetNearbyStadium(), nullptr);
     }
+}
+
+TEST(Stadium, NameFromTheDataFillsAMessageInOnePass)
+{
+    // A name that itself looks like a placeholder is inserted as it is and
+    // never expanded again, however many placeholders the message has.
+    Language language;
+    Stadium stadium;
+    stadium.AddLanguage(&language)->SetName("[%string#1 - trap]");
+    CurrentLanguageScope scope(&language);
+    wxString name;
+    ASSERT_TRUE(stadium.GetName(name));
+    wxString message = "Delete [%string#1 - stadium] and [%string#1 - again]?";
+    EXPECT_TRUE(ReplaceStringPlaceholder(message, name, 1));
+    EXPECT_EQ(message, "Delete [%string#1 - trap] and [%string#1 - trap]?");
 }
