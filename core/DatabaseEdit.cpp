@@ -6,12 +6,6 @@ void Database::DeleteRecord(DatabaseRecord*) {}
 void Database::DeletePerson(Person*) {}
 void Database::DeleteTeam(Team*) {}
 void Database::DeleteClub(Club*) {}
-void Database::DeleteAward(Award*) {}
-
-Award* Database::CreateAward()
-{
-    return nullptr;
-}
 
 Club* Database::CreateClub()
 {

@@ -17,6 +17,10 @@ public:
     int GetRecordType() const override { return 3; }
     int GetDeleteRule() const override { return 1; }
 
+    // The name award histories and club records keep for the person: first
+    // and second name, else the second name, else the common name.
+    virtual void GetFullDisplayName(wxString& name) const { name.clear(); }
+
 protected:
     Person() = default;
 };

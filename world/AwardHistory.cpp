@@ -1,13 +1,166 @@
 #include "world/AwardHistory.h"
 
-// Body not read yet: a table that holds any of these fails to load, and
-// one that was given any fails to save.
-bool AwardHistory::Read(BufferedDataInputStream&)
+#include "core/BufferedDataInputStream.h"
+#include "core/BufferedDataOutputStream.h"
+#include "core/Database.h"
+#include "core/PropertyValue.h"
+#include "people/Person.h"
+#include "world/Award.h"
+#include "world/Club.h"
+
+VEX_IMPLEMENT_POOLED(AwardHistory, 1024)
+
+namespace {
+
+// Data versions at which the body changed.
+constexpr uint16_t kFirstWithClubs = 1106;
+constexpr uint16_t kFirstWithWideInfo = 1138;
+
+const uint32_t kPlaceCodes[AwardHistory::kPlaceCount] = {
+    vex::FourCC("frsp"), vex::FourCC("secp"), vex::FourCC("trdp")};
+
+} // namespace
+
+AwardHistory::AwardHistory(Award* award)
 {
-    return false;
+    DatabaseRecord::CreateNew();
+    m_award = award;
 }
 
-bool AwardHistory::Write(BufferedDataOutputStream&)
+AwardHistory::~AwardHistory() = default;
+
+// The kept names stay as they are.
+bool AwardHistory::CreateNew()
 {
-    return false;
+    m_award = nullptr;
+    m_year = kDefaultYear;
+    for (int place = 0; place < kPlaceCount; ++place) {
+        m_placed[place] = nullptr;
+        m_info[place] = 0;
+        m_clubs[place] = nullptr;
+    }
+    return DatabaseRecord::CreateNew();
+}
+
+bool AwardHistory::Read(BufferedDataInputStream& stream)
+{
+    const uint16_t version = stream.GetDataVersion();
+    if (!m_award.Read(stream) || !stream.ReadUInt16(m_year))
+        return false;
+    for (RecordRef<Person>& person : m_placed) {
+        if (!person.Read(stream))
+            return false;
+    }
+    for (int16_t& info : m_info) {
+        if (version >= kFirstWithWideInfo) {
+            if (!stream.ReadInt16(info))
+                return false;
+        } else {
+            // Older files keep the info as a signed byte.
+            int8_t narrow = 0;
+            if (!stream.ReadInt8(narrow))
+                return false;
+            info = narrow;
+        }
+    }
+    for (wxString& name : m_names) {
+        if (!stream.ReadString(name))
+            return false;
+    }
+    if (version >= kFirstWithClubs) {
+        for (RecordRef<Club>& club : m_clubs) {
+            if (!club.Read(stream))
+                return false;
+        }
+    }
+    return DatabaseRecord::Read(stream);
+}
+
+bool AwardHistory::Write(BufferedDataOutputStream& stream)
+{
+    if (!m_award.WriteIndex(stream) || !stream.WriteUInt16(m_year))
+        return false;
+    for (const RecordRef<Person>& person : m_placed) {
+        if (!person.WriteIndex(stream))
+            return false;
+    }
+    for (int16_t info : m_info) {
+        if (!stream.WriteInt16(info))
+            return false;
+    }
+    for (const wxString& name : m_names) {
+        if (!stream.WriteString(name))
+            return false;
+    }
+    for (const RecordRef<Club>& club : m_clubs) {
+        if (!club.WriteIndex(stream))
+            return false;
+    }
+    return DatabaseRecord::Write(stream);
+}
+
+bool AwardHistory::LinkUp(Database& database)
+{
+    database.ResolveAwardPointer(m_award);
+    for (RecordRef<Person>& person : m_placed)
+        database.ResolvePersonPointer(person);
+    for (RecordRef<Club>& club : m_clubs)
+        database.ResolveClubPointer(club);
+    if (Award* award = m_award.Get())
+        award->AttachHistory(this);
+    return true;
+}
+
+bool AwardHistory::GetProperty(uint32_t id, PropertyValue& value) const
+{
+    for (int place = 0; place < kPlaceCount; ++place) {
+        if (id != kPlaceCodes[place])
+            continue;
+        if (Person* person = m_placed[place].Get())
+            value.SetRecord(person);
+        else
+            value.SetString(m_names[place]);
+        return true;
+    }
+    if (id == vex::FourCC("year")) {
+        value.SetInt(m_year);
+        return true;
+    }
+    return DatabaseRecord::GetProperty(id, value);
+}
+
+void AwardHistory::SetPlaced(int place, Person* person)
+{
+    if (!ValidPlace(place))
+        return;
+    m_placed[place] = person;
+    m_names[place].clear();
+    if (person != nullptr)
+        person->GetFullDisplayName(m_names[place]);
+}
+
+const wxString& AwardHistory::GetPlacedName(int place) const
+{
+    static const wxString empty;
+    return ValidPlace(place) ? m_names[place] : empty;
+}
+
+void AwardHistory::RemovePerson(const Person* person)
+{
+    if (person == nullptr)
+        return;
+    for (RecordRef<Person>& placed : m_placed) {
+        if (placed.Get() == person)
+            placed = nullptr;
+    }
+}
+
+void AwardHistory::RemoveClub(const Club* club)
+{
+    if (club == nullptr)
+        return;
+    for (RecordRef<Club>& placed : m_clubs) {
+        if (placed.Get() == club)
+            placed = nullptr;
+    }
 }

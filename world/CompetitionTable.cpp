@@ -23,3 +23,11 @@ Filter CompetitionTable::GetDefaultFilter() const
 {
     return CompetitionFilter();
 }
+
+void CompetitionTable::RemoveTeam(const Team* team)
+{
+    for (uint32_t i = 0; i < GetCount(); ++i) {
+        if (Competition* competition = GetAt(static_cast<int32_t>(i)))
+            competition->RemoveRegisteredTeam(team);
+    }
+}

@@ -4,6 +4,8 @@
 #include "core/DatabaseTable.h"
 #include "world/Competition.h"
 
+class Team;
+
 // Every Competition record of the database.
 class CompetitionTable : public DatabaseTable<Competition>
 {
@@ -11,6 +13,9 @@ public:
     CompetitionTable();
 
     Filter GetDefaultFilter() const override;
+
+    // A deleted team leaves every competition's registered teams.
+    void RemoveTeam(const Team* team);
 };
 
 #endif
