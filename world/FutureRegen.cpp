@@ -1,0 +1,33 @@
+#include "world/FutureRegen.h"
+
+#include "core/Database.h"
+#include "world/Club.h"
+
+VEX_IMPLEMENT_POOLED(FutureRegen, 1100)
+
+FutureRegen::~FutureRegen() = default;
+
+bool FutureRegen::Read(BufferedDataInputStream& stream)
+{
+    for (wxString& text : m_texts) {
+        if (!stream.ReadString(text))
+            return false;
+    }
+    return stream.ReadUInt16(m_value16) && stream.ReadUInt8(m_byte1) && m_club.Read(stream) &&
+           stream.ReadUInt8(m_byte2);
+}
+
+bool FutureRegen::Write(BufferedDataOutputStream& stream)
+{
+    for (const wxString& text : m_texts) {
+        if (!stream.WriteString(text))
+            return false;
+    }
+    return stream.WriteUInt16(m_value16) && stream.WriteUInt8(m_byte1) && m_club.WriteUniqueId(stream) &&
+           stream.WriteUInt8(m_byte2);
+}
+
+void FutureRegen::LinkUp(Database& database)
+{
+    database.ResolveClubIDPointer(m_club);
+}

@@ -1,0 +1,22 @@
+#include "world/NationLang.h"
+
+#include "core/BufferedDataInputStream.h"
+#include "core/BufferedDataOutputStream.h"
+
+VEX_IMPLEMENT_POOLED(NationLang, 240)
+
+NationLang::~NationLang() = default;
+
+bool NationLang::Read(BufferedDataInputStream& stream)
+{
+    return stream.ReadString(m_name) && stream.ReadInt8(m_nameByte) && stream.ReadString(m_shortName) &&
+           stream.ReadInt8(m_shortNameByte) && stream.ReadString(m_threeLetterName) &&
+           stream.ReadString(m_nationalityName) && m_extraNames.Read(stream);
+}
+
+bool NationLang::Write(BufferedDataOutputStream& stream)
+{
+    return stream.WriteString(m_name) && stream.WriteInt8(m_nameByte) && stream.WriteString(m_shortName) &&
+           stream.WriteInt8(m_shortNameByte) && stream.WriteString(m_threeLetterName) &&
+           stream.WriteString(m_nationalityName) && m_extraNames.Write(stream);
+}

@@ -1,0 +1,23 @@
+#include "world/NationTransferPreference.h"
+
+#include "core/Database.h"
+#include "world/Nation.h"
+
+VEX_IMPLEMENT_POOLED(NationTransferPreference, 1024)
+
+NationTransferPreference::~NationTransferPreference() = default;
+
+bool NationTransferPreference::Read(BufferedDataInputStream& stream)
+{
+    return m_nation.Read(stream) && stream.ReadInt8(m_value);
+}
+
+bool NationTransferPreference::Write(BufferedDataOutputStream& stream)
+{
+    return m_nation.WriteIndex(stream) && stream.WriteInt8(m_value);
+}
+
+void NationTransferPreference::LinkUp(Database& database)
+{
+    database.ResolveNationPointer(m_nation);
+}

@@ -1,0 +1,14 @@
+#ifndef VEX_WORLD_WORLDCLASSPLAYERLABELS_H
+#define VEX_WORLD_WORLDCLASSPLAYERLABELS_H
+
+#include <wx/string.h>
+
+#include <cstdint>
+
+// Translated labels of a famous player's codes. Each answers false, leaving
+// the text untouched, for a code without a label.
+bool GetWorldclassPlayerTypeName(wxString& name, int16_t type);
+// Height classes 1 "Small", 2 "Medium", 3 "Tall".
+bool GetWorldclassPlayerHeightName(wxString& name, int8_t height);
+
+#endif
