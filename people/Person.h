@@ -3,26 +3,49 @@
 
 #include "core/DatabaseRecord.h"
 
+#include <wx/string.h>
+
 #include <cstdint>
 
+class ActualPerson;
+
 // The base of every record of the people table: actual persons (players,
-// non-players, officials) and retired persons.
+// non-players, officials) and retired persons. It adds a flags word that is
+// carried from file to file. Its part of a body on file: u16 flags, an
+// obsolete u16 0 up to data version 1123, then the record trailer.
 class Person : public DatabaseRecord
 {
 public:
+    static constexpr uint16_t kCityOfBirthFlag = 0x4000;
+    static constexpr uint16_t kLastVersionWithOldWord = 1123;
+
+    ~Person() override;
+
     // The people table's record factory: kinds 1 to 4 give an ActualPerson
     // of that person type, 5 a RetiredPerson, anything else null.
     static Person* Create(uint8_t kind);
 
+    bool Read(BufferedDataInputStream& stream) override;
+    bool Write(BufferedDataOutputStream& stream) override;
     int GetRecordType() const override { return 3; }
     int GetDeleteRule() const override { return 1; }
 
-    // The name award histories and club records keep for the person: first
-    // and second name, else the second name, else the common name.
-    virtual void GetFullDisplayName(wxString& name) const { name.clear(); }
+    virtual bool IsActualPerson() const { return false; }
+    virtual ActualPerson* AsActualPerson() { return nullptr; }
+    virtual const ActualPerson* AsActualPerson() const { return nullptr; }
+    // The name as the person's other records keep it beside their link
+    // (award histories, search matching): first name before second name.
+    virtual void GetFullDisplayName(wxString& name) const;
+
+    uint16_t GetFlags() const { return m_flags; }
+    void SetFlags(uint16_t flags) { m_flags = flags; }
+    void ClearCityOfBirthFlag() { m_flags = static_cast<uint16_t>(m_flags & ~kCityOfBirthFlag); }
 
 protected:
     Person() = default;
+
+private:
+    uint16_t m_flags = 0;
 };
 
 #endif

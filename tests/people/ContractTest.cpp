@@ -8,60 +8,13 @@
 #include "world/NationTable.h"
 
 #include "support/ByteBuilder.h"
+#include "PeopleFixtures.h"
 #include "support/MemoryDataInput.h"
 #include "support/StreamHelpers.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-struct ContractFields
-{
-    uint8_t type = 1;
-    int32_t appearanceBonus = 500;
-    int32_t goalBonus = 900;
-    int8_t ignored = 0;
-    int8_t restricted = 0;
-    uint8_t flags = 0x81;
-    std::vector<std::pair<uint8_t, int32_t>> clauses;
-    int8_t hundred = 100;
-    int32_t person = 4;
-    int8_t kind = 0;
-    int32_t employer = 2;
-    int32_t wage = 12000;
-    int8_t markA = 2; // -1 for a nation employer
-    int8_t markB = 25; // 0 for a nation employer
-    int8_t squad = 9;
-};
-
-ContractFields ForKind(int8_t kind)
-{
-    ContractFields f;
-    f.kind = kind;
-    f.markA = kind == 1 ? -1 : 2;
-    f.markB = kind == 1 ? 0 : 25;
-    return f;
-}
-
-// A contract body as a file of that data version holds it.
-std::vector<uint8_t> ContractBody(const ContractFields& f, uint16_t version)
-{
-    ByteBuilder b;
-    b.U8(f.type).U8(0).U16(0).I32(f.appearanceBonus).I32(f.goalBonus);
-    if (version <= 1129)
-        b.I32(0);
-    b.I32(0).I32(0).I8(f.ignored).I8(f.restricted).U8(f.flags);
-    b.U8(static_cast<uint8_t>(f.clauses.size()));
-    for (const auto& clause : f.clauses)
-        b.U8(clause.first).I32(clause.second);
-    if (version <= 1128)
-        b.U8(0).U8(0);
-    b.I8(f.hundred).I32(f.person).I8(f.kind).I32(f.employer).I32(f.wage).I16(100).U16(2009).I8(f.markA);
-    if (version >= 1040)
-        b.I8(-1);
-    b.I8(0).U64(0).I16(181).U16(2007).I8(0).I8(f.markB).I8(f.squad).I8(0).I8(0).I8(0).I8(0);
-    return b.Get();
-}
 
 bool ReadContract(Contract& contract, const std::vector<uint8_t>& bytes, uint16_t version)
 {

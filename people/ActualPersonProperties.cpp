@@ -1,0 +1,270 @@
+// What the rest of the editor asks of a living person by name or by code:
+// names, name matching, property lookup, sections and age.
+#include "people/ActualPerson.h"
+
+#include "core/DBSectionArray.h"
+#include "core/Database.h"
+#include "core/DatabaseRecordSection.h"
+#include "core/FourCC.h"
+#include "core/PropertyValue.h"
+#include "core/StringUtils.h"
+#include "people/JobCodes.h"
+#include "people/NonPlayer.h"
+#include "people/PersonData.h"
+#include "people/PersonName.h"
+#include "people/PersonNameTable.h"
+#include "people/Player.h"
+#include "people/PlayingData.h"
+#include "people/PositionText.h"
+#include "world/Nation.h"
+
+#include <wx/intl.h>
+
+namespace {
+
+wxString TextOf(const RecordRef<PersonName>& name)
+{
+    const PersonName* record = name.Get();
+    return record != nullptr ? record->GetText() : wxString();
+}
+
+bool ContainsFolded(const wxString& candidate, const wxString& search)
+{
+    return StringContainsFolded(LowerCaseInvariant(candidate), search, false);
+}
+
+struct PersonDataCode
+{
+    uint32_t code;
+    PersonData::Attribute attribute;
+};
+
+constexpr PersonDataCode kPersonDataCodes[] = {
+    {vex::FourCC("adap"), PersonData::kAdaptability},
+    {vex::FourCC("ambi"), PersonData::kAmbition},
+    {vex::FourCC("loya"), PersonData::kLoyalty},
+    {vex::FourCC("pres"), PersonData::kPressure},
+    {vex::FourCC("prof"), PersonData::kProfessionalism},
+    {vex::FourCC("spor"), PersonData::kSportsmanship},
+    {vex::FourCC("temp"), PersonData::kTemperament},
+    {vex::FourCC("ctrv"), PersonData::kControversy},
+};
+
+} // namespace
+
+wxString ActualPerson::GetFirstName() const
+{
+    return TextOf(m_firstName);
+}
+
+wxString ActualPerson::GetSecondName() const
+{
+    return TextOf(m_secondName);
+}
+
+wxString ActualPerson::GetCommonName() const
+{
+    return TextOf(m_commonName);
+}
+
+bool ActualPerson::GetName(wxString& name) const
+{
+    const PersonName* common = m_commonName.Get();
+    const PersonName* first = m_firstName.Get();
+    const PersonName* second = m_secondName.Get();
+    if (common != nullptr)
+        name = common->GetText();
+    else if (first != nullptr && second != nullptr)
+        name = second->GetText() + ", " + first->GetText();
+    else if (first != nullptr || second != nullptr)
+        name = first != nullptr ? first->GetText() : second->GetText();
+    else
+        return false;
+    return true;
+}
+
+bool ActualPerson::GetFirstAndSecondName(wxString& name) const
+{
+    const PersonName* first = m_firstName.Get();
+    const PersonName* second = m_secondName.Get();
+    if (first != nullptr && second != nullptr)
+        name = first->GetText() + " " + second->GetText();
+    else if (first != nullptr || second != nullptr)
+        name = first != nullptr ? first->GetText() : second->GetText();
+    else
+        return false;
+    return true;
+}
+
+void ActualPerson::GetFullDisplayName(wxString& name) const
+{
+    if (!GetFirstAndSecondName(name))
+        name = GetCommonName();
+}
+
+void ActualPerson::SetName(RecordRef<PersonName>& slot, PersonNameTable& table, const wxString& text)
+{
+    if (text == TextOf(slot))
+        return;
+    table.Release(slot.Get());
+    slot = text.empty() ? nullptr : table.FindOrAdd(text, GetNation());
+}
+
+void ActualPerson::SetFirstName(const wxString& text)
+{
+    SetName(m_firstName, *Database::Get()->GetFirstNameTable(), text);
+}
+
+void ActualPerson::SetSecondName(const wxString& text)
+{
+    SetName(m_secondName, *Database::Get()->GetSecondNameTable(), text);
+}
+
+void ActualPerson::SetCommonName(const wxString& text)
+{
+    SetName(m_commonName, *Database::Get()->GetCommonNameTable(), text);
+}
+
+void ActualPerson::SetNation(Nation* nation)
+{
+    if (nation == GetNation())
+        return;
+    m_nation = nation;
+    const wxString first = GetFirstName();
+    const wxString second = GetSecondName();
+    const wxString common = GetCommonName();
+    SetFirstName(wxString());
+    SetFirstName(first);
+    SetSecondName(wxString());
+    SetSecondName(second);
+    SetCommonName(wxString());
+    SetCommonName(common);
+}
+
+bool ActualPerson::MatchesName(const wxString& text) const
+{
+    if (m_commonName.Get() != nullptr && ContainsFolded(GetCommonName(), text))
+        return true;
+    wxString name;
+    if (GetFirstAndSecondName(name) && ContainsFolded(name, text))
+        return true;
+    if (GetName(name) && ContainsFolded(name, text))
+        return true;
+    return ContainsFolded(m_fullName, text);
+}
+
+int8_t ActualPerson::GetAge() const
+{
+    if (m_dateOfBirth.IsNull())
+        return -1;
+    ShortDate start;
+    start.SetToStartDate();
+    int age = static_cast<int>(start.GetYear()) - static_cast<int>(m_dateOfBirth.GetYear());
+    if (start.GetDay() < m_dateOfBirth.GetDay())
+        --age;
+    return static_cast<int8_t>(age);
+}
+
+bool ActualPerson::GetProperty(uint32_t id, PropertyValue& value) const
+{
+    switch (id) {
+    case vex::FourCC("nati"):
+        value.SetRecord(GetNation());
+        return true;
+    case vex::FourCC("cljb"): {
+        wxString label;
+        if (!GetJobName(m_clubJob, label))
+            return false;
+        value.SetString(label);
+        return true;
+    }
+    case vex::FourCC("age "): value.SetInt(GetAge()); return true;
+    case vex::FourCC("inap"): value.SetInt(m_caps[0]); return true;
+    case vex::FourCC("ingo"): value.SetInt(m_caps[1]); return true;
+    case vex::FourCC("uiap"): value.SetInt(m_caps[2]); return true;
+    case vex::FourCC("uigo"): value.SetInt(m_caps[3]); return true;
+    case vex::FourCC("dete"): value.SetInt(GetDetermination()); return true;
+    case vex::FourCC("plpo"): {
+        const PlayingData* ratings = IsPlayerType(m_personType) && m_player != nullptr
+                                         ? m_player->GetExistingPlayingData()
+                                         : nullptr;
+        if (ratings == nullptr)
+            return false;
+        wxString text;
+        GetPositionText(*ratings, kPositionTextFull, text);
+        value.SetString(text);
+        return true;
+    }
+    default:
+        break;
+    }
+    for (const PersonDataCode& entry : kPersonDataCodes) {
+        if (entry.code == id) {
+            const PersonData* data = m_personData.Get();
+            value.SetInt(data != nullptr ? data->GetAttribute(entry.attribute) : 0);
+            return true;
+        }
+    }
+    if (id != vex::FourCC("dete") && Player::IsPropertyCode(id))
+        return IsPlayerType(m_personType) && m_player != nullptr && m_player->GetProperty(id, value);
+    if (id != vex::FourCC("dete") && NonPlayer::IsPropertyCode(id))
+        return IsNonPlayerType(m_personType) && m_nonPlayer != nullptr && m_nonPlayer->GetProperty(id, value);
+    return Person::GetProperty(id, value);
+}
+
+bool ActualPerson::GetPropertyWithoutAccents(uint32_t id, PropertyValue& value) const
+{
+    if (id == vex::FourCC("ppta") || id == vex::FourCC("npta")) {
+        const bool answered = GetProperty(id, value);
+        const int32_t rating = value.AsInt();
+        if (rating < 0)
+            value.SetInt(200 - rating);
+        return answered;
+    }
+    if (id == vex::FourCC("plpo")) {
+        const PlayingData* ratings = IsPlayerType(m_personType) && m_player != nullptr
+                                         ? m_player->GetExistingPlayingData()
+                                         : nullptr;
+        if (ratings == nullptr)
+            return false;
+        wxString text;
+        GetPositionText(*ratings, kPositionTextSort, text);
+        value.SetString(text);
+        return true;
+    }
+    return Person::GetPropertyWithoutAccents(id, value);
+}
+
+bool ActualPerson::GetSections(DBSectionArray& sections) const
+{
+    const bool official = m_personType == kOfficial && m_official != nullptr;
+    sections.Add(new DatabaseRecordSection(_("Details"), vex::FourCC("prsd"), vex::FourCC("prid")));
+    if (!official) {
+        sections.Add(new DatabaseRecordSection(_("Contract"), vex::FourCC("prsc"), vex::FourCC("pric")));
+        sections.Add(new DatabaseRecordSection(_("Person Data"), vex::FourCC("prsp"), vex::FourCC("prip")));
+    }
+    if (IsPlayerType(m_personType) && m_player != nullptr)
+        sections.Add(new DatabaseRecordSection(_("Player Data"), vex::FourCC("prsy"), vex::FourCC("priy")));
+    if (IsNonPlayerType(m_personType) && m_nonPlayer != nullptr)
+        sections.Add(new DatabaseRecordSection(_("Non Player Data"), vex::FourCC("prsn"), vex::FourCC("prin")));
+    if (official)
+        sections.Add(new DatabaseRecordSection(_("Official Data"), vex::FourCC("prso"), vex::FourCC("prio")));
+    sections.Add(new DatabaseRecordSection(_("Relationships"), vex::FourCC("prsr"), vex::FourCC("prir")));
+    const Database* database = Database::Get();
+    if (database->IsLoadPlayingHistories())
+        sections.Add(new DatabaseRecordSection(_("Playing History"), vex::FourCC("prsh"), vex::FourCC("prih")));
+    if (database->IsLoadNonPlayingHistories())
+        sections.Add(
+            new DatabaseRecordSection(_("Non Playing History"), vex::FourCC("prss"), vex::FourCC("pris")));
+    return true;
+}
+
+uint32_t ActualPerson::GetDefaultSection() const
+{
+    return vex::FourCC("prsd");
+}
+
+uint32_t ActualPerson::GetImageCode() const
+{
+    return vex::FourCC("prdi");
+}

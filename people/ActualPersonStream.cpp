@@ -1,0 +1,190 @@
+// The body of a living person on file.
+#include "people/ActualPerson.h"
+
+#include "core/BufferedDataInputStream.h"
+#include "core/BufferedDataOutputStream.h"
+#include "people/ContractList.h"
+#include "people/JobPreferences.h"
+#include "people/NonPlayer.h"
+#include "people/Official.h"
+#include "people/PersonPreferences.h"
+#include "people/PersonData.h"
+#include "people/PersonName.h"
+#include "people/Player.h"
+#include "world/City.h"
+#include "world/Club.h"
+#include "world/Nation.h"
+#include "world/Team.h"
+
+namespace {
+
+// Creates the part in its slot before it reads, so that a part whose body
+// fails is deleted with the person.
+template <class Part> bool ReadPart(BufferedDataInputStream& stream, Part*& part)
+{
+    delete part;
+    part = new Part;
+    return part->Read(stream);
+}
+
+template <class Part> bool ReadOptionalPart(BufferedDataInputStream& stream, Part*& part)
+{
+    delete part;
+    part = nullptr;
+    bool present = false;
+    if (!stream.ReadBool(present))
+        return false;
+    return !present || ReadPart(stream, part);
+}
+
+template <class Part> bool WriteOptionalPart(BufferedDataOutputStream& stream, Part* part)
+{
+    return stream.WriteBool(part != nullptr) && (part == nullptr || part->Write(stream));
+}
+
+bool WriteNullDate(BufferedDataOutputStream& stream)
+{
+    ShortDate null;
+    return null.Write(stream);
+}
+
+} // namespace
+
+bool ActualPerson::Read(BufferedDataInputStream& stream)
+{
+    return ReadParts(stream) && ReadIdentity(stream) && ReadEmployment(stream) && ReadOwnedParts(stream) &&
+           ReadTrailer(stream);
+}
+
+bool ActualPerson::Write(BufferedDataOutputStream& stream)
+{
+    return WriteParts(stream) && WriteIdentity(stream) && WriteEmployment(stream) && WriteOwnedParts(stream) &&
+           WriteTrailer(stream);
+}
+
+// Rows 1 to 3: the parts of the person type, Player first.
+bool ActualPerson::ReadParts(BufferedDataInputStream& stream)
+{
+    if (IsPlayerType(m_personType) && !ReadPart(stream, m_player))
+        return false;
+    if (IsNonPlayerType(m_personType) && !ReadPart(stream, m_nonPlayer))
+        return false;
+    return !IsOfficialType(m_personType) || ReadPart(stream, m_official);
+}
+
+bool ActualPerson::WriteParts(BufferedDataOutputStream& stream)
+{
+    return (m_player == nullptr || m_player->Write(stream)) && (m_nonPlayer == nullptr || m_nonPlayer->Write(stream)) &&
+           (m_official == nullptr || m_official->Write(stream));
+}
+
+// Rows 4 to 18: names, birth, nation and caps.
+bool ActualPerson::ReadIdentity(BufferedDataInputStream& stream)
+{
+    const uint16_t version = stream.GetDataVersion();
+    m_fullName.clear();
+    if (!m_firstName.Read(stream) || !m_secondName.Read(stream) || !m_commonName.Read(stream) ||
+        !stream.ReadString(m_fullName))
+        return false;
+    if (version > kLastVersionWithoutNameWord && !stream.ReadExpectedUInt16(0, true))
+        return false;
+    if (!m_dateOfBirth.Read(stream) || !stream.ReadBool(m_female))
+        return false;
+    if (version > kLastVersionWithoutExtraValues &&
+        (!stream.ReadInt8(m_extraValue1) || !stream.ReadInt8(m_extraValue2)))
+        return false;
+    if (!m_nation.Read(stream) || !m_linkedClub.Read(stream))
+        return false;
+    for (uint8_t& cap : m_caps) {
+        if (!stream.ReadUInt8(cap))
+            return false;
+    }
+    return true;
+}
+
+bool ActualPerson::WriteIdentity(BufferedDataOutputStream& stream)
+{
+    if (!m_firstName.WriteIndex(stream) || !m_secondName.WriteIndex(stream) || !m_commonName.WriteIndex(stream) ||
+        !stream.WriteString(m_fullName) || !stream.WriteUInt16(0) || !m_dateOfBirth.Write(stream) ||
+        !stream.WriteBool(m_female) || !stream.WriteInt8(m_extraValue1) || !stream.WriteInt8(m_extraValue2) ||
+        !m_nation.WriteIndex(stream) || !m_linkedClub.WriteIndex(stream))
+        return false;
+    for (uint8_t cap : m_caps) {
+        if (!stream.WriteUInt8(cap))
+            return false;
+    }
+    return true;
+}
+
+// Rows 19 to 30: teams, jobs, person data and city of birth.
+bool ActualPerson::ReadEmployment(BufferedDataInputStream& stream)
+{
+    return m_nationalTeam.Read(stream) && stream.ReadUInt8(m_nationJob) && m_extraDate.Read(stream) &&
+           m_contractedTeam.Read(stream) && stream.ReadUInt8(m_clubJob) && m_clubDateJoined.Read(stream) &&
+           stream.ReadExpectedUInt8(0, true) && m_personData.Read(stream) && m_cityOfBirth.Read(stream) &&
+           stream.ReadExpectedUInt8(0, true) && stream.ReadExpectedInt32(0, true) &&
+           stream.ReadExpectedInt32(-1, true);
+}
+
+bool ActualPerson::WriteEmployment(BufferedDataOutputStream& stream)
+{
+    return m_nationalTeam.WriteIndex(stream) && stream.WriteUInt8(m_nationJob) && m_extraDate.Write(stream) &&
+           m_contractedTeam.WriteIndex(stream) && stream.WriteUInt8(m_clubJob) && m_clubDateJoined.Write(stream) &&
+           stream.WriteUInt8(0) && m_personData.WriteIndex(stream) && m_cityOfBirth.WriteIndex(stream) &&
+           stream.WriteUInt8(0) && stream.WriteInt32(0) && stream.WriteInt32(-1);
+}
+
+// Rows 31 to 36: contracts and the two preference parts. A contract list
+// read empty is not kept.
+bool ActualPerson::ReadOwnedParts(BufferedDataInputStream& stream)
+{
+    if (!ReadPart(stream, m_contracts))
+        return false;
+    if (m_contracts->GetCount() == 0) {
+        delete m_contracts;
+        m_contracts = nullptr;
+    }
+    return stream.ReadExpectedUInt8(0, true) && ReadOptionalPart(stream, m_preferences) &&
+           ReadOptionalPart(stream, m_jobPreferences);
+}
+
+bool ActualPerson::WriteOwnedParts(BufferedDataOutputStream& stream)
+{
+    const bool contracts = m_contracts != nullptr ? m_contracts->Write(stream) : stream.WriteUInt8(0);
+    return contracts && stream.WriteUInt8(0) && WriteOptionalPart(stream, m_preferences) &&
+           WriteOptionalPart(stream, m_jobPreferences);
+}
+
+// Rows 37 to 50: fixed fields around the nation date joined, the Person
+// part and, for type 3, the two staff jobs.
+bool ActualPerson::ReadTrailer(BufferedDataInputStream& stream)
+{
+    const uint16_t version = stream.GetDataVersion();
+    if (!stream.ReadExpectedUInt16(0, true))
+        return false;
+    if (version >= kFirstVersionWithOldSigned && !stream.ReadExpectedInt16(0, true))
+        return false;
+    if (!stream.ReadExpectedUInt8(0, true) || !m_nationDateJoined.Read(stream) || !stream.ReadExpectedUInt8(0, true) ||
+        !ShortDate::ReadExpectedNull(stream))
+        return false;
+    if (version > kLastVersionWithoutOldIndex && !stream.ReadExpectedInt32(-1, true))
+        return false;
+    if (version == kVersionWithSecondOldIndex && !stream.ReadExpectedInt32(-1, true))
+        return false;
+    if (version > kLastVersionWithoutOldDate && !ShortDate::ReadExpectedNull(stream))
+        return false;
+    if (!Person::Read(stream))
+        return false;
+    return m_personType != kPlayerNonPlayer ||
+           (stream.ReadUInt8(m_clubStaffJob) && stream.ReadUInt8(m_nationStaffJob));
+}
+
+bool ActualPerson::WriteTrailer(BufferedDataOutputStream& stream)
+{
+    if (!stream.WriteUInt16(0) || !stream.WriteInt16(0) || !stream.WriteUInt8(0) || !m_nationDateJoined.Write(stream) ||
+        !stream.WriteUInt8(0) || !WriteNullDate(stream) || !stream.WriteInt32(-1) || !WriteNullDate(stream) ||
+        !Person::Write(stream))
+        return false;
+    return m_personType != kPlayerNonPlayer ||
+           (stream.WriteUInt8(m_clubStaffJob) && stream.WriteUInt8(m_nationStaffJob));
+}

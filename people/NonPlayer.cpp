@@ -1,0 +1,145 @@
+#include "people/NonPlayer.h"
+
+#include "core/BufferedDataInputStream.h"
+#include "core/BufferedDataOutputStream.h"
+#include "core/Database.h"
+#include "core/FourCC.h"
+#include "core/PropertyValue.h"
+#include "people/NonPlayingData.h"
+#include "people/NonPlayingDataTable.h"
+#include "people/RankingValue.h"
+
+VEX_IMPLEMENT_POOLED(NonPlayer, 1024)
+
+namespace {
+
+struct AttributeCode
+{
+    uint32_t code;
+    int byte;
+};
+
+// Attributes 26 and 38 have no code.
+constexpr AttributeCode kAttributeCodes[] = {
+    {vex::FourCC("atta"), 0},  {vex::FourCC("busi"), 1},  {vex::FourCC("cote"), 2},  {vex::FourCC("dire"), 3},
+    {vex::FourCC("disc"), 4},  {vex::FourCC("uofr"), 5},  {vex::FourCC("inte"), 6},  {vex::FourCC("npma"), 7},
+    {vex::FourCC("offs"), 8},  {vex::FourCC("pati"), 9},  {vex::FourCC("uopr"), 10}, {vex::FourCC("reso"), 11},
+    {vex::FourCC("youn"), 12}, {vex::FourCC("dete"), 13}, {vex::FourCC("bupl"), 14}, {vex::FourCC("migm"), 15},
+    {vex::FourCC("stbc"), 16}, {vex::FourCC("plmk"), 17}, {vex::FourCC("uosb"), 18}, {vex::FourCC("dept"), 19},
+    {vex::FourCC("flam"), 20}, {vex::FourCC("flex"), 21}, {vex::FourCC("haof"), 22}, {vex::FourCC("sqro"), 23},
+    {vex::FourCC("tmpo"), 24}, {vex::FourCC("widt"), 25}, {vex::FourCC("cogk"), 27}, {vex::FourCC("judg"), 28},
+    {vex::FourCC("jupp"), 29}, {vex::FourCC("mahn"), 30}, {vex::FourCC("moti"), 31}, {vex::FourCC("phys"), 32},
+    {vex::FourCC("tact"), 33}, {vex::FourCC("coat"), 34}, {vex::FourCC("code"), 35}, {vex::FourCC("cofi"), 36},
+    {vex::FourCC("comn"), 37}, {vex::FourCC("cota"), 39},
+};
+
+} // namespace
+
+NonPlayer::~NonPlayer() = default;
+
+BaseNonPlayingData* NonPlayer::Attributes() const
+{
+    return m_nonPlayingData.Get();
+}
+
+bool NonPlayer::Read(BufferedDataInputStream& stream)
+{
+    if (!stream.ReadInt16(m_homeReputation) || !stream.ReadInt16(m_currentReputation) ||
+        !stream.ReadInt16(m_worldReputation) || !stream.ReadInt16(m_currentAbility) ||
+        !stream.ReadInt16(m_potentialAbility))
+        return false;
+    for (uint8_t& formation : m_formations) {
+        if (!stream.ReadUInt8(formation))
+            return false;
+    }
+    if (!m_nonPlayingData.Read(stream) || !stream.ReadExpectedInt32(-1, true) || !stream.ReadExpectedChar(0, true))
+        return false;
+    return stream.GetDataVersion() <= kLastVersionWithoutLastByte || stream.ReadExpectedChar(0, true);
+}
+
+bool NonPlayer::Write(BufferedDataOutputStream& stream)
+{
+    if (!stream.WriteInt16(m_homeReputation) || !stream.WriteInt16(m_currentReputation) ||
+        !stream.WriteInt16(m_worldReputation) || !stream.WriteInt16(m_currentAbility) ||
+        !stream.WriteInt16(m_potentialAbility))
+        return false;
+    for (uint8_t formation : m_formations) {
+        if (!stream.WriteUInt8(formation))
+            return false;
+    }
+    return m_nonPlayingData.WriteIndex(stream) && stream.WriteInt32(-1) && stream.WriteBool(false) &&
+           stream.WriteBool(false);
+}
+
+void NonPlayer::LinkUp(Database& database)
+{
+    database.ResolveNonPlayingDataPointer(m_nonPlayingData);
+}
+
+void NonPlayer::GetNonPlayingData()
+{
+    if (m_nonPlayingData.Get() != nullptr)
+        return;
+    NonPlayingData* record = new NonPlayingData;
+    if (!record->CreateNew()) {
+        delete record;
+        return;
+    }
+    m_nonPlayingData = record;
+    Database::Get()->GetNonPlayingDataTable()->AddRecord(record);
+}
+
+void NonPlayer::RemoveNonPlayingData()
+{
+    NonPlayingData* record = m_nonPlayingData.Get();
+    m_nonPlayingData = nullptr;
+    if (record != nullptr)
+        Database::Get()->GetNonPlayingDataTable()->RemoveRecord(record);
+}
+
+namespace {
+
+int FindAttributeForCode(uint32_t code)
+{
+    for (const AttributeCode& attribute : kAttributeCodes) {
+        if (attribute.code == code)
+            return attribute.byte;
+    }
+    return -1;
+}
+
+bool IsReputationCode(uint32_t code)
+{
+    return code == vex::FourCC("nhmr") || code == vex::FourCC("ncrr") || code == vex::FourCC("nwrr") ||
+           code == vex::FourCC("ncra") || code == vex::FourCC("npta");
+}
+
+} // namespace
+
+bool NonPlayer::IsPropertyCode(uint32_t code)
+{
+    return IsReputationCode(code) || FindAttributeForCode(code) >= 0;
+}
+
+bool NonPlayer::GetProperty(uint32_t code, PropertyValue& value) const
+{
+    switch (code) {
+    case vex::FourCC("nhmr"): value.SetInt(m_homeReputation); return true;
+    case vex::FourCC("ncrr"): value.SetInt(m_currentReputation); return true;
+    case vex::FourCC("nwrr"): value.SetInt(m_worldReputation); return true;
+    case vex::FourCC("ncra"): value.SetInt(m_currentAbility); return true;
+    case vex::FourCC("npta"): value.SetInt(m_potentialAbility); return true;
+    default: break;
+    }
+    const int byte = FindAttributeForCode(code);
+    if (byte < 0)
+        return false;
+    const BaseNonPlayingData* attributes = Attributes();
+    value.SetInt(attributes != nullptr ? attributes->GetByte(static_cast<size_t>(byte)) : 0);
+    return true;
+}
+
+int16_t NonPlayer::GetRankingValue() const
+{
+    return vex::ComputeRankingValue(m_worldReputation, m_currentReputation, m_currentAbility);
+}
