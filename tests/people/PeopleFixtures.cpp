@@ -1,5 +1,7 @@
 #include "PeopleFixtures.h"
 
+#include <algorithm>
+
 
 void NullDate(ByteBuilder& b)
 {
@@ -200,4 +202,17 @@ std::vector<uint8_t> RetiredBody(const std::u16string& first, const std::u16stri
     if (version <= 1123)
         b.U16(0);
     return b.I32(tableIndex).I32(uniqueId).Get();
+}
+
+::testing::AssertionResult SameBytes(const std::vector<uint8_t>& expected, const std::vector<uint8_t>& actual)
+{
+    const size_t common = std::min(expected.size(), actual.size());
+    for (size_t i = 0; i < common; ++i) {
+        if (expected[i] != actual[i])
+            return ::testing::AssertionFailure() << "byte " << i << ": expected " << int(expected[i]) << ", got "
+                                                 << int(actual[i]);
+    }
+    if (expected.size() != actual.size())
+        return ::testing::AssertionFailure() << "expected " << expected.size() << " bytes, got " << actual.size();
+    return ::testing::AssertionSuccess();
 }

@@ -3,6 +3,8 @@
 
 #include "support/ByteBuilder.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <vector>
 
@@ -58,6 +60,10 @@ std::vector<uint8_t> OfficialBody(uint16_t version, const std::vector<int32_t>& 
                                   const std::vector<int32_t>& assistant, uint8_t obsolete = 0);
 
 void NullDate(ByteBuilder& b);
+
+// Success when both byte runs are equal; otherwise names the first offset
+// where they differ.
+::testing::AssertionResult SameBytes(const std::vector<uint8_t>& expected, const std::vector<uint8_t>& actual);
 
 // The fields of a living person's body; the parts of its type come first.
 struct PersonFields
