@@ -1,6 +1,7 @@
 #include "core/Database.h"
 #include "core/DatabaseCreate.h"
 #include "world/City.h"
+#include "world/CompetitionHistoryTable.h"
 #include "world/CityTable.h"
 #include "world/Injury.h"
 #include "world/InjuryTable.h"
@@ -30,6 +31,7 @@ void Database::DeleteStadium(Stadium* stadium)
     if (stadium == nullptr)
         return;
     stadium->DeleteAllChanges(*m_stadiumChanges);
+    m_competitionHistories->RemoveStadium(stadium);
     m_stadiums->RemoveStadium(stadium);
     m_stadiumChanges->RemoveStadium(stadium);
     m_stadiums->RemoveRecord(stadium);

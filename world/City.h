@@ -58,6 +58,7 @@ public:
     Language* GetLanguage() const { return m_language.Get(); }
     void SetLanguage(Language* language) { m_language.Set(language); }
     LocalRegion* GetLocalRegion() const { return m_localRegion.Get(); }
+    void SetLocalRegion(LocalRegion* region) { m_localRegion.Set(region); }
 
 private:
     uint8_t m_firstByte = 0;
