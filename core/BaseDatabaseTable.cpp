@@ -1,5 +1,7 @@
 #include "core/BaseDatabaseTable.h"
 
+#include "core/BufferedDataInputStream.h"
+#include "core/BufferedDataOutputStream.h"
 #include "core/DBRecordArray.h"
 #include "core/DatabaseProgress.h"
 #include "core/DatabaseRecord.h"
@@ -14,6 +16,17 @@ bool BaseDatabaseTable::Read(BufferedDataInputStream& stream)
 bool BaseDatabaseTable::Write(BufferedDataOutputStream& stream)
 {
     return Save(stream, nullptr);
+}
+
+bool BaseDatabaseTable::ReadLanguageEntries(BufferedDataInputStream& stream, Language*)
+{
+    int32_t count = -1;
+    return stream.ReadInt32(count) && count == 0;
+}
+
+bool BaseDatabaseTable::WriteLanguageEntries(BufferedDataOutputStream& stream, Language*)
+{
+    return GetCount() == 0 && stream.WriteInt32(0);
 }
 
 Filter BaseDatabaseTable::GetDefaultFilter() const

@@ -13,6 +13,7 @@ class DBRecordArray;
 class Database;
 class DatabaseProgress;
 class DatabaseRecord;
+class Language;
 
 // The table of one record kind as code that does not know the record class
 // sees it: the search, and the Database's load and save sequences.
@@ -48,6 +49,13 @@ public:
     virtual void SetIndices(DatabaseProgress* progress) = 0;
     // Lets every record turn its stored numbers into records.
     virtual void ResolvePointers(Database& database, DatabaseProgress* progress) = 0;
+
+    // The table's section of one lang_db.dat language block: int32 count,
+    // then per record its unique ID and its entry for the language. Until a
+    // record class brings its per-language entries, only an empty section
+    // reads, and only an empty table writes one.
+    virtual bool ReadLanguageEntries(BufferedDataInputStream& stream, Language* language);
+    virtual bool WriteLanguageEntries(BufferedDataOutputStream& stream, Language* language);
 
     int32_t GetTableType() const { return m_traits.type; }
     const TableTraits& GetTraits() const { return m_traits; }

@@ -11,8 +11,13 @@
 #include <vector>
 
 class BaseDatabaseTable;
+class BufferedDataInputStream;
+class BufferedDataOutputStream;
 class DatabaseProgress;
 class DatabaseRecord;
+class StagedFolder;
+class VexDataInputFile;
+class VexDataOutputFile;
 class JobWeightings;
 class PositionWeightings;
 class ActualPerson;
@@ -250,6 +255,37 @@ public:
     Team* ResolveTeamIDPointer(RecordRef<Team>& slot) const;
 
 private:
+    // Loading (core/DatabaseLoad*.cpp).
+    bool LoadServerDb(int32_t& languageIndex);
+    bool ReadServerDbHeader(BufferedDataInputStream& stream, int32_t& languageIndex);
+    bool ReadTables(BufferedDataInputStream& stream);
+    bool LoadPeopleDb();
+    bool ReadPeopleDb(BufferedDataInputStream& stream);
+    bool LoadHistories();
+    void ResolvePointers(int32_t languageIndex);
+    bool LoadLangDb();
+    bool ReadLanguageBlocks(VexDataInputFile& file, wxFileOffset bodyLength);
+    bool ReadLanguageTables(BufferedDataInputStream& stream, Language* language);
+    bool LoadTable(BufferedDataInputStream& stream, BaseDatabaseTable& table, const wxString& message);
+
+    // Saving (core/DatabaseSave*.cpp).
+    bool CheckFilesWritable();
+    void SortPeople();
+    bool SaveHistories();
+    void SortTables();
+    bool SaveLangDb();
+    bool WriteLanguageBlocks(VexDataOutputFile& file, wxOutputStream& fileStream);
+    bool SaveDbFile(bool client);
+    bool WriteServerDbHeader(BufferedDataOutputStream& stream);
+    bool WriteTables(BufferedDataOutputStream& stream);
+    bool SavePeopleDb();
+    bool WritePeopleDb(BufferedDataOutputStream& stream);
+    bool CopyMissingFiles();
+    bool SaveTable(BufferedDataOutputStream& stream, BaseDatabaseTable& table, const wxString& message);
+
+    void SetMessage(const wxString& text);
+    void StepFull();
+
     bool m_loaded = false;
     bool m_modified = false;
     wxFileName m_sourceFolder;
@@ -258,7 +294,14 @@ private:
     bool m_loadPlayingHistories = false;
     bool m_loadNonPlayingHistories = false;
     bool m_readOnlyFile = false;
+    // The load options in force when the database was loaded: they decide
+    // what a save rewrites and what it copies, whatever the options say now.
+    bool m_loadedAllLanguages = false;
+    bool m_loadedPlayingHistories = false;
+    bool m_loadedNonPlayingHistories = false;
     DatabaseProgress* m_progress = nullptr;
+    // The files of the save under way, written aside until all succeeded.
+    StagedFolder* m_staging = nullptr;
     uint16_t m_serverDbVersion = 0;
     Language* m_selectedLanguage = nullptr;
     Date m_headerDates[4];

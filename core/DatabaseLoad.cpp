@@ -1,9 +1,204 @@
 #include "core/Database.h"
 
-// Reading a database folder.
+#include "core/CompressedBodyReader.h"
+#include "core/DatabaseFileLayout.h"
+#include "core/DatabaseInputFile.h"
+#include "core/DatabaseProgress.h"
+#include "core/HistoryFiles.h"
+#include "core/JobWeightings.h"
+#include "core/PositionWeightings.h"
+#include "people/NonPlayingDataTable.h"
+#include "people/PersonDataTable.h"
+#include "people/PersonTable.h"
+#include "people/PlayingDataTable.h"
+#include "world/LanguageTable.h"
 
-bool Database::Load(const wxFileName&, int32_t, DatabaseProgress*)
+#include <wx/intl.h>
+#include <wx/log.h>
+
+// Reading a database folder: server_db.dat, people_db.dat, the histories
+// asked for, the resolving pass, then lang_db.dat (core/DatabaseLoadLang.cpp).
+
+using Layout = DatabaseFileLayout;
+
+namespace {
+
+// The full gauge of a load: 39 steps for server_db.dat, 4 for people_db.dat,
+// 33 for resolving and 1 for lang_db.dat, plus one per history kind.
+constexpr int32_t kLoadSteps = 77;
+constexpr int32_t kFallbackLanguageId = 8;
+
+bool IsUsableFolder(const wxFileName& folder)
+{
+    return folder.IsOk() && folder.IsDir() && folder.DirExists();
+}
+
+bool ReadMarker(BufferedDataInputStream& stream)
+{
+    return stream.ReadExpectedUInt32(0, true);
+}
+
+// Reads a main file's body, compressed from 1141 on, through read; a
+// compressed body must end exactly after its last value.
+template <class Reader> bool ReadBody(VexDataInputFile& file, Reader read)
+{
+    if (!CompressedBodyReader::IsCompressed(file.GetDataVersion()))
+        return read(file);
+    CompressedBodyReader body(file);
+    return read(body.Stream()) && body.EndedCleanly();
+}
+
+} // namespace
+
+void Database::SetMessage(const wxString& text)
+{
+    if (m_progress != nullptr)
+        m_progress->SetMessage(text);
+}
+
+void Database::StepFull()
+{
+    if (m_progress != nullptr)
+        m_progress->StepFull();
+}
+
+bool Database::Load(const wxFileName& folder, int32_t languageId, DatabaseProgress* progress)
 {
     Clear();
-    return false;
+    m_sourceFolder = folder;
+    m_progress = progress;
+    m_loadedAllLanguages = m_loadAllLanguages;
+    m_loadedPlayingHistories = m_loadPlayingHistories;
+    m_loadedNonPlayingHistories = m_loadNonPlayingHistories;
+    if (!IsUsableFolder(folder))
+        return false;
+    if (m_progress != nullptr)
+        m_progress->SetFullRange(kLoadSteps + (m_loadedPlayingHistories ? 1 : 0) +
+                                 (m_loadedNonPlayingHistories ? 1 : 0));
+
+    // The decompressor reports damaged data through the log; a damaged
+    // folder is reported to the caller as a failed load instead.
+    wxLogNull quiet;
+    int32_t languageIndex = -1;
+    if (!LoadServerDb(languageIndex) || !LoadPeopleDb() || !LoadHistories())
+        return false;
+    ResolvePointers(languageIndex);
+    m_selectedLanguage = m_languages->FindByID(languageId);
+    if (m_selectedLanguage == nullptr)
+        m_selectedLanguage = m_languages->FindByID(kFallbackLanguageId);
+    if (!LoadLangDb())
+        return false;
+    m_loaded = true;
+    m_modified = false;
+    return true;
+}
+
+bool Database::LoadServerDb(int32_t& languageIndex)
+{
+    DatabaseInputFile input;
+    if (!input.Open(m_sourceFolder, "server_db.dat") || !Layout::IsReadableVersion(input.GetDataVersion()))
+        return false;
+    m_serverDbVersion = input.GetDataVersion();
+    return ReadBody(input.File(), [&](BufferedDataInputStream& stream) {
+        return ReadServerDbHeader(stream, languageIndex) && ReadTables(stream) &&
+               (m_serverDbVersion > Layout::kLastWithClosingMarker || ReadMarker(stream));
+    });
+}
+
+bool Database::ReadServerDbHeader(BufferedDataInputStream& stream, int32_t& languageIndex)
+{
+    const uint16_t version = stream.GetDataVersion();
+    return stream.ReadInt32(languageIndex) && stream.ReadEmbeddedObject(m_headerDates[0]) &&
+           stream.ReadEmbeddedObject(m_headerDates[1]) && stream.ReadExpectedChar(0, true) &&
+           stream.ReadEmbeddedObject(m_headerDates[2]) && stream.ReadEmbeddedObject(m_headerDates[3]) &&
+           stream.ReadObject(m_positionWeightings.get()) &&
+           (version < Layout::kJobWeightings || stream.ReadObject(m_jobWeightings.get())) &&
+           (version < Layout::kReservedHeaderFields ||
+            (stream.ReadExpectedInt32(0, true) && stream.ReadExpectedInt32(0, true)));
+}
+
+bool Database::ReadTables(BufferedDataInputStream& stream)
+{
+    const bool hasLocalRegions = stream.GetDataVersion() >= Layout::kLocalRegions;
+    for (size_t i = 0; i < Layout::kServerTableCount; ++i) {
+        const Layout::TableRow& row = Layout::kServerTables[i];
+        if ((row.flags & Layout::kLocalRegion) == 0 || hasLocalRegions) {
+            if (!LoadTable(stream, *row.table(*this), wxGetTranslation(row.loadMessage)))
+                return false;
+        }
+        if ((row.flags & Layout::kMarkerAfter) != 0 && !ReadMarker(stream))
+            return false;
+    }
+    for (size_t i = 0; i < Layout::kLinkTableCount; ++i) {
+        const Layout::LinkRow& row = Layout::kLinkTables[i];
+        SetMessage(wxGetTranslation(row.loadMessage));
+        if (!row.read(*this, stream, m_progress))
+            return false;
+        StepFull();
+    }
+    return true;
+}
+
+bool Database::LoadTable(BufferedDataInputStream& stream, BaseDatabaseTable& table, const wxString& message)
+{
+    SetMessage(message);
+    if (!table.Load(stream, m_progress))
+        return false;
+    StepFull();
+    return true;
+}
+
+bool Database::LoadPeopleDb()
+{
+    DatabaseInputFile input;
+    if (!input.Open(m_sourceFolder, "people_db.dat") || input.GetDataVersion() != m_serverDbVersion)
+        return false;
+    return ReadBody(input.File(), [&](BufferedDataInputStream& stream) {
+        return ReadPeopleDb(stream) && (m_serverDbVersion > Layout::kLastWithClosingMarker || ReadMarker(stream));
+    });
+}
+
+bool Database::ReadPeopleDb(BufferedDataInputStream& stream)
+{
+    int32_t counts[4];
+    for (int32_t& count : counts) {
+        if (!stream.ReadInt32(count))
+            return false;
+    }
+    SetMessage(_("Loading People"));
+    if (!m_people->LoadRecords(stream, counts[0], m_progress, true))
+        return false;
+    StepFull();
+    return LoadTable(stream, *m_personData, _("Loading Person Data")) &&
+           LoadTable(stream, *m_playingData, _("Loading Playing Data")) &&
+           LoadTable(stream, *m_nonPlayingData, _("Loading Non Playing Data")) && ReadMarker(stream) &&
+           ReadMarker(stream);
+}
+
+bool Database::LoadHistories()
+{
+    if (m_loadedPlayingHistories) {
+        SetMessage(_("Loading Playing Histories"));
+        if (!LoadHistoryFiles(*this, HistoryKind::Playing, m_sourceFolder, m_progress))
+            return false;
+        StepFull();
+    }
+    if (m_loadedNonPlayingHistories) {
+        SetMessage(_("Loading Non Playing Histories"));
+        if (!LoadHistoryFiles(*this, HistoryKind::NonPlaying, m_sourceFolder, m_progress))
+            return false;
+        StepFull();
+    }
+    return true;
+}
+
+void Database::ResolvePointers(int32_t languageIndex)
+{
+    m_selectedLanguage = m_languages->GetAt(languageIndex);
+    for (size_t i = 0; i < Layout::kResolveStepCount; ++i) {
+        const Layout::ResolveRow& row = Layout::kResolveSteps[i];
+        SetMessage(wxGetTranslation(row.message));
+        row.resolve(*this, m_progress);
+        StepFull();
+    }
 }

@@ -1,5 +1,7 @@
 #include "core/PersonLanguageTable.h"
 
+#include <algorithm>
+
 void PersonLanguageTable::LinkUp(Database& database, DatabaseProgress* progress)
 {
     if (progress != nullptr)
@@ -10,4 +12,10 @@ void PersonLanguageTable::LinkUp(Database& database, DatabaseProgress* progress)
         if (progress != nullptr)
             progress->SetPartValue(static_cast<int32_t>(i + 1));
     }
+}
+
+void PersonLanguageTable::Sort(int (*compare)(const PersonLanguageLink* a, const PersonLanguageLink* b))
+{
+    std::stable_sort(m_items.begin(), m_items.end(),
+                     [compare](const PersonLanguageLink* a, const PersonLanguageLink* b) { return compare(a, b) < 0; });
 }

@@ -15,6 +15,9 @@ public:
 
     // Lets every link resolve its stored references.
     void LinkUp(Database& database, DatabaseProgress* progress);
+
+    // Orders the links before saving; equal links keep their order.
+    void Sort(int (*compare)(const PersonLanguageLink* a, const PersonLanguageLink* b));
 };
 
 #endif

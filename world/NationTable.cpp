@@ -23,3 +23,7 @@ Filter NationTable::GetDefaultFilter() const
 {
     return NationFilter();
 }
+
+void NationTable::ComputeNameRanges(Database&, DatabaseProgress*)
+{
+}

@@ -11,6 +11,10 @@ public:
     NationTable();
 
     Filter GetDefaultFilter() const override;
+
+    // Recomputes each nation's ranges in the freshly sorted name tables
+    // before saving.
+    void ComputeNameRanges(Database& database, DatabaseProgress* progress);
 };
 
 #endif

@@ -1,0 +1,37 @@
+#include "core/DatabaseInputFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+bool DatabaseInputFile::Open(const wxFileName& folder, const wxString& fileName)
+{
+    m_file.reset();
+    m_stream.reset();
+    const wxFileName name(folder.GetPath(), fileName);
+    if (!name.IsOk())
+        return false;
+
+    // Opened without blocking so that a pipe planted under the name cannot
+    // hold the load; only a regular file is read.
+    const int fd = ::open(name.GetFullPath().fn_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return false;
+    }
+
+    m_stream.reset(new wxFileInputStream(fd));
+    if (!m_stream->IsOk())
+        return false;
+    m_file.reset(new VexDataInputFile(*m_stream));
+    m_bodyLength = static_cast<wxFileOffset>(info.st_size) - VexDataInputFile::kHeaderSize;
+    return m_file->IsValid() && m_file->GetFileTag() == VexDataInputFile::kFileTag;
+}

@@ -1,0 +1,34 @@
+#ifndef VEX_CORE_DATABASEINPUTFILE_H
+#define VEX_CORE_DATABASEINPUTFILE_H
+
+#include "core/VexDataInputFile.h"
+
+#include <wx/filename.h>
+#include <wx/wfstream.h>
+
+#include <memory>
+
+// One database file of a folder opened for reading: a regular file (never a
+// device or a pipe, which could block the load), whose header is valid and
+// carries the database file tag. The caller tests the data version.
+class DatabaseInputFile
+{
+public:
+    DatabaseInputFile() = default;
+    DatabaseInputFile(const DatabaseInputFile&) = delete;
+    DatabaseInputFile& operator=(const DatabaseInputFile&) = delete;
+
+    bool Open(const wxFileName& folder, const wxString& fileName);
+
+    VexDataInputFile& File() { return *m_file; }
+    uint16_t GetDataVersion() const { return m_file->GetDataVersion(); }
+    // The number of bytes after the header.
+    wxFileOffset GetBodyLength() const { return m_bodyLength; }
+
+private:
+    std::unique_ptr<wxFileInputStream> m_stream;
+    std::unique_ptr<VexDataInputFile> m_file;
+    wxFileOffset m_bodyLength = 0;
+};
+
+#endif

@@ -1,0 +1,39 @@
+#include "people/PersonComparisons.h"
+
+#include "people/Person.h"
+#include "people/PersonLanguageLink.h"
+#include "people/PersonName.h"
+
+namespace {
+
+int ByUniqueId(const DatabaseRecord* a, const DatabaseRecord* b)
+{
+    const int32_t x = a->GetUniqueID();
+    const int32_t y = b->GetUniqueID();
+    return x < y ? -1 : x > y ? 1 : 0;
+}
+
+} // namespace
+
+int ComparePeopleByUniqueId(const Person* a, const Person* b)
+{
+    return ByUniqueId(a, b);
+}
+
+// Until people carry their names, their order on file is their ID order.
+int ComparePeople(const Person* a, const Person* b)
+{
+    return ByUniqueId(a, b);
+}
+
+// Until names carry their text, they keep their ID order.
+int ComparePersonNames(const PersonName* a, const PersonName* b)
+{
+    return ByUniqueId(a, b);
+}
+
+// Until links carry their person and language, they keep their order.
+int ComparePersonLanguageLinks(const PersonLanguageLink*, const PersonLanguageLink*)
+{
+    return 0;
+}

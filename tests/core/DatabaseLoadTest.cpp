@@ -1,0 +1,195 @@
+#include "core/Database.h"
+#include "core/LanguageIndexArray.h"
+
+#include "support/CountingProgress.h"
+#include "support/DatabaseFixture.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sys/stat.h>
+
+namespace {
+
+wxFileName Folder(const TempFolder& dir)
+{
+    return wxFileName::DirName(dir.Path());
+}
+
+struct VersionCase
+{
+    uint16_t version;
+    int32_t steps; // full-gauge steps a load takes
+};
+
+class DatabaseLoadVersions : public ::testing::TestWithParam<VersionCase>
+{
+};
+
+TEST_P(DatabaseLoadVersions, HandBuiltFolderLoads)
+{
+    TempFolder dir;
+    DatabaseFixture fixture;
+    fixture.version = GetParam().version;
+    fixture.languages = {8, 15};
+    ASSERT_TRUE(fixture.WriteTo(dir.Path()));
+
+    for (bool allLanguages : {false, true}) {
+        Database db;
+        db.SetLoadAllLanguages(allLanguages);
+        CountingProgress progress;
+        ASSERT_TRUE(db.Load(Folder(dir), 8, &progress)) << GetParam().version;
+        EXPECT_TRUE(db.IsLoaded());
+        EXPECT_FALSE(db.IsModified());
+        EXPECT_EQ(db.GetServerDbVersion(), GetParam().version);
+        EXPECT_EQ(progress.fullRangeCalls, 1);
+        EXPECT_EQ(progress.fullRange, 77);
+        EXPECT_EQ(progress.fullValue, GetParam().steps);
+        EXPECT_EQ(db.GetLanguageIndexArray()->GetCount(), 2u);
+        EXPECT_EQ(db.GetSelectedLanguage(), nullptr) << "no language records, none to select";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, DatabaseLoadVersions,
+                         ::testing::Values(VersionCase{1016, 76}, VersionCase{1105, 76}, VersionCase{1106, 77},
+                                           VersionCase{1140, 77}, VersionCase{1141, 77}, VersionCase{1143, 77}));
+
+TEST(DatabaseLoad, ProgressTellsEveryStepInOrder)
+{
+    TempFolder dir;
+    ASSERT_TRUE(DatabaseFixture().WriteTo(dir.Path()));
+    ASSERT_TRUE(WriteEmptyHistoryFiles(dir.Path(), "pl_hist"));
+    ASSERT_TRUE(WriteEmptyHistoryFiles(dir.Path(), "non_pl_hist"));
+    Database db;
+    db.SetLoadPlayingHistories(true);
+    db.SetLoadNonPlayingHistories(true);
+    CountingProgress progress;
+    ASSERT_TRUE(db.Load(Folder(dir), 0, &progress));
+
+    const std::vector<wxString> expected = {
+        "Loading Awards", "Loading Cities", "Loading Clubs", "Loading Competitions", "Loading Continents",
+        "Loading Currencies", "Loading Injuries", "Loading Media", "Loading Languages", "Loading Nations",
+        "Loading First Names", "Loading Second Names", "Loading Common Names", "Loading Regions",
+        "Loading Local Regions", "Loading Stadiums", "Loading Stadium Changes", "Loading Stage Names",
+        "Loading Teams", "Loading Weather", "Loading Player Types", "Loading Award Histories",
+        "Loading Competition Histories", "Loading Loans", "Loading Starting Injuries", "Loading Confidence",
+        "Loading Future Transfers", "Loading Club Debts", "Loading Hall Of Fame", "Loading Club Histories",
+        "Loading Bans", "Loading Average Points", "Loading International Friendlies", "Loading Retirements",
+        "Loading Monthly Installments", "Loading Club Records", "Loading Person Languages",
+        "Loading Common Name Links", "Loading Club Links", "Loading People", "Loading Person Data",
+        "Loading Playing Data", "Loading Non Playing Data", "Loading Playing Histories",
+        "Loading Non Playing Histories", "Resolving Award Pointers", "Resolving City Pointers",
+        "Resolving Club Pointers", "Resolving Competition Pointers", "Resolving Media Pointers",
+        "Resolving Language Pointers", "Resolving Nation Pointers", "Resolving First Name Pointers",
+        "Resolving Second Name Pointers", "Resolving Common Name Pointers", "Resolving Local Region Pointers",
+        "Resolving Stadium Pointers", "Resolving Stadium Change Pointers", "Resolving Team Pointers",
+        "Resolving Award History Pointers", "Resolving Competition History Pointers", "Resolving Loan Pointers",
+        "Resolving Starting Injury Pointers", "Resolving Confidence Pointers",
+        "Resolving Future Transfer Pointers", "Resolving Club Debt Pointers", "Resolving Hall Of Fame Pointers",
+        "Resolving Club History Pointers", "Resolving Ban Pointers", "Resolving Average Point Pointers",
+        "Resolving International Friendly Pointers", "Resolving Retirement Pointers",
+        "Resolving Monthly Installment Pointers", "Resolving Club Record Pointers",
+        "Resolving Person Language Pointers", "Resolving Common Name Link Pointers",
+        "Resolving Club Link Pointers", "Resolving Person Pointers", "Loading Languages"};
+    EXPECT_EQ(progress.messages, expected);
+    EXPECT_EQ(progress.fullRange, 79);
+    EXPECT_EQ(progress.fullValue, 79);
+    EXPECT_EQ(progress.partCounts.back(), 13) << "one language: a part step per table of its block";
+}
+
+// A fixture with one field made wrong, or a file removed or replaced.
+struct BrokenCase
+{
+    const char* name;
+    std::function<void(DatabaseFixture&)> change;
+    std::function<void(const TempFolder&)> afterWrite;
+};
+
+class DatabaseLoadFailures : public ::testing::TestWithParam<BrokenCase>
+{
+};
+
+TEST_P(DatabaseLoadFailures, LoadFails)
+{
+    TempFolder dir;
+    DatabaseFixture fixture;
+    fixture.languages = {8};
+    if (GetParam().change)
+        GetParam().change(fixture);
+    ASSERT_TRUE(fixture.WriteTo(dir.Path()));
+    ASSERT_TRUE(WriteEmptyHistoryFiles(dir.Path(), "pl_hist"));
+    if (GetParam().afterWrite)
+        GetParam().afterWrite(dir);
+    Database db;
+    db.SetLoadAllLanguages(true);
+    db.SetLoadPlayingHistories(true);
+    EXPECT_FALSE(db.Load(Folder(dir), 8, nullptr));
+    EXPECT_FALSE(db.IsLoaded());
+}
+
+const BrokenCase kBrokenCases[] = {
+    {"PeopleVersionDiffers", [](DatabaseFixture& f) { f.peopleVersion = 1142; }, nullptr},
+    {"PlainPeopleBesideCompressedServer", [](DatabaseFixture& f) { f.peopleVersion = 1140; }, nullptr},
+    {"WrongTag", [](DatabaseFixture& f) { f.serverTag = 0x2E646175; }, nullptr},
+    {"VersionTooOld", [](DatabaseFixture& f) { f.version = 1015; }, nullptr},
+    {"VersionTooNew", [](DatabaseFixture& f) { f.version = 1144; }, nullptr},
+    {"HeaderReservedByte", [](DatabaseFixture& f) { f.headerReserved = 1; }, nullptr},
+    {"BodyReservedByte", [](DatabaseFixture& f) { f.bodyReserved = 1; }, nullptr},
+    {"FirstReservedInt", [](DatabaseFixture& f) { f.reservedInts[0] = 1; }, nullptr},
+    {"SecondReservedInt", [](DatabaseFixture& f) { f.reservedInts[1] = -1; }, nullptr},
+    {"FirstMarker", [](DatabaseFixture& f) { f.serverMarkers[0] = 1; }, nullptr},
+    {"SecondMarker", [](DatabaseFixture& f) { f.serverMarkers[1] = 0x100; }, nullptr},
+    {"ThirdMarker", [](DatabaseFixture& f) { f.serverMarkers[2] = 0x80000000u; }, nullptr},
+    {"FirstPeopleMarker", [](DatabaseFixture& f) { f.peopleMarkers[0] = 1; }, nullptr},
+    {"SecondPeopleMarker", [](DatabaseFixture& f) { f.peopleMarkers[1] = 1; }, nullptr},
+    {"ClosingMarker",
+     [](DatabaseFixture& f) {
+         f.version = 1140;
+         f.closingMarker = 1;
+     },
+     nullptr},
+    {"LangVersionTooNew", [](DatabaseFixture& f) { f.langVersion = 1144; }, nullptr},
+    {"MissingServerDb", nullptr, [](const TempFolder& d) { ::unlink((d / "server_db.dat").c_str()); }},
+    {"MissingPeopleDb", nullptr, [](const TempFolder& d) { ::unlink((d / "people_db.dat").c_str()); }},
+    {"MissingLangDb", nullptr, [](const TempFolder& d) { ::unlink((d / "lang_db.dat").c_str()); }},
+    {"ServerDbIsAFolder", nullptr,
+     [](const TempFolder& d) {
+         ::unlink((d / "server_db.dat").c_str());
+         d.MakeFolder("server_db.dat");
+     }},
+    {"LangDbIsAPipe", nullptr,
+     [](const TempFolder& d) {
+         ::unlink((d / "lang_db.dat").c_str());
+         ::mkfifo((d / "lang_db.dat").c_str(), 0600);
+     }},
+    {"MissingHistoryFile", nullptr, [](const TempFolder& d) { ::unlink((d / "pl_hist_dt.dat").c_str()); }},
+    {"TrailingBytesInCompressedBody", [](DatabaseFixture& f) { f.extraServerBytes = 1; }, nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(Broken, DatabaseLoadFailures, ::testing::ValuesIn(kBrokenCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DatabaseLoad, MissingOrInvalidFolderFails)
+{
+    TempFolder dir;
+    Database db;
+    EXPECT_FALSE(db.Load(wxFileName::DirName(dir / "nowhere"), 8, nullptr));
+    EXPECT_FALSE(db.Load(wxFileName(dir.Path(), "server_db.dat"), 8, nullptr)) << "a file name, not a folder";
+    EXPECT_FALSE(db.IsLoaded());
+}
+
+TEST(DatabaseLoad, IndexEntriesWithoutALanguageAreSkippedWhateverTheirOffset)
+{
+    TempFolder dir;
+    DatabaseFixture fixture;
+    fixture.languages = {8, 99, -1};
+    fixture.offsetOverride = {0xFFFFFFF0, 3, 0};
+    ASSERT_TRUE(fixture.WriteTo(dir.Path()));
+    Database db;
+    db.SetLoadAllLanguages(true);
+    EXPECT_TRUE(db.Load(Folder(dir), 8, nullptr));
+    EXPECT_EQ(db.GetLanguageIndexArray()->GetCount(), 3u);
+}
+
+} // namespace
