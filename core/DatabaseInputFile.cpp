@@ -1,5 +1,6 @@
 #include "core/DatabaseInputFile.h"
 
+#include <algorithm>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,7 +32,9 @@ bool DatabaseInputFile::Open(const wxFileName& folder, const wxString& fileName)
     m_stream.reset(new wxFileInputStream(fd));
     if (!m_stream->IsOk())
         return false;
-    m_file.reset(new VexDataInputFile(*m_stream));
+    // A small file gets a buffer of its own size rather than the default.
+    const size_t fileSize = static_cast<size_t>(info.st_size);
+    m_file.reset(new VexDataInputFile(*m_stream, std::min(fileSize + 1, BufferedDataInputStream::kDefaultBufferSize)));
     m_bodyLength = static_cast<wxFileOffset>(info.st_size) - VexDataInputFile::kHeaderSize;
     return m_file->IsValid() && m_file->GetFileTag() == VexDataInputFile::kFileTag;
 }

@@ -6,6 +6,7 @@
 #include "core/BufferedDataOutputStream.h"
 #include "core/DatabaseProgress.h"
 #include "core/DatabaseRecord.h"
+#include "core/LanguageSection.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -129,6 +130,23 @@ public:
                          [compare](const T* a, const T* b) { return compare(a, b) < 0; });
         if (renumber)
             SetIndices(progress);
+    }
+
+    // A record class with per-language entries reads and writes its own
+    // section; any other keeps the base's empty one.
+    bool ReadLanguageEntries(BufferedDataInputStream& stream, Language* language) override
+    {
+        if constexpr (vex::HasLanguageEntries<T>::value)
+            return vex::ReadLanguageSection(*this, stream, language);
+        else
+            return BaseDatabaseTable::ReadLanguageEntries(stream, language);
+    }
+    bool WriteLanguageEntries(BufferedDataOutputStream& stream, Language* language) override
+    {
+        if constexpr (vex::HasLanguageEntries<T>::value)
+            return vex::WriteLanguageSection(*this, stream, language);
+        else
+            return BaseDatabaseTable::WriteLanguageEntries(stream, language);
     }
 
     void ResolvePointers(Database& database, DatabaseProgress* progress) override

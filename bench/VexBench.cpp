@@ -1,0 +1,162 @@
+// vexbench: builds a database with the builder in a temporary folder and
+// prints, from one run, how loading and saving compare with only inflating
+// and deflating the same bytes, and the memory a loaded database takes.
+
+#include "bench/FolderBodies.h"
+
+#include "core/Database.h"
+#include "tools/builder/DatabaseBuilder.h"
+
+#include <wx/filename.h>
+#include <wx/init.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point since)
+{
+    return std::chrono::duration<double>(Clock::now() - since).count();
+}
+
+double PeakRssMb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void RemoveTree(const std::string& path)
+{
+    if (DIR* dir = opendir(path.c_str())) {
+        while (const dirent* item = readdir(dir)) {
+            if (std::strcmp(item->d_name, ".") == 0 || std::strcmp(item->d_name, "..") == 0)
+                continue;
+            const std::string child = path + "/" + item->d_name;
+            struct stat info;
+            if (lstat(child.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+                RemoveTree(child);
+            else
+                unlink(child.c_str());
+        }
+        closedir(dir);
+    }
+    rmdir(path.c_str());
+}
+
+// Builds in a child process, so that the memory the builder used does not
+// count in this process's peak.
+bool BuildInChild(const BuildOptions& options, const std::string& folder)
+{
+    const pid_t child = fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        const bool built = DatabaseBuilder(options).Build(*Database::Get(), folder);
+        std::fflush(nullptr);
+        _exit(built ? 0 : 1);
+    }
+    int status = 0;
+    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+int Run(const BuildOptions& options, const std::string& root)
+{
+    const std::string source = root + "/source";
+    const std::string target = root + "/target";
+    if (mkdir(target.c_str(), 0755) != 0 || !BuildInChild(options, source)) {
+        std::fprintf(stderr, "vexbench: could not build the database\n");
+        return 1;
+    }
+
+    Database& database = *Database::Get();
+    database.SetLoadAllLanguages(true);
+    database.SetLoadPlayingHistories(true);
+    database.SetLoadNonPlayingHistories(true);
+    Clock::time_point start = Clock::now();
+    if (!database.Load(wxFileName::DirName(source), 0, nullptr)) {
+        std::fprintf(stderr, "vexbench: could not load the database\n");
+        return 1;
+    }
+    const double loadSeconds = Seconds(start);
+    const double peakRss = PeakRssMb();
+
+    start = Clock::now();
+    if (!database.Save(wxFileName::DirName(target), nullptr)) {
+        std::fprintf(stderr, "vexbench: could not save the database\n");
+        return 1;
+    }
+    const double saveSeconds = Seconds(start);
+
+    FolderBodies bodies;
+    if (!bodies.Read(source)) {
+        std::fprintf(stderr, "vexbench: could not read the files back\n");
+        return 1;
+    }
+    start = Clock::now();
+    const bool inflated = bodies.InflateLoaded();
+    const double inflateSeconds = Seconds(start);
+    start = Clock::now();
+    const bool deflated = bodies.DeflateAll();
+    const double deflateSeconds = Seconds(start);
+    if (!inflated || !deflated) {
+        std::fprintf(stderr, "vexbench: could not inflate or deflate the files\n");
+        return 1;
+    }
+
+    const double bodyMb = static_cast<double>(bodies.GetBodyBytes()) / (1024.0 * 1024.0);
+    std::printf("people: %d\n", options.people);
+    std::printf("body_mb: %.2f\n", bodyMb);
+    std::printf("inflate_s: %.3f\n", inflateSeconds);
+    std::printf("load_s: %.3f\n", loadSeconds);
+    std::printf("load_vs_inflate: %.2f\n", inflateSeconds > 0 ? loadSeconds / inflateSeconds : 0.0);
+    std::printf("deflate_s: %.3f\n", deflateSeconds);
+    std::printf("save_s: %.3f\n", saveSeconds);
+    std::printf("save_vs_deflate: %.2f\n", deflateSeconds > 0 ? saveSeconds / deflateSeconds : 0.0);
+    std::printf("peak_rss_mb: %.1f\n", peakRss);
+    std::printf("rss_vs_body: %.2f\n", bodyMb > 0 ? peakRss / bodyMb : 0.0);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    BuildOptions options;
+    options.people = 250000;
+    for (int i = 1; i < argc; ++i) {
+        char* end = nullptr;
+        const long value = i + 1 < argc ? std::strtol(argv[i + 1], &end, 10) : -1;
+        if (std::strcmp(argv[i], "--people") != 0 || end == argv[i + 1] || *end != '\0' || value < 0 ||
+            value > 10000000) {
+            std::fprintf(stderr, "usage: vexbench [--people N]\n");
+            return 2;
+        }
+        options.people = static_cast<int32_t>(value);
+        ++i;
+    }
+
+    wxInitializer initializer;
+    if (!initializer.IsOk())
+        return 1;
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/vexbench-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) {
+        std::fprintf(stderr, "vexbench: no temporary folder\n");
+        return 1;
+    }
+    const int result = Run(options, pattern);
+    RemoveTree(pattern);
+    return result;
+}

@@ -1,0 +1,140 @@
+#include "core/Database.h"
+
+#include "support/ByteBuilder.h"
+#include "support/DatabaseFixture.h"
+#include "support/FolderSnapshot.h"
+#include "support/TempFolder.h"
+#include "tools/builder/DatabaseBuilder.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <functional>
+
+namespace {
+
+wxFileName Folder(const std::string& path)
+{
+    return wxFileName::DirName(path);
+}
+
+bool LoadEverything(Database& db, const std::string& folder)
+{
+    db.SetLoadAllLanguages(true);
+    db.SetLoadPlayingHistories(true);
+    db.SetLoadNonPlayingHistories(true);
+    return db.Load(Folder(folder), 0, nullptr);
+}
+
+const char* const kFiles[] = {"server_db.dat",      "people_db.dat",     "lang_db.dat",
+                              "pl_hist_index.dat",  "pl_hist_id.dat",    "pl_hist_dt.dat",
+                              "non_pl_hist_index.dat", "non_pl_hist_id.dat", "non_pl_hist_dt.dat"};
+
+// A small database made by the builder, shared by the tests below.
+class DatabaseRoundTrip : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_folder = new TempFolder;
+        BuildOptions options;
+        options.people = 20;
+        options.seed = 7;
+        Database db;
+        ASSERT_TRUE(DatabaseBuilder(options).Build(db, s_folder->Path()));
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_folder;
+        s_folder = nullptr;
+    }
+
+    // A copy of the built folder in which one file at a time is replaced.
+    static void Copy(const TempFolder& dir)
+    {
+        for (const char* file : kFiles)
+            ASSERT_TRUE(WriteFileBytes(dir / file, ReadFileBytes(*s_folder / file)));
+    }
+    static void Replace(const TempFolder& dir, const std::string& name, const std::vector<uint8_t>& bytes)
+    {
+        ASSERT_TRUE(WriteFileBytes(dir / name, bytes));
+    }
+
+    static TempFolder* s_folder;
+};
+
+TempFolder* DatabaseRoundTrip::s_folder = nullptr;
+
+TEST_F(DatabaseRoundTrip, ResaveOfABuiltFolderIsByteIdentical)
+{
+    TempFolder target;
+    Database db;
+    ASSERT_TRUE(LoadEverything(db, s_folder->Path()));
+    ASSERT_TRUE(db.Save(Folder(target.Path()), nullptr));
+    const FolderSnapshot built = TakeSnapshot(s_folder->Path());
+    FolderSnapshot saved = TakeSnapshot(target.Path());
+    for (const auto& [name, entry] : built)
+        EXPECT_EQ(saved[name].bytes, entry.bytes) << name;
+    EXPECT_EQ(ReadFileBytes(target / "server_db.dat").at(6), 0x77) << "written at version 1143";
+}
+
+// Every prefix of every file fails the load; so does every prefix of each
+// compressed body, compressed again, which reaches the readers behind the
+// decompressor.
+TEST_F(DatabaseRoundTrip, EveryTruncationFailsTheLoad)
+{
+    TempFolder dir;
+    Copy(dir);
+    for (const char* name : kFiles) {
+        const std::vector<uint8_t> whole = ReadFileBytes(*s_folder / name);
+        for (size_t length = 0; length < whole.size(); ++length) {
+            Replace(dir, name, std::vector<uint8_t>(whole.begin(), whole.begin() + static_cast<long>(length)));
+            Database db;
+            EXPECT_FALSE(LoadEverything(db, dir.Path())) << name << " cut at " << length;
+        }
+        Replace(dir, name, whole);
+    }
+    for (const char* name : {"server_db.dat", "people_db.dat"}) {
+        const std::vector<uint8_t> whole = ReadFileBytes(*s_folder / name);
+        const std::vector<uint8_t> body = Inflate(std::vector<uint8_t>(whole.begin() + 9, whole.end()));
+        ASSERT_FALSE(body.empty());
+        for (size_t length = 0; length < body.size(); ++length) {
+            std::vector<uint8_t> cut(body.begin(), body.begin() + static_cast<long>(length));
+            uLongf size = compressBound(static_cast<uLong>(cut.size()));
+            std::vector<uint8_t> packed(size);
+            ASSERT_EQ(compress2(packed.data(), &size, cut.data(), static_cast<uLong>(cut.size()), 6), Z_OK);
+            packed.resize(size);
+            Replace(dir, name, ByteBuilder().Append(FileHeader(1143)).Append(packed).Get());
+            Database db;
+            EXPECT_FALSE(LoadEverything(db, dir.Path())) << name << " body cut at " << length;
+        }
+        Replace(dir, name, whole);
+    }
+}
+
+// Any byte of any file changed to any of a few values loads or fails, but
+// never crashes, hangs or runs out of memory.
+TEST_F(DatabaseRoundTrip, CorruptedBytesFailCleanly)
+{
+    TempFolder dir;
+    Copy(dir);
+    for (const char* name : kFiles) {
+        const std::vector<uint8_t> whole = ReadFileBytes(*s_folder / name);
+        for (size_t at = 0; at < whole.size(); ++at) {
+            for (uint8_t value : {0x00, 0x01, 0x7F, 0x80, 0xFF}) {
+                std::vector<uint8_t> changed = whole;
+                if (changed[at] == value)
+                    continue;
+                changed[at] = value;
+                Replace(dir, name, changed);
+                Database db;
+                LoadEverything(db, dir.Path());
+            }
+        }
+        Replace(dir, name, whole);
+    }
+    Database db;
+    EXPECT_TRUE(LoadEverything(db, dir.Path())) << "every file is whole again";
+}
+
+} // namespace

@@ -1,0 +1,129 @@
+#include "tools/builder/DatabaseBuilder.h"
+
+#include "tools/builder/BuildContext.h"
+#include "tools/builder/BuildSteps.h"
+
+#include "core/CheckedFileOutputStream.h"
+#include "core/CompressedBodyWriter.h"
+#include "core/Database.h"
+#include "core/DatabaseFileLayout.h"
+#include "core/Date.h"
+#include "core/FileUtils.h"
+#include "core/HistoryFiles.h"
+#include "core/VexDataOutputFile.h"
+#include "people/PlayerTypeTable.h"
+#include "people/StageNameTable.h"
+#include "world/CompetitionTable.h"
+#include "world/ContinentTable.h"
+#include "world/LanguageTable.h"
+#include "world/LocalRegionTable.h"
+#include "world/NationTable.h"
+#include "world/RegionTable.h"
+
+#include <wx/filename.h>
+
+#include <fcntl.h>
+#include <functional>
+
+using Layout = DatabaseFileLayout;
+
+namespace {
+
+using BodyWriter = std::function<bool(BufferedDataOutputStream&)>;
+
+// Writes one file: its header at version, then the body, compressed when
+// asked.
+bool WriteFile(const wxString& folder, const wxString& name, uint16_t version, bool compressed,
+               const BodyWriter& body)
+{
+    const wxString path = wxFileName(folder, name).GetFullPath();
+    CheckedFileOutputStream out(::open(path.fn_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666));
+    bool ok = out.IsOk();
+    {
+        VexDataOutputFile file(out, Layout::kFileTag, version);
+        ok = ok && (compressed || body(file)) && file.Flush();
+    }
+    if (ok && compressed) {
+        CompressedBodyWriter writer(out);
+        ok = body(writer.Stream());
+        ok = writer.Finish() && ok;
+    }
+    return out.Close() && ok;
+}
+
+bool WriteEmptyServerBody(BufferedDataOutputStream& out)
+{
+    Date date;
+    bool ok = out.WriteInt32(-1) && date.Write(out) && date.Write(out) && out.WriteUInt8(0) && date.Write(out) &&
+              date.Write(out) && out.WriteUInt8(0) && out.WriteUInt8(0) && out.WriteInt32(0) && out.WriteInt32(0);
+    for (size_t i = 0; ok && i < Layout::kServerTableCount; ++i) {
+        ok = out.WriteInt32(0);
+        if (ok && (Layout::kServerTables[i].flags & Layout::kMarkerAfter) != 0)
+            ok = out.WriteUInt32(0);
+    }
+    for (size_t i = 0; ok && i < Layout::kLinkTableCount; ++i)
+        ok = out.WriteUInt32(0);
+    return ok;
+}
+
+bool WriteEmptyPeopleBody(BufferedDataOutputStream& out)
+{
+    bool ok = true;
+    for (int i = 0; ok && i < 4; ++i)
+        ok = out.WriteUInt32(0);
+    for (int i = 0; ok && i < 3; ++i)
+        ok = out.WriteInt32(0);
+    return ok && out.WriteUInt32(0) && out.WriteUInt32(0);
+}
+
+} // namespace
+
+bool DatabaseBuilder::WriteEmptyFolder(const wxString& folder)
+{
+    const uint16_t version = Layout::kWrittenVersion;
+    bool ok = MakeFolder(folder) && WriteFile(folder, "server_db.dat", version, true, WriteEmptyServerBody) &&
+              WriteFile(folder, "people_db.dat", version, true, WriteEmptyPeopleBody) &&
+              WriteFile(folder, "lang_db.dat", version, false,
+                        [](BufferedDataOutputStream& out) { return out.WriteUInt8(0); });
+    for (HistoryKind kind : {HistoryKind::Playing, HistoryKind::NonPlaying}) {
+        ok = ok && WriteFile(folder, HistoryFileName(kind, 0), version, false,
+                             [](BufferedDataOutputStream& out) { return out.WriteInt32(0); });
+        for (int i = 1; ok && i < kHistoryFileCount; ++i)
+            ok = WriteFile(folder, HistoryFileName(kind, i), 1, false, [](BufferedDataOutputStream&) { return true; });
+    }
+    return ok;
+}
+
+bool DatabaseBuilder::Build(Database& database, const wxString& folder)
+{
+    if (!WriteEmptyFolder(folder))
+        return false;
+    database.SetLoadAllLanguages(true);
+    database.SetLoadPlayingHistories(true);
+    database.SetLoadNonPlayingHistories(true);
+    const wxFileName target = wxFileName::DirName(folder);
+    return database.Load(target, 0, nullptr) && RunSteps(database) && database.Save(target, nullptr);
+}
+
+bool DatabaseBuilder::RunSteps(Database& database)
+{
+    BuildContext context(database, m_options);
+#define VEX_BUILD_STEP(Name)                                                                                   \
+    if (!Build##Name(context))                                                                                 \
+        return false;
+#include "tools/builder/BuildSteps.def"
+#undef VEX_BUILD_STEP
+
+    // The save renumbers only the tables whose records the editor adds or
+    // removes; records the builder made in the others get their positions
+    // here, as a loaded file would give them.
+    database.GetCompetitionTable()->SetIndices(nullptr);
+    database.GetContinentTable()->SetIndices(nullptr);
+    database.GetLanguageTable()->SetIndices(nullptr);
+    database.GetNationTable()->SetIndices(nullptr);
+    database.GetRegionTable()->SetIndices(nullptr);
+    database.GetLocalRegionTable()->SetIndices(nullptr);
+    database.GetStageNameTable()->SetIndices(nullptr);
+    database.GetPlayerTypeTable()->SetIndices(nullptr);
+    return true;
+}
