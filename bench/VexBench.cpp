@@ -116,7 +116,6 @@ int Run(const BuildOptions& options, const std::string& root)
     }
 
     const double bodyMb = static_cast<double>(bodies.GetBodyBytes()) / (1024.0 * 1024.0);
-    std::printf("people: %d\n", options.people);
     std::printf("body_mb: %.2f\n", bodyMb);
     std::printf("inflate_s: %.3f\n", inflateSeconds);
     std::printf("load_s: %.3f\n", loadSeconds);
