@@ -2,7 +2,6 @@
 
 #include "people/Person.h"
 #include "people/PersonLanguageLink.h"
-#include "people/PersonName.h"
 
 namespace {
 
@@ -22,12 +21,6 @@ int ComparePeopleByUniqueId(const Person* a, const Person* b)
 
 // Until people carry their names, their order on file is their ID order.
 int ComparePeople(const Person* a, const Person* b)
-{
-    return ByUniqueId(a, b);
-}
-
-// Until names carry their text, they keep their ID order.
-int ComparePersonNames(const PersonName* a, const PersonName* b)
 {
     return ByUniqueId(a, b);
 }
