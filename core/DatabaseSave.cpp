@@ -14,6 +14,7 @@
 #include "people/NonPlayingDataTable.h"
 #include "people/PersonComparisons.h"
 #include "people/PersonDataTable.h"
+#include "people/PersonLanguageLink.h"
 #include "people/PersonName.h"
 #include "people/PersonNameTable.h"
 #include "people/PersonTable.h"

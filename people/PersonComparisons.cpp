@@ -1,7 +1,6 @@
 #include "people/PersonComparisons.h"
 
 #include "people/Person.h"
-#include "people/PersonLanguageLink.h"
 
 namespace {
 
@@ -23,10 +22,4 @@ int ComparePeopleByUniqueId(const Person* a, const Person* b)
 int ComparePeople(const Person* a, const Person* b)
 {
     return ByUniqueId(a, b);
-}
-
-// Until links carry their person and language, they keep their order.
-int ComparePersonLanguageLinks(const PersonLanguageLink*, const PersonLanguageLink*)
-{
-    return 0;
 }
