@@ -94,10 +94,18 @@ public:
     // Only for tests and tools that need a known starting point.
     static void SetNextUniqueID(int64_t next);
 
+    // Whether a table holds (and so owns) the record.
+    bool IsInTable() const { return m_inTable; }
+
 private:
+    template <class T> friend class DatabaseTable;
+
     int32_t m_tableIndex = -1;
     int32_t m_uniqueId = -1;
     uint32_t m_currentSection = vex::kNullCode;
+    // Lets a table refuse in constant time a record that some table already
+    // owns, which would otherwise be deleted twice.
+    bool m_inTable = false;
 };
 
 // A reference on file: the record's table index, or -1 for none.

@@ -93,7 +93,7 @@ public:
     }
 
     // Appends a record and enters it under its unique ID. A null record or
-    // one the table already holds changes nothing.
+    // one that a table already holds changes nothing.
     void AddRecord(T* record);
     // Takes a record the table holds out of it and deletes it; anything
     // else (null, another table's record) changes nothing.
@@ -214,6 +214,7 @@ bool DatabaseTable<T>::LoadPlain(BufferedDataInputStream& stream, int32_t count,
             return false;
         m_byId[record->GetUniqueID()] = record;
         m_records.push_back(record);
+        record->m_inTable = true;
         if (progress != nullptr)
             progress->SetPartValue(i + 1);
     }
@@ -241,6 +242,7 @@ bool DatabaseTable<T>::LoadIndexed(BufferedDataInputStream& stream, int32_t coun
         }
         m_byId[record->GetUniqueID()] = record;
         m_records.push_back(record);
+        record->m_inTable = true;
         if (progress != nullptr)
             progress->SetPartValue(i + 1);
     }
@@ -280,12 +282,13 @@ bool DatabaseTable<T>::SaveRecords(BufferedDataOutputStream& stream, int32_t cou
 
 template <class T> void DatabaseTable<T>::AddRecord(T* record)
 {
-    if (record == nullptr || std::find(m_records.begin(), m_records.end(), record) != m_records.end())
+    if (record == nullptr || record->m_inTable)
         return;
     if (m_byId.empty())
         m_byId.reserve(100);
     m_records.push_back(record);
     m_byId[record->GetUniqueID()] = record;
+    record->m_inTable = true;
 }
 
 template <class T> void DatabaseTable<T>::RemoveRecord(T* record)

@@ -277,6 +277,12 @@ TEST(DatabaseTable, AddRecord)
     table.AddRecord(nullptr);
     table.AddRecord(record);
     EXPECT_EQ(table.GetCount(), 1u);
+
+    // Nor does a record another table owns: it would be deleted twice.
+    TestRecordTable other;
+    other.AddRecord(record);
+    EXPECT_EQ(other.GetCount(), 0u);
+    EXPECT_EQ(other.FindByID(12), nullptr);
 }
 
 TEST(DatabaseTable, RemoveRecord)
