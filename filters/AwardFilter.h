@@ -3,11 +3,11 @@
 
 #include "filters/Filter.h"
 
-// The filter a search of awards starts from.
+// The rules a search of awards starts from, all inactive.
 class AwardFilter : public Filter
 {
 public:
-    AwardFilter() : Filter(16) {}
+    AwardFilter();
 };
 
 #endif

@@ -3,11 +3,11 @@
 
 #include "filters/Filter.h"
 
-// The filter a search of cities starts from.
+// The rules a search of cities starts from, all inactive.
 class CityFilter : public Filter
 {
 public:
-    CityFilter() : Filter(9) {}
+    CityFilter();
 };
 
 #endif

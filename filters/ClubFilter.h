@@ -3,11 +3,13 @@
 
 #include "filters/Filter.h"
 
-// The filter a search of clubs starts from.
+// The rules a search of clubs or of teams starts from, all inactive. Its own
+// rules take a team's club for club fields and a club's main team for team
+// fields, so the filter serves both tables.
 class ClubFilter : public Filter
 {
 public:
-    ClubFilter() : Filter(4) {}
+    ClubFilter();
 };
 
 #endif

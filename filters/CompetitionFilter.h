@@ -3,11 +3,11 @@
 
 #include "filters/Filter.h"
 
-// The filter a search of competitions starts from.
+// The rules a search of competitions starts from, all inactive.
 class CompetitionFilter : public Filter
 {
 public:
-    CompetitionFilter() : Filter(10) {}
+    CompetitionFilter();
 };
 
 #endif

@@ -3,11 +3,11 @@
 
 #include "filters/Filter.h"
 
-// The filter a search of injuries starts from.
+// The rules a search of injuries starts from, all inactive.
 class InjuryFilter : public Filter
 {
 public:
-    InjuryFilter() : Filter(13) {}
+    InjuryFilter();
 };
 
 #endif

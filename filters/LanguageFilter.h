@@ -3,11 +3,11 @@
 
 #include "filters/Filter.h"
 
-// The filter a search of languages starts from.
+// The rules a search of languages starts from, all inactive.
 class LanguageFilter : public Filter
 {
 public:
-    LanguageFilter() : Filter(15) {}
+    LanguageFilter();
 };
 
 #endif

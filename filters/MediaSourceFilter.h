@@ -3,11 +3,13 @@
 
 #include "filters/Filter.h"
 
-// The filter a search of media sources starts from.
+// The rules a search of media sources starts from, all inactive. Its first
+// five rules all test the area a media source covers, each offering records
+// of another table, so at most one of them can accept a media source.
 class MediaSourceFilter : public Filter
 {
 public:
-    MediaSourceFilter() : Filter(14) {}
+    MediaSourceFilter();
 };
 
 #endif

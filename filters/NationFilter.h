@@ -3,11 +3,11 @@
 
 #include "filters/Filter.h"
 
-// The filter a search of nations starts from.
+// The rules a search of nations starts from, all inactive.
 class NationFilter : public Filter
 {
 public:
-    NationFilter() : Filter(6) {}
+    NationFilter();
 };
 
 #endif

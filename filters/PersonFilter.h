@@ -3,11 +3,13 @@
 
 #include "filters/Filter.h"
 
-// The filter a search of people starts from.
+// The rules a search of people starts from, all inactive: ratings and
+// reputations, personal details, links, states, type and job, and one range
+// for every attribute of players and non-players.
 class PersonFilter : public Filter
 {
 public:
-    PersonFilter() : Filter(3) {}
+    PersonFilter();
 };
 
 #endif

@@ -3,11 +3,11 @@
 
 #include "filters/Filter.h"
 
-// The filter a search of stadiums starts from.
+// The rules a search of stadiums starts from, all inactive.
 class StadiumFilter : public Filter
 {
 public:
-    StadiumFilter() : Filter(11) {}
+    StadiumFilter();
 };
 
 #endif

@@ -1,0 +1,6 @@
+#include "filters/FilterRule.h"
+
+bool FilterRule::GetLabel(wxString&) const
+{
+    return false;
+}

@@ -1,0 +1,56 @@
+#ifndef VEX_FILTERS_SEARCHRECORD_H
+#define VEX_FILTERS_SEARCHRECORD_H
+
+#include "core/DatabaseRecord.h"
+
+#include <wx/string.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class BaseDatabaseTable;
+class Database;
+class SearchData;
+class SectionSearchData;
+
+// The search section, shown like a record: one section per searchable
+// record kind, each with a search kept until another database is loaded.
+// There is one, never stored in a table.
+class SearchRecord : public DatabaseRecord
+{
+public:
+    static SearchRecord& Get();
+
+    ~SearchRecord() override;
+
+    bool GetName(wxString& name) const override;
+    int GetRecordType() const override { return 1; }
+    bool CanRemoveBookmark() const override { return false; }
+    bool GetSections(DBSectionArray& sections) const override;
+    uint32_t GetDefaultSection() const override;
+    uint32_t GetImageCode() const override;
+
+    // Drops every section search (their tables belong to the database
+    // being replaced) and keeps the database.
+    void SetDatabase(Database* database);
+    Database* GetDatabase() const { return m_database; }
+
+    // The table a section searches; null without a database or for a code
+    // that is not a section.
+    BaseDatabaseTable* GetSectionTable(uint32_t section) const;
+    // The section's search, made on first use over the section's table and
+    // starting from the table's default filter. Nothing is searched.
+    SectionSearchData& GetSectionSearch(uint32_t section);
+    SectionSearchData& GetSearch(uint32_t section) { return GetSectionSearch(section); }
+    // Copies the search into the section's search; its section stays.
+    void SetSectionSearch(uint32_t section, const SearchData& search);
+
+private:
+    SearchRecord();
+
+    Database* m_database = nullptr;
+    std::vector<std::unique_ptr<SectionSearchData>> m_searches;
+};
+
+#endif
