@@ -1,6 +1,8 @@
 #include "people/PersonComparisons.h"
 
+#include "people/ActualPerson.h"
 #include "people/Person.h"
+#include "world/Nation.h"
 
 namespace {
 
@@ -18,8 +20,25 @@ int ComparePeopleByUniqueId(const Person* a, const Person* b)
     return ByUniqueId(a, b);
 }
 
-// Until people carry their names, their order on file is their ID order.
+// Retired people first, then living people by nation (those without one
+// first, then by the nations' table indices), the highest ranked first
+// within a nation.
 int ComparePeople(const Person* a, const Person* b)
 {
-    return ByUniqueId(a, b);
+    const ActualPerson* left = a->AsActualPerson();
+    const ActualPerson* right = b->AsActualPerson();
+    if (left == nullptr || right == nullptr)
+        return left == right ? 0 : (left == nullptr ? -1 : 1);
+    const Nation* leftNation = left->GetNation();
+    const Nation* rightNation = right->GetNation();
+    if (leftNation != rightNation) {
+        if (leftNation == nullptr)
+            return -1;
+        if (rightNation == nullptr)
+            return 1;
+        const int64_t difference =
+            static_cast<int64_t>(leftNation->GetTableIndex()) - static_cast<int64_t>(rightNation->GetTableIndex());
+        return difference < 0 ? -1 : (difference > 0 ? 1 : 0);
+    }
+    return static_cast<int>(right->GetRankingValue()) - static_cast<int>(left->GetRankingValue());
 }
