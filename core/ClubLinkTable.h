@@ -4,6 +4,7 @@
 #include "core/DatabaseObjectArray.h"
 #include "world/ClubLink.h"
 
+class Club;
 class Database;
 class DatabaseProgress;
 
@@ -15,6 +16,12 @@ public:
 
     // Lets every link resolve its stored references.
     void LinkUp(Database& database, DatabaseProgress* progress);
+
+    // Takes the link out of both clubs' lists and out of the table, and
+    // deletes it.
+    void DeleteLink(ClubLink* link);
+    // Deletes every link with the club at either end, last to first.
+    void RemoveClub(Club* club);
 };
 
 #endif

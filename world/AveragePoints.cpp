@@ -1,13 +1,38 @@
 #include "world/AveragePoints.h"
 
-// Body not read yet: a table that holds any of these fails to load, and
-// one that was given any fails to save.
-bool AveragePoints::Read(BufferedDataInputStream&)
+#include "core/BufferedDataInputStream.h"
+#include "core/BufferedDataOutputStream.h"
+#include "core/Database.h"
+#include "world/Competition.h"
+#include "world/Team.h"
+
+VEX_IMPLEMENT_POOLED(AveragePoints, 50)
+
+AveragePoints::~AveragePoints() = default;
+
+bool AveragePoints::CreateNew()
 {
-    return false;
+    m_team = nullptr;
+    m_competition = nullptr;
+    return DatabaseRecord::CreateNew();
 }
 
-bool AveragePoints::Write(BufferedDataOutputStream&)
+bool AveragePoints::Read(BufferedDataInputStream& stream)
 {
-    return false;
+    return m_team.Read(stream) && m_competition.Read(stream) && m_byteValues.Read(stream) &&
+           m_shortValues.Read(stream) && DatabaseRecord::Read(stream);
+}
+
+bool AveragePoints::Write(BufferedDataOutputStream& stream)
+{
+    return m_team.WriteIndex(stream) && m_competition.WriteUniqueId(stream) && m_byteValues.Write(stream) &&
+           m_shortValues.Write(stream) && DatabaseRecord::Write(stream);
+}
+
+bool AveragePoints::LinkUp(Database& database)
+{
+    database.ResolveCompetitionIDPointer(m_competition);
+    if (Team* team = database.ResolveTeamPointer(m_team))
+        team->AttachAveragePoints(this);
+    return true;
 }

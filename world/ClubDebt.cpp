@@ -1,13 +1,56 @@
 #include "world/ClubDebt.h"
 
-// Body not read yet: a table that holds any of these fails to load, and
-// one that was given any fails to save.
-bool ClubDebt::Read(BufferedDataInputStream&)
+#include "core/BufferedDataInputStream.h"
+#include "core/BufferedDataOutputStream.h"
+#include "core/Database.h"
+#include "world/Team.h"
+
+VEX_IMPLEMENT_POOLED(ClubDebt, 1024)
+
+namespace {
+
+// Data versions from which the two dates are stored.
+constexpr uint16_t kVersionFirstDate = 1113;
+constexpr uint16_t kVersionSecondDate = 1143;
+
+} // namespace
+
+ClubDebt::~ClubDebt() = default;
+
+bool ClubDebt::CreateNew()
 {
-    return false;
+    m_team = nullptr;
+    m_amount = 0;
+    m_monthsLeft = 0;
+    m_transferBudget = kNoBudget;
+    m_source = 1;
+    m_wageBudget = kNoBudget;
+    return DatabaseRecord::CreateNew();
 }
 
-bool ClubDebt::Write(BufferedDataOutputStream&)
+bool ClubDebt::Read(BufferedDataInputStream& stream)
 {
-    return false;
+    const uint16_t version = stream.GetDataVersion();
+    if (!m_team.Read(stream) || !stream.ReadInt32(m_amount) || !stream.ReadUInt16(m_monthsLeft) ||
+        !stream.ReadInt32(m_transferBudget) || !stream.ReadUInt8(m_source) || !stream.ReadInt32(m_wageBudget))
+        return false;
+    if (version >= kVersionFirstDate && !m_date1.Read(stream))
+        return false;
+    if (version >= kVersionSecondDate && !m_date2.Read(stream))
+        return false;
+    return DatabaseRecord::Read(stream);
+}
+
+bool ClubDebt::Write(BufferedDataOutputStream& stream)
+{
+    return m_team.WriteIndex(stream) && stream.WriteInt32(m_amount) && stream.WriteUInt16(m_monthsLeft) &&
+           stream.WriteInt32(m_transferBudget) && stream.WriteUInt8(m_source) && stream.WriteInt32(m_wageBudget) &&
+           m_date1.Write(stream) && m_date2.Write(stream) && DatabaseRecord::Write(stream);
+}
+
+bool ClubDebt::LinkUp(Database& database)
+{
+    if (Team* team = database.ResolveTeamPointer(m_team))
+        team->AttachDebt(this);
+    return true;
 }

@@ -1,6 +1,7 @@
 #include "world/ClubTable.h"
 
 #include "filters/ClubFilter.h"
+#include "world/TableSweep.h"
 
 namespace {
 
@@ -25,4 +26,24 @@ ClubTable::ClubTable() : DatabaseTable<Club>(MakeTraits())
 Filter ClubTable::GetDefaultFilter() const
 {
     return ClubFilter();
+}
+
+void ClubTable::RemovePerson(Person* person)
+{
+    vex::ForEachRecord(*this, [person](Club& club) { club.RemovePersonReferences(person); });
+}
+
+void ClubTable::RemoveClub(Club* club)
+{
+    vex::ForEachRecord(*this, [club](Club& other) { other.RemoveClubReferences(club); });
+}
+
+void ClubTable::RemoveTeam(Team* team)
+{
+    vex::ForEachRecord(*this, [team](Club& club) { club.RemoveTeamReferences(team); });
+}
+
+void ClubTable::RemoveStadium(Stadium* stadium)
+{
+    vex::ForEachRecord(*this, [stadium](Club& club) { club.RemoveStadiumReferences(stadium); });
 }

@@ -4,6 +4,10 @@
 #include "core/DatabaseTable.h"
 #include "world/Club.h"
 
+class Person;
+class Stadium;
+class Team;
+
 // Every Club record of the database.
 class ClubTable : public DatabaseTable<Club>
 {
@@ -11,6 +15,13 @@ public:
     ClubTable();
 
     Filter GetDefaultFilter() const override;
+
+    // Clean-ups of the delete cascades: every club drops its references to
+    // the deleted record.
+    void RemovePerson(Person* person);
+    void RemoveClub(Club* club);
+    void RemoveTeam(Team* team);
+    void RemoveStadium(Stadium* stadium);
 };
 
 #endif

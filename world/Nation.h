@@ -1,13 +1,13 @@
 #ifndef VEX_WORLD_NATION_H
 #define VEX_WORLD_NATION_H
 
-#include "core/DatabaseRecord.h"
+#include "world/TeamContainer.h"
 
 // A nation with its national teams.
-class Nation : public DatabaseRecord
+class Nation : public TeamContainer
 {
 public:
-    Nation() = default;
+    Nation() : TeamContainer(kNation) {}
 
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;

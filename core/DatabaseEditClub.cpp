@@ -1,0 +1,75 @@
+#include "core/ClubLinkTable.h"
+#include "core/Database.h"
+#include "core/DatabaseCreate.h"
+#include "world/Club.h"
+#include "world/ClubRecordTable.h"
+#include "world/ClubTable.h"
+#include "world/NationTable.h"
+#include "world/Team.h"
+#include "world/TeamTable.h"
+
+#include <algorithm>
+#include <vector>
+
+// Deleting clubs and teams with everything that refers to them, and
+// creating clubs and their extra teams.
+
+void Database::DeleteTeam(Team* team)
+{
+    if (team == nullptr)
+        return;
+    team->DeleteAllAveragePoints();
+    team->DeleteAllDebts();
+    team->DeleteAllHistory();
+    team->DeletePendingStadiumChange();
+    team->DeleteAllClubRecords();
+    m_clubs->RemoveTeam(team);
+    m_nations->RemoveTeam(team);
+    m_clubRecords->RemoveTeam(team);
+    m_teams->RemoveRecord(team);
+}
+
+void Database::DeleteClub(Club* club)
+{
+    if (club == nullptr)
+        return;
+    // Each team once, last to first, even when a file lists one twice:
+    // deleting a team takes every occurrence out of the club's list.
+    std::vector<Team*> teams;
+    for (size_t i = 0; i < club->GetTeamCount(); ++i) {
+        Team* team = club->GetTeam(i);
+        if (team != nullptr && std::find(teams.begin(), teams.end(), team) == teams.end())
+            teams.push_back(team);
+    }
+    for (auto it = teams.rbegin(); it != teams.rend(); ++it)
+        DeleteTeam(*it);
+    m_clubLinks->RemoveClub(club);
+    m_clubs->RemoveClub(club);
+    m_nations->RemoveClub(club);
+    m_teams->RemoveClub(club);
+    m_clubs->RemoveRecord(club);
+}
+
+Club* Database::CreateClub()
+{
+    return CreateAndAddRecord(*m_clubs, true);
+}
+
+// The new team is the first team of a club made for it; that club is
+// removed again once its team has moved, so no empty club stays behind.
+Team* Database::CreateTeamForClub(Club* club)
+{
+    if (club == nullptr || club->GetTeamCount() > 2)
+        return nullptr;
+    Club* donor = CreateClub();
+    if (donor == nullptr)
+        return nullptr;
+    Team* team = donor->GetMainTeam();
+    if (team != nullptr) {
+        donor->DetachMainTeam();
+        team->SetTeamType(club->GetTeamCount() == 1 ? Team::kBTeam : Team::kCTeam);
+        club->AddTeam(team);
+    }
+    m_clubs->RemoveRecord(donor);
+    return team;
+}
