@@ -1,10 +1,16 @@
 #include "core/ClubLinkTable.h"
 #include "core/Database.h"
 #include "core/DatabaseCreate.h"
+#include "world/AwardHistoryTable.h"
 #include "world/Club.h"
 #include "world/ClubRecordTable.h"
 #include "world/ClubTable.h"
+#include "world/CompetitionHistoryTable.h"
+#include "world/CompetitionTable.h"
+#include "world/MediaSourceTable.h"
 #include "world/NationTable.h"
+#include "world/StadiumChangeTable.h"
+#include "world/StadiumTable.h"
 #include "world/Team.h"
 #include "world/TeamTable.h"
 
@@ -22,10 +28,15 @@ void Database::DeleteTeam(Team* team)
     team->DeleteAllDebts();
     team->DeleteAllHistory();
     team->DeletePendingStadiumChange();
+    // Another move that still names the team (a file may hold two) must not
+    // keep it.
+    m_stadiumChanges->RemoveTeam(team);
     team->DeleteAllClubRecords();
     m_clubs->RemoveTeam(team);
     m_nations->RemoveTeam(team);
+    m_competitionHistories->RemoveTeam(team);
     m_clubRecords->RemoveTeam(team);
+    m_competitions->RemoveTeam(team);
     m_teams->RemoveRecord(team);
 }
 
@@ -46,7 +57,10 @@ void Database::DeleteClub(Club* club)
     m_clubLinks->RemoveClub(club);
     m_clubs->RemoveClub(club);
     m_nations->RemoveClub(club);
+    m_mediaSources->RemoveArea(club);
+    m_stadiums->RemoveClub(club);
     m_teams->RemoveClub(club);
+    m_awardHistories->RemoveClub(club);
     m_clubs->RemoveRecord(club);
 }
 

@@ -1,15 +1,18 @@
 #include "core/Database.h"
 #include "core/DatabaseCreate.h"
 #include "world/City.h"
+#include "world/ClubTable.h"
 #include "world/CompetitionHistoryTable.h"
 #include "world/CityTable.h"
 #include "world/Injury.h"
 #include "world/InjuryTable.h"
 #include "world/MediaSource.h"
 #include "world/MediaSourceTable.h"
+#include "world/NationTable.h"
 #include "world/Stadium.h"
 #include "world/StadiumChangeTable.h"
 #include "world/StadiumTable.h"
+#include "world/TeamTable.h"
 #include "world/Weather.h"
 #include "world/WeatherTable.h"
 
@@ -31,9 +34,12 @@ void Database::DeleteStadium(Stadium* stadium)
     if (stadium == nullptr)
         return;
     stadium->DeleteAllChanges(*m_stadiumChanges);
+    m_clubs->RemoveStadium(stadium);
+    m_nations->RemoveStadium(stadium);
     m_competitionHistories->RemoveStadium(stadium);
     m_stadiums->RemoveStadium(stadium);
     m_stadiumChanges->RemoveStadium(stadium);
+    m_teams->RemoveStadium(stadium);
     m_stadiums->RemoveRecord(stadium);
 }
 

@@ -23,8 +23,8 @@ bool AlternativeStadium::Read(BufferedDataInputStream& stream)
 
 bool AlternativeStadium::Write(BufferedDataOutputStream& stream)
 {
-    return m_stadium.WriteIndex(stream) && m_club.WriteIndex(stream) && m_competition.WriteUniqueId(stream) &&
-           stream.WriteUInt16(m_value);
+    return m_stadium.WriteIndex(stream) && m_club.WriteIndex(stream) && m_competition.WriteUniqueId(stream)
+        && stream.WriteUInt16(m_value);
 }
 
 void AlternativeStadium::ResolveLinks(Database& database)

@@ -12,7 +12,10 @@ class AlternativeStadiumArray : public DatabaseObjectArray<AlternativeStadium, u
 {
     VEX_DECLARE_POOLED(AlternativeStadiumArray)
 public:
-    AlternativeStadiumArray() : DatabaseObjectArray(true) {}
+    AlternativeStadiumArray()
+        : DatabaseObjectArray(true)
+    {
+    }
     ~AlternativeStadiumArray() override;
 };
 

@@ -15,8 +15,7 @@ public:
     static constexpr uint8_t kType = 6;
 
     // The money types, in the order the editor's choice lists them.
-    enum MoneyType : uint8_t
-    {
+    enum MoneyType : uint8_t {
         kAfterLeagueAppearances = 0,
         kAfterInternationalAppearances = 1,
         kPerLeagueAppearance = 2,

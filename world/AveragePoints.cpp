@@ -19,14 +19,14 @@ bool AveragePoints::CreateNew()
 
 bool AveragePoints::Read(BufferedDataInputStream& stream)
 {
-    return m_team.Read(stream) && m_competition.Read(stream) && m_byteValues.Read(stream) &&
-           m_shortValues.Read(stream) && DatabaseRecord::Read(stream);
+    return m_team.Read(stream) && m_competition.Read(stream) && m_byteValues.Read(stream)
+        && m_shortValues.Read(stream) && DatabaseRecord::Read(stream);
 }
 
 bool AveragePoints::Write(BufferedDataOutputStream& stream)
 {
-    return m_team.WriteIndex(stream) && m_competition.WriteUniqueId(stream) && m_byteValues.Write(stream) &&
-           m_shortValues.Write(stream) && DatabaseRecord::Write(stream);
+    return m_team.WriteIndex(stream) && m_competition.WriteUniqueId(stream) && m_byteValues.Write(stream)
+        && m_shortValues.Write(stream) && DatabaseRecord::Write(stream);
 }
 
 bool AveragePoints::LinkUp(Database& database)

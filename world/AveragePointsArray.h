@@ -8,7 +8,8 @@
 
 class AveragePoints;
 
-// A team's average-points records; their table owns them. Rebuilt when they are linked, never stored with the team.
+// A team's average-points records; their table owns them. Rebuilt when they are linked, never stored with the
+// team.
 class AveragePointsArray : public DatabaseRecordArray<AveragePoints, uint8_t, false>
 {
     VEX_DECLARE_POOLED(AveragePointsArray)

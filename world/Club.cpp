@@ -55,7 +55,9 @@ bool WriteZeroBlock(BufferedDataOutputStream& stream)
 
 } // namespace
 
-Club::Club() : TeamContainer(kClub), m_finance(new ClubFinance)
+Club::Club()
+    : TeamContainer(kClub)
+    , m_finance(new ClubFinance)
 {
 }
 
@@ -86,20 +88,21 @@ bool Club::CreateNew()
 
 bool Club::Read(BufferedDataInputStream& stream)
 {
-    return ReadOwnFields(stream) && ReadMoneyAndLists(stream) && ReadTrailer(stream) &&
-           TeamContainer::Read(stream);
+    return ReadOwnFields(stream) && ReadMoneyAndLists(stream) && ReadTrailer(stream)
+        && TeamContainer::Read(stream);
 }
 
 // Rows 1 to 21: identity, facilities, attendances, flags and people.
 bool Club::ReadOwnFields(BufferedDataInputStream& stream)
 {
     const uint16_t version = stream.GetDataVersion();
-    if (!m_nation.Read(stream) || !stream.ReadUInt8(m_extraByte1) || !stream.ReadString(m_extraText1) ||
-        !stream.ReadUInt8(m_extraByte2) || !stream.ReadString(m_extraText2) || !stream.ReadBool(m_youthAcademy) ||
-        !stream.ReadInt8(m_youthSetup) || !stream.ReadUInt16(m_yearFounded) || !stream.ReadExpectedInt32(-1, true) ||
-        !stream.ReadUInt8(m_professionalStatus) || !stream.ReadInt32(m_attendance) ||
-        !stream.ReadInt32(m_minimumAttendance) || !stream.ReadInt32(m_maximumAttendance) ||
-        !stream.ReadInt8(m_training))
+    if (!m_nation.Read(stream) || !stream.ReadUInt8(m_extraByte1) || !stream.ReadString(m_extraText1)
+        || !stream.ReadUInt8(m_extraByte2) || !stream.ReadString(m_extraText2)
+        || !stream.ReadBool(m_youthAcademy) || !stream.ReadInt8(m_youthSetup)
+        || !stream.ReadUInt16(m_yearFounded) || !stream.ReadExpectedInt32(-1, true)
+        || !stream.ReadUInt8(m_professionalStatus) || !stream.ReadInt32(m_attendance)
+        || !stream.ReadInt32(m_minimumAttendance) || !stream.ReadInt32(m_maximumAttendance)
+        || !stream.ReadInt8(m_training))
         return false;
     if (version >= kVersionWideFlags) {
         if (!stream.ReadUInt16(m_flags))
@@ -114,8 +117,8 @@ bool Club::ReadOwnFields(BufferedDataInputStream& stream)
         return false;
     if (version < kVersionNoObsoleteValue && !stream.ReadExpectedInt32(0, false))
         return false;
-    return stream.ReadInt8(m_morale) && vex::ReadOptionalList(stream, m_boardMembers) &&
-           vex::ReadOptionalList(stream, m_scouts) && stream.ReadExpectedUInt8(0, true);
+    return stream.ReadInt8(m_morale) && vex::ReadOptionalList(stream, m_boardMembers)
+        && vex::ReadOptionalList(stream, m_scouts) && stream.ReadExpectedUInt8(0, true);
 }
 
 // Rows 22 to 31: finance, transfer conditions, incomes, divisions and the
@@ -127,8 +130,8 @@ bool Club::ReadMoneyAndLists(BufferedDataInputStream& stream)
         return false;
     if (version < kVersionNoFinanceZero && !stream.ReadExpectedInt32(0, true))
         return false;
-    if (!stream.ReadExpectedUInt16(0, true) || !vex::ReadOptionalList(stream, m_transferInfo) ||
-        !ReadZeroBlock(stream))
+    if (!stream.ReadExpectedUInt16(0, true) || !vex::ReadOptionalList(stream, m_transferInfo)
+        || !ReadZeroBlock(stream))
         return false;
     if (version >= kVersionSecondZeroBlock && !ReadZeroBlock(stream))
         return false;
@@ -164,8 +167,8 @@ bool Club::ReadTrailer(BufferedDataInputStream& stream)
         return false;
     if (version >= kVersionMinusOne && !stream.ReadExpectedInt8(-1, true))
         return false;
-    return version < kVersionTrailerDate ||
-           (ShortDate::ReadExpectedNull(stream) && stream.ReadExpectedUInt8(0, true));
+    return version < kVersionTrailerDate
+        || (ShortDate::ReadExpectedNull(stream) && stream.ReadExpectedUInt8(0, true));
 }
 
 bool Club::Write(BufferedDataOutputStream& stream)
@@ -181,33 +184,36 @@ bool Club::Write(BufferedDataOutputStream& stream)
 // the stream is in client mode.
 bool Club::WriteOwnFields(BufferedDataOutputStream& stream)
 {
-    if (!m_nation.WriteIndex(stream) || !stream.WriteUInt8(m_extraByte1) || !stream.WriteString(m_extraText1) ||
-        !stream.WriteUInt8(m_extraByte2) || !stream.WriteString(m_extraText2) || !stream.WriteBool(m_youthAcademy) ||
-        !stream.WriteInt8(m_youthSetup) || !stream.WriteUInt16(m_yearFounded) || !stream.WriteInt32(-1))
+    if (!m_nation.WriteIndex(stream) || !stream.WriteUInt8(m_extraByte1) || !stream.WriteString(m_extraText1)
+        || !stream.WriteUInt8(m_extraByte2) || !stream.WriteString(m_extraText2)
+        || !stream.WriteBool(m_youthAcademy) || !stream.WriteInt8(m_youthSetup)
+        || !stream.WriteUInt16(m_yearFounded) || !stream.WriteInt32(-1))
         return false;
     if (stream.IsClientMode())
         return true;
-    return stream.WriteUInt8(m_professionalStatus) && stream.WriteInt32(m_attendance) &&
-           stream.WriteInt32(m_minimumAttendance) && stream.WriteInt32(m_maximumAttendance) &&
-           stream.WriteInt8(m_training) && stream.WriteUInt16(m_flags) && m_chairman.WriteIndex(stream) &&
-           stream.WriteUInt8(100) && stream.WriteInt8(m_morale) && vex::WriteOptionalList(stream, m_boardMembers) &&
-           vex::WriteOptionalList(stream, m_scouts) && stream.WriteUInt8(0);
+    return stream.WriteUInt8(m_professionalStatus) && stream.WriteInt32(m_attendance)
+        && stream.WriteInt32(m_minimumAttendance) && stream.WriteInt32(m_maximumAttendance)
+        && stream.WriteInt8(m_training) && stream.WriteUInt16(m_flags) && m_chairman.WriteIndex(stream)
+        && stream.WriteUInt8(100) && stream.WriteInt8(m_morale)
+        && vex::WriteOptionalList(stream, m_boardMembers) && vex::WriteOptionalList(stream, m_scouts)
+        && stream.WriteUInt8(0);
 }
 
 bool Club::WriteMoneyAndLists(BufferedDataOutputStream& stream)
 {
-    if (!m_finance->Write(stream) || !stream.WriteUInt16(0) || !vex::WriteOptionalList(stream, m_transferInfo) ||
-        !WriteZeroBlock(stream) || !WriteZeroBlock(stream) || !stream.WriteUInt16(0) || !stream.WriteUInt8(0) ||
-        !vex::WriteOptionalList(stream, m_otherIncomes) || !vex::WriteOptionalList(stream, m_regionalDivisions) ||
-        !stream.WriteBool(m_coefficients != nullptr))
+    if (!m_finance->Write(stream) || !stream.WriteUInt16(0) || !vex::WriteOptionalList(stream, m_transferInfo)
+        || !WriteZeroBlock(stream) || !WriteZeroBlock(stream) || !stream.WriteUInt16(0)
+        || !stream.WriteUInt8(0) || !vex::WriteOptionalList(stream, m_otherIncomes)
+        || !vex::WriteOptionalList(stream, m_regionalDivisions)
+        || !stream.WriteBool(m_coefficients != nullptr))
         return false;
     return m_coefficients == nullptr || m_coefficients->Write(stream);
 }
 
 bool Club::WriteTrailer(BufferedDataOutputStream& stream)
 {
-    if (!stream.WriteUInt8(0) || !stream.WriteInt8(m_hardcoreFans) || !stream.WriteInt8(m_tacticalFocus) ||
-        !stream.WriteInt32(m_extraValue))
+    if (!stream.WriteUInt8(0) || !stream.WriteInt8(m_hardcoreFans) || !stream.WriteInt8(m_tacticalFocus)
+        || !stream.WriteInt32(m_extraValue))
         return false;
     ShortDate null;
     for (int i = 0; i < kNullDateCount; ++i) {
@@ -223,7 +229,7 @@ bool Club::LinkUp(Database& database)
     database.ResolveNationPointer(m_nation);
     database.ResolvePersonPointer(m_chairman);
     const PersonTable& people = *database.GetPersonTable();
-    for (PersonArray* list : {m_boardMembers, m_scouts}) {
+    for (PersonArray* list : { m_boardMembers, m_scouts }) {
         if (list != nullptr)
             list->LinkUp(people);
     }

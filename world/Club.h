@@ -4,6 +4,7 @@
 #include "core/PoolAllocator.h"
 #include "core/RecordRef.h"
 #include "core/ShortDate.h"
+#include "world/ClubLang.h"
 #include "world/TeamContainer.h"
 
 #include <wx/string.h>
@@ -15,7 +16,6 @@ class AppearanceMoneyInfo;
 class ClubDebt;
 class ClubFinance;
 class ClubHistory;
-class ClubLang;
 class ClubLanguageArray;
 class ClubLink;
 class ClubLinkArray;

@@ -28,7 +28,7 @@ public:
     CupYearPoints* GetAt(size_t index) const { return m_points.GetAt(index); }
 
 private:
-    DatabaseObjectArray<CupYearPoints, int8_t, false> m_points{true};
+    DatabaseObjectArray<CupYearPoints, int8_t, false> m_points { true };
 };
 
 #endif

@@ -31,8 +31,9 @@ bool ClubDebt::CreateNew()
 bool ClubDebt::Read(BufferedDataInputStream& stream)
 {
     const uint16_t version = stream.GetDataVersion();
-    if (!m_team.Read(stream) || !stream.ReadInt32(m_amount) || !stream.ReadUInt16(m_monthsLeft) ||
-        !stream.ReadInt32(m_transferBudget) || !stream.ReadUInt8(m_source) || !stream.ReadInt32(m_wageBudget))
+    if (!m_team.Read(stream) || !stream.ReadInt32(m_amount) || !stream.ReadUInt16(m_monthsLeft)
+        || !stream.ReadInt32(m_transferBudget) || !stream.ReadUInt8(m_source)
+        || !stream.ReadInt32(m_wageBudget))
         return false;
     if (version >= kVersionFirstDate && !m_date1.Read(stream))
         return false;
@@ -43,9 +44,10 @@ bool ClubDebt::Read(BufferedDataInputStream& stream)
 
 bool ClubDebt::Write(BufferedDataOutputStream& stream)
 {
-    return m_team.WriteIndex(stream) && stream.WriteInt32(m_amount) && stream.WriteUInt16(m_monthsLeft) &&
-           stream.WriteInt32(m_transferBudget) && stream.WriteUInt8(m_source) && stream.WriteInt32(m_wageBudget) &&
-           m_date1.Write(stream) && m_date2.Write(stream) && DatabaseRecord::Write(stream);
+    return m_team.WriteIndex(stream) && stream.WriteInt32(m_amount) && stream.WriteUInt16(m_monthsLeft)
+        && stream.WriteInt32(m_transferBudget) && stream.WriteUInt8(m_source)
+        && stream.WriteInt32(m_wageBudget) && m_date1.Write(stream) && m_date2.Write(stream)
+        && DatabaseRecord::Write(stream);
 }
 
 bool ClubDebt::LinkUp(Database& database)

@@ -80,16 +80,16 @@ void Club::SetAverageSeasonTicketPrice(uint16_t price)
 }
 
 // A getter and a setter that forward to the main team.
-#define VEX_CLUB_FORWARD(Type, Name, empty)                                                                 \
-    Type Club::Get##Name() const                                                                            \
-    {                                                                                                       \
-        const Team* team = GetMainTeam();                                                                   \
-        return team != nullptr ? team->Get##Name() : empty;                                                 \
-    }                                                                                                       \
-    void Club::Set##Name(Type value)                                                                        \
-    {                                                                                                       \
-        if (Team* team = GetMainTeam())                                                                     \
-            team->Set##Name(value);                                                                         \
+#define VEX_CLUB_FORWARD(Type, Name, empty)                                                                  \
+    Type Club::Get##Name() const                                                                             \
+    {                                                                                                        \
+        const Team* team = GetMainTeam();                                                                    \
+        return team != nullptr ? team->Get##Name() : empty;                                                  \
+    }                                                                                                        \
+    void Club::Set##Name(Type value)                                                                         \
+    {                                                                                                        \
+        if (Team* team = GetMainTeam())                                                                      \
+            team->Set##Name(value);                                                                          \
     }
 
 VEX_CLUB_FORWARD(uint16_t, Reputation, 0)

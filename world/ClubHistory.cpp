@@ -14,18 +14,19 @@ ClubHistory::~ClubHistory() = default;
 
 bool ClubHistory::Read(BufferedDataInputStream& stream)
 {
-    return m_division.Read(stream) && m_team.Read(stream) && stream.ReadUInt16(m_year) &&
-           stream.ReadUInt8(m_position) && stream.ReadUInt8(m_played) && stream.ReadUInt8(m_won) &&
-           stream.ReadUInt8(m_drawn) && stream.ReadUInt8(m_lost) && stream.ReadUInt16(m_goalsFor) &&
-           stream.ReadUInt16(m_goalsAgainst) && stream.ReadUInt16(m_points) && DatabaseRecord::Read(stream);
+    return m_division.Read(stream) && m_team.Read(stream) && stream.ReadUInt16(m_year)
+        && stream.ReadUInt8(m_position) && stream.ReadUInt8(m_played) && stream.ReadUInt8(m_won)
+        && stream.ReadUInt8(m_drawn) && stream.ReadUInt8(m_lost) && stream.ReadUInt16(m_goalsFor)
+        && stream.ReadUInt16(m_goalsAgainst) && stream.ReadUInt16(m_points) && DatabaseRecord::Read(stream);
 }
 
 bool ClubHistory::Write(BufferedDataOutputStream& stream)
 {
-    return m_division.WriteIndex(stream) && m_team.WriteIndex(stream) && stream.WriteUInt16(m_year) &&
-           stream.WriteUInt8(m_position) && stream.WriteUInt8(m_played) && stream.WriteUInt8(m_won) &&
-           stream.WriteUInt8(m_drawn) && stream.WriteUInt8(m_lost) && stream.WriteUInt16(m_goalsFor) &&
-           stream.WriteUInt16(m_goalsAgainst) && stream.WriteUInt16(m_points) && DatabaseRecord::Write(stream);
+    return m_division.WriteIndex(stream) && m_team.WriteIndex(stream) && stream.WriteUInt16(m_year)
+        && stream.WriteUInt8(m_position) && stream.WriteUInt8(m_played) && stream.WriteUInt8(m_won)
+        && stream.WriteUInt8(m_drawn) && stream.WriteUInt8(m_lost) && stream.WriteUInt16(m_goalsFor)
+        && stream.WriteUInt16(m_goalsAgainst) && stream.WriteUInt16(m_points)
+        && DatabaseRecord::Write(stream);
 }
 
 bool ClubHistory::LinkUp(Database& database)

@@ -8,7 +8,8 @@
 
 class ClubHistory;
 
-// A team's season lines; the history table owns them. Rebuilt when the lines are linked, never stored with the team.
+// A team's season lines; the history table owns them. Rebuilt when the lines are linked, never stored with
+// the team.
 class ClubHistoryArray : public DatabaseRecordArray<ClubHistory, uint8_t, false>
 {
     VEX_DECLARE_POOLED(ClubHistoryArray)

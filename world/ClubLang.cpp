@@ -12,16 +12,16 @@ ClubLanguageArray::~ClubLanguageArray() = default;
 
 bool ClubLang::Read(BufferedDataInputStream& stream)
 {
-    return stream.ReadString(m_name) && stream.ReadInt8(m_nameByte) && stream.ReadString(m_shortName) &&
-           stream.ReadInt8(m_shortNameByte) && stream.ReadString(m_sixLetterName) &&
-           stream.ReadInt8(m_sixLetterNameByte) && stream.ReadString(m_nickname) &&
-           stream.ReadInt8(m_nicknameByte) && stream.ReadString(m_nickname2);
+    return stream.ReadString(m_name) && stream.ReadInt8(m_nameByte) && stream.ReadString(m_shortName)
+        && stream.ReadInt8(m_shortNameByte) && stream.ReadString(m_sixLetterName)
+        && stream.ReadInt8(m_sixLetterNameByte) && stream.ReadString(m_nickname)
+        && stream.ReadInt8(m_nicknameByte) && stream.ReadString(m_nickname2);
 }
 
 bool ClubLang::Write(BufferedDataOutputStream& stream)
 {
-    return stream.WriteString(m_name) && stream.WriteInt8(m_nameByte) && stream.WriteString(m_shortName) &&
-           stream.WriteInt8(m_shortNameByte) && stream.WriteString(m_sixLetterName) &&
-           stream.WriteInt8(m_sixLetterNameByte) && stream.WriteString(m_nickname) &&
-           stream.WriteInt8(m_nicknameByte) && stream.WriteString(m_nickname2);
+    return stream.WriteString(m_name) && stream.WriteInt8(m_nameByte) && stream.WriteString(m_shortName)
+        && stream.WriteInt8(m_shortNameByte) && stream.WriteString(m_sixLetterName)
+        && stream.WriteInt8(m_sixLetterNameByte) && stream.WriteString(m_nickname)
+        && stream.WriteInt8(m_nicknameByte) && stream.WriteString(m_nickname2);
 }

@@ -16,7 +16,10 @@ class ClubLang : public LangDBRecord
 {
     VEX_DECLARE_POOLED(ClubLang)
 public:
-    explicit ClubLang(Language* language) : LangDBRecord(language) {}
+    explicit ClubLang(Language* language)
+        : LangDBRecord(language)
+    {
+    }
     ~ClubLang() override;
 
     bool Read(BufferedDataInputStream& stream) override;

@@ -25,9 +25,12 @@ struct FlagProperty
 };
 
 const FlagProperty kFlagProperties[] = {
-    {vex::FourCC("plmf"), ClubLink::kMoveFreely},   {vex::FourCC("pgol"), ClubLink::kGoOnLoan},
-    {vex::FourCC("fotb"), ClubLink::kFirstOption},  {vex::FourCC("plfr"), ClubLink::kPlayFriendlies},
-    {vex::FourCC("smbd"), ClubLink::kSameBoard},    {vex::FourCC("fnhp"), ClubLink::kFinancialHelp},
+    { vex::FourCC("plmf"), ClubLink::kMoveFreely },
+    { vex::FourCC("pgol"), ClubLink::kGoOnLoan },
+    { vex::FourCC("fotb"), ClubLink::kFirstOption },
+    { vex::FourCC("plfr"), ClubLink::kPlayFriendlies },
+    { vex::FourCC("smbd"), ClubLink::kSameBoard },
+    { vex::FourCC("fnhp"), ClubLink::kFinancialHelp },
 };
 
 } // namespace
@@ -38,13 +41,14 @@ ClubLinkArray::~ClubLinkArray() = default;
 bool ClubLink::Read(BufferedDataInputStream& stream)
 {
     const uint16_t version = stream.GetDataVersion();
-    if (!m_mainClub.Read(stream) || !stream.ReadUInt8(m_linkType) || !stream.ReadUInt32(m_flags) ||
-        !m_linkedClub.Read(stream) || !m_startDate.Read(stream) || !m_linkDate2.Read(stream) ||
-        !stream.ReadExpectedUInt32(1, true))
+    if (!m_mainClub.Read(stream) || !stream.ReadUInt8(m_linkType) || !stream.ReadUInt32(m_flags)
+        || !m_linkedClub.Read(stream) || !m_startDate.Read(stream) || !m_linkDate2.Read(stream)
+        || !stream.ReadExpectedUInt32(1, true))
         return false;
     if (version >= kVersionZero && !stream.ReadExpectedInt32(0, true))
         return false;
-    if (version >= kVersionFifties && !(stream.ReadExpectedInt8(50, true) && stream.ReadExpectedInt8(50, true)))
+    if (version >= kVersionFifties
+        && !(stream.ReadExpectedInt8(50, true) && stream.ReadExpectedInt8(50, true)))
         return false;
     return version < kVersionNullDate || ShortDate::ReadExpectedNull(stream);
 }
@@ -52,10 +56,10 @@ bool ClubLink::Read(BufferedDataInputStream& stream)
 bool ClubLink::Write(BufferedDataOutputStream& stream)
 {
     ShortDate null;
-    return m_mainClub.WriteIndex(stream) && stream.WriteUInt8(m_linkType) && stream.WriteUInt32(m_flags) &&
-           m_linkedClub.WriteIndex(stream) && m_startDate.Write(stream) && m_linkDate2.Write(stream) &&
-           stream.WriteUInt32(1) && stream.WriteInt32(0) && stream.WriteInt8(50) && stream.WriteInt8(50) &&
-           null.Write(stream);
+    return m_mainClub.WriteIndex(stream) && stream.WriteUInt8(m_linkType) && stream.WriteUInt32(m_flags)
+        && m_linkedClub.WriteIndex(stream) && m_startDate.Write(stream) && m_linkDate2.Write(stream)
+        && stream.WriteUInt32(1) && stream.WriteInt32(0) && stream.WriteInt8(50) && stream.WriteInt8(50)
+        && null.Write(stream);
 }
 
 bool ClubLink::GetProperty(uint32_t id, PropertyValue& value) const

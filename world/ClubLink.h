@@ -20,8 +20,7 @@ class ClubLink : public Streamable, public Propertied
     VEX_DECLARE_POOLED(ClubLink)
 public:
     // Flag bits with an editor; the others are carried.
-    enum Flag : uint32_t
-    {
+    enum Flag : uint32_t {
         kMoveFreely = 1u << 0,
         kGoOnLoan = 1u << 1,
         kFirstOption = 1u << 2,
@@ -57,7 +56,10 @@ public:
     uint8_t GetLinkType() const { return m_linkType; }
     uint32_t GetFlags() const { return m_flags; }
     bool HasFlag(Flag flag) const { return (m_flags & flag) != 0; }
-    void SetFlag(Flag flag, bool on) { m_flags = on ? (m_flags | flag) : (m_flags & ~static_cast<uint32_t>(flag)); }
+    void SetFlag(Flag flag, bool on)
+    {
+        m_flags = on ? (m_flags | flag) : (m_flags & ~static_cast<uint32_t>(flag));
+    }
     bool GetMoveFreely() const { return HasFlag(kMoveFreely); }
     void SetMoveFreely(bool on) { SetFlag(kMoveFreely, on); }
     bool GetGoOnLoan() const { return HasFlag(kGoOnLoan); }

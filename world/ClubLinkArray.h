@@ -14,7 +14,10 @@ class ClubLinkArray : public DatabaseObjectArray<ClubLink, uint8_t, false>
 {
     VEX_DECLARE_POOLED(ClubLinkArray)
 public:
-    ClubLinkArray() : DatabaseObjectArray(false) {}
+    ClubLinkArray()
+        : DatabaseObjectArray(false)
+    {
+    }
     ~ClubLinkArray() override;
 };
 

@@ -158,8 +158,8 @@ size_t Club::GetBuyBackInfoCount() const
 PlayerBuyBackInfo* Club::GetBuyBackInfoAt(size_t index) const
 {
     return m_transferInfo != nullptr
-               ? static_cast<PlayerBuyBackInfo*>(m_transferInfo->FindByType(PlayerBuyBackInfo::kType, index))
-               : nullptr;
+        ? static_cast<PlayerBuyBackInfo*>(m_transferInfo->FindByType(PlayerBuyBackInfo::kType, index))
+        : nullptr;
 }
 
 size_t Club::GetNextSaleInfoCount() const
@@ -170,7 +170,7 @@ size_t Club::GetNextSaleInfoCount() const
 NextSalePercentageInfo* Club::GetNextSaleInfoAt(size_t index) const
 {
     return m_transferInfo != nullptr ? static_cast<NextSalePercentageInfo*>(
-                                           m_transferInfo->FindByType(NextSalePercentageInfo::kType, index))
+               m_transferInfo->FindByType(NextSalePercentageInfo::kType, index))
                                      : nullptr;
 }
 
@@ -182,8 +182,8 @@ size_t Club::GetAppearanceMoneyInfoCount() const
 AppearanceMoneyInfo* Club::GetAppearanceMoneyInfoAt(size_t index) const
 {
     return m_transferInfo != nullptr
-               ? static_cast<AppearanceMoneyInfo*>(m_transferInfo->FindByType(AppearanceMoneyInfo::kType, index))
-               : nullptr;
+        ? static_cast<AppearanceMoneyInfo*>(m_transferInfo->FindByType(AppearanceMoneyInfo::kType, index))
+        : nullptr;
 }
 
 bool Club::AddTransferInfo(TransferInfo* item)

@@ -38,17 +38,17 @@ struct SectionInfo
 };
 
 const SectionInfo kSections[] = {
-    {wxTRANSLATE("Details"), vex::FourCC("clbd"), vex::FourCC("clid")},
-    {wxTRANSLATE("Stadium"), vex::FourCC("clbs"), vex::FourCC("clis")},
-    {wxTRANSLATE("Finances"), vex::FourCC("clbf"), vex::FourCC("clif")},
-    {wxTRANSLATE("Competitions"), vex::FourCC("clbc"), vex::FourCC("clic")},
-    {wxTRANSLATE("Tactical Attributes"), vex::FourCC("clbb"), vex::FourCC("clib")},
-    {wxTRANSLATE("Kits & Colours"), vex::FourCC("tmck"), vex::FourCC("tcik")},
-    {wxTRANSLATE("Staff & Players"), vex::FourCC("clbt"), vex::FourCC("clit")},
-    {wxTRANSLATE("Relationships"), vex::FourCC("clbe"), vex::FourCC("clie")},
-    {wxTRANSLATE("Affiliated Clubs"), vex::FourCC("clba"), vex::FourCC("clia")},
-    {wxTRANSLATE("Records"), vex::FourCC("clbr"), vex::FourCC("clir")},
-    {wxTRANSLATE("History"), vex::FourCC("clbh"), vex::FourCC("clih")},
+    { wxTRANSLATE("Details"), vex::FourCC("clbd"), vex::FourCC("clid") },
+    { wxTRANSLATE("Stadium"), vex::FourCC("clbs"), vex::FourCC("clis") },
+    { wxTRANSLATE("Finances"), vex::FourCC("clbf"), vex::FourCC("clif") },
+    { wxTRANSLATE("Competitions"), vex::FourCC("clbc"), vex::FourCC("clic") },
+    { wxTRANSLATE("Tactical Attributes"), vex::FourCC("clbb"), vex::FourCC("clib") },
+    { wxTRANSLATE("Kits & Colours"), vex::FourCC("tmck"), vex::FourCC("tcik") },
+    { wxTRANSLATE("Staff & Players"), vex::FourCC("clbt"), vex::FourCC("clit") },
+    { wxTRANSLATE("Relationships"), vex::FourCC("clbe"), vex::FourCC("clie") },
+    { wxTRANSLATE("Affiliated Clubs"), vex::FourCC("clba"), vex::FourCC("clia") },
+    { wxTRANSLATE("Records"), vex::FourCC("clbr"), vex::FourCC("clir") },
+    { wxTRANSLATE("History"), vex::FourCC("clbh"), vex::FourCC("clih") },
 };
 
 } // namespace
@@ -120,8 +120,8 @@ bool Club::MatchesName(const wxString& text) const
     const ClubLang* entry = GetCurrentLanguageEntry();
     if (entry == nullptr)
         return false;
-    for (const wxString* name : {&entry->GetName(), &entry->GetShortName(), &entry->GetSixLetterName(),
-                                 &entry->GetNickname(), &entry->GetNickname2()}) {
+    for (const wxString* name : { &entry->GetName(), &entry->GetShortName(), &entry->GetSixLetterName(),
+             &entry->GetNickname(), &entry->GetNickname2() }) {
         if (NameContains(*name, text))
             return true;
     }

@@ -22,12 +22,18 @@ struct TaggedField
 
 // Indexed by ClubRecord::Field: the order on file and each field's tag.
 const TaggedField kTaggedFields[ClubRecord::kFieldCount] = {
-    {vex::FourCC("stid"), ClubRecord::kKindInteger}, {vex::FourCC("stnm"), ClubRecord::kKindString},
-    {vex::FourCC("stdb"), ClubRecord::kKindDate},    {vex::FourCC("otht"), ClubRecord::kKindInteger},
-    {vex::FourCC("cash"), ClubRecord::kKindInteger}, {vex::FourCC("apps"), ClubRecord::kKindInteger},
-    {vex::FourCC("gams"), ClubRecord::kKindInteger}, {vex::FourCC("gols"), ClubRecord::kKindInteger},
-    {vex::FourCC("ogls"), ClubRecord::kKindInteger}, {vex::FourCC("atte"), ClubRecord::kKindInteger},
-    {vex::FourCC("stdt"), ClubRecord::kKindDate},    {vex::FourCC("endt"), ClubRecord::kKindDate},
+    { vex::FourCC("stid"), ClubRecord::kKindInteger },
+    { vex::FourCC("stnm"), ClubRecord::kKindString },
+    { vex::FourCC("stdb"), ClubRecord::kKindDate },
+    { vex::FourCC("otht"), ClubRecord::kKindInteger },
+    { vex::FourCC("cash"), ClubRecord::kKindInteger },
+    { vex::FourCC("apps"), ClubRecord::kKindInteger },
+    { vex::FourCC("gams"), ClubRecord::kKindInteger },
+    { vex::FourCC("gols"), ClubRecord::kKindInteger },
+    { vex::FourCC("ogls"), ClubRecord::kKindInteger },
+    { vex::FourCC("atte"), ClubRecord::kKindInteger },
+    { vex::FourCC("stdt"), ClubRecord::kKindDate },
+    { vex::FourCC("endt"), ClubRecord::kKindDate },
 };
 
 // An older name of the other-team tag, still accepted on reading.
@@ -48,7 +54,9 @@ ClubRecord::Field FieldOfTag(uint32_t tag, uint8_t kind)
 
 } // namespace
 
-ClubRecord::ClubRecord(Team* team, int8_t type) : m_team(team), m_type(type)
+ClubRecord::ClubRecord(Team* team, int8_t type)
+    : m_team(team)
+    , m_type(type)
 {
     DatabaseRecord::CreateNew();
 }

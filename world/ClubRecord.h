@@ -24,20 +24,19 @@ class ClubRecord : public DatabaseRecord
     VEX_DECLARE_POOLED(ClubRecord)
 public:
     // The fields in the order they are written, each with its tag.
-    enum Field : uint8_t
-    {
-        kPerson,          // "stid", by unique ID
-        kPersonName,      // "stnm"
-        kDateOfBirth,     // "stdb"
-        kOtherTeam,       // "otht", by unique ID
-        kCash,            // "cash"
-        kAppearances,     // "apps"
-        kGames,           // "gams"
-        kGoals,           // "gols"
+    enum Field : uint8_t {
+        kPerson, // "stid", by unique ID
+        kPersonName, // "stnm"
+        kDateOfBirth, // "stdb"
+        kOtherTeam, // "otht", by unique ID
+        kCash, // "cash"
+        kAppearances, // "apps"
+        kGames, // "gams"
+        kGoals, // "gols"
         kOppositionGoals, // "ogls"
-        kAttendance,      // "atte"
-        kDate,            // "stdt"
-        kEndDate,         // "endt"
+        kAttendance, // "atte"
+        kDate, // "stdt"
+        kEndDate, // "endt"
         kFieldCount
     };
 
@@ -93,7 +92,11 @@ public:
     bool IsGoalsRecord() const { return m_type == 2 || m_type == 8 || m_type == 9; }
     bool IsScoreRecord() const { return m_type == 8 || m_type == 9; }
     bool IsAttendanceRecord() const { return m_type == 7; }
-    bool IsDatedRecord() const { return IsFeeRecord() || IsAttendanceRecord() || (m_type >= 10 && m_type <= 15); }
+    // A win or defeat carries its date like the other dated records.
+    bool IsDatedRecord() const
+    {
+        return IsFeeRecord() || IsAttendanceRecord() || IsScoreRecord() || (m_type >= 10 && m_type <= 15);
+    }
 
     // The number of fields the next write puts on file.
     int32_t CountTaggedFields() const;

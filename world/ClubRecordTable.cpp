@@ -17,7 +17,8 @@ TableTraits MakeTraits()
 
 } // namespace
 
-ClubRecordTable::ClubRecordTable() : DatabaseTable<ClubRecord>(MakeTraits())
+ClubRecordTable::ClubRecordTable()
+    : DatabaseTable<ClubRecord>(MakeTraits())
 {
 }
 

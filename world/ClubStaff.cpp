@@ -2,9 +2,9 @@
 
 #include "people/JobCodes.h"
 #include "people/Person.h"
-#include "world/PersonContracts.h"
 #include "world/OptionalList.h"
 #include "world/PersonArray.h"
+#include "world/PersonContracts.h"
 #include "world/Team.h"
 
 // The club's own staff (chairman, board members, scouts) and its manager,

@@ -19,7 +19,8 @@ TableTraits MakeTraits()
 
 } // namespace
 
-ClubTable::ClubTable() : DatabaseTable<Club>(MakeTraits())
+ClubTable::ClubTable()
+    : DatabaseTable<Club>(MakeTraits())
 {
 }
 

@@ -12,7 +12,10 @@ class ColourArray : public DatabaseObjectArray<ColourPair, uint8_t, false>
 {
     VEX_DECLARE_POOLED(ColourArray)
 public:
-    ColourArray() : DatabaseObjectArray(true) {}
+    ColourArray()
+        : DatabaseObjectArray(true)
+    {
+    }
     ~ColourArray() override;
 };
 

@@ -8,7 +8,8 @@
 
 class MonthlyInstallments;
 
-// The monthly installments that name a club; their table owns them. Rebuilt when they are linked, never stored with the club.
+// The monthly installments that name a club; their table owns them. Rebuilt when they are linked, never
+// stored with the club.
 class InstallmentsArray : public DatabaseRecordArray<MonthlyInstallments, uint8_t, false>
 {
     VEX_DECLARE_POOLED(InstallmentsArray)

@@ -17,12 +17,13 @@ constexpr int kLongTailEntries = 4;
 bool ReadPrefix(BufferedDataInputStream& stream)
 {
     const uint16_t version = stream.GetDataVersion();
-    if (!ShortDate::ReadExpectedNull(stream) || !ShortDate::ReadExpectedNull(stream) ||
-        !stream.ReadExpectedInt8(26, true) || !stream.ReadExpectedInt8(0, true) ||
-        !stream.ReadExpectedUInt8(0, true) || !stream.ReadExpectedUInt8(0, true) ||
-        !stream.ReadExpectedInt8(0, true) || !stream.ReadExpectedInt8(0, true))
+    if (!ShortDate::ReadExpectedNull(stream) || !ShortDate::ReadExpectedNull(stream)
+        || !stream.ReadExpectedInt8(26, true) || !stream.ReadExpectedInt8(0, true)
+        || !stream.ReadExpectedUInt8(0, true) || !stream.ReadExpectedUInt8(0, true)
+        || !stream.ReadExpectedInt8(0, true) || !stream.ReadExpectedInt8(0, true))
         return false;
-    if (version >= kVersionShortTail && version <= kLastVersionShortTail && !stream.ReadExpectedUInt16(0, true))
+    if (version >= kVersionShortTail && version <= kLastVersionShortTail
+        && !stream.ReadExpectedUInt16(0, true))
         return false;
     if (version >= kVersionLongTail) {
         for (int i = 0; i < kLongTailEntries; ++i) {
@@ -36,8 +37,8 @@ bool ReadPrefix(BufferedDataInputStream& stream)
 bool WritePrefix(BufferedDataOutputStream& stream)
 {
     ShortDate null;
-    if (!null.Write(stream) || !null.Write(stream) || !stream.WriteInt8(26) || !stream.WriteInt8(0) ||
-        !stream.WriteUInt8(0) || !stream.WriteUInt8(0) || !stream.WriteInt8(0) || !stream.WriteInt8(0))
+    if (!null.Write(stream) || !null.Write(stream) || !stream.WriteInt8(26) || !stream.WriteInt8(0)
+        || !stream.WriteUInt8(0) || !stream.WriteUInt8(0) || !stream.WriteInt8(0) || !stream.WriteInt8(0))
         return false;
     for (int i = 0; i < kLongTailEntries; ++i) {
         if (!stream.WriteInt32(0) || !stream.WriteUInt8(0))

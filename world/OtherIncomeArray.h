@@ -12,7 +12,10 @@ class OtherIncomeArray : public DatabaseObjectArray<OtherIncome, uint8_t, false>
 {
     VEX_DECLARE_POOLED(OtherIncomeArray)
 public:
-    OtherIncomeArray() : DatabaseObjectArray(true) {}
+    OtherIncomeArray()
+        : DatabaseObjectArray(true)
+    {
+    }
     ~OtherIncomeArray() override;
 };
 

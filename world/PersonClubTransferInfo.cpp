@@ -4,8 +4,8 @@
 #include "core/BufferedDataOutputStream.h"
 #include "core/Database.h"
 #include "people/Person.h"
-#include "world/Club.h"
 #include "world/AppearanceMoneyInfo.h"
+#include "world/Club.h"
 #include "world/NextSalePercentageInfo.h"
 #include "world/PlayerBuyBackInfo.h"
 #include "world/PromotionCashInfo.h"
@@ -51,35 +51,36 @@ NextSalePercentageInfo::~NextSalePercentageInfo() = default;
 bool NextSalePercentageInfo::Read(BufferedDataInputStream& stream)
 {
     const uint16_t version = stream.GetDataVersion();
-    if (!m_person.Read(stream) || !m_club.Read(stream) || !stream.ReadInt8(m_percentage) ||
-        !stream.ReadExpectedInt8(79, true))
+    if (!m_person.Read(stream) || !m_club.Read(stream) || !stream.ReadInt8(m_percentage)
+        || !stream.ReadExpectedInt8(79, true))
         return false;
     if (version >= kVersionNextSaleValue && !stream.ReadInt32(m_nextSaleValue))
         return false;
-    return version < kVersionNextSaleTrailer ||
-           (stream.ReadExpectedInt32(0, true) && stream.ReadExpectedInt8(0, true));
+    return version < kVersionNextSaleTrailer
+        || (stream.ReadExpectedInt32(0, true) && stream.ReadExpectedInt8(0, true));
 }
 
 bool NextSalePercentageInfo::Write(BufferedDataOutputStream& stream)
 {
-    return m_person.WriteUniqueId(stream) && m_club.WriteIndex(stream) && stream.WriteInt8(m_percentage) &&
-           stream.WriteInt8(79) && stream.WriteInt32(m_nextSaleValue) && stream.WriteInt32(0) &&
-           stream.WriteInt8(0);
+    return m_person.WriteUniqueId(stream) && m_club.WriteIndex(stream) && stream.WriteInt8(m_percentage)
+        && stream.WriteInt8(79) && stream.WriteInt32(m_nextSaleValue) && stream.WriteInt32(0)
+        && stream.WriteInt8(0);
 }
 
 AppearanceMoneyInfo::~AppearanceMoneyInfo() = default;
 
 bool AppearanceMoneyInfo::Read(BufferedDataInputStream& stream)
 {
-    return m_person.Read(stream) && m_club.Read(stream) && stream.ReadInt32(m_cash) &&
-           stream.ReadInt8(m_appearances) && stream.ReadInt8(m_appearancesSoFar) && stream.ReadUInt8(m_moneyType);
+    return m_person.Read(stream) && m_club.Read(stream) && stream.ReadInt32(m_cash)
+        && stream.ReadInt8(m_appearances) && stream.ReadInt8(m_appearancesSoFar)
+        && stream.ReadUInt8(m_moneyType);
 }
 
 bool AppearanceMoneyInfo::Write(BufferedDataOutputStream& stream)
 {
-    return m_person.WriteUniqueId(stream) && m_club.WriteIndex(stream) && stream.WriteInt32(m_cash) &&
-           stream.WriteInt8(m_appearances) && stream.WriteInt8(m_appearancesSoFar) &&
-           stream.WriteUInt8(m_moneyType);
+    return m_person.WriteUniqueId(stream) && m_club.WriteIndex(stream) && stream.WriteInt32(m_cash)
+        && stream.WriteInt8(m_appearances) && stream.WriteInt8(m_appearancesSoFar)
+        && stream.WriteUInt8(m_moneyType);
 }
 
 PlayerBuyBackInfo::~PlayerBuyBackInfo() = default;

@@ -2,31 +2,30 @@
 
 #include "people/ActualPerson.h"
 
-// The person records do not yet carry club jobs, contracts or names: until
-// they do, a person has no club job, no contract changes and no names.
-
 namespace vex {
 
 ActualPerson* AsActualPerson(Person* person)
 {
-    return dynamic_cast<ActualPerson*>(person);
+    return person != nullptr ? person->AsActualPerson() : nullptr;
 }
 
 bool IsNonPlayerPerson(const ActualPerson& person)
 {
-    return person.GetPersonType() == 1 || person.GetPersonType() == 3;
+    return person.IsNonPlayer(true);
 }
 
 bool IsPlayerPerson(const ActualPerson& person)
 {
-    return person.GetPersonType() == 2 || person.GetPersonType() == 3;
+    return person.IsPlayer(true);
 }
 
-uint8_t GetPersonClubJob(const ActualPerson&)
+uint8_t GetPersonClubJob(const ActualPerson& person)
 {
-    return 0;
+    return person.GetClubJob();
 }
 
+// The person records cannot yet change their own club job or contract;
+// until they can, a staff change through the club or team changes nothing.
 void SetPersonClubJob(ActualPerson&, uint8_t)
 {
 }
@@ -39,16 +38,25 @@ void SetPersonContractedNation(ActualPerson&, Nation*)
 {
 }
 
-wxString GetPersonFullDisplayName(const Person*)
+wxString GetPersonFullDisplayName(const Person* person)
 {
-    return wxString();
+    wxString name;
+    if (person != nullptr)
+        person->GetFullDisplayName(name);
+    return name;
 }
 
-bool GetPersonNames(const Person*, wxString& firstName, wxString& secondName)
+bool GetPersonNames(const Person* person, wxString& firstName, wxString& secondName)
 {
-    firstName.clear();
-    secondName.clear();
-    return false;
+    const ActualPerson* actual = person != nullptr ? person->AsActualPerson() : nullptr;
+    if (actual == nullptr) {
+        firstName.clear();
+        secondName.clear();
+        return false;
+    }
+    firstName = actual->GetFirstName();
+    secondName = actual->GetSecondName();
+    return true;
 }
 
 } // namespace vex

@@ -12,7 +12,10 @@ class RegionalDivisionArray : public DatabaseObjectArray<ClubRegionalDivision, u
 {
     VEX_DECLARE_POOLED(RegionalDivisionArray)
 public:
-    RegionalDivisionArray() : DatabaseObjectArray(true) {}
+    RegionalDivisionArray()
+        : DatabaseObjectArray(true)
+    {
+    }
     ~RegionalDivisionArray() override;
 };
 

@@ -12,18 +12,18 @@ StartingPlayerRecordInfo::~StartingPlayerRecordInfo() = default;
 
 bool StartingPlayerRecordInfo::Read(BufferedDataInputStream& stream)
 {
-    return m_first.person.Read(stream) && stream.ReadUInt16(m_first.value) && m_second.person.Read(stream) &&
-           stream.ReadUInt16(m_second.value) && stream.ReadString(m_first.firstName) &&
-           stream.ReadString(m_first.secondName) && stream.ReadString(m_second.firstName) &&
-           stream.ReadString(m_second.secondName);
+    return m_first.person.Read(stream) && stream.ReadUInt16(m_first.value) && m_second.person.Read(stream)
+        && stream.ReadUInt16(m_second.value) && stream.ReadString(m_first.firstName)
+        && stream.ReadString(m_first.secondName) && stream.ReadString(m_second.firstName)
+        && stream.ReadString(m_second.secondName);
 }
 
 bool StartingPlayerRecordInfo::Write(BufferedDataOutputStream& stream)
 {
-    return m_first.person.WriteUniqueId(stream) && stream.WriteUInt16(m_first.value) &&
-           m_second.person.WriteUniqueId(stream) && stream.WriteUInt16(m_second.value) &&
-           stream.WriteString(m_first.firstName) && stream.WriteString(m_first.secondName) &&
-           stream.WriteString(m_second.firstName) && stream.WriteString(m_second.secondName);
+    return m_first.person.WriteUniqueId(stream) && stream.WriteUInt16(m_first.value)
+        && m_second.person.WriteUniqueId(stream) && stream.WriteUInt16(m_second.value)
+        && stream.WriteString(m_first.firstName) && stream.WriteString(m_first.secondName)
+        && stream.WriteString(m_second.firstName) && stream.WriteString(m_second.secondName);
 }
 
 void StartingPlayerRecordInfo::LinkUp(Database& database)
@@ -36,7 +36,7 @@ bool StartingPlayerRecordInfo::RefersToPerson(Person* person)
 {
     if (person == nullptr)
         return false;
-    for (Entry* entry : {&m_first, &m_second}) {
+    for (Entry* entry : { &m_first, &m_second }) {
         if (entry->person.Get() == person) {
             entry->CopyNames();
             entry->person = nullptr;
@@ -47,9 +47,9 @@ bool StartingPlayerRecordInfo::RefersToPerson(Person* person)
 
 bool StartingPlayerRecordInfo::IsEmpty() const
 {
-    return m_first.person.Get() == nullptr && m_second.person.Get() == nullptr && m_first.firstName.empty() &&
-           m_first.secondName.empty() && m_second.firstName.empty() && m_second.secondName.empty() &&
-           m_first.value == 0 && m_second.value == 0;
+    return m_first.person.Get() == nullptr && m_second.person.Get() == nullptr && m_first.firstName.empty()
+        && m_first.secondName.empty() && m_second.firstName.empty() && m_second.secondName.empty()
+        && m_first.value == 0 && m_second.value == 0;
 }
 
 void StartingPlayerRecordInfo::Entry::SetPerson(Person* target)

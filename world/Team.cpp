@@ -76,33 +76,33 @@ bool Team::Write(BufferedDataOutputStream& stream)
 
 bool Team::ReadTeamBody(BufferedDataInputStream& stream)
 {
-    bool ok = stream.ReadUInt8(m_byte1) && stream.ReadUInt8(m_lastPosition) && stream.ReadUInt16(m_reputation) &&
-              stream.ReadExpectedUInt16(0, true) && m_division.Read(stream) && m_lastDivision.Read(stream) &&
-              m_nextDivision.Read(stream) && m_stadium.Read(stream) && m_manager.Read(stream) &&
-              stream.ReadExpectedInt32(-1, true) && stream.ReadExpectedInt8(0, true) && stream.ReadUInt8(m_byte2) &&
-              m_continentalCup.Read(stream) && stream.ReadInt8(m_continentalSeeding) &&
-              stream.ReadExpectedInt16(10000, true);
+    bool ok = stream.ReadUInt8(m_byte1) && stream.ReadUInt8(m_lastPosition) && stream.ReadUInt16(m_reputation)
+        && stream.ReadExpectedUInt16(0, true) && m_division.Read(stream) && m_lastDivision.Read(stream)
+        && m_nextDivision.Read(stream) && m_stadium.Read(stream) && m_manager.Read(stream)
+        && stream.ReadExpectedInt32(-1, true) && stream.ReadExpectedInt8(0, true) && stream.ReadUInt8(m_byte2)
+        && m_continentalCup.Read(stream) && stream.ReadInt8(m_continentalSeeding)
+        && stream.ReadExpectedInt16(10000, true);
     for (int i = 0; ok && i < 3; ++i)
         ok = stream.ReadExpectedInt16(0, true);
-    ok = ok && stream.ReadExpectedUInt8(0, true) && m_otherDivision.Read(stream) &&
-         stream.ReadExpectedDouble(1.0, true);
+    ok = ok && stream.ReadExpectedUInt8(0, true) && m_otherDivision.Read(stream)
+        && stream.ReadExpectedDouble(1.0, true);
     for (int i = 0; ok && i < 3; ++i)
         ok = stream.ReadExpectedInt8(0, true);
-    ok = ok && ReadPeopleLists(stream) && stream.ReadExpectedInt8(0, true) && stream.ReadExpectedInt16(0, true) &&
-         ReadVersionedRows(stream);
+    ok = ok && ReadPeopleLists(stream) && stream.ReadExpectedInt8(0, true)
+        && stream.ReadExpectedInt16(0, true) && ReadVersionedRows(stream);
     int8_t ownerKind = 0;
     ok = ok && stream.ReadInt8(m_teamType) && stream.ReadInt8(ownerKind) && stream.ReadExpectedUInt8(0, true);
     m_ownerKind = static_cast<uint8_t>(ownerKind);
     if (ok && stream.GetDataVersion() >= kVersionByte5)
         ok = stream.ReadInt8(m_byte5);
-    return ok && m_owner.Read(stream) && stream.ReadString(m_name) && stream.ReadUInt8(m_byte3) &&
-           stream.ReadString(m_shortName) && stream.ReadUInt8(m_byte4) && DatabaseRecord::Read(stream);
+    return ok && m_owner.Read(stream) && stream.ReadString(m_name) && stream.ReadUInt8(m_byte3)
+        && stream.ReadString(m_shortName) && stream.ReadUInt8(m_byte4) && DatabaseRecord::Read(stream);
 }
 
 bool Team::ReadPeopleLists(BufferedDataInputStream& stream)
 {
-    return vex::ReadOptionalList(stream, m_physios) && vex::ReadOptionalList(stream, m_players) &&
-           vex::ReadOptionalList(stream, m_coaches);
+    return vex::ReadOptionalList(stream, m_physios) && vex::ReadOptionalList(stream, m_players)
+        && vex::ReadOptionalList(stream, m_coaches);
 }
 
 // Rows 30 to 38 of the body: obsolete blocks of old files, then the second
@@ -110,15 +110,15 @@ bool Team::ReadPeopleLists(BufferedDataInputStream& stream)
 bool Team::ReadVersionedRows(BufferedDataInputStream& stream)
 {
     const uint16_t version = stream.GetDataVersion();
-    if (version <= kLastVersionWithObsoleteBlocks &&
-        !(ShortDate::ReadExpectedObsoleteBlock(stream) && ShortDate::ReadExpectedObsoleteBlock(stream)))
+    if (version <= kLastVersionWithObsoleteBlocks
+        && !(ShortDate::ReadExpectedObsoleteBlock(stream) && ShortDate::ReadExpectedObsoleteBlock(stream)))
         return false;
-    if (version <= kLastVersionWithOldTrailer &&
-        !(stream.ReadExpectedInt32(0, true) && ShortDate::ReadExpectedNull(stream)))
+    if (version <= kLastVersionWithOldTrailer
+        && !(stream.ReadExpectedInt32(0, true) && ShortDate::ReadExpectedNull(stream)))
         return false;
-    if (version >= kVersionSecondPerson &&
-        !(m_secondPerson.Read(stream) && stream.ReadExpectedInt32(-1, true) && ShortDate::ReadExpectedNull(stream) &&
-          ShortDate::ReadExpectedNull(stream)))
+    if (version >= kVersionSecondPerson
+        && !(m_secondPerson.Read(stream) && stream.ReadExpectedInt32(-1, true)
+            && ShortDate::ReadExpectedNull(stream) && ShortDate::ReadExpectedNull(stream)))
         return false;
     if (version >= kVersionByte37 && !stream.ReadExpectedUInt8(0, true))
         return false;
@@ -128,34 +128,34 @@ bool Team::ReadVersionedRows(BufferedDataInputStream& stream)
 bool Team::WriteTeamBody(BufferedDataOutputStream& stream)
 {
     ShortDate null;
-    return stream.WriteUInt8(m_byte1) && stream.WriteUInt8(m_lastPosition) && stream.WriteUInt16(m_reputation) &&
-           stream.WriteUInt16(0) && m_division.WriteIndex(stream) && m_lastDivision.WriteIndex(stream) &&
-           m_nextDivision.WriteIndex(stream) && m_stadium.WriteIndex(stream) && m_manager.WriteIndex(stream) &&
-           stream.WriteInt32(-1) && stream.WriteInt8(0) && stream.WriteUInt8(m_byte2) &&
-           m_continentalCup.WriteIndex(stream) && stream.WriteInt8(m_continentalSeeding) &&
-           stream.WriteInt16(10000) && stream.WriteInt16(0) && stream.WriteInt16(0) && stream.WriteInt16(0) &&
-           stream.WriteUInt8(0) && m_otherDivision.WriteIndex(stream) && stream.WriteDouble(1.0) &&
-           stream.WriteInt8(0) && stream.WriteInt8(0) && stream.WriteInt8(0) &&
-           vex::WriteOptionalList(stream, m_physios) && vex::WriteOptionalList(stream, m_players) &&
-           vex::WriteOptionalList(stream, m_coaches) && stream.WriteInt8(0) && stream.WriteInt16(0) &&
-           m_secondPerson.WriteIndex(stream) && stream.WriteInt32(-1) &&
-           null.Write(stream) && null.Write(stream) &&
-           stream.WriteUInt8(0) && stream.WriteInt8(0) && stream.WriteInt8(m_teamType) &&
-           stream.WriteInt8(static_cast<int8_t>(m_ownerKind)) && stream.WriteUInt8(0) && stream.WriteInt8(m_byte5) &&
-           m_owner.WriteIndex(stream) && stream.WriteString(m_name) && stream.WriteUInt8(m_byte3) &&
-           stream.WriteString(m_shortName) && stream.WriteUInt8(m_byte4) && DatabaseRecord::Write(stream);
+    return stream.WriteUInt8(m_byte1) && stream.WriteUInt8(m_lastPosition) && stream.WriteUInt16(m_reputation)
+        && stream.WriteUInt16(0) && m_division.WriteIndex(stream) && m_lastDivision.WriteIndex(stream)
+        && m_nextDivision.WriteIndex(stream) && m_stadium.WriteIndex(stream) && m_manager.WriteIndex(stream)
+        && stream.WriteInt32(-1) && stream.WriteInt8(0) && stream.WriteUInt8(m_byte2)
+        && m_continentalCup.WriteIndex(stream) && stream.WriteInt8(m_continentalSeeding)
+        && stream.WriteInt16(10000) && stream.WriteInt16(0) && stream.WriteInt16(0) && stream.WriteInt16(0)
+        && stream.WriteUInt8(0) && m_otherDivision.WriteIndex(stream) && stream.WriteDouble(1.0)
+        && stream.WriteInt8(0) && stream.WriteInt8(0) && stream.WriteInt8(0)
+        && vex::WriteOptionalList(stream, m_physios) && vex::WriteOptionalList(stream, m_players)
+        && vex::WriteOptionalList(stream, m_coaches) && stream.WriteInt8(0) && stream.WriteInt16(0)
+        && m_secondPerson.WriteIndex(stream) && stream.WriteInt32(-1) && null.Write(stream)
+        && null.Write(stream) && stream.WriteUInt8(0) && stream.WriteInt8(0) && stream.WriteInt8(m_teamType)
+        && stream.WriteInt8(static_cast<int8_t>(m_ownerKind)) && stream.WriteUInt8(0)
+        && stream.WriteInt8(m_byte5) && m_owner.WriteIndex(stream) && stream.WriteString(m_name)
+        && stream.WriteUInt8(m_byte3) && stream.WriteString(m_shortName) && stream.WriteUInt8(m_byte4)
+        && DatabaseRecord::Write(stream);
 }
 
 bool Team::LinkUp(Database& database)
 {
     for (RecordRef<Competition>* division :
-         {&m_division, &m_lastDivision, &m_nextDivision, &m_continentalCup, &m_otherDivision})
+        { &m_division, &m_lastDivision, &m_nextDivision, &m_continentalCup, &m_otherDivision })
         database.ResolveCompetitionPointer(*division);
     database.ResolveStadiumPointer(m_stadium);
     database.ResolvePersonPointer(m_manager);
     database.ResolvePersonPointer(m_secondPerson);
     const PersonTable& people = *database.GetPersonTable();
-    for (PersonArray* list : {m_physios, m_coaches}) {
+    for (PersonArray* list : { m_physios, m_coaches }) {
         if (list != nullptr)
             list->LinkUp(people);
     }

@@ -25,9 +25,19 @@ namespace {
 
 // The property code of each style value, in the order of the style enum.
 const uint32_t kStyleCodes[TeamContainer::kStyleCount] = {
-    vex::FourCC("tatt"), vex::FourCC("tdep"), vex::FourCC("tdir"), vex::FourCC("tfla"), vex::FourCC("tfle"),
-    vex::FourCC("tfrr"), vex::FourCC("tmar"), vex::FourCC("toff"), vex::FourCC("tpre"), vex::FourCC("tsib"),
-    vex::FourCC("ttmp"), vex::FourCC("tuop"), vex::FourCC("twid"),
+    vex::FourCC("tatt"),
+    vex::FourCC("tdep"),
+    vex::FourCC("tdir"),
+    vex::FourCC("tfla"),
+    vex::FourCC("tfle"),
+    vex::FourCC("tfrr"),
+    vex::FourCC("tmar"),
+    vex::FourCC("toff"),
+    vex::FourCC("tpre"),
+    vex::FourCC("tsib"),
+    vex::FourCC("ttmp"),
+    vex::FourCC("tuop"),
+    vex::FourCC("twid"),
 };
 
 bool NameContains(const wxString& name, const wxString& text)
@@ -54,15 +64,16 @@ bool TeamContainer::GetName(wxString& name) const
 
 bool TeamContainer::Read(BufferedDataInputStream& stream)
 {
-    return stream.ReadInt8(m_kind) && stream.ReadUInt8(m_byte1) && stream.ReadUInt8(m_byte2) &&
-           stream.ReadString(m_name) && stream.ReadString(m_shortName) && ReadLists(stream) &&
-           DatabaseRecord::Read(stream);
+    return stream.ReadInt8(m_kind) && stream.ReadUInt8(m_byte1) && stream.ReadUInt8(m_byte2)
+        && stream.ReadString(m_name) && stream.ReadString(m_shortName) && ReadLists(stream)
+        && DatabaseRecord::Read(stream);
 }
 
 bool TeamContainer::ReadLists(BufferedDataInputStream& stream)
 {
-    if (!vex::ReadOptionalList(stream, m_kits) || !vex::ReadOptionalList(stream, m_teams) ||
-        !vex::ReadOptionalList(stream, m_relationships) || !vex::ReadOptionalList(stream, m_alternativeStadiums))
+    if (!vex::ReadOptionalList(stream, m_kits) || !vex::ReadOptionalList(stream, m_teams)
+        || !vex::ReadOptionalList(stream, m_relationships)
+        || !vex::ReadOptionalList(stream, m_alternativeStadiums))
         return false;
     for (int8_t& value : m_style) {
         if (!stream.ReadInt8(value))
@@ -77,13 +88,14 @@ bool TeamContainer::ReadLists(BufferedDataInputStream& stream)
 
 bool TeamContainer::Write(BufferedDataOutputStream& stream)
 {
-    if (!stream.WriteInt8(m_kind) || !stream.WriteUInt8(m_byte1) || !stream.WriteUInt8(m_byte2) ||
-        !stream.WriteString(m_name) || !stream.WriteString(m_shortName) || !vex::WriteOptionalList(stream, m_kits))
+    if (!stream.WriteInt8(m_kind) || !stream.WriteUInt8(m_byte1) || !stream.WriteUInt8(m_byte2)
+        || !stream.WriteString(m_name) || !stream.WriteString(m_shortName)
+        || !vex::WriteOptionalList(stream, m_kits))
         return false;
     if (stream.IsClientMode())
         return DatabaseRecord::Write(stream);
-    if (!vex::WriteOptionalList(stream, m_teams) || !vex::WriteOptionalList(stream, m_relationships) ||
-        !vex::WriteOptionalList(stream, m_alternativeStadiums))
+    if (!vex::WriteOptionalList(stream, m_teams) || !vex::WriteOptionalList(stream, m_relationships)
+        || !vex::WriteOptionalList(stream, m_alternativeStadiums))
         return false;
     for (int8_t value : m_style) {
         if (!stream.WriteInt8(value))

@@ -37,8 +37,7 @@ public:
     static constexpr size_t kFormationCount = 4;
 
     // The tactical style values, in their order on file.
-    enum Style : uint8_t
-    {
+    enum Style : uint8_t {
         kAttacking,
         kDepth,
         kDirectness,
@@ -154,7 +153,10 @@ public:
     void SetOwnShortName(const wxString& name) { m_shortName = name; }
 
 protected:
-    explicit TeamContainer(int8_t kind) : m_kind(kind) {}
+    explicit TeamContainer(int8_t kind)
+        : m_kind(kind)
+    {
+    }
 
     TeamArray* GetTeams() const { return m_teams; }
     AlternativeStadiumArray* GetAlternativeStadiums() const { return m_alternativeStadiums; }

@@ -17,7 +17,8 @@ ColourArray::~ColourArray() = default;
 
 bool TeamKitForYear::Read(BufferedDataInputStream& stream)
 {
-    if (!m_kit.Read(stream) || !stream.ReadInt8(m_byte1) || !stream.ReadBool(m_flag) || !stream.ReadUInt16(m_year))
+    if (!m_kit.Read(stream) || !stream.ReadInt8(m_byte1) || !stream.ReadBool(m_flag)
+        || !stream.ReadUInt16(m_year))
         return false;
     if (stream.GetDataVersion() < kFirstVersionWithCompetition)
         return true;
@@ -26,8 +27,8 @@ bool TeamKitForYear::Read(BufferedDataInputStream& stream)
 
 bool TeamKitForYear::Write(BufferedDataOutputStream& stream)
 {
-    return m_kit.Write(stream) && stream.WriteInt8(m_byte1) && stream.WriteBool(m_flag) &&
-           stream.WriteUInt16(m_year) && stream.WriteInt8(m_byte2) && m_competition.WriteUniqueId(stream);
+    return m_kit.Write(stream) && stream.WriteInt8(m_byte1) && stream.WriteBool(m_flag)
+        && stream.WriteUInt16(m_year) && stream.WriteInt8(m_byte2) && m_competition.WriteUniqueId(stream);
 }
 
 void TeamKitForYear::ResolveLinks(Database& database)

@@ -12,7 +12,10 @@ class TeamKitForYearArray : public DatabaseObjectArray<TeamKitForYear, uint8_t, 
 {
     VEX_DECLARE_POOLED(TeamKitForYearArray)
 public:
-    TeamKitForYearArray() : DatabaseObjectArray(true) {}
+    TeamKitForYearArray()
+        : DatabaseObjectArray(true)
+    {
+    }
     ~TeamKitForYearArray() override;
 };
 

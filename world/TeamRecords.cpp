@@ -36,7 +36,8 @@ template <class List, class Table> void DeleteAllOf(List*& list, Table& table, c
             table.RemoveRecord(list->GetAt(i));
         list->Clear();
     }
-    vex::RemoveRecordsIf(table, [team](const typename Table::RecordType& record) { return record.GetTeam() == team; });
+    vex::RemoveRecordsIf(
+        table, [team](const typename Table::RecordType& record) { return record.GetTeam() == team; });
 }
 
 } // namespace
@@ -226,7 +227,8 @@ ClubRecord* Team::GetOrCreateClubRecord(int8_t type)
 
 void Team::DropClubRecordIfEmpty(ClubRecord* record)
 {
-    if (m_clubRecords == nullptr || record == nullptr || !record->IsEmpty() || m_clubRecords->Index(record) < 0)
+    if (m_clubRecords == nullptr || record == nullptr || !record->IsEmpty()
+        || m_clubRecords->Index(record) < 0)
         return;
     m_clubRecords->Remove(record);
     Database::Get()->GetClubRecordTable()->RemoveRecord(record);

@@ -19,7 +19,8 @@ TableTraits MakeTraits()
 
 } // namespace
 
-TeamTable::TeamTable() : DatabaseTable<Team>(MakeTraits())
+TeamTable::TeamTable()
+    : DatabaseTable<Team>(MakeTraits())
 {
 }
 

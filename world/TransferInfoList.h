@@ -19,7 +19,10 @@ class TransferInfoList : public DatabaseObjectArray<TransferInfo, uint16_t, fals
 {
     VEX_DECLARE_POOLED(TransferInfoList)
 public:
-    TransferInfoList() : DatabaseObjectArray(true) {}
+    TransferInfoList()
+        : DatabaseObjectArray(true)
+    {
+    }
     ~TransferInfoList() override;
 
     bool Read(BufferedDataInputStream& stream) override;

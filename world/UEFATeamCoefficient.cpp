@@ -30,8 +30,8 @@ UEFATeamCoefficient::~UEFATeamCoefficient() = default;
 // bytes, the total, the extra season, then the seasons' count and values.
 bool UEFATeamCoefficient::Read(BufferedDataInputStream& stream)
 {
-    if (!stream.ReadExpectedInt8(0, true) || !stream.ReadExpectedInt8(0, true) || !stream.ReadFloat(m_total) ||
-        !m_extraSeason.Read(stream) || !m_seasons.Read(stream))
+    if (!stream.ReadExpectedInt8(0, true) || !stream.ReadExpectedInt8(0, true) || !stream.ReadFloat(m_total)
+        || !m_extraSeason.Read(stream) || !m_seasons.Read(stream))
         return false;
     Recompute();
     return true;
@@ -39,8 +39,8 @@ bool UEFATeamCoefficient::Read(BufferedDataInputStream& stream)
 
 bool UEFATeamCoefficient::Write(BufferedDataOutputStream& stream)
 {
-    return stream.WriteInt8(0) && stream.WriteInt8(0) && stream.WriteFloat(m_total) &&
-           m_extraSeason.Write(stream) && m_seasons.Write(stream);
+    return stream.WriteInt8(0) && stream.WriteInt8(0) && stream.WriteFloat(m_total)
+        && m_extraSeason.Write(stream) && m_seasons.Write(stream);
 }
 
 float UEFATeamCoefficient::GetYearCoefficient(size_t season) const

@@ -12,7 +12,10 @@ class UEFATeamYearCoefficients : public DatabaseObjectArray<UEFATeamYearCoeffici
 {
     VEX_DECLARE_POOLED(UEFATeamYearCoefficients)
 public:
-    UEFATeamYearCoefficients() : DatabaseObjectArray(true) {}
+    UEFATeamYearCoefficients()
+        : DatabaseObjectArray(true)
+    {
+    }
     ~UEFATeamYearCoefficients() override;
 };
 

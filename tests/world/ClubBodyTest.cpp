@@ -106,21 +106,21 @@ TEST(ClubBody, NewClubIs211BytesAndItsClientFormIs42)
     // Rows 1 to 9 (22 bytes), then the container's client block of 20.
     EXPECT_TRUE(std::equal(client.begin(), client.begin() + 22, full.begin()));
     EXPECT_TRUE(std::equal(client.end() - 8, client.end(), full.end() - 8));
-    EXPECT_EQ(client[22], 0);  // container kind: club
-    EXPECT_EQ(client[33], 0);  // no kits
+    EXPECT_EQ(client[22], 0); // container kind: club
+    EXPECT_EQ(client[33], 0); // no kits
 }
 
 TEST(ClubBody, EveryDataVersionReadsAndIsWrittenBackInTheNewestForm)
 {
-    const std::vector<uint8_t> newest = ClubBody(ClubFixture{});
-    for (uint16_t version : {1027, 1028, 1031, 1032, 1042, 1043, 1047, 1048, 1049, 1050, 1057, 1058, 1104,
-                             1105, 1106, 1111, 1112, 1119, 1120, 1127, 1128, 1143}) {
+    const std::vector<uint8_t> newest = ClubBody(ClubFixture {});
+    for (uint16_t version : { 1027, 1028, 1031, 1032, 1042, 1043, 1047, 1048, 1049, 1050, 1057, 1058, 1104,
+             1105, 1106, 1111, 1112, 1119, 1120, 1127, 1128, 1143 }) {
         SCOPED_TRACE(version);
         ClubFixture fixture;
         fixture.version = version;
         Club club;
-        ASSERT_TRUE(ReadsExactly(ClubBody(fixture), [&](BufferedDataInputStream& s) { return club.Read(s); },
-                                 version));
+        ASSERT_TRUE(ReadsExactly(
+            ClubBody(fixture), [&](BufferedDataInputStream& s) { return club.Read(s); }, version));
         EXPECT_EQ(club.GetYearFounded(), 1888);
         EXPECT_EQ(club.GetTraining(), 7);
         EXPECT_EQ(club.GetMorale(), -2);
@@ -135,13 +135,13 @@ TEST(ClubBody, EveryDataVersionReadsAndIsWrittenBackInTheNewestForm)
 
 TEST(ClubBody, FlagsAreOneByteBefore1048AndTwoFrom1048)
 {
-    for (uint16_t version : {1047, 1048}) {
+    for (uint16_t version : { 1047, 1048 }) {
         ClubFixture fixture;
         fixture.version = version;
         fixture.flags = 0x8001;
         Club club;
-        ASSERT_TRUE(ReadsExactly(ClubBody(fixture), [&](BufferedDataInputStream& s) { return club.Read(s); },
-                                 version));
+        ASSERT_TRUE(ReadsExactly(
+            ClubBody(fixture), [&](BufferedDataInputStream& s) { return club.Read(s); }, version));
         EXPECT_EQ(club.GetClubFlags(), version == 1047 ? 0x01 : 0x8001) << version;
         club.SetPLC(false);
         EXPECT_EQ(club.GetClubFlags(), version == 1047 ? 0x00 : 0x8000) << version;
@@ -160,20 +160,21 @@ TEST(ClubBody, FixedValuesMustMatchAndTheObsoleteValueIsAnyValue)
     old.version = 1119;
     old.obsolete = -77;
     Club club;
-    EXPECT_TRUE(ReadsExactly(ClubBody(old), [&](BufferedDataInputStream& s) { return club.Read(s); }, 1119));
+    EXPECT_TRUE(ReadsExactly(
+        ClubBody(old), [&](BufferedDataInputStream& s) { return club.Read(s); }, 1119));
 
     // Offsets of fixed bytes in the newest body: the -1 of row 9, the 100
     // of row 17, row 21, the finance constants, a byte of each zero block
     // and of the trailer's constants and null dates.
-    for (size_t offset : {22, 46, 50, 70, 84, 96, 101, 120, 136, 138, 142, 160, 165, 167, 170, 172}) {
+    for (size_t offset : { 22, 46, 50, 70, 84, 96, 101, 120, 136, 138, 142, 160, 165, 167, 170, 172 }) {
         SCOPED_TRACE(offset);
-        std::vector<uint8_t> bytes = ClubBody(ClubFixture{});
+        std::vector<uint8_t> bytes = ClubBody(ClubFixture {});
         bytes[offset] ^= 0x02;
         Club corrupt;
         MemoryDataInput input(bytes, 1143);
         EXPECT_FALSE(corrupt.Read(input.Stream()));
     }
-    EXPECT_TRUE(EveryTruncationFails(ClubBody(ClubFixture{}), [](BufferedDataInputStream& s) {
+    EXPECT_TRUE(EveryTruncationFails(ClubBody(ClubFixture {}), [](BufferedDataInputStream& s) {
         Club c;
         return c.Read(s);
     }));
@@ -181,12 +182,13 @@ TEST(ClubBody, FixedValuesMustMatchAndTheObsoleteValueIsAnyValue)
 
 TEST(ClubFinance, VersionsAndConstants)
 {
-    for (uint16_t version : {1037, 1038, 1046, 1047, 1057, 1058, 1104, 1105, 1106, 1111, 1112}) {
+    for (uint16_t version : { 1037, 1038, 1046, 1047, 1057, 1058, 1104, 1105, 1106, 1111, 1112 }) {
         SCOPED_TRACE(version);
         ByteBuilder b;
         Finance(b, version);
         ClubFinance finance;
-        ASSERT_TRUE(ReadsExactly(b.Get(), [&](BufferedDataInputStream& s) { return finance.Read(s); }, version));
+        ASSERT_TRUE(ReadsExactly(
+            b.Get(), [&](BufferedDataInputStream& s) { return finance.Read(s); }, version));
         EXPECT_EQ(finance.GetStadiumRental(), 40);
         EXPECT_EQ(finance.GetAverageSeasonTicketPrice(), 0);
     }

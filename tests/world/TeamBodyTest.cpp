@@ -66,7 +66,10 @@ std::vector<uint8_t> TeamBodyAsWritten(uint16_t version)
 class TestContainer : public TeamContainer
 {
 public:
-    TestContainer() : TeamContainer(kClub) {}
+    TestContainer()
+        : TeamContainer(kClub)
+    {
+    }
 };
 
 } // namespace
@@ -76,8 +79,8 @@ TEST(TeamBody, NewTeamIs112BytesAndNationalTeamAddsA34BytePrefix)
     Team team;
     NationalTeam national;
     const std::vector<uint8_t> plain = WriteBytes([&](BufferedDataOutputStream& s) { return team.Write(s); });
-    const std::vector<uint8_t> prefixed =
-        WriteBytes([&](BufferedDataOutputStream& s) { return national.Write(s); });
+    const std::vector<uint8_t> prefixed
+        = WriteBytes([&](BufferedDataOutputStream& s) { return national.Write(s); });
     ASSERT_EQ(plain.size(), 112u);
     ASSERT_EQ(prefixed.size(), 146u);
     EXPECT_TRUE(std::equal(plain.begin(), plain.end(), prefixed.begin() + 34));
@@ -89,29 +92,33 @@ TEST(TeamBody, NewTeamIs112BytesAndNationalTeamAddsA34BytePrefix)
 
 TEST(TeamBody, EveryDataVersionReadsAndIsWrittenBackInTheNewestForm)
 {
-    for (uint16_t version : {1023, 1024, 1112, 1113, 1119, 1120, 1121, 1136, 1137, 1143}) {
+    for (uint16_t version : { 1023, 1024, 1112, 1113, 1119, 1120, 1121, 1136, 1137, 1143 }) {
         SCOPED_TRACE(version);
         Team team;
-        ASSERT_TRUE(ReadsExactly(TeamBody(version), [&](BufferedDataInputStream& s) { return team.Read(s); }, version));
+        ASSERT_TRUE(ReadsExactly(
+            TeamBody(version), [&](BufferedDataInputStream& s) { return team.Read(s); }, version));
         EXPECT_EQ(team.GetReputation(), 500);
         EXPECT_EQ(team.GetTeamType(), 1);
         EXPECT_EQ(team.GetOwnerKind(), Team::kNoOwner);
         EXPECT_EQ(team.GetOwnName(), "Rovers");
         EXPECT_EQ(team.GetUniqueID(), 34);
-        EXPECT_EQ(WriteBytes([&](BufferedDataOutputStream& s) { return team.Write(s); }), TeamBodyAsWritten(version));
+        EXPECT_EQ(WriteBytes([&](BufferedDataOutputStream& s) { return team.Write(s); }),
+            TeamBodyAsWritten(version));
     }
 }
 
 TEST(TeamBody, AFixedFieldWithAnotherValueFailsTheRead)
 {
     Team good;
-    EXPECT_TRUE(ReadsExactly(TeamBody(1143, 10000), [&](BufferedDataInputStream& s) { return good.Read(s); }));
+    EXPECT_TRUE(
+        ReadsExactly(TeamBody(1143, 10000), [&](BufferedDataInputStream& s) { return good.Read(s); }));
     Team bad;
     MemoryDataInput in(TeamBody(1143, 9999), 1143);
     EXPECT_FALSE(bad.Read(in.Stream()));
 
     // Offsets of the fixed fields in a body of the newest version.
-    for (size_t offset : {4, 26, 30, 37, 39, 41, 43, 45, 50, 56, 58, 59, 60, 65, 66, 72, 76, 78, 80, 84, 85, 88}) {
+    for (size_t offset :
+        { 4, 26, 30, 37, 39, 41, 43, 45, 50, 56, 58, 59, 60, 65, 66, 72, 76, 78, 80, 84, 85, 88 }) {
         SCOPED_TRACE(offset);
         std::vector<uint8_t> bytes = TeamBody(1143);
         bytes[offset] ^= 0x01;
@@ -133,7 +140,7 @@ TEST(TeamBody, TruncatedBodiesFailAndNationalPrefixVersionsRead)
         uint16_t version;
         size_t prefix;
     };
-    for (const Case& c : {Case{1108, 14}, Case{1109, 16}, Case{1113, 16}, Case{1114, 34}}) {
+    for (const Case& c : { Case { 1108, 14 }, Case { 1109, 16 }, Case { 1113, 16 }, Case { 1114, 34 } }) {
         SCOPED_TRACE(c.version);
         ByteBuilder b;
         NullDate(NullDate(b)).I8(26).I8(0).U8(0).U8(0).I8(0).I8(0);
@@ -145,7 +152,8 @@ TEST(TeamBody, TruncatedBodiesFailAndNationalPrefixVersionsRead)
         ASSERT_EQ(b.Size(), c.prefix);
         b.Append(TeamBody(c.version));
         NationalTeam team;
-        EXPECT_TRUE(ReadsExactly(b.Get(), [&](BufferedDataInputStream& s) { return team.Read(s); }, c.version));
+        EXPECT_TRUE(ReadsExactly(
+            b.Get(), [&](BufferedDataInputStream& s) { return team.Read(s); }, c.version));
     }
 }
 
@@ -157,7 +165,7 @@ TEST(TeamBody, CreateMakesTheClassOfTheKind)
     ASSERT_NE(national, nullptr);
     EXPECT_TRUE(team->IsClubTeam());
     EXPECT_TRUE(national->IsNationalTeam());
-    for (uint8_t kind : {0, 1, 9, 12, 255})
+    for (uint8_t kind : { 0, 1, 9, 12, 255 })
         EXPECT_EQ(Team::Create(kind), nullptr) << int(kind);
 }
 
@@ -174,11 +182,24 @@ TEST(TeamNames, DisplayNameDecoratesTheOwnersNameByTeamType)
         const char* name;
     };
     const Case cases[] = {
-        {0, "Rovers"},       {1, "Rovers Reserves"},  {2, "Rovers"},         {3, "Rovers B"},
-        {4, ""},             {8, ""},                 {9, "Rovers Under 23s"}, {10, "Rovers Under 21s"},
-        {11, "Rovers Under 19s"}, {12, "Rovers Under 18s"}, {13, "Rovers C"}, {14, "Rovers (A)"},
-        {15, "Rovers II"},   {16, "Rovers 2"},        {17, "Rovers 3"},      {18, "Rovers Under 20s"},
-        {19, ""},            {-1, ""},
+        { 0, "Rovers" },
+        { 1, "Rovers Reserves" },
+        { 2, "Rovers" },
+        { 3, "Rovers B" },
+        { 4, "" },
+        { 8, "" },
+        { 9, "Rovers Under 23s" },
+        { 10, "Rovers Under 21s" },
+        { 11, "Rovers Under 19s" },
+        { 12, "Rovers Under 18s" },
+        { 13, "Rovers C" },
+        { 14, "Rovers (A)" },
+        { 15, "Rovers II" },
+        { 16, "Rovers 2" },
+        { 17, "Rovers 3" },
+        { 18, "Rovers Under 20s" },
+        { 19, "" },
+        { -1, "" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.type));

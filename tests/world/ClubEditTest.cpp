@@ -1,0 +1,300 @@
+#include "core/ClubLinkTable.h"
+#include "core/DBRecordArray.h"
+#include "core/DBSectionArray.h"
+#include "core/Database.h"
+#include "core/FourCC.h"
+#include "core/LanguageIndexArray.h"
+#include "core/PropertyValue.h"
+#include "people/ActualPerson.h"
+#include "people/PersonTable.h"
+#include "world/AlternativeStadium.h"
+#include "world/AveragePoints.h"
+#include "world/AveragePointsTable.h"
+#include "world/Club.h"
+#include "world/ClubDebt.h"
+#include "world/ClubDebtTable.h"
+#include "world/ClubHistory.h"
+#include "world/ClubHistoryTable.h"
+#include "world/ClubLang.h"
+#include "world/ClubLink.h"
+#include "world/ClubRecordTable.h"
+#include "world/ClubTable.h"
+#include "world/Language.h"
+#include "world/LanguageTable.h"
+#include "world/Nation.h"
+#include "world/NationTable.h"
+#include "world/PlayerBuyBackInfo.h"
+#include "world/Stadium.h"
+#include "world/StadiumChangeTable.h"
+#include "world/StadiumTable.h"
+#include "world/Team.h"
+#include "world/TeamTable.h"
+#include "world/UEFATeamCoefficient.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The records reach the Database through its single accessor, so these
+// tests work on that one, emptied before and after each test, with two
+// languages loaded.
+class ClubEdit : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_database = Database::Get();
+        m_database->Clear();
+        for (Language** language : { &m_english, &m_danish }) {
+            *language = new Language;
+            ASSERT_TRUE((*language)->CreateNew());
+            m_database->GetLanguageTable()->AddRecord(*language);
+            LanguageIndex* entry = new LanguageIndex;
+            entry->SetLanguage(*language);
+            ASSERT_TRUE(m_database->GetLanguageIndexArray()->Add(entry));
+        }
+        m_database->SetSelectedLanguage(m_english);
+        m_database->SetLoadAllLanguages(true);
+    }
+    void TearDown() override
+    {
+        m_database->SetSelectedLanguage(nullptr);
+        m_database->SetLoadAllLanguages(false);
+        m_database->Clear();
+    }
+
+    Club* NewClub(const wxString& name)
+    {
+        Club* club = m_database->CreateClub();
+        if (club != nullptr)
+            club->FindLanguageEntry(m_english)->SetName(name);
+        return club;
+    }
+
+    Stadium* NewStadium()
+    {
+        Stadium* stadium = new Stadium;
+        stadium->CreateNew();
+        m_database->GetStadiumTable()->AddRecord(stadium);
+        return stadium;
+    }
+
+    Database* m_database = nullptr;
+    Language* m_english = nullptr;
+    Language* m_danish = nullptr;
+};
+
+} // namespace
+
+TEST_F(ClubEdit, ANewClubHasItsFirstTeamUnderItsOwnUniqueID)
+{
+    Club* club = NewClub("Rovers");
+    ASSERT_NE(club, nullptr);
+    ASSERT_EQ(club->GetTeamCount(), 1);
+    Team* team = club->GetMainTeam();
+    EXPECT_EQ(team->GetUniqueID(), club->GetUniqueID());
+    EXPECT_EQ(m_database->GetTeamTable()->FindByID(club->GetUniqueID()), team);
+    EXPECT_EQ(team->GetClub(), club);
+    EXPECT_EQ(team->GetOwnerKind(), 0);
+    EXPECT_EQ(club->GetLanguageCount(), 2u);
+    EXPECT_EQ(team->GetDisplayName(), "Rovers");
+    EXPECT_TRUE(club->IsSearchable());
+
+    m_database->SetLoadAllLanguages(false);
+    EXPECT_EQ(m_database->CreateClub(), nullptr);
+    EXPECT_EQ(m_database->GetClubTable()->GetCount(), 1u);
+}
+
+TEST_F(ClubEdit, ExtraTeamsAreBAndCTeamsAndLeaveNoEmptyClub)
+{
+    Club* club = NewClub("Rovers");
+    Team* b = m_database->CreateTeamForClub(club);
+    Team* c = m_database->CreateTeamForClub(club);
+    ASSERT_NE(b, nullptr);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(b->GetTeamType(), Team::kBTeam);
+    EXPECT_EQ(c->GetTeamType(), Team::kCTeam);
+    EXPECT_EQ(m_database->CreateTeamForClub(club), nullptr);
+    EXPECT_EQ(m_database->CreateTeamForClub(nullptr), nullptr);
+    EXPECT_EQ(club->GetTeamCount(), 3);
+    EXPECT_EQ(m_database->GetClubTable()->GetCount(), 1u);
+    EXPECT_EQ(m_database->GetTeamTable()->GetCount(), 3u);
+    EXPECT_EQ(b->GetContainer(), club);
+    EXPECT_EQ(b->ResolveContainer(), nullptr);
+    EXPECT_EQ(b->GetDisplayName(), "Rovers B");
+    EXPECT_EQ(c->GetDisplayName(), "Rovers C");
+
+    DBSectionArray sections(club);
+    EXPECT_TRUE(club->GetSections(sections));
+    ASSERT_EQ(sections.GetCount(), 13u);
+    EXPECT_TRUE(sections.GetAt(11)->IsGroup());
+    EXPECT_EQ(static_cast<DBSectionArray*>(sections.GetAt(12))->GetRecord(), c);
+}
+
+TEST_F(ClubEdit, AClubWithoutTeamsAnswersEmptyValuesAndIgnoresSetters)
+{
+    Club club;
+    EXPECT_FALSE(club.IsSearchable());
+    DBSectionArray sections(&club);
+    club.GetSections(sections);
+    EXPECT_EQ(sections.GetCount(), 11u);
+    PropertyValue value;
+    ASSERT_TRUE(club.GetProperty(vex::FourCC("repu"), value));
+    EXPECT_EQ(value.AsInt(), 0);
+    ASSERT_TRUE(club.GetProperty(vex::FourCC("trnb"), value));
+    EXPECT_EQ(value.AsInt(), -1);
+    ASSERT_TRUE(club.GetProperty(vex::FourCC("wgbg"), value));
+    EXPECT_EQ(value.AsInt(), -1);
+    ASSERT_TRUE(club.GetProperty(vex::FourCC("divi"), value));
+    EXPECT_EQ(value.GetRecord(), nullptr);
+
+    Stadium* stadium = NewStadium();
+    club.SetReputation(50);
+    club.SetStadium(stadium);
+    club.SetTransferBudget(1000);
+    club.SetNewStadium(stadium);
+    EXPECT_EQ(club.AddDebt(), nullptr);
+    EXPECT_EQ(club.AddHistory(), nullptr);
+    EXPECT_EQ(club.GetReputation(), 0);
+    EXPECT_EQ(club.GetStadium(), nullptr);
+    EXPECT_EQ(club.GetWageBudget(), -1);
+    EXPECT_TRUE(club.GetStadiumLeaveDate().IsNull());
+    EXPECT_EQ(m_database->GetClubDebtTable()->GetCount(), 0u);
+    EXPECT_EQ(m_database->GetStadiumChangeTable()->GetCount(), 0u);
+
+    ActualPerson* person = new ActualPerson(1);
+    person->CreateNew();
+    m_database->GetPersonTable()->AddRecord(person);
+    club.SetChairman(person);
+    club.AddBoardMember(person);
+    club.AddScout(person);
+    EXPECT_EQ(club.GetChairman(), nullptr);
+    EXPECT_FALSE(club.HasBoardMember(person));
+}
+
+TEST_F(ClubEdit, BudgetsLiveInTheFirstDebtOfSourceZero)
+{
+    Team* team = NewClub("Rovers")->GetMainTeam();
+    ClubDebt* realDebt = team->AddDebt();
+    ASSERT_NE(realDebt, nullptr);
+    EXPECT_EQ(realDebt->GetSource(), 1);
+    EXPECT_EQ(realDebt->GetTransferBudget(), -1);
+    EXPECT_EQ(team->GetTransferBudget(), -1);
+
+    team->SetTransferBudget(-1); // nothing to change
+    EXPECT_EQ(team->GetDebtCount(), 1);
+    team->SetTransferBudget(250000);
+    ASSERT_EQ(team->GetDebtCount(), 2);
+    ClubDebt* entry = team->GetDebtAt(1);
+    EXPECT_EQ(entry->GetSource(), 0);
+    EXPECT_EQ(entry->GetTransferBudget(), 250000);
+    EXPECT_EQ(entry->GetWageBudget(), -1);
+    EXPECT_EQ(m_database->GetClubDebtTable()->GetCount(), 2u);
+
+    team->SetWageBudget(5000);
+    EXPECT_EQ(team->GetDebtCount(), 2);
+    team->SetTransferBudget(-1);
+    EXPECT_EQ(team->GetDebtCount(), 2);
+    team->SetWageBudget(-1);
+    EXPECT_EQ(team->GetDebtCount(), 1);
+    EXPECT_EQ(m_database->GetClubDebtTable()->GetCount(), 1u);
+
+    // A second entry of source 0 is never read or changed.
+    ClubDebt* first = team->AddDebt();
+    first->SetSource(0);
+    first->SetWageBudget(7);
+    ClubDebt* second = team->AddDebt();
+    second->SetSource(0);
+    second->SetWageBudget(9);
+    EXPECT_EQ(team->GetWageBudget(), 7);
+    team->SetWageBudget(8);
+    EXPECT_EQ(first->GetWageBudget(), 8);
+    EXPECT_EQ(second->GetWageBudget(), 9);
+}
+
+TEST_F(ClubEdit, ClubRecordsExistOnlyWhileAFieldIsSet)
+{
+    Team* team = NewClub("Rovers")->GetMainTeam();
+    ClubRecordTable& records = *m_database->GetClubRecordTable();
+    EXPECT_TRUE(team->GetRecordWinDate().IsNull());
+    EXPECT_EQ(team->GetMostApps(), 0);
+    EXPECT_EQ(team->GetYoungestPlayer(), nullptr);
+    EXPECT_EQ(team->GetMostAppsName(), "");
+
+    team->SetRecordWinDate(ShortDate(10, 1999));
+    ASSERT_EQ(records.GetCount(), 1u);
+    EXPECT_EQ(records.GetAt(0)->GetType(), 8);
+    EXPECT_EQ(team->GetRecordWinDate(), ShortDate(10, 1999));
+    team->SetRecordWinOwnGoals(7);
+    team->SetRecordWinDate(ShortDate());
+    EXPECT_EQ(records.GetCount(), 1u);
+    team->SetRecordWinOwnGoals(0);
+    EXPECT_EQ(records.GetCount(), 0u);
+    EXPECT_EQ(team->GetClubRecordCount(), 0);
+
+    team->SetMostApps(70000);
+    EXPECT_EQ(team->GetMostApps(), static_cast<uint16_t>(70000));
+    team->SetYoungestPlayerName("A. Keeper");
+    team->SetLongestUnbeatenRun(30);
+    EXPECT_EQ(records.GetCount(), 3u);
+    EXPECT_EQ(team->GetYoungestPlayerName(), "A. Keeper");
+    team->SetYoungestPlayerName("");
+    EXPECT_EQ(records.GetCount(), 2u);
+}
+
+TEST_F(ClubEdit, CoefficientsAreStoredInThousandthsAndTheTotalIsRecomputed)
+{
+    Club* club = NewClub("Rovers");
+    EXPECT_EQ(club->GetTotalUEFACoefficient(), 0.0f);
+    club->SetUEFACoefficient(2, 35.5f);
+    ASSERT_NE(club->GetCoefficients(), nullptr);
+    EXPECT_EQ(club->GetCoefficients()->GetSeasonCount(), 3u);
+    EXPECT_EQ(club->GetTotalUEFACoefficient(), 35.5f);
+    EXPECT_EQ(club->GetUEFACoefficient(4), 0.0f);
+    club->SetUEFACoefficient(0, 1.2345f);
+    EXPECT_EQ(club->GetCoefficients()->GetSum(), 36734u);
+    club->SetUEFACoefficient(1, -3.0f);
+    EXPECT_EQ(club->GetUEFACoefficient(1), 0.0f);
+    club->SetUEFACoefficient(300, 1.0f); // beyond a byte-counted list: refused
+    EXPECT_EQ(club->GetCoefficients()->GetSeasonCount(), 3u);
+    club->SetUEFACoefficient(254, 1.0f);
+    EXPECT_EQ(club->GetCoefficients()->GetSeasonCount(), 255u);
+}
+
+TEST_F(ClubEdit, TransferConditionsAreIndexedWithinTheirKind)
+{
+    Club* club = NewClub("Rovers");
+    PlayerBuyBackInfo* first = new PlayerBuyBackInfo;
+    PlayerBuyBackInfo* second = new PlayerBuyBackInfo;
+    ASSERT_TRUE(club->AddTransferInfo(first));
+    ASSERT_TRUE(club->AddTransferInfo(TransferInfo::Create(5)));
+    ASSERT_TRUE(club->AddTransferInfo(second));
+    EXPECT_EQ(club->GetBuyBackInfoCount(), 2u);
+    EXPECT_EQ(club->GetNextSaleInfoCount(), 1u);
+    EXPECT_EQ(club->GetBuyBackInfoAt(1), second);
+    EXPECT_EQ(club->GetBuyBackInfoAt(2), nullptr);
+    EXPECT_EQ(club->GetAppearanceMoneyInfoAt(0), nullptr);
+    Club* other = NewClub("United");
+    first->SetClub(other);
+    m_database->DeleteClub(other);
+    EXPECT_EQ(club->GetBuyBackInfoCount(), 1u);
+    EXPECT_EQ(club->GetBuyBackInfoAt(0), second);
+}
+
+TEST_F(ClubEdit, NamesAnswerTheCurrentLanguage)
+{
+    Club* club = NewClub("Rovers");
+    ClubLang* danish = club->FindLanguageEntry(m_danish);
+    danish->SetName("Vandrerne");
+    danish->SetNickname(wxString::FromUTF8("Ørnene"));
+    club->FindLanguageEntry(m_english)->SetNickname(wxString::FromUTF8("The Ëagles"));
+    EXPECT_EQ(club->GetName(), "Rovers");
+    EXPECT_TRUE(club->MatchesName("eagles"));
+    EXPECT_FALSE(club->MatchesName("ornene"));
+    m_database->SetSelectedLanguage(m_danish);
+    EXPECT_EQ(club->GetName(), "Vandrerne");
+    EXPECT_TRUE(club->MatchesName("ornene"));
+    m_database->SetSelectedLanguage(nullptr);
+    EXPECT_EQ(club->GetName(), "");
+    EXPECT_FALSE(club->MatchesName("rovers"));
+}
