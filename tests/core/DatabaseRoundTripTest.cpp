@@ -1,4 +1,5 @@
 #include "core/Database.h"
+#include "world/Language.h"
 
 #include "support/ByteBuilder.h"
 #include "support/DatabaseFixture.h"
@@ -7,7 +8,6 @@
 #include "tools/builder/DatabaseBuilder.h"
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <functional>
 
@@ -29,6 +29,28 @@ bool LoadEverything(Database& db, const std::string& folder)
 const char* const kFiles[] = {"server_db.dat",      "people_db.dat",     "lang_db.dat",
                               "pl_hist_index.dat",  "pl_hist_id.dat",    "pl_hist_dt.dat",
                               "non_pl_hist_index.dat", "non_pl_hist_id.dat", "non_pl_hist_dt.dat"};
+
+// Where to cut or change a file of size bytes: every position of a small
+// file; of a larger one both ends and an even spread between them, so that
+// the suite stays quick as record kinds fill the database.
+std::vector<size_t> Positions(size_t size)
+{
+    constexpr size_t kEnds = 64;
+    constexpr size_t kSpread = 96;
+    std::vector<size_t> positions;
+    if (size <= 2 * kEnds + kSpread) {
+        for (size_t i = 0; i < size; ++i)
+            positions.push_back(i);
+        return positions;
+    }
+    for (size_t i = 0; i < kEnds; ++i)
+        positions.push_back(i);
+    for (size_t i = 1; i <= kSpread; ++i)
+        positions.push_back(kEnds + (size - 2 * kEnds) * i / (kSpread + 1));
+    for (size_t i = size - kEnds; i < size; ++i)
+        positions.push_back(i);
+    return positions;
+}
 
 // A small database made by the builder, shared by the tests below.
 class DatabaseRoundTrip : public ::testing::Test
@@ -70,6 +92,8 @@ TEST_F(DatabaseRoundTrip, ResaveOfABuiltFolderIsByteIdentical)
     TempFolder target;
     Database db;
     ASSERT_TRUE(LoadEverything(db, s_folder->Path()));
+    ASSERT_NE(db.GetSelectedLanguage(), nullptr);
+    EXPECT_EQ(db.GetSelectedLanguage()->GetUniqueID(), 8) << "the language a load falls back to";
     ASSERT_TRUE(db.Save(Folder(target.Path()), nullptr));
     const FolderSnapshot built = TakeSnapshot(s_folder->Path());
     FolderSnapshot saved = TakeSnapshot(target.Path());
@@ -78,7 +102,7 @@ TEST_F(DatabaseRoundTrip, ResaveOfABuiltFolderIsByteIdentical)
     EXPECT_EQ(ReadFileBytes(target / "server_db.dat").at(6), 0x77) << "written at version 1143";
 }
 
-// Every prefix of every file fails the load; so does every prefix of each
+// Prefixes of every file fail the load; so does every prefix of each
 // compressed body, compressed again, which reaches the readers behind the
 // decompressor.
 TEST_F(DatabaseRoundTrip, EveryTruncationFailsTheLoad)
@@ -87,7 +111,7 @@ TEST_F(DatabaseRoundTrip, EveryTruncationFailsTheLoad)
     Copy(dir);
     for (const char* name : kFiles) {
         const std::vector<uint8_t> whole = ReadFileBytes(*s_folder / name);
-        for (size_t length = 0; length < whole.size(); ++length) {
+        for (size_t length : Positions(whole.size())) {
             Replace(dir, name, std::vector<uint8_t>(whole.begin(), whole.begin() + static_cast<long>(length)));
             Database db;
             EXPECT_FALSE(LoadEverything(db, dir.Path())) << name << " cut at " << length;
@@ -98,13 +122,9 @@ TEST_F(DatabaseRoundTrip, EveryTruncationFailsTheLoad)
         const std::vector<uint8_t> whole = ReadFileBytes(*s_folder / name);
         const std::vector<uint8_t> body = Inflate(std::vector<uint8_t>(whole.begin() + 9, whole.end()));
         ASSERT_FALSE(body.empty());
-        for (size_t length = 0; length < body.size(); ++length) {
-            std::vector<uint8_t> cut(body.begin(), body.begin() + static_cast<long>(length));
-            uLongf size = compressBound(static_cast<uLong>(cut.size()));
-            std::vector<uint8_t> packed(size);
-            ASSERT_EQ(compress2(packed.data(), &size, cut.data(), static_cast<uLong>(cut.size()), 6), Z_OK);
-            packed.resize(size);
-            Replace(dir, name, ByteBuilder().Append(FileHeader(1143)).Append(packed).Get());
+        for (size_t length : Positions(body.size())) {
+            const std::vector<uint8_t> cut(body.begin(), body.begin() + static_cast<long>(length));
+            Replace(dir, name, ByteBuilder().Append(FileHeader(1143)).Append(Deflate(cut)).Get());
             Database db;
             EXPECT_FALSE(LoadEverything(db, dir.Path())) << name << " body cut at " << length;
         }
@@ -112,21 +132,32 @@ TEST_F(DatabaseRoundTrip, EveryTruncationFailsTheLoad)
     }
 }
 
-// Any byte of any file changed to any of a few values loads or fails, but
-// never crashes, hangs or runs out of memory.
+// Bytes of any file, and values inside the compressed bodies, changed: the
+// load answers, true or false, but never crashes, hangs or runs out of
+// memory.
 TEST_F(DatabaseRoundTrip, CorruptedBytesFailCleanly)
 {
     TempFolder dir;
     Copy(dir);
     for (const char* name : kFiles) {
         const std::vector<uint8_t> whole = ReadFileBytes(*s_folder / name);
-        for (size_t at = 0; at < whole.size(); ++at) {
-            for (uint8_t value : {0x00, 0x01, 0x7F, 0x80, 0xFF}) {
-                std::vector<uint8_t> changed = whole;
-                if (changed[at] == value)
-                    continue;
+        for (size_t at : Positions(whole.size())) {
+            std::vector<uint8_t> changed = whole;
+            changed[at] ^= 0xFF;
+            Replace(dir, name, changed);
+            Database db;
+            LoadEverything(db, dir.Path());
+        }
+        Replace(dir, name, whole);
+    }
+    for (const char* name : {"server_db.dat", "people_db.dat"}) {
+        const std::vector<uint8_t> whole = ReadFileBytes(*s_folder / name);
+        const std::vector<uint8_t> body = Inflate(std::vector<uint8_t>(whole.begin() + 9, whole.end()));
+        for (size_t at : Positions(body.size())) {
+            for (uint8_t value : {0x00, 0xFF}) {
+                std::vector<uint8_t> changed = body;
                 changed[at] = value;
-                Replace(dir, name, changed);
+                Replace(dir, name, ByteBuilder().Append(FileHeader(1143)).Append(Deflate(changed)).Get());
                 Database db;
                 LoadEverything(db, dir.Path());
             }

@@ -5,8 +5,6 @@
 
 #include <zlib.h>
 
-namespace {
-
 std::vector<uint8_t> Deflate(const std::vector<uint8_t>& plain)
 {
     uLongf size = compressBound(static_cast<uLong>(plain.size()));
@@ -17,6 +15,8 @@ std::vector<uint8_t> Deflate(const std::vector<uint8_t>& plain)
     out.resize(size);
     return out;
 }
+
+namespace {
 
 // The null date as the header stores it: extra byte, day 0, year 1900.
 ByteBuilder& NullDate(ByteBuilder& b)
@@ -73,7 +73,14 @@ std::vector<uint8_t> DatabaseFixture::ServerDb() const
         body.U8(0); // job weightings
     if (version >= 1044)
         body.I32(reservedInts[0]).I32(reservedInts[1]);
-    for (int i = 0; i < 14; ++i) // awards to regions
+    for (int i = 0; i < 8; ++i) // awards to media sources
+        body.I32(0);
+    body.I32(static_cast<int32_t>(languageRecords.size()));
+    for (size_t i = 0; i < languageRecords.size(); ++i) {
+        body.U8(0).Str(u"").I8(0).I32(0).I8(0).I8(0).I16(0).I16(0).I16(0).I32(-1); // kind, body, nation
+        body.I32(static_cast<int32_t>(i)).I32(languageRecords[i]);              // index, unique ID
+    }
+    for (int i = 0; i < 5; ++i) // nations to regions
         body.I32(0);
     if (version >= 1106)
         body.I32(0); // local regions

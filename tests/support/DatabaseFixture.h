@@ -22,6 +22,9 @@ struct DatabaseFixture
     uint32_t peopleMarkers[2] = {0, 0};
     uint32_t closingMarker = 0; // versions up to 1140
     size_t extraServerBytes = 0; // zero bytes after the last value of the body
+    // Language records of the languages table, by unique ID (empty names,
+    // no nation), in table order.
+    std::vector<int32_t> languageRecords;
     // lang_db.dat index entries: a language unique ID each; every block
     // holds an empty section per table. Offsets are computed unless set.
     std::vector<int32_t> languages;
@@ -41,6 +44,8 @@ bool WriteEmptyHistoryFiles(const std::string& folder, const std::string& base);
 // The nine header bytes of a little-endian database file.
 std::vector<uint8_t> FileHeader(uint16_t version, uint32_t tag = 0x2E646174, uint8_t reserved = 0);
 
+// Deflates bytes into a zlib stream at the default level.
+std::vector<uint8_t> Deflate(const std::vector<uint8_t>& plain);
 // Inflates a zlib stream; empty on failure.
 std::vector<uint8_t> Inflate(const std::vector<uint8_t>& compressed);
 
