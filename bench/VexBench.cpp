@@ -1,8 +1,10 @@
 // vexbench: builds a database with the builder in a temporary folder and
 // prints, from one run, how loading and saving compare with only inflating
-// and deflating the same bytes, and the memory a loaded database takes.
+// and deflating the same bytes, the memory a loaded database takes, and how
+// long a name search and a sort over all people take.
 
 #include "bench/FolderBodies.h"
+#include "bench/SearchBench.h"
 
 #include "core/Database.h"
 #include "tools/builder/DatabaseBuilder.h"
@@ -125,6 +127,15 @@ int Run(const BuildOptions& options, const std::string& root)
     std::printf("save_vs_deflate: %.2f\n", deflateSeconds > 0 ? saveSeconds / deflateSeconds : 0.0);
     std::printf("peak_rss_mb: %.1f\n", peakRss);
     std::printf("rss_vs_body: %.2f\n", bodyMb > 0 ? peakRss / bodyMb : 0.0);
+
+    SearchFigures search;
+    MeasureSearch(database, search);
+    std::printf("search_people: %lu\n", search.people);
+    std::printf("search_found: %lu\n", search.found);
+    std::printf("search_s: %.3f\n", search.searchSeconds);
+    std::printf("scan_s: %.3f\n", search.scanSeconds);
+    std::printf("search_vs_scan: %.2f\n", search.scanSeconds > 0 ? search.searchSeconds / search.scanSeconds : 0.0);
+    std::printf("sort_s: %.3f\n", search.sortSeconds);
     return 0;
 }
 
