@@ -5,6 +5,7 @@
 #include "world/CompetitionHistoryTable.h"
 #include "world/CityTable.h"
 #include "world/Injury.h"
+#include "world/InternationalFriendlyTable.h"
 #include "world/InjuryTable.h"
 #include "world/MediaSource.h"
 #include "world/MediaSourceTable.h"
@@ -25,6 +26,7 @@ void Database::DeleteCity(City* city)
     if (city == nullptr)
         return;
     m_mediaSources->RemoveArea(city);
+    m_nations->RemoveCity(city);
     m_stadiums->RemoveCity(city);
     m_cities->RemoveRecord(city);
 }
@@ -37,6 +39,7 @@ void Database::DeleteStadium(Stadium* stadium)
     m_clubs->RemoveStadium(stadium);
     m_nations->RemoveStadium(stadium);
     m_competitionHistories->RemoveStadium(stadium);
+    m_internationalFriendlies->RemoveStadium(stadium);
     m_stadiums->RemoveStadium(stadium);
     m_stadiumChanges->RemoveStadium(stadium);
     m_teams->RemoveStadium(stadium);

@@ -47,6 +47,7 @@ public:
     }
 
     size_t GetCount() const { return m_values.size(); }
+    bool IsEmpty() const { return m_values.empty(); }
     // The index is taken as a byte, as the lists of the file format are
     // byte-counted; 0 when it is not below the count.
     T GetAt(size_t index) const
@@ -61,6 +62,12 @@ public:
             return false;
         m_values.push_back(value);
         return true;
+    }
+    // Replaces the value at index; nothing past the end.
+    void SetAt(size_t index, T value)
+    {
+        if (index < m_values.size())
+            m_values[index] = value;
     }
     void Clear() { m_values.clear(); }
 

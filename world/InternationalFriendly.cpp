@@ -1,13 +1,85 @@
 #include "world/InternationalFriendly.h"
 
-// Body not read yet: a table that holds any of these fails to load, and
-// one that was given any fails to save.
-bool InternationalFriendly::Read(BufferedDataInputStream&)
+#include "core/BufferedDataInputStream.h"
+#include "core/BufferedDataOutputStream.h"
+#include "core/Database.h"
+#include "core/PropertyValue.h"
+#include "world/Nation.h"
+#include "world/Stadium.h"
+
+VEX_IMPLEMENT_POOLED(InternationalFriendly, 50)
+
+InternationalFriendly::~InternationalFriendly() = default;
+
+bool InternationalFriendly::CreateNew()
 {
-    return false;
+    m_home = nullptr;
+    m_away = nullptr;
+    m_stadium = nullptr;
+    return DatabaseRecord::CreateNew();
 }
 
-bool InternationalFriendly::Write(BufferedDataOutputStream&)
+// The same body in every data version and in client_db.dat.
+bool InternationalFriendly::Read(BufferedDataInputStream& stream)
 {
-    return false;
+    return m_home.Read(stream) && m_away.Read(stream) && m_stadium.Read(stream) && m_date.Read(stream) &&
+           DatabaseRecord::Read(stream);
+}
+
+bool InternationalFriendly::Write(BufferedDataOutputStream& stream)
+{
+    return m_home.WriteIndex(stream) && m_away.WriteIndex(stream) && m_stadium.WriteIndex(stream) &&
+           m_date.Write(stream) && DatabaseRecord::Write(stream);
+}
+
+bool InternationalFriendly::LinkUp(Database& database)
+{
+    database.ResolveNationPointer(m_home);
+    database.ResolveNationPointer(m_away);
+    database.ResolveStadiumPointer(m_stadium);
+    if (Nation* home = m_home.Get())
+        home->AttachFriendly(this);
+    if (Nation* away = m_away.Get())
+        away->AttachFriendly(this);
+    return true;
+}
+
+bool InternationalFriendly::GetProperty(uint32_t id, PropertyValue& value) const
+{
+    const Propertied* context = GetPropertyContext();
+    const bool contextAtHome = context != nullptr && m_home.Get() != nullptr &&
+                               context == static_cast<const Propertied*>(m_home.Get());
+    if (id == vex::FourCC("athm"))
+        value.SetBool(contextAtHome);
+    else if (id == vex::FourCC("oppo"))
+        value.SetRecord(contextAtHome ? m_away.Get() : m_home.Get());
+    else if (id == vex::FourCC("date"))
+        value.SetDate(m_date.GetDateTime());
+    else if (id == vex::FourCC("stad"))
+        value.SetRecord(m_stadium.Get());
+    else
+        return DatabaseRecord::GetProperty(id, value);
+    return true;
+}
+
+Nation* InternationalFriendly::GetOpponent(const Nation* nation) const
+{
+    return IsAtHome(nation) ? m_away.Get() : m_home.Get();
+}
+
+void InternationalFriendly::SetOpponent(const Nation* context, Nation* opponent)
+{
+    RecordRef<Nation>& replaced = IsAtHome(context) ? m_away : m_home;
+    if (Nation* old = replaced.Get())
+        old->DetachFriendly(this);
+    replaced = opponent;
+    if (opponent != nullptr)
+        opponent->AttachFriendly(this);
+}
+
+void InternationalFriendly::SetAtHome(Nation* nation, bool atHome)
+{
+    Nation* other = GetOpponent(nation);
+    m_home = atHome ? nation : other;
+    m_away = atHome ? other : nation;
 }

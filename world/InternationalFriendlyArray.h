@@ -3,10 +3,9 @@
 
 #include "core/DatabaseRecordArray.h"
 #include "core/PoolAllocator.h"
+#include "world/InternationalFriendly.h"
 
 #include <cstdint>
-
-class InternationalFriendly;
 
 // The friendlies a nation plays in, which the friendly table owns. The list
 // is never stored: the friendlies attach themselves at link-up, so its

@@ -1,5 +1,7 @@
 #include "world/InternationalFriendlyTable.h"
 
+#include "world/Nation.h"
+
 namespace {
 
 TableTraits MakeTraits()
@@ -17,4 +19,26 @@ TableTraits MakeTraits()
 
 InternationalFriendlyTable::InternationalFriendlyTable() : DatabaseTable<InternationalFriendly>(MakeTraits())
 {
+}
+
+void InternationalFriendlyTable::DeleteFriendly(InternationalFriendly* friendly)
+{
+    if (friendly == nullptr)
+        return;
+    if (Nation* home = friendly->GetHomeNation())
+        home->DetachFriendly(friendly);
+    if (Nation* away = friendly->GetAwayNation())
+        away->DetachFriendly(friendly);
+    RemoveRecord(friendly);
+}
+
+void InternationalFriendlyTable::RemoveStadium(const Stadium* stadium)
+{
+    if (stadium == nullptr)
+        return;
+    for (uint32_t i = 0; i < GetCount(); ++i) {
+        InternationalFriendly* friendly = GetAt(static_cast<int32_t>(i));
+        if (friendly != nullptr && friendly->GetStadium() == stadium)
+            friendly->SetStadium(nullptr);
+    }
 }

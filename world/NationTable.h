@@ -4,8 +4,12 @@
 #include "core/DatabaseTable.h"
 #include "world/Nation.h"
 
+class City;
 class Club;
+class Database;
+class DatabaseProgress;
 class Person;
+class PersonNameTable;
 class Stadium;
 class Team;
 
@@ -17,16 +21,21 @@ public:
 
     Filter GetDefaultFilter() const override;
 
-    // Recomputes each nation's ranges in the freshly sorted name tables
-    // before saving.
-    void ComputeNameRanges(Database& database, DatabaseProgress* progress);
-
     // Clean-ups of the delete cascades: every nation drops its references
     // to the deleted record.
     void RemovePerson(Person* person);
     void RemoveClub(Club* club);
     void RemoveTeam(Team* team);
     void RemoveStadium(Stadium* stadium);
+    // Nations whose capital the city was lose their capital.
+    void RemoveCity(const City* city);
+
+    // Recomputes each nation's ranges in the freshly sorted name tables
+    // before saving: where its run of names starts in each table and how
+    // many names it has there.
+    void ComputeNameRanges(Database& database, DatabaseProgress* progress);
+    // One table's share of it: names without a nation count for nobody.
+    static void CountNamesForNation(const PersonNameTable& names, Nation::NameKind kind);
 };
 
 #endif

@@ -1,0 +1,119 @@
+#include "core/Database.h"
+
+#include "support/TempFolder.h"
+#include "tools/builder/DatabaseBuilder.h"
+#include "world/Award.h"
+#include "world/AwardHistory.h"
+#include "world/AwardHistoryTable.h"
+#include "world/AwardTable.h"
+#include "world/Competition.h"
+#include "world/CompetitionHistoryTable.h"
+#include "world/CompetitionRegisteredTeamArray.h"
+#include "world/CompetitionTable.h"
+#include "world/InternationalFriendlyTable.h"
+#include "world/NationTable.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+bool LoadEverything(Database& db, const std::string& folder)
+{
+    db.SetLoadAllLanguages(true);
+    db.SetLoadPlayingHistories(true);
+    db.SetLoadNonPlayingHistories(true);
+    return db.Load(wxFileName::DirName(folder), 0, nullptr);
+}
+
+// A small database made by the builder, shared by the tests below.
+class BuiltWorld : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_folder = new TempFolder;
+        BuildOptions options;
+        options.people = 30;
+        options.seed = 11;
+        Database db;
+        ASSERT_TRUE(DatabaseBuilder(options).Build(db, s_folder->Path()));
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_folder;
+        s_folder = nullptr;
+    }
+
+    static TempFolder* s_folder;
+};
+
+TempFolder* BuiltWorld::s_folder = nullptr;
+
+// History lines whose award is not one of the table's awards; compared as
+// pointers only, so that a line left pointing at a deleted award shows
+// without being followed.
+size_t HistoriesOfLostAwards(const Database& db)
+{
+    std::set<const Award*> awards;
+    for (uint32_t i = 0; i < db.GetAwardTable()->GetCount(); ++i)
+        awards.insert(db.GetAwardTable()->GetAt(static_cast<int32_t>(i)));
+    size_t lost = 0;
+    const AwardHistoryTable& histories = *db.GetAwardHistoryTable();
+    for (uint32_t i = 0; i < histories.GetCount(); ++i)
+        lost += awards.count(histories.GetAt(static_cast<int32_t>(i))->GetAward()) == 0 ? 1 : 0;
+    return lost;
+}
+
+} // namespace
+
+TEST_F(BuiltWorld, HoldsNationsFriendliesCompetitionsAndAwardsWithTheirLists)
+{
+    Database db;
+    ASSERT_TRUE(LoadEverything(db, s_folder->Path()));
+    EXPECT_GT(db.GetNationTable()->GetCount(), 0u);
+    EXPECT_GT(db.GetInternationalFriendlyTable()->GetCount(), 0u);
+    EXPECT_GT(db.GetCompetitionHistoryTable()->GetCount(), 0u);
+    EXPECT_GT(db.GetAwardHistoryTable()->GetCount(), 0u);
+    size_t registered = 0;
+    for (uint32_t i = 0; i < db.GetCompetitionTable()->GetCount(); ++i) {
+        const Competition* competition = db.GetCompetitionTable()->GetAt(static_cast<int32_t>(i));
+        registered += competition->GetRegisteredTeams() != nullptr ? competition->GetRegisteredTeams()->GetCount() : 0;
+    }
+    EXPECT_GT(registered, 0u);
+    size_t listed = 0;
+    for (uint32_t i = 0; i < db.GetAwardTable()->GetCount(); ++i)
+        listed += db.GetAwardTable()->GetAt(static_cast<int32_t>(i))->GetHistoryCount();
+    EXPECT_EQ(listed, db.GetAwardHistoryTable()->GetCount());
+}
+
+// Every award in turn, each time in a freshly loaded database: nothing
+// names it afterwards, and the saved folder loads again without it.
+TEST_F(BuiltWorld, DeletingAnyAwardLeavesNoReferenceToIt)
+{
+    Database probe;
+    ASSERT_TRUE(LoadEverything(probe, s_folder->Path()));
+    const uint32_t awards = probe.GetAwardTable()->GetCount();
+    ASSERT_GT(awards, 0u);
+    for (uint32_t n = 0; n < awards; ++n) {
+        Database db;
+        ASSERT_TRUE(LoadEverything(db, s_folder->Path()));
+        Award* award = db.GetAwardTable()->GetAt(static_cast<int32_t>(n));
+        const int32_t id = award->GetUniqueID();
+        const uint32_t histories = db.GetAwardHistoryTable()->GetCount() - award->GetHistoryCount();
+        db.DeleteRecord(award);
+        EXPECT_EQ(db.GetAwardTable()->FindByID(id), nullptr) << n;
+        EXPECT_EQ(db.GetAwardTable()->GetCount(), awards - 1) << n;
+        EXPECT_EQ(db.GetAwardHistoryTable()->GetCount(), histories) << n;
+        EXPECT_EQ(HistoriesOfLostAwards(db), 0u) << n;
+
+        TempFolder saved;
+        ASSERT_TRUE(db.Save(wxFileName::DirName(saved.Path()), nullptr)) << n;
+        Database again;
+        ASSERT_TRUE(LoadEverything(again, saved.Path())) << n;
+        EXPECT_EQ(again.GetAwardTable()->FindByID(id), nullptr) << n;
+        EXPECT_EQ(again.GetAwardHistoryTable()->GetCount(), histories) << n;
+        EXPECT_EQ(HistoriesOfLostAwards(again), 0u) << n;
+    }
+}
