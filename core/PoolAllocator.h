@@ -7,6 +7,20 @@
 #include <new>
 #include <vector>
 
+// Under AddressSanitizer a returned item is poisoned (all but its free-list
+// link) until it is handed out again, so a record used after its deletion is
+// reported instead of silently reading whatever the pool put there.
+#if defined(__SANITIZE_ADDRESS__)
+#define VEX_POOL_POISONS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VEX_POOL_POISONS 1
+#endif
+#endif
+#ifdef VEX_POOL_POISONS
+#include <sanitizer/asan_interface.h>
+#endif
+
 // Hands out fixed-size items carved from large blocks. Returned items go on
 // an intrusive free list (the first word of a free item links to the next)
 // and are reused last in, first out; blocks are never given back while the
@@ -33,6 +47,7 @@ public:
             return nullptr;
         void* item = m_freeHead;
         m_freeHead = NextOf(item);
+        Unpoison(item);
         --m_freeCount;
         ++m_usedCount;
         return item;
@@ -42,6 +57,7 @@ public:
     void Free(void* item)
     {
         SetNext(item, m_freeHead);
+        Poison(item);
         m_freeHead = item;
         ++m_freeCount;
         --m_usedCount;
@@ -86,6 +102,17 @@ private:
         return next;
     }
     static void SetNext(void* item, void* next) { std::memcpy(item, &next, sizeof next); }
+#ifdef VEX_POOL_POISONS
+    void Poison(void* item) const
+    {
+        if (m_stride > sizeof(void*))
+            ASAN_POISON_MEMORY_REGION(static_cast<char*>(item) + sizeof(void*), m_stride - sizeof(void*));
+    }
+    void Unpoison(void* item) const { ASAN_UNPOISON_MEMORY_REGION(item, m_stride); }
+#else
+    void Poison(void*) const {}
+    void Unpoison(void*) const {}
+#endif
     [[noreturn]] void* OutOfMemory() const;
 
     std::vector<void*> m_blocks;
