@@ -4,6 +4,8 @@
 #include "core/PropertiedArray.h"
 #include "support/ByteBuilder.h"
 #include "support/StreamHelpers.h"
+#include "world/City.h"
+#include "world/CityTable.h"
 #include "world/InternationalFriendlyTable.h"
 #include "world/Nation.h"
 #include "world/NationTable.h"
@@ -186,4 +188,35 @@ TEST_F(FriendlyDatabase, MoreThan255FriendliesStayListed)
     LinkUp();
     EXPECT_EQ(NationAt(0)->GetFriendlyCount(), 300u);
     EXPECT_NE(NationAt(1)->GetFriendlyAt(299), nullptr);
+}
+
+// The Database's deletions reach the nations and the friendlies: a deleted
+// stadium leaves the friendlies played there, the nation's own stadium
+// link and its national team's stadium; a deleted city leaves the capitals.
+TEST_F(FriendlyDatabase, DeletingAStadiumOrACityThroughTheDatabase)
+{
+    InternationalFriendly* there = AddRead(0, 1, 1);
+    InternationalFriendly* elsewhere = AddRead(1, 2, 0);
+    LinkUp();
+    NationAt(0)->SetStoredStadium(StadiumAt(1));
+    NationAt(2)->SetStoredStadium(StadiumAt(0));
+    auto* city = new City;
+    m_db->GetCityTable()->AddRecord(city);
+    NationAt(0)->SetCapitalCity(city);
+    NationAt(1)->SetCapitalCity(city);
+
+    Stadium* doomed = StadiumAt(1);
+    m_db->DeleteRecord(doomed);
+    EXPECT_EQ(m_db->GetStadiumTable()->GetCount(), 1u);
+    EXPECT_EQ(there->GetStadium(), nullptr);
+    EXPECT_EQ(elsewhere->GetStadium(), StadiumAt(0));
+    EXPECT_EQ(NationAt(0)->GetStoredStadium(), nullptr);
+    EXPECT_EQ(NationAt(0)->GetStadium(), nullptr);
+    EXPECT_EQ(NationAt(2)->GetStoredStadium(), StadiumAt(0));
+    EXPECT_EQ(NationAt(0)->GetFriendlyCount(), 1u) << "the friendly stays";
+
+    m_db->DeleteRecord(city);
+    EXPECT_EQ(m_db->GetCityTable()->GetCount(), 0u);
+    EXPECT_EQ(NationAt(0)->GetCapitalCity(), nullptr);
+    EXPECT_EQ(NationAt(1)->GetCapitalCity(), nullptr);
 }
