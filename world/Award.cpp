@@ -229,11 +229,16 @@ AwardHistory* Award::AddHistory()
     return history;
 }
 
+// Only a record of this award's list goes: another award's record would
+// stay in that award's list after it was deleted.
 void Award::DeleteHistory(AwardHistory* history)
 {
     if (history == nullptr || m_history == nullptr)
         return;
-    m_history->Remove(history);
+    const int at = m_history->Index(history);
+    if (at < 0)
+        return;
+    m_history->RemoveAt(static_cast<size_t>(at));
     Database::Get()->GetAwardHistoryTable()->RemoveRecord(history);
 }
 

@@ -130,7 +130,7 @@ public:
     // A new record of this award, added to the history table and the list.
     AwardHistory* AddHistory();
     // Takes the record out of the list and out of the history table, which
-    // deletes it. An award without history records changes nothing.
+    // deletes it. A record not in the list changes nothing.
     void DeleteHistory(AwardHistory* history);
     // Removes every history record of the award from the table, deleting
     // them, and empties the list. The first form uses the table of

@@ -224,11 +224,16 @@ CompetitionHistory* Competition::AddHistory()
     return line;
 }
 
+// Only a line of this competition's list goes: another competition's line
+// would stay in that competition's list after it was deleted.
 void Competition::DeleteHistory(CompetitionHistory* line)
 {
     if (line == nullptr || m_history == nullptr)
         return;
-    m_history->Remove(line);
+    const int at = m_history->Index(line);
+    if (at < 0)
+        return;
+    m_history->RemoveAt(static_cast<size_t>(at));
     Database::Get()->GetCompetitionHistoryTable()->RemoveRecord(line);
 }
 

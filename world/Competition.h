@@ -77,7 +77,7 @@ public:
     // the list.
     CompetitionHistory* AddHistory();
     // Takes the line out of the list and out of the history table, which
-    // deletes it. Null, or a competition without lines, changes nothing.
+    // deletes it. Null, or a line not in the list, changes nothing.
     void DeleteHistory(CompetitionHistory* line);
     // Appends a line that names this competition (its link-up does).
     void AttachHistory(CompetitionHistory* line);

@@ -365,6 +365,10 @@ TEST_F(AwardDatabase, HistoriesAttachAddAndDelete)
     award->DeleteHistory(award->GetHistoryAt(0));
     EXPECT_EQ(award->GetHistoryCount(), 2u);
     EXPECT_EQ(m_db->GetAwardHistoryTable()->GetCount(), 3u);
+    // Another award's record is not this award's to delete.
+    award->DeleteHistory(AwardAt(0)->GetHistoryAt(0));
+    EXPECT_EQ(AwardAt(0)->GetHistoryCount(), 1u);
+    EXPECT_EQ(m_db->GetAwardHistoryTable()->GetCount(), 3u);
 
     award->DeleteAllHistories();
     EXPECT_EQ(award->GetHistoryCount(), 0u);

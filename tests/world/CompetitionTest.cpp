@@ -305,6 +305,10 @@ TEST_F(CompetitionDatabase, LinesAttachInTableOrderAndNewLinesComeLast)
     EXPECT_EQ(m_db->GetCompetitionHistoryTable()->GetCount(), 4u);
     second->DeleteHistory(nullptr);
     EXPECT_EQ(m_db->GetCompetitionHistoryTable()->GetCount(), 4u);
+    // Another competition's line is not this competition's to delete.
+    second->DeleteHistory(CompetitionAt(0)->GetHistoryAt(0));
+    EXPECT_EQ(CompetitionAt(0)->GetHistoryCount(), 1u);
+    EXPECT_EQ(m_db->GetCompetitionHistoryTable()->GetCount(), 4u);
 }
 
 // The list is never stored, so nothing bounds it by a count on file: every
