@@ -57,6 +57,10 @@ Team* Club::StaffTeamFor(Person* person) const
 
 void Club::SetChairman(Person* person)
 {
+    // The chairman of a club without teams is contracted elsewhere, if at
+    // all: releasing it would take it from that club.
+    if (GetMainTeam() == nullptr)
+        return;
     if (person == nullptr) {
         Release(m_chairman.Get());
         return;
@@ -104,12 +108,12 @@ void Club::AddScout(Person* person)
 
 void Club::RemoveBoardMember(Person* person)
 {
-    if (person != nullptr && HasBoardMember(person))
+    if (person != nullptr && GetMainTeam() != nullptr && HasBoardMember(person))
         Release(person);
 }
 
 void Club::RemoveScout(Person* person)
 {
-    if (person != nullptr && HasScout(person))
+    if (person != nullptr && GetMainTeam() != nullptr && HasScout(person))
         Release(person);
 }

@@ -2,6 +2,7 @@
 //   dbtool make OUT [--people N] [--seed S]   build a database folder
 //   dbtool resave IN OUT                      load everything from IN, save into OUT
 //   dbtool info DIR                           one line per table: <class>: <count>
+//   dbtool delete DIR TABLE POSITION...       delete records through their cascades, save in place
 
 #include "core/BaseDatabaseTable.h"
 #include "core/ClubLinkTable.h"
@@ -15,6 +16,7 @@
 #include "people/PersonTable.h"
 #include "people/PlayingDataTable.h"
 #include "tools/builder/DatabaseBuilder.h"
+#include "tools/dbtool/DeleteCommand.h"
 
 #include <wx/init.h>
 
@@ -31,7 +33,8 @@ int Usage()
 {
     std::fprintf(stderr, "usage: dbtool make OUT [--people N] [--seed S]\n"
                          "       dbtool resave IN OUT\n"
-                         "       dbtool info DIR\n");
+                         "       dbtool info DIR\n"
+                         "       dbtool delete DIR TABLE POSITION...\n");
     return 2;
 }
 
@@ -145,5 +148,7 @@ int main(int argc, char** argv)
         return Resave(argc, argv);
     if (command == "info")
         return Info(argc, argv);
+    if (command == "delete")
+        return RunDeleteCommand(argc, argv);
     return Usage();
 }
