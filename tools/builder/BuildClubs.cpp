@@ -13,6 +13,8 @@
 #include "world/ClubLink.h"
 #include "world/ClubRegionalDivision.h"
 #include "world/ClubTable.h"
+#include "world/CompetitionTable.h"
+#include "world/NationTable.h"
 #include "world/NextSalePercentageInfo.h"
 #include "world/PlayerBuyBackInfo.h"
 #include "world/StadiumTable.h"
@@ -28,11 +30,20 @@ namespace {
 constexpr int8_t kReserveTeam = 1;
 constexpr int8_t kYouthTeam = 11;
 
+template <class Table> typename Table::RecordType* AnyOf(BuildContext& context, const Table& table)
+{
+    const int32_t count = static_cast<int32_t>(table.GetCount());
+    return count > 0 ? table.GetAt(context.Between(0, count - 1)) : nullptr;
+}
+
 Stadium* AnyStadium(BuildContext& context)
 {
-    const StadiumTable& stadiums = *context.GetDatabase().GetStadiumTable();
-    const int32_t count = static_cast<int32_t>(stadiums.GetCount());
-    return count > 0 ? stadiums.GetAt(context.Between(0, count - 1)) : nullptr;
+    return AnyOf(context, *context.GetDatabase().GetStadiumTable());
+}
+
+Competition* AnyCompetition(BuildContext& context)
+{
+    return AnyOf(context, *context.GetDatabase().GetCompetitionTable());
 }
 
 ShortDate AnyDate(BuildContext& context, int32_t firstYear, int32_t lastYear)
@@ -59,6 +70,7 @@ void NameClub(BuildContext& context, Club& club)
 
 void SetFacts(BuildContext& context, Club& club)
 {
+    club.SetNation(AnyOf(context, *context.GetDatabase().GetNationTable()));
     club.SetYearFounded(static_cast<uint16_t>(context.Between(1857, 1990)));
     club.SetProfessionalStatus(static_cast<uint8_t>(context.Between(1, 3)));
     club.SetMorale(static_cast<int8_t>(context.Between(1, 20)));
@@ -88,6 +100,11 @@ void SetFirstTeam(BuildContext& context, Club& club)
 {
     club.SetReputation(static_cast<uint16_t>(context.Between(100, 10000)));
     club.SetStadium(AnyStadium(context));
+    club.SetDivision(AnyCompetition(context));
+    club.SetLastDivision(AnyCompetition(context));
+    club.SetNextDivision(club.GetDivision());
+    if (context.Chance(20))
+        club.SetContinentalCup(AnyCompetition(context));
     club.SetLastPosition(static_cast<uint8_t>(context.Between(1, 24)));
     club.SetContinentalSeeding(static_cast<int8_t>(context.Between(0, 4)));
     club.SetTransferBudget(context.Between(0, 20000000));
@@ -112,6 +129,7 @@ void SetFirstTeam(BuildContext& context, Club& club)
             const uint8_t won = static_cast<uint8_t>(context.Between(0, played));
             const uint8_t drawn = static_cast<uint8_t>(context.Between(0, played - won));
             line->SetYear(static_cast<uint16_t>(2006 - s));
+            line->SetDivision(AnyCompetition(context));
             line->SetPosition(static_cast<uint8_t>(context.Between(1, 24)));
             line->SetPlayed(played);
             line->SetWon(won);
@@ -160,12 +178,16 @@ void AddLists(BuildContext& context, Club& club, size_t index)
         }
     }
     if (context.Chance(30)) {
-        if (ClubRegionalDivision* division = club.AddRegionalDivision())
+        if (ClubRegionalDivision* division = club.AddRegionalDivision()) {
             division->SetRegionalLevel(static_cast<uint8_t>(context.Between(1, 5)));
+            division->SetDivision(AnyCompetition(context));
+        }
     }
     if (context.Chance(20)) {
-        if (AlternativeStadium* ground = club.AddAlternativeStadium())
+        if (AlternativeStadium* ground = club.AddAlternativeStadium()) {
             ground->SetStadium(AnyStadium(context));
+            ground->SetCompetition(AnyCompetition(context));
+        }
     }
     if (context.Chance(20)) {
         const size_t seasons = static_cast<size_t>(context.Between(1, 5));
