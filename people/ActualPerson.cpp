@@ -43,6 +43,7 @@ ActualPerson::~ActualPerson()
     delete m_jobPreferences;
     delete m_languages;
     delete m_contracts;
+    DeleteInjuriesAndHistories();
 }
 
 bool ActualPerson::CreateNew()
@@ -176,6 +177,7 @@ bool ActualPerson::LinkUp(Database& database)
         m_contracts->LinkUp(database);
     if (m_preferences != nullptr)
         m_preferences->LinkUp(database);
+    LinkUpHistories(database);
     CountReference(m_firstName);
     CountReference(m_secondName);
     CountReference(m_commonName);

@@ -9,6 +9,7 @@
 
 #include <wx/string.h>
 
+#include <cstddef>
 #include <cstdint>
 
 class City;
@@ -22,6 +23,8 @@ class FutureTransfer;
 class JobPreferences;
 class Loan;
 class Nation;
+class NonPlayingHistory;
+class NonPlayingHistoryEntry;
 class NonPlayer;
 class Official;
 class PersonData;
@@ -31,8 +34,12 @@ class PersonName;
 class PersonNameTable;
 class PersonPreferences;
 class Player;
+class PlayingHistory;
+class PlayingHistoryEntry;
 class Relationship;
 class Retirement;
+class StartingInjury;
+class StartingInjuryArray;
 class Team;
 
 // A living person of the game: a non-player (type 1), a player (2), both
@@ -194,6 +201,31 @@ public:
     uint8_t GetLanguageCount() const;
     PersonLanguageLink* GetLanguageAt(uint8_t index) const;
 
+    // Starting injuries: records of the StartingInjuryTable the person
+    // lists in table order.
+    uint8_t GetStartingInjuryCount() const;
+    StartingInjury* GetStartingInjuryAt(uint8_t index) const;
+    // Lists an existing starting injury (its link-up after loading).
+    void AttachStartingInjury(StartingInjury* injury);
+    // Takes the injury out of the list and out of its table, which deletes
+    // it; nothing without a list or for null.
+    void DeleteStartingInjury(StartingInjury* injury);
+
+    // History lines, owned by their lists and stored in the history files;
+    // at most 255 of each. Adding creates the list on first use and answers
+    // false, taking nothing, when the list is full.
+    bool AddPlayingHistoryEntry(PlayingHistoryEntry* entry);
+    uint8_t GetPlayingHistoryCount() const;
+    PlayingHistoryEntry* GetPlayingHistoryEntryAt(size_t index) const;
+    // The first line (null without one) and the number of lines.
+    uint8_t GetFirstPlayingHistoryEntry(PlayingHistoryEntry*& entry) const;
+    PlayingHistory* GetPlayingHistory() const { return m_playingHistory; }
+    bool AddNonPlayingHistoryEntry(NonPlayingHistoryEntry* entry);
+    uint8_t GetNonPlayingHistoryCount() const;
+    NonPlayingHistoryEntry* GetNonPlayingHistoryEntryAt(size_t index) const;
+    uint8_t GetFirstNonPlayingHistoryEntry(NonPlayingHistoryEntry*& entry) const;
+    NonPlayingHistory* GetNonPlayingHistory() const { return m_nonPlayingHistory; }
+
 
 private:
     bool ReadParts(BufferedDataInputStream& stream);
@@ -211,6 +243,9 @@ private:
     void DropNonPlayer();
     void CreatePersonData();
     void DeletePersonData();
+    // The starting-injury and history lists (people/ActualPersonLists.cpp).
+    void LinkUpHistories(Database& database);
+    void DeleteInjuriesAndHistories();
 
     uint8_t m_personType;
     NonPlayer* m_nonPlayer = nullptr;
@@ -247,6 +282,9 @@ private:
     Retirement* m_playingRetirement = nullptr;
     Retirement* m_nonPlayingRetirement = nullptr;
     PersonLanguageArray* m_languages = nullptr;
+    StartingInjuryArray* m_startingInjuries = nullptr;
+    PlayingHistory* m_playingHistory = nullptr;
+    NonPlayingHistory* m_nonPlayingHistory = nullptr;
 };
 
 #endif

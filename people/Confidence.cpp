@@ -1,13 +1,35 @@
 #include "people/Confidence.h"
 
-// Body not read yet: a table that holds any of these fails to load, and
-// one that was given any fails to save.
-bool Confidence::Read(BufferedDataInputStream&)
+#include "core/BufferedDataInputStream.h"
+#include "core/BufferedDataOutputStream.h"
+#include "core/Database.h"
+#include "people/ActualPerson.h"
+
+VEX_IMPLEMENT_POOLED(Confidence, 1024)
+
+bool Confidence::CreateNew()
 {
-    return false;
+    m_boardConfidence = 0;
+    m_fanConfidence = 0;
+    return DatabaseRecord::CreateNew();
 }
 
-bool Confidence::Write(BufferedDataOutputStream&)
+bool Confidence::Read(BufferedDataInputStream& stream)
 {
-    return false;
+    return m_person.Read(stream) && stream.ReadUInt16(m_boardConfidence) && stream.ReadUInt16(m_fanConfidence) &&
+           DatabaseRecord::Read(stream);
+}
+
+bool Confidence::Write(BufferedDataOutputStream& stream)
+{
+    return m_person.WriteIndex(stream) && stream.WriteUInt16(m_boardConfidence) &&
+           stream.WriteUInt16(m_fanConfidence) && DatabaseRecord::Write(stream);
+}
+
+bool Confidence::LinkUp(Database& database)
+{
+    Person* person = database.ResolvePersonPointer(m_person);
+    if (person != nullptr && person->IsActualPerson())
+        person->AsActualPerson()->SetConfidence(this);
+    return true;
 }

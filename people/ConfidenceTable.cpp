@@ -1,5 +1,7 @@
 #include "people/ConfidenceTable.h"
 
+#include "people/PersonLinkTableOps.h"
+
 namespace {
 
 TableTraits MakeTraits()
@@ -17,4 +19,9 @@ TableTraits MakeTraits()
 
 ConfidenceTable::ConfidenceTable() : DatabaseTable<Confidence>(MakeTraits())
 {
+}
+
+void ConfidenceTable::RemovePerson(const Person* person)
+{
+    vex::RemoveRecordsOfPerson(*this, person);
 }

@@ -1,13 +1,58 @@
 #include "people/FutureTransfer.h"
 
-// Body not read yet: a table that holds any of these fails to load, and
-// one that was given any fails to save.
-bool FutureTransfer::Read(BufferedDataInputStream&)
+#include "core/BufferedDataInputStream.h"
+#include "core/BufferedDataOutputStream.h"
+#include "core/Database.h"
+#include "people/ActualPerson.h"
+#include "world/Club.h"
+#include "world/Team.h"
+
+VEX_IMPLEMENT_POOLED(FutureTransfer, 200)
+
+bool FutureTransfer::CreateNew()
 {
-    return false;
+    m_transferDate.SetToStartDate();
+    m_transferDate.AddYears(1);
+    m_fee = -1;
+    m_wage = -1;
+    m_carried = 0;
+    m_contractEndDate = ShortDate();
+    m_newJob = 0;
+    return DatabaseRecord::CreateNew();
 }
 
-bool FutureTransfer::Write(BufferedDataOutputStream&)
+bool FutureTransfer::Read(BufferedDataInputStream& stream)
 {
-    return false;
+    return m_person.Read(stream) && m_team.Read(stream) && stream.ReadEmbeddedObject(m_transferDate) &&
+           stream.ReadInt32(m_fee) && stream.ReadInt32(m_wage) && stream.ReadInt8(m_carried) &&
+           stream.ReadEmbeddedObject(m_contractEndDate) && stream.ReadUInt8(m_newJob) &&
+           DatabaseRecord::Read(stream);
+}
+
+bool FutureTransfer::Write(BufferedDataOutputStream& stream)
+{
+    return m_person.WriteIndex(stream) && m_team.WriteIndex(stream) &&
+           stream.WriteEmbeddedObject(m_transferDate) && stream.WriteInt32(m_fee) && stream.WriteInt32(m_wage) &&
+           stream.WriteInt8(m_carried) && stream.WriteEmbeddedObject(m_contractEndDate) &&
+           stream.WriteUInt8(m_newJob) && DatabaseRecord::Write(stream);
+}
+
+bool FutureTransfer::LinkUp(Database& database)
+{
+    Person* person = database.ResolvePersonPointer(m_person);
+    database.ResolveTeamPointer(m_team);
+    if (person != nullptr && person->IsActualPerson())
+        person->AsActualPerson()->SetFutureTransfer(this);
+    return true;
+}
+
+Club* FutureTransfer::GetClub() const
+{
+    const Team* team = m_team.Get();
+    return team != nullptr ? team->GetClub() : nullptr;
+}
+
+void FutureTransfer::SetClub(Club* club)
+{
+    m_team = club != nullptr ? club->GetMainTeam() : nullptr;
 }

@@ -1,5 +1,7 @@
 #include "people/FutureTransferTable.h"
 
+#include "people/PersonLinkTableOps.h"
+
 namespace {
 
 TableTraits MakeTraits()
@@ -17,4 +19,9 @@ TableTraits MakeTraits()
 
 FutureTransferTable::FutureTransferTable() : DatabaseTable<FutureTransfer>(MakeTraits())
 {
+}
+
+void FutureTransferTable::RemovePerson(const Person* person)
+{
+    vex::RemoveRecordsOfPerson(*this, person);
 }

@@ -4,11 +4,17 @@
 #include "core/DatabaseTable.h"
 #include "people/FutureTransfer.h"
 
+class Person;
+
 // Every FutureTransfer record of the database.
 class FutureTransferTable : public DatabaseTable<FutureTransfer>
 {
 public:
     FutureTransferTable();
+
+    // Removes and deletes every record of the person; the person's own
+    // clean-up runs first and takes the record it links.
+    void RemovePerson(const Person* person);
 };
 
 #endif

@@ -1,13 +1,62 @@
 #include "people/Loan.h"
 
-// Body not read yet: a table that holds any of these fails to load, and
-// one that was given any fails to save.
-bool Loan::Read(BufferedDataInputStream&)
+#include "core/BufferedDataInputStream.h"
+#include "core/BufferedDataOutputStream.h"
+#include "core/Database.h"
+#include "people/ActualPerson.h"
+#include "world/Club.h"
+#include "world/Team.h"
+
+VEX_IMPLEMENT_POOLED(Loan, 1024)
+
+bool Loan::CreateNew()
 {
-    return false;
+    m_startDate.SetToStartDate();
+    m_endDate.SetToStartDate();
+    m_endDate.AddYears(1);
+    m_flags = 0;
+    m_squadNumber = -1;
+    m_futureCash = -1;
+    m_wagesPercentage = 50;
+    return DatabaseRecord::CreateNew();
 }
 
-bool Loan::Write(BufferedDataOutputStream&)
+bool Loan::Read(BufferedDataInputStream& stream)
 {
-    return false;
+    return m_person.Read(stream) && m_team.Read(stream) && stream.ReadEmbeddedObject(m_startDate) &&
+           stream.ReadEmbeddedObject(m_endDate) && stream.ReadUInt8(m_flags) && stream.ReadInt8(m_squadNumber) &&
+           stream.ReadInt32(m_futureCash) && stream.ReadInt8(m_wagesPercentage) && DatabaseRecord::Read(stream);
+}
+
+bool Loan::Write(BufferedDataOutputStream& stream)
+{
+    return m_person.WriteIndex(stream) && m_team.WriteIndex(stream) && stream.WriteEmbeddedObject(m_startDate) &&
+           stream.WriteEmbeddedObject(m_endDate) && stream.WriteUInt8(m_flags) &&
+           stream.WriteInt8(m_squadNumber) && stream.WriteInt32(m_futureCash) &&
+           stream.WriteInt8(m_wagesPercentage) && DatabaseRecord::Write(stream);
+}
+
+bool Loan::LinkUp(Database& database)
+{
+    Person* person = database.ResolvePersonPointer(m_person);
+    database.ResolveTeamPointer(m_team);
+    if (person != nullptr && person->IsActualPerson())
+        person->AsActualPerson()->SetLoan(this);
+    return true;
+}
+
+Club* Loan::GetClub() const
+{
+    const Team* team = m_team.Get();
+    return team != nullptr ? team->GetClub() : nullptr;
+}
+
+void Loan::SetClub(Club* club)
+{
+    m_team = club != nullptr ? club->GetMainTeam() : nullptr;
+}
+
+void Loan::SetCanBeRecalled(bool recall)
+{
+    m_flags = static_cast<uint8_t>(recall ? (m_flags | kRecallFlag) : (m_flags & ~kRecallFlag));
 }

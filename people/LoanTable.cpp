@@ -1,5 +1,7 @@
 #include "people/LoanTable.h"
 
+#include "people/PersonLinkTableOps.h"
+
 namespace {
 
 TableTraits MakeTraits()
@@ -17,4 +19,9 @@ TableTraits MakeTraits()
 
 LoanTable::LoanTable() : DatabaseTable<Loan>(MakeTraits())
 {
+}
+
+void LoanTable::RemovePerson(const Person* person)
+{
+    vex::RemoveRecordsOfPerson(*this, person);
 }

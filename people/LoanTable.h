@@ -4,11 +4,17 @@
 #include "core/DatabaseTable.h"
 #include "people/Loan.h"
 
+class Person;
+
 // Every Loan record of the database.
 class LoanTable : public DatabaseTable<Loan>
 {
 public:
     LoanTable();
+
+    // Removes and deletes every record of the person; the person's own
+    // clean-up runs first and takes the record it links.
+    void RemovePerson(const Person* person);
 };
 
 #endif

@@ -1,13 +1,39 @@
 #include "people/MonthlyInstallments.h"
 
-// Body not read yet: a table that holds any of these fails to load, and
-// one that was given any fails to save.
-bool MonthlyInstallments::Read(BufferedDataInputStream&)
+#include "core/BufferedDataInputStream.h"
+#include "core/BufferedDataOutputStream.h"
+#include "core/Database.h"
+#include "people/Person.h"
+#include "world/Club.h"
+
+VEX_IMPLEMENT_POOLED(MonthlyInstallments, 10)
+
+bool MonthlyInstallments::CreateNew()
 {
-    return false;
+    m_values[0] = 0;
+    m_values[1] = 0;
+    return DatabaseRecord::CreateNew();
 }
 
-bool MonthlyInstallments::Write(BufferedDataOutputStream&)
+bool MonthlyInstallments::Read(BufferedDataInputStream& stream)
 {
-    return false;
+    return m_person.Read(stream) && m_firstClub.Read(stream) && m_secondClub.Read(stream) &&
+           stream.ReadInt32(m_values[0]) && stream.ReadInt32(m_values[1]) && DatabaseRecord::Read(stream);
+}
+
+bool MonthlyInstallments::Write(BufferedDataOutputStream& stream)
+{
+    return m_person.WriteUniqueId(stream) && m_firstClub.WriteUniqueId(stream) &&
+           m_secondClub.WriteUniqueId(stream) && stream.WriteInt32(m_values[0]) &&
+           stream.WriteInt32(m_values[1]) && DatabaseRecord::Write(stream);
+}
+
+bool MonthlyInstallments::LinkUp(Database& database)
+{
+    database.ResolvePersonIDPointer(m_person);
+    if (Club* first = database.ResolveClubIDPointer(m_firstClub))
+        first->AddMonthlyInstallments(this);
+    if (Club* second = database.ResolveClubIDPointer(m_secondClub))
+        second->AddMonthlyInstallments(this);
+    return true;
 }

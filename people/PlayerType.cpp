@@ -1,13 +1,22 @@
 #include "people/PlayerType.h"
 
-// Body not read yet: a table that holds any of these fails to load, and
-// one that was given any fails to save.
-bool PlayerType::Read(BufferedDataInputStream&)
+#include "core/BufferedDataInputStream.h"
+#include "core/BufferedDataOutputStream.h"
+
+VEX_IMPLEMENT_POOLED(PlayerType, 350)
+
+bool PlayerType::CreateNew()
 {
-    return false;
+    m_value = 0;
+    return DatabaseRecord::CreateNew();
 }
 
-bool PlayerType::Write(BufferedDataOutputStream&)
+bool PlayerType::Read(BufferedDataInputStream& stream)
 {
-    return false;
+    return stream.ReadUInt8(m_value) && DatabaseRecord::Read(stream);
+}
+
+bool PlayerType::Write(BufferedDataOutputStream& stream)
+{
+    return stream.WriteUInt8(m_value) && DatabaseRecord::Write(stream);
 }

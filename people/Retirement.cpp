@@ -1,13 +1,43 @@
 #include "people/Retirement.h"
 
-// Body not read yet: a table that holds any of these fails to load, and
-// one that was given any fails to save.
-bool Retirement::Read(BufferedDataInputStream&)
+#include "core/BufferedDataInputStream.h"
+#include "core/BufferedDataOutputStream.h"
+#include "core/Database.h"
+#include "people/ActualPerson.h"
+
+VEX_IMPLEMENT_POOLED(Retirement, 1200)
+
+bool Retirement::CreateNew()
 {
-    return false;
+    m_date = ShortDate();
+    m_playing = true;
+    return DatabaseRecord::CreateNew();
 }
 
-bool Retirement::Write(BufferedDataOutputStream&)
+bool Retirement::Read(BufferedDataInputStream& stream)
 {
-    return false;
+    if (!m_person.Read(stream) || !stream.ReadEmbeddedObject(m_date))
+        return false;
+    if (stream.GetDataVersion() >= kPlayingFlagVersion && !stream.ReadBool(m_playing))
+        return false;
+    return DatabaseRecord::Read(stream);
+}
+
+bool Retirement::Write(BufferedDataOutputStream& stream)
+{
+    return m_person.WriteUniqueId(stream) && stream.WriteEmbeddedObject(m_date) && stream.WriteBool(m_playing) &&
+           DatabaseRecord::Write(stream);
+}
+
+bool Retirement::LinkUp(Database& database)
+{
+    Person* person = database.ResolvePersonIDPointer(m_person);
+    if (person != nullptr && person->IsActualPerson()) {
+        ActualPerson* actual = person->AsActualPerson();
+        if (m_playing)
+            actual->SetPlayingRetirement(this);
+        else
+            actual->SetNonPlayingRetirement(this);
+    }
+    return true;
 }

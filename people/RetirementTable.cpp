@@ -1,5 +1,7 @@
 #include "people/RetirementTable.h"
 
+#include "people/PersonLinkTableOps.h"
+
 namespace {
 
 TableTraits MakeTraits()
@@ -17,4 +19,9 @@ TableTraits MakeTraits()
 
 RetirementTable::RetirementTable() : DatabaseTable<Retirement>(MakeTraits())
 {
+}
+
+void RetirementTable::RemovePerson(const Person* person)
+{
+    vex::RemoveRecordsOfPerson(*this, person);
 }

@@ -1,13 +1,67 @@
 #include "people/StageName.h"
 
-// Body not read yet: a table that holds any of these fails to load, and
-// one that was given any fails to save.
-bool StageName::Read(BufferedDataInputStream&)
+#include "core/BufferedDataInputStream.h"
+#include "core/BufferedDataOutputStream.h"
+#include "core/DBSectionArray.h"
+#include "core/FourCC.h"
+
+#include <wx/intl.h>
+
+VEX_IMPLEMENT_POOLED(StageName, 200)
+
+bool StageName::CreateNew()
 {
-    return false;
+    for (OldField& field : m_oldFields)
+        field.value = 0;
+    return DatabaseRecord::CreateNew();
 }
 
-bool StageName::Write(BufferedDataOutputStream&)
+bool StageName::Read(BufferedDataInputStream& stream)
 {
-    return false;
+    if (stream.GetDataVersion() <= kLastOldFieldsVersion) {
+        for (OldField& field : m_oldFields) {
+            field.text.clear();
+            if (!stream.ReadString(field.text) || !stream.ReadInt8(field.value))
+                return false;
+        }
+    }
+    return DatabaseRecord::Read(stream);
+}
+
+bool StageName::Write(BufferedDataOutputStream& stream)
+{
+    return DatabaseRecord::Write(stream);
+}
+
+bool StageName::GetName(wxString& name) const
+{
+    const StageNameLang* entry = GetCurrentLanguageEntry();
+    if (entry == nullptr)
+        return false;
+    name = entry->GetName();
+    return true;
+}
+
+bool StageName::MatchesName(const wxString& text) const
+{
+    const StageNameLang* entry = GetCurrentLanguageEntry();
+    return entry != nullptr && (NameContainsSearch(entry->GetName(), text) ||
+                                NameContainsSearch(entry->GetShortName(), text) ||
+                                NameContainsSearch(entry->GetPluralName(), text));
+}
+
+bool StageName::GetSections(DBSectionArray& sections) const
+{
+    sections.Add(new DatabaseRecordSection(_("Details"), vex::FourCC("stnd"), vex::FourCC("snid")));
+    return true;
+}
+
+uint32_t StageName::GetDefaultSection() const
+{
+    return vex::FourCC("stnd");
+}
+
+uint32_t StageName::GetImageCode() const
+{
+    return vex::FourCC("sndi");
 }

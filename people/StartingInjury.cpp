@@ -1,13 +1,44 @@
 #include "people/StartingInjury.h"
 
-// Body not read yet: a table that holds any of these fails to load, and
-// one that was given any fails to save.
-bool StartingInjury::Read(BufferedDataInputStream&)
+#include "core/BufferedDataInputStream.h"
+#include "core/BufferedDataOutputStream.h"
+#include "core/Database.h"
+#include "people/ActualPerson.h"
+#include "world/Injury.h"
+
+VEX_IMPLEMENT_POOLED(StartingInjury, 1024)
+
+bool StartingInjury::CreateNew()
 {
-    return false;
+    m_startDate.SetToStartDate();
+    m_endDate = m_startDate;
+    m_endDate.AddMonths(1);
+    m_future = false;
+    m_permanent = false;
+    m_severity = 0;
+    return DatabaseRecord::CreateNew();
 }
 
-bool StartingInjury::Write(BufferedDataOutputStream&)
+bool StartingInjury::Read(BufferedDataInputStream& stream)
 {
-    return false;
+    return m_person.Read(stream) && m_injury.Read(stream) && stream.ReadEmbeddedObject(m_startDate) &&
+           stream.ReadEmbeddedObject(m_endDate) && stream.ReadBool(m_future) && stream.ReadBool(m_permanent) &&
+           stream.ReadInt8(m_severity) && DatabaseRecord::Read(stream);
+}
+
+bool StartingInjury::Write(BufferedDataOutputStream& stream)
+{
+    return m_person.WriteIndex(stream) && m_injury.WriteIndex(stream) &&
+           stream.WriteEmbeddedObject(m_startDate) && stream.WriteEmbeddedObject(m_endDate) &&
+           stream.WriteBool(m_future) && stream.WriteBool(m_permanent) && stream.WriteInt8(m_severity) &&
+           DatabaseRecord::Write(stream);
+}
+
+bool StartingInjury::LinkUp(Database& database)
+{
+    Person* person = database.ResolvePersonPointer(m_person);
+    database.ResolveInjuryPointer(m_injury);
+    if (person != nullptr && person->IsActualPerson())
+        person->AsActualPerson()->AttachStartingInjury(this);
+    return true;
 }

@@ -2,15 +2,55 @@
 #define VEX_PEOPLE_STARTINGINJURY_H
 
 #include "core/DatabaseRecord.h"
+#include "core/PoolAllocator.h"
+#include "core/RecordRef.h"
+#include "core/ShortDate.h"
 
-// An injury a person has when the game starts.
+#include <cstdint>
+
+class Injury;
+class Person;
+
+// An injury a person starts the game with. The person lists it when the
+// record is linked up.
+//
+// On file: int32 person index, int32 injury index, start date, end date,
+// u8 future, u8 permanent, s8 severity, trailer.
 class StartingInjury : public DatabaseRecord
 {
+    VEX_DECLARE_POOLED(StartingInjury)
+
 public:
     StartingInjury() = default;
 
+    bool CreateNew() override;
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
+    bool LinkUp(Database& database) override;
+
+    Person* GetPerson() const { return m_person.Get(); }
+    void SetPerson(Person* person) { m_person = person; }
+    Injury* GetInjury() const { return m_injury.Get(); }
+    void SetInjury(Injury* injury) { m_injury = injury; }
+    const ShortDate& GetStartDate() const { return m_startDate; }
+    void SetStartDate(const ShortDate& date) { m_startDate = date; }
+    const ShortDate& GetEndDate() const { return m_endDate; }
+    void SetEndDate(const ShortDate& date) { m_endDate = date; }
+    bool IsFuture() const { return m_future; }
+    void SetFuture(bool future) { m_future = future; }
+    bool IsPermanent() const { return m_permanent; }
+    void SetPermanent(bool permanent) { m_permanent = permanent; }
+    int8_t GetSeverity() const { return m_severity; }
+    void SetSeverity(int8_t severity) { m_severity = severity; }
+
+private:
+    RecordRef<Person> m_person;
+    RecordRef<Injury> m_injury;
+    ShortDate m_startDate;
+    ShortDate m_endDate;
+    bool m_future = false;
+    bool m_permanent = false;
+    int8_t m_severity = 0;
 };
 
 #endif

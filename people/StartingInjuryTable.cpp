@@ -1,5 +1,8 @@
 #include "people/StartingInjuryTable.h"
 
+#include "people/ActualPerson.h"
+#include "people/PersonLinkTableOps.h"
+
 namespace {
 
 TableTraits MakeTraits()
@@ -17,4 +20,25 @@ TableTraits MakeTraits()
 
 StartingInjuryTable::StartingInjuryTable() : DatabaseTable<StartingInjury>(MakeTraits())
 {
+}
+
+void StartingInjuryTable::RemoveInjury(const Injury* injury)
+{
+    if (injury == nullptr)
+        return;
+    for (int32_t i = static_cast<int32_t>(GetCount()); i-- > 0;) {
+        StartingInjury* record = GetAt(i);
+        if (record == nullptr || record->GetInjury() != injury)
+            continue;
+        Person* person = record->GetPerson();
+        if (person != nullptr && person->IsActualPerson())
+            person->AsActualPerson()->DeleteStartingInjury(record);
+        else
+            RemoveRecord(record);
+    }
+}
+
+void StartingInjuryTable::RemovePerson(const Person* person)
+{
+    vex::RemoveRecordsOfPerson(*this, person);
 }

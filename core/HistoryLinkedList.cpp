@@ -1,0 +1,203 @@
+#include "core/HistoryLinkedList.h"
+
+#include "core/CheckedFileOutputStream.h"
+#include "core/Database.h"
+#include "core/DatabaseInputFile.h"
+#include "core/DatabaseProgress.h"
+#include "core/HistoryLineTraits.h"
+#include "core/VexDataOutputFile.h"
+#include "people/PersonTable.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+namespace {
+
+constexpr uint16_t kOldestIndexVersion = 1016;
+constexpr uint16_t kIndexVersion = 1143;
+constexpr uint16_t kLineFileVersion = 1;
+constexpr int32_t kEndOfChain = -1;
+constexpr wxFileOffset kSlotSize = 8;
+// A person's list counts its lines in one byte.
+constexpr size_t kMaxLinesPerPerson = 255;
+// Offsets on file are int32.
+constexpr wxFileOffset kLargestOffset = INT32_MAX;
+
+// One file being written: the checked descriptor and the header writer
+// over it.
+struct OutputFile
+{
+    bool Open(const wxFileName& folder, const wxString& name, uint16_t version)
+    {
+        const wxString path = wxFileName(folder.GetPath(), name).GetFullPath();
+        // A planted link is never written through.
+        const int fd = ::open(path.fn_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0)
+            return false;
+        stream.reset(new CheckedFileOutputStream(fd));
+        file.reset(new VexDataOutputFile(*stream, VexDataInputFile::kFileTag, version));
+        return stream->IsOk();
+    }
+
+    // Everything reached the disk.
+    bool Finish()
+    {
+        const bool flushed = file->Flush();
+        file.reset();
+        return stream->Close() && flushed;
+    }
+
+    std::unique_ptr<CheckedFileOutputStream> stream;
+    std::unique_ptr<VexDataOutputFile> file;
+};
+
+// Follows one person's chain through the data file. Each line must start
+// inside the file and no earlier than the end of the previous line's
+// next-line offset, so the walk always moves forward and ends.
+template <class T>
+bool ReadChain(ActualPerson& person, int32_t offset, DatabaseInputFile& data)
+{
+    VexDataInputFile& file = data.File();
+    wxFileOffset earliest = 0;
+    while (offset != kEndOfChain) {
+        if (offset < earliest || offset >= data.GetBodyLength())
+            return false;
+        if (file.SeekI(offset) != offset)
+            return false;
+        T* line = new T;
+        if (!file.ReadObject(line) || !HistoryLineTraits<T>::Add(person, line)) {
+            // A line that fails to read, or one past what the list can hold.
+            delete line;
+            return false;
+        }
+        if (!file.ReadInt32(offset))
+            return false;
+        earliest = file.TellI();
+    }
+    return true;
+}
+
+} // namespace
+
+template <class T> bool HistoryLinkedList<T>::Load(const wxFileName& folder, DatabaseProgress* progress)
+{
+    if (m_database == nullptr)
+        return false;
+    DatabaseInputFile index;
+    DatabaseInputFile ids;
+    DatabaseInputFile data;
+    if (!index.Open(folder, GetFileName("_index")) || index.GetDataVersion() < kOldestIndexVersion ||
+        index.GetDataVersion() > kIndexVersion)
+        return false;
+    if (!ids.Open(folder, GetFileName("_id")) || ids.GetDataVersion() != kLineFileVersion)
+        return false;
+    if (!data.Open(folder, GetFileName("_dt")) || data.GetDataVersion() != kLineFileVersion)
+        return false;
+    // The lines are laid out as the index file's version says.
+    data.File().SetDataVersion(index.GetDataVersion());
+
+    int32_t count = 0;
+    if (!index.File().ReadInt32(count))
+        return false;
+    if (progress != nullptr)
+        progress->BeginPart(count);
+    const PersonTable& people = *m_database->GetPersonTable();
+    for (int32_t i = 0; i < count; ++i) {
+        int32_t uniqueId = -1;
+        int32_t slot = -1;
+        if (!index.File().ReadInt32(uniqueId) || !index.File().ReadInt32(slot))
+            return false;
+        Person* person = people.FindByID(uniqueId);
+        if (person == nullptr || !person->IsActualPerson())
+            continue;
+        const wxFileOffset slotOffset = static_cast<wxFileOffset>(slot) * kSlotSize;
+        if (slot < 0 || slotOffset + kSlotSize > ids.GetBodyLength())
+            return false;
+        int32_t first = kEndOfChain;
+        if (ids.File().SeekI(slotOffset) != slotOffset || !ids.File().ReadInt32(first))
+            return false;
+        if (!ReadChain<T>(*person->AsActualPerson(), first, data))
+            return false;
+        if (progress != nullptr)
+            progress->SetPartValue(i + 1);
+    }
+    return true;
+}
+
+template <class T> bool HistoryLinkedList<T>::Save(const wxFileName& folder, DatabaseProgress* progress)
+{
+    using Traits = HistoryLineTraits<T>;
+    if (m_database == nullptr)
+        return false;
+    OutputFile index;
+    OutputFile ids;
+    OutputFile data;
+    if (!index.Open(folder, GetFileName("_index"), kIndexVersion) ||
+        !ids.Open(folder, GetFileName("_id"), kLineFileVersion) ||
+        !data.Open(folder, GetFileName("_dt"), kLineFileVersion))
+        return false;
+
+    const PersonTable& people = *m_database->GetPersonTable();
+    const int32_t n = static_cast<int32_t>(people.GetCount());
+    // The lines a person lists, all of them: a list never holds more than a
+    // chain can be read back with, and nothing is cut off here.
+    auto linesOf = [&people](int32_t i) -> const typename Traits::List* {
+        const Person* person = people.GetAt(i);
+        const ActualPerson* actual = person != nullptr ? person->AsActualPerson() : nullptr;
+        const typename Traits::List* list = actual != nullptr ? Traits::GetList(*actual) : nullptr;
+        return list != nullptr && list->GetCount() > 0 ? list : nullptr;
+    };
+
+    // The count comes first, so all three files are written front to back.
+    int32_t listed = 0;
+    for (int32_t i = 0; i < n; ++i)
+        listed += linesOf(i) != nullptr ? 1 : 0;
+    if (!index.file->WriteInt32(listed))
+        return false;
+
+    if (progress != nullptr)
+        progress->BeginPart(n);
+    int32_t slot = 0;
+    for (int32_t i = 0; i < n; ++i) {
+        const typename Traits::List* lines = linesOf(i);
+        if (lines == nullptr)
+            continue;
+        if (lines->GetCount() > kMaxLinesPerPerson)
+            return false;
+        VexDataOutputFile& out = *data.file;
+        if (!index.file->WriteInt32(people.GetAt(i)->GetUniqueID()) || !index.file->WriteInt32(slot) ||
+            !ids.file->WriteInt32(static_cast<int32_t>(out.TellO())))
+            return false;
+        wxFileOffset last = 0;
+        for (size_t j = 0; j < lines->GetCount(); ++j) {
+            last = out.TellO();
+            if (last > kLargestOffset)
+                return false;
+            if (!out.WriteObject(lines->GetAt(j)))
+                return false;
+            const bool more = j + 1 < lines->GetCount();
+            const wxFileOffset next = out.TellO() + 4;
+            if (more && next > kLargestOffset)
+                return false;
+            if (!out.WriteInt32(more ? static_cast<int32_t>(next) : kEndOfChain))
+                return false;
+        }
+        if (!ids.file->WriteInt32(static_cast<int32_t>(last)))
+            return false;
+        ++slot;
+        if (progress != nullptr)
+            progress->SetPartValue(i + 1);
+    }
+    if (progress != nullptr)
+        progress->SetPartValue(n);
+    const bool indexDone = index.Finish();
+    const bool idsDone = ids.Finish();
+    return data.Finish() && idsDone && indexDone;
+}
+
+template class HistoryLinkedList<PlayingHistoryEntry>;
+template class HistoryLinkedList<NonPlayingHistoryEntry>;

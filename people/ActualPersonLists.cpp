@@ -1,0 +1,111 @@
+// A person's starting injuries and history lines.
+#include "people/ActualPerson.h"
+
+#include "core/Database.h"
+#include "people/NonPlayingHistory.h"
+#include "people/PlayingHistory.h"
+#include "people/StartingInjuryArray.h"
+#include "people/StartingInjuryTable.h"
+
+namespace {
+
+template <class List, class Entry> bool AddToList(List*& list, Entry* entry)
+{
+    if (entry == nullptr)
+        return false;
+    if (list == nullptr)
+        list = new List;
+    return list->Add(entry);
+}
+
+template <class List> uint8_t ListCount(const List* list)
+{
+    return list != nullptr ? static_cast<uint8_t>(list->GetCount()) : 0;
+}
+
+} // namespace
+
+void ActualPerson::DeleteInjuriesAndHistories()
+{
+    delete m_startingInjuries;
+    m_startingInjuries = nullptr;
+    delete m_playingHistory;
+    m_playingHistory = nullptr;
+    delete m_nonPlayingHistory;
+    m_nonPlayingHistory = nullptr;
+}
+
+void ActualPerson::LinkUpHistories(Database& database)
+{
+    if (m_playingHistory != nullptr)
+        m_playingHistory->LinkUp(database);
+    if (m_nonPlayingHistory != nullptr)
+        m_nonPlayingHistory->LinkUp(database);
+}
+
+uint8_t ActualPerson::GetStartingInjuryCount() const
+{
+    return ListCount(m_startingInjuries);
+}
+
+StartingInjury* ActualPerson::GetStartingInjuryAt(uint8_t index) const
+{
+    return m_startingInjuries != nullptr ? m_startingInjuries->GetAt(index) : nullptr;
+}
+
+void ActualPerson::AttachStartingInjury(StartingInjury* injury)
+{
+    if (m_startingInjuries == nullptr)
+        m_startingInjuries = new StartingInjuryArray;
+    m_startingInjuries->Add(injury);
+}
+
+void ActualPerson::DeleteStartingInjury(StartingInjury* injury)
+{
+    if (injury == nullptr || m_startingInjuries == nullptr)
+        return;
+    m_startingInjuries->Remove(injury);
+    Database::Get()->GetStartingInjuryTable()->RemoveRecord(injury);
+}
+
+bool ActualPerson::AddPlayingHistoryEntry(PlayingHistoryEntry* entry)
+{
+    return AddToList(m_playingHistory, entry);
+}
+
+uint8_t ActualPerson::GetPlayingHistoryCount() const
+{
+    return ListCount(m_playingHistory);
+}
+
+PlayingHistoryEntry* ActualPerson::GetPlayingHistoryEntryAt(size_t index) const
+{
+    return m_playingHistory != nullptr ? m_playingHistory->GetAt(index) : nullptr;
+}
+
+uint8_t ActualPerson::GetFirstPlayingHistoryEntry(PlayingHistoryEntry*& entry) const
+{
+    entry = GetPlayingHistoryEntryAt(0);
+    return GetPlayingHistoryCount();
+}
+
+bool ActualPerson::AddNonPlayingHistoryEntry(NonPlayingHistoryEntry* entry)
+{
+    return AddToList(m_nonPlayingHistory, entry);
+}
+
+uint8_t ActualPerson::GetNonPlayingHistoryCount() const
+{
+    return ListCount(m_nonPlayingHistory);
+}
+
+NonPlayingHistoryEntry* ActualPerson::GetNonPlayingHistoryEntryAt(size_t index) const
+{
+    return m_nonPlayingHistory != nullptr ? m_nonPlayingHistory->GetAt(index) : nullptr;
+}
+
+uint8_t ActualPerson::GetFirstNonPlayingHistoryEntry(NonPlayingHistoryEntry*& entry) const
+{
+    entry = GetNonPlayingHistoryEntryAt(0);
+    return GetNonPlayingHistoryCount();
+}

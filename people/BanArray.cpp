@@ -1,0 +1,3 @@
+#include "people/BanArray.h"
+
+VEX_IMPLEMENT_POOLED(BanArray, 300)

@@ -1,0 +1,58 @@
+#ifndef VEX_PEOPLE_HISTORYLISTOPS_H
+#define VEX_PEOPLE_HISTORYLISTOPS_H
+
+#include "core/DatabaseProgress.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class Database;
+class Team;
+
+// What the playing and the non-playing history lists do alike.
+namespace vex {
+
+// Moves the entry to position, or to the end when position lies past it.
+// Nothing when the entry is not listed or already there.
+template <class Entry> void MoveHistoryEntry(std::vector<Entry*>& items, Entry* entry, size_t position)
+{
+    const auto it = std::find(items.begin(), items.end(), entry);
+    if (it == items.end())
+        return;
+    const size_t from = static_cast<size_t>(it - items.begin());
+    if (from == position)
+        return;
+    items.erase(it);
+    position = std::min(position, items.size());
+    items.insert(items.begin() + static_cast<std::ptrdiff_t>(position), entry);
+}
+
+template <class List> void LinkUpHistory(List& list, Database& database, DatabaseProgress* progress)
+{
+    const size_t count = list.GetCount();
+    if (progress != nullptr)
+        progress->BeginPart(static_cast<int32_t>(count));
+    for (size_t i = 0; i < count; ++i) {
+        if (auto* entry = list.GetAt(i))
+            entry->LinkUp(database);
+        if (progress != nullptr)
+            progress->SetPartValue(static_cast<int32_t>(i + 1));
+    }
+}
+
+// Removes (and deletes) every line of the team, walking from the end so
+// that the indices still to be visited stay valid.
+template <class List> void RemoveHistoryTeam(List& list, const Team* team)
+{
+    for (size_t i = list.GetCount(); i-- > 0;) {
+        const auto* entry = list.GetAt(i);
+        if (entry != nullptr && entry->GetTeam() == team)
+            list.RemoveAt(i);
+    }
+}
+
+} // namespace vex
+
+#endif

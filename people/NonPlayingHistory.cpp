@@ -1,0 +1,20 @@
+#include "people/NonPlayingHistory.h"
+
+#include "people/HistoryListOps.h"
+
+VEX_IMPLEMENT_POOLED(NonPlayingHistory, 1024)
+
+void NonPlayingHistory::MoveTo(NonPlayingHistoryEntry* entry, size_t position)
+{
+    vex::MoveHistoryEntry(m_items, entry, position);
+}
+
+void NonPlayingHistory::LinkUp(Database& database, DatabaseProgress* progress)
+{
+    vex::LinkUpHistory(*this, database, progress);
+}
+
+void NonPlayingHistory::RemoveTeam(const Team* team)
+{
+    vex::RemoveHistoryTeam(*this, team);
+}

@@ -1,0 +1,79 @@
+#include "people/NonPlayingHistoryEntry.h"
+
+#include "core/BufferedDataInputStream.h"
+#include "core/BufferedDataOutputStream.h"
+#include "core/Database.h"
+#include "core/FourCC.h"
+#include "core/PropertyValue.h"
+#include "people/JobCodes.h"
+#include "world/Club.h"
+#include "world/Team.h"
+
+VEX_IMPLEMENT_POOLED(NonPlayingHistoryEntry, 1024)
+
+namespace {
+
+// Shown for a date that is not set.
+const wxString NoDateText = wxS("-");
+
+void SetDateOrNone(PropertyValue& value, const ShortDate& date)
+{
+    if (date.IsNull())
+        value.SetString(NoDateText);
+    else
+        value.SetDate(date.ToDateTime());
+}
+
+} // namespace
+
+bool NonPlayingHistoryEntry::Read(BufferedDataInputStream& stream)
+{
+    return m_team.Read(stream) && stream.ReadEmbeddedObject(m_dateJoined) &&
+           stream.ReadEmbeddedObject(m_dateLeft) && stream.ReadUInt8(m_job) && stream.ReadBool(m_flag);
+}
+
+bool NonPlayingHistoryEntry::Write(BufferedDataOutputStream& stream)
+{
+    return m_team.WriteUniqueId(stream) && stream.WriteEmbeddedObject(m_dateJoined) &&
+           stream.WriteEmbeddedObject(m_dateLeft) && stream.WriteUInt8(m_job) && stream.WriteBool(m_flag);
+}
+
+bool NonPlayingHistoryEntry::LinkUp(Database& database)
+{
+    database.ResolveTeamIDPointer(m_team);
+    return true;
+}
+
+Club* NonPlayingHistoryEntry::GetClub() const
+{
+    const Team* team = m_team.Get();
+    return team != nullptr ? team->GetClub() : nullptr;
+}
+
+void NonPlayingHistoryEntry::SetClub(Club* club)
+{
+    m_team = club != nullptr ? club->GetMainTeam() : nullptr;
+}
+
+bool NonPlayingHistoryEntry::GetProperty(uint32_t id, PropertyValue& value) const
+{
+    switch (id) {
+    case vex::FourCC("club"):
+        value.SetRecord(GetClub());
+        return true;
+    case vex::FourCC("nphb"): {
+        wxString label;
+        GetJobName(m_job, label);
+        value.SetString(label);
+        return true;
+    }
+    case vex::FourCC("nphj"):
+        SetDateOrNone(value, m_dateJoined);
+        return true;
+    case vex::FourCC("nphl"):
+        SetDateOrNone(value, m_dateLeft);
+        return true;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,3 @@
+#include "people/PlayerTypeLanguageArray.h"
+
+VEX_IMPLEMENT_POOLED(PlayerTypeLanguageArray, 350)

@@ -1,0 +1,20 @@
+#include "people/PlayingHistory.h"
+
+#include "people/HistoryListOps.h"
+
+VEX_IMPLEMENT_POOLED(PlayingHistory, 1024)
+
+void PlayingHistory::MoveTo(PlayingHistoryEntry* entry, size_t position)
+{
+    vex::MoveHistoryEntry(m_items, entry, position);
+}
+
+void PlayingHistory::LinkUp(Database& database, DatabaseProgress* progress)
+{
+    vex::LinkUpHistory(*this, database, progress);
+}
+
+void PlayingHistory::RemoveTeam(const Team* team)
+{
+    vex::RemoveHistoryTeam(*this, team);
+}

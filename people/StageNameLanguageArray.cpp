@@ -1,0 +1,3 @@
+#include "people/StageNameLanguageArray.h"
+
+VEX_IMPLEMENT_POOLED(StageNameLanguageArray, 200)

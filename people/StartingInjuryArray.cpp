@@ -1,0 +1,3 @@
+#include "people/StartingInjuryArray.h"
+
+VEX_IMPLEMENT_POOLED(StartingInjuryArray, 1024)
