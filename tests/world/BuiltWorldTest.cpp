@@ -1,5 +1,8 @@
 #include "core/Database.h"
 
+#include "people/PersonName.h"
+#include "people/PersonNameTable.h"
+
 #include "support/TempFolder.h"
 #include "tools/builder/DatabaseBuilder.h"
 #include "world/Award.h"
@@ -115,5 +118,44 @@ TEST_F(BuiltWorld, DeletingAnyAwardLeavesNoReferenceToIt)
         EXPECT_EQ(again.GetAwardTable()->FindByID(id), nullptr) << n;
         EXPECT_EQ(again.GetAwardHistoryTable()->GetCount(), histories) << n;
         EXPECT_EQ(HistoriesOfLostAwards(again), 0u) << n;
+    }
+}
+
+// A save sorts the name tables by nation before the nations' ranges are
+// computed, so the ranges describe the order written, and read back so.
+TEST_F(BuiltWorld, SavedNameRangesDescribeTheSortedNameTables)
+{
+    Database db;
+    ASSERT_TRUE(LoadEverything(db, s_folder->Path()));
+    NationTable& nations = *db.GetNationTable();
+    ASSERT_GE(nations.GetCount(), 2u);
+    Nation* first = nations.GetAt(0);
+    Nation* second = nations.GetAt(1);
+    PersonNameTable& names = *db.GetFirstNameTable();
+    const uint32_t before = names.GetCount();
+    for (Nation* nation : {second, static_cast<Nation*>(nullptr), first, second}) {
+        auto* name = new PersonName;
+        ASSERT_TRUE(name->CreateNew());
+        name->SetText("Name");
+        name->SetNation(nation);
+        names.AddRecord(name);
+    }
+    TempFolder saved;
+    ASSERT_TRUE(db.Save(wxFileName::DirName(saved.Path()), nullptr));
+
+    Database again;
+    ASSERT_TRUE(LoadEverything(again, saved.Path()));
+    const PersonNameTable& read = *again.GetFirstNameTable();
+    ASSERT_EQ(read.GetCount(), before + 4);
+    for (int n = 0; n < 2; ++n) {
+        const Nation* nation = again.GetNationTable()->GetAt(n);
+        const int32_t start = nation->GetNameStart(Nation::kFirstNames);
+        const int32_t count = nation->GetNameCount(Nation::kFirstNames);
+        ASSERT_GE(start, 0) << n;
+        ASSERT_GE(count, 1) << n;
+        for (int32_t i = 0; i < static_cast<int32_t>(read.GetCount()); ++i) {
+            const bool inRun = i >= start && i < start + count;
+            EXPECT_EQ(read.GetAt(i)->GetNation() == nation, inRun) << n << " at " << i;
+        }
     }
 }
