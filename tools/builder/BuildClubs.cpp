@@ -17,6 +17,7 @@
 #include "world/NationTable.h"
 #include "world/NextSalePercentageInfo.h"
 #include "world/PlayerBuyBackInfo.h"
+#include "world/Stadium.h"
 #include "world/StadiumTable.h"
 #include "world/Team.h"
 
@@ -223,6 +224,8 @@ bool BuildClubs(BuildContext& context)
         NameClub(context, *club);
         SetFacts(context, *club);
         SetFirstTeam(context, *club);
+        if (club->GetStadium() != nullptr && context.Chance(40))
+            club->GetStadium()->SetOwner(club);
         if (context.Chance(50))
             club->SetReserveStadium(AnyStadium(context));
         if (context.Chance(70)) {

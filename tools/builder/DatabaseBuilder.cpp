@@ -96,6 +96,8 @@ bool DatabaseBuilder::WriteEmptyFolder(const wxString& folder)
 
 bool DatabaseBuilder::Build(Database& database, const wxString& folder)
 {
+    if (&database != Database::Get())
+        return BuildThroughEditorDatabase(database, folder);
     if (!WriteEmptyFolder(folder))
         return false;
     database.SetLoadAllLanguages(true);
@@ -103,6 +105,29 @@ bool DatabaseBuilder::Build(Database& database, const wxString& folder)
     database.SetLoadNonPlayingHistories(true);
     const wxFileName target = wxFileName::DirName(folder);
     return database.Load(target, 0, nullptr) && RunSteps(database) && database.Save(target, nullptr);
+}
+
+// Records file what they create (a club's first team, debts, history
+// lines) in the editor's Database, so the steps run on that one; the caller's
+// Database then loads the result, and the editor's is left empty with its
+// load settings as they were.
+bool DatabaseBuilder::BuildThroughEditorDatabase(Database& database, const wxString& folder)
+{
+    Database& editor = *Database::Get();
+    const bool allLanguages = editor.IsLoadAllLanguages();
+    const bool playing = editor.IsLoadPlayingHistories();
+    const bool nonPlaying = editor.IsLoadNonPlayingHistories();
+    const bool built = Build(editor, folder);
+    editor.Clear();
+    editor.SetLoadAllLanguages(allLanguages);
+    editor.SetLoadPlayingHistories(playing);
+    editor.SetLoadNonPlayingHistories(nonPlaying);
+    if (!built)
+        return false;
+    database.SetLoadAllLanguages(true);
+    database.SetLoadPlayingHistories(true);
+    database.SetLoadNonPlayingHistories(true);
+    return database.Load(wxFileName::DirName(folder), 0, nullptr);
 }
 
 bool DatabaseBuilder::RunSteps(Database& database)

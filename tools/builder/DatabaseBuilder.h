@@ -25,6 +25,7 @@ public:
     static bool WriteEmptyFolder(const wxString& folder);
 
 private:
+    bool BuildThroughEditorDatabase(Database& database, const wxString& folder);
     bool RunSteps(Database& database);
 
     BuildOptions m_options;

@@ -1,0 +1,257 @@
+// A database made by the builder with clubs: deleting any club or team
+// leaves no reference to it anywhere, and the folder saved afterwards loads
+// and saves back byte for byte.
+#include "core/ClubLinkTable.h"
+#include "core/Database.h"
+#include "support/FolderSnapshot.h"
+#include "support/TempFolder.h"
+#include "tools/builder/DatabaseBuilder.h"
+#include "people/Relationship.h"
+#include "world/AlternativeStadium.h"
+#include "world/AveragePoints.h"
+#include "world/AveragePointsTable.h"
+#include "world/AwardHistory.h"
+#include "world/AwardHistoryTable.h"
+#include "world/Club.h"
+#include "world/ClubDebt.h"
+#include "world/ClubDebtTable.h"
+#include "world/ClubHistory.h"
+#include "world/ClubHistoryTable.h"
+#include "world/ClubLink.h"
+#include "world/ClubRecord.h"
+#include "world/ClubRecordTable.h"
+#include "world/ClubTable.h"
+#include "world/ClubUniqueArray.h"
+#include "world/Competition.h"
+#include "world/CompetitionHistory.h"
+#include "world/CompetitionHistoryTable.h"
+#include "world/CompetitionRegisteredTeam.h"
+#include "world/CompetitionRegisteredTeamArray.h"
+#include "world/CompetitionTable.h"
+#include "world/FutureRegen.h"
+#include "world/FutureRegenArray.h"
+#include "world/MediaSource.h"
+#include "world/MediaSourceTable.h"
+#include "world/Nation.h"
+#include "world/NationTable.h"
+#include "world/Stadium.h"
+#include "world/StadiumChange.h"
+#include "world/StadiumChangeTable.h"
+#include "world/StadiumTable.h"
+#include "world/Team.h"
+#include "world/TeamTable.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using References = std::multimap<const void*, std::string>;
+
+bool Load(Database& db, const std::string& folder)
+{
+    db.SetLoadAllLanguages(true);
+    db.SetLoadPlayingHistories(true);
+    db.SetLoadNonPlayingHistories(true);
+    return db.Load(wxFileName::DirName(folder), 0, nullptr);
+}
+
+template <class Table, class Visit> void ForEach(const Table& table, Visit visit)
+{
+    for (uint32_t i = 0; i < table.GetCount(); ++i)
+        visit(*table.GetAt(static_cast<int32_t>(i)));
+}
+
+void AddContainer(References& refs, const TeamContainer& container, const std::string& holder)
+{
+    for (size_t t = 0; t < container.GetTeamCount(); ++t)
+        refs.emplace(container.GetTeam(t), holder + " team list");
+    for (uint8_t a = 0; a < container.GetAlternativeStadiumCount(); ++a)
+        refs.emplace(container.GetAlternativeStadiumAt(a)->GetClub(), holder + " alternative ground");
+    for (uint8_t r = 0; r < container.GetRelationshipCount(); ++r)
+        refs.emplace(container.GetRelationshipAt(r)->GetTarget(), holder + " relationship");
+}
+
+// Every club and team any record, list or link object of the database
+// points at, with the holder's kind.
+References ClubAndTeamReferences(const Database& db)
+{
+    References refs;
+    ForEach(*db.GetTeamTable(), [&](const Team& team) { refs.emplace(team.GetContainer(), "team owner"); });
+    ForEach(*db.GetClubTable(), [&](const Club& club) {
+        AddContainer(refs, club, "club");
+        for (size_t l = 0; l < club.GetClubLinkCount(); ++l) {
+            refs.emplace(club.GetClubLinkAt(l)->GetMainClub(), "club's link");
+            refs.emplace(club.GetClubLinkAt(l)->GetLinkedClub(), "club's link");
+        }
+    });
+    ForEach(*db.GetNationTable(), [&](const Nation& nation) {
+        AddContainer(refs, nation, "nation");
+        for (int list = 0; list < 2; ++list) {
+            if (const FutureRegenArray* regens = nation.GetFutureRegens(list)) {
+                for (size_t r = 0; r < regens->GetCount(); ++r)
+                    refs.emplace(regens->GetAt(r)->GetClub(), "future regen");
+            }
+        }
+    });
+    for (size_t l = 0; l < db.GetClubLinkTable()->GetCount(); ++l) {
+        refs.emplace(db.GetClubLinkTable()->GetAt(l)->GetMainClub(), "club link");
+        refs.emplace(db.GetClubLinkTable()->GetAt(l)->GetLinkedClub(), "club link");
+    }
+    ForEach(*db.GetStadiumTable(), [&](const Stadium& s) { refs.emplace(s.GetOwnerClub(), "stadium owner"); });
+    ForEach(*db.GetMediaSourceTable(), [&](const MediaSource& source) {
+        refs.emplace(source.GetArea(), "media area");
+        for (size_t c = 0; c < source.GetClubs().GetCount(); ++c)
+            refs.emplace(source.GetClubs().GetAt(c), "media clubs");
+    });
+    ForEach(*db.GetAwardHistoryTable(), [&](const AwardHistory& history) {
+        for (int place = 0; place < AwardHistory::kPlaceCount; ++place)
+            refs.emplace(history.GetPlacedClub(place), "award history");
+    });
+    ForEach(*db.GetCompetitionHistoryTable(), [&](const CompetitionHistory& history) {
+        for (int place = 0; place < CompetitionHistory::kTeamCount; ++place)
+            refs.emplace(history.GetTeam(place), "competition history");
+    });
+    ForEach(*db.GetCompetitionTable(), [&](const Competition& competition) {
+        if (const CompetitionRegisteredTeamArray* teams = competition.GetRegisteredTeams()) {
+            for (size_t t = 0; t < teams->GetCount(); ++t)
+                refs.emplace(teams->GetAt(t)->GetTeam(), "registered team");
+        }
+    });
+    ForEach(*db.GetClubDebtTable(), [&](const ClubDebt& debt) { refs.emplace(debt.GetTeam(), "debt"); });
+    ForEach(*db.GetClubHistoryTable(), [&](const ClubHistory& line) { refs.emplace(line.GetTeam(), "club history"); });
+    ForEach(*db.GetAveragePointsTable(), [&](const AveragePoints& p) { refs.emplace(p.GetTeam(), "average points"); });
+    ForEach(*db.GetStadiumChangeTable(), [&](const StadiumChange& c) { refs.emplace(c.GetTeam(), "stadium change"); });
+    ForEach(*db.GetClubRecordTable(), [&](const ClubRecord& record) {
+        refs.emplace(record.GetTeam(), "club record");
+        refs.emplace(record.GetOtherTeam(), "club record other team");
+    });
+    refs.erase(nullptr);
+    return refs;
+}
+
+std::string Holders(const References& refs, const void* target)
+{
+    std::string holders;
+    auto range = refs.equal_range(target);
+    for (auto it = range.first; it != range.second; ++it)
+        holders += it->second + "; ";
+    return holders;
+}
+
+class ClubDatabase : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_folder = new TempFolder;
+        BuildOptions options;
+        options.people = 300;
+        options.seed = 23;
+        Database db;
+        ASSERT_TRUE(DatabaseBuilder(options).Build(db, s_folder->Path()));
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_folder;
+        s_folder = nullptr;
+    }
+
+    // Deletes the records one after the other in one loaded database,
+    // checking after each deletion that nothing points at it, then saves,
+    // loads the saved folder and saves it again unchanged.
+    // Records reach the tables of the editor's Database, so the deletions
+    // run on that one.
+    static void DeleteEach(const std::function<std::vector<DatabaseRecord*>(Database&)>& pick)
+    {
+        Database& db = *Database::Get();
+        ASSERT_TRUE(Load(db, s_folder->Path()));
+        struct Emptied
+        {
+            ~Emptied() { Database::Get()->Clear(); }
+        } emptied;
+        const std::vector<DatabaseRecord*> records = pick(db);
+        ASSERT_FALSE(records.empty());
+        for (DatabaseRecord* record : records) {
+            // A club takes its teams with it.
+            std::vector<const void*> gone{record};
+            if (const Club* club = dynamic_cast<const Club*>(record)) {
+                for (size_t t = 0; t < club->GetTeamCount(); ++t)
+                    gone.push_back(club->GetTeam(t));
+            }
+            const bool isClub = record->GetRecordType() == 4;
+            const uint32_t clubs = db.GetClubTable()->GetCount();
+            const uint32_t teams = db.GetTeamTable()->GetCount();
+            db.DeleteRecord(record);
+            EXPECT_EQ(db.GetClubTable()->GetCount(), clubs - (isClub ? 1 : 0));
+            EXPECT_EQ(db.GetTeamTable()->GetCount(), teams - (isClub ? gone.size() - 1 : 1));
+            // The pointers are compared only: the records are gone.
+            const References refs = ClubAndTeamReferences(db);
+            for (const void* target : gone)
+                EXPECT_EQ(refs.count(target), 0u) << Holders(refs, target);
+        }
+        TempFolder saved;
+        ASSERT_TRUE(db.Save(wxFileName::DirName(saved.Path()), nullptr));
+        Database again;
+        ASSERT_TRUE(Load(again, saved.Path()));
+        EXPECT_EQ(again.GetClubTable()->GetCount(), db.GetClubTable()->GetCount());
+        EXPECT_EQ(again.GetTeamTable()->GetCount(), db.GetTeamTable()->GetCount());
+        const FolderSnapshot before = TakeSnapshot(saved.Path());
+        TempFolder resaved;
+        ASSERT_TRUE(again.Save(wxFileName::DirName(resaved.Path()), nullptr));
+        EXPECT_TRUE(SameSnapshot(before, TakeSnapshot(resaved.Path())));
+    }
+
+    static TempFolder* s_folder;
+};
+
+TempFolder* ClubDatabase::s_folder = nullptr;
+
+TEST_F(ClubDatabase, TheBuiltClubsCarryTeamsAndEverythingAClubHolds)
+{
+    Database db;
+    ASSERT_TRUE(Load(db, s_folder->Path()));
+    ASSERT_GE(db.GetClubTable()->GetCount(), 12u);
+    size_t teams = 0;
+    size_t withReserves = 0;
+    ForEach(*db.GetClubTable(), [&](const Club& club) {
+        ASSERT_NE(club.GetMainTeam(), nullptr);
+        EXPECT_EQ(club.GetMainTeam()->GetUniqueID(), club.GetUniqueID());
+        teams += club.GetTeamCount();
+        withReserves += club.GetTeamCount() > 1 ? 1 : 0;
+        for (size_t t = 0; t < club.GetTeamCount(); ++t)
+            EXPECT_EQ(club.GetTeam(t)->GetClub(), &club);
+    });
+    EXPECT_GT(withReserves, 0u);
+    EXPECT_GT(teams, db.GetClubTable()->GetCount());
+    EXPECT_GT(db.GetClubDebtTable()->GetCount(), 0u);
+    EXPECT_GT(db.GetClubHistoryTable()->GetCount(), 0u);
+    EXPECT_GT(db.GetClubRecordTable()->GetCount(), 0u);
+}
+
+TEST_F(ClubDatabase, DeletingEveryClubLeavesNoReferenceToItOrItsTeams)
+{
+    DeleteEach([&](Database& db) {
+        std::vector<DatabaseRecord*> clubs;
+        ForEach(*db.GetClubTable(), [&](Club& club) { clubs.push_back(&club); });
+        return clubs;
+    });
+}
+
+TEST_F(ClubDatabase, DeletingEveryClubTeamLeavesNoReferenceToIt)
+{
+    DeleteEach([](Database& db) {
+        std::vector<DatabaseRecord*> teams;
+        ForEach(*db.GetTeamTable(), [&](Team& team) {
+            if (team.GetClub() != nullptr)
+                teams.push_back(&team);
+        });
+        return teams;
+    });
+}
+
+} // namespace
