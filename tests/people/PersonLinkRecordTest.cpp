@@ -16,6 +16,8 @@
 #include "people/RetirementTable.h"
 #include "people/StartingInjury.h"
 #include "people/StartingInjuryTable.h"
+#include "world/Club.h"
+#include "world/ClubTable.h"
 #include "world/Injury.h"
 #include "world/InjuryTable.h"
 
@@ -312,4 +314,37 @@ TEST(StartingInjuryTable, RemoveInjuryTakesItOutOfThePerson)
     EXPECT_EQ(actual->GetStartingInjuryAt(0), table.GetAt(0));
     EXPECT_EQ(table.GetAt(0)->GetInjury(), injuries[1]);
     database.Clear();
+}
+
+TEST(MonthlyInstallmentsTable, RecordsJoinBothClubsAndLeaveThemWhenRemoved)
+{
+    World world;
+    Club* clubs[2] = {new Club, new Club};
+    for (int i = 0; i < 2; ++i) {
+        clubs[i]->SetTableIndex(i);
+        clubs[i]->SetUniqueID(50 + i);
+        world.database.GetClubTable()->AddRecord(clubs[i]);
+    }
+    // Person and clubs by unique ID; the second record names one club twice.
+    ByteBuilder bytes;
+    bytes.I32(3);
+    bytes.U8(0).I32(17).I32(50).I32(51).I32(1).I32(2).I32(-1).I32(400);
+    bytes.U8(0).I32(18).I32(51).I32(51).I32(3).I32(4).I32(-1).I32(401);
+    bytes.U8(0).I32(17).I32(99).I32(-1).I32(5).I32(6).I32(-1).I32(402);
+    MonthlyInstallmentsTable& table = *world.database.GetMonthlyInstallmentsTable();
+    world.Load(table, bytes.Get());
+    EXPECT_EQ(clubs[0]->GetMonthlyInstallmentsCount(), 1u);
+    EXPECT_EQ(clubs[1]->GetMonthlyInstallmentsCount(), 3u);
+    EXPECT_EQ(table.GetAt(1)->GetPerson(), world.retired);
+    EXPECT_EQ(table.GetAt(2)->GetFirstClub(), nullptr);
+
+    table.RemoveClub(clubs[0]);
+    ASSERT_EQ(table.GetCount(), 2u);
+    EXPECT_EQ(clubs[0]->GetMonthlyInstallmentsCount(), 0u);
+    EXPECT_EQ(clubs[1]->GetMonthlyInstallmentsCount(), 2u) << "gone from the other club too";
+
+    table.RemovePerson(world.retired);
+    ASSERT_EQ(table.GetCount(), 1u);
+    EXPECT_EQ(table.GetAt(0)->GetUniqueID(), 402);
+    EXPECT_EQ(clubs[1]->GetMonthlyInstallmentsCount(), 0u);
 }
