@@ -16,7 +16,9 @@
 #include "people/Player.h"
 #include "people/PlayingData.h"
 #include "people/PositionText.h"
+#include "world/Club.h"
 #include "world/Nation.h"
+#include "world/Team.h"
 
 #include <wx/intl.h>
 
@@ -171,6 +173,11 @@ bool ActualPerson::GetProperty(uint32_t id, PropertyValue& value) const
     case vex::FourCC("nati"):
         value.SetRecord(GetNation());
         return true;
+    case vex::FourCC("club"): {
+        const Team* team = GetContractedTeam();
+        value.SetRecord(team != nullptr ? team->GetClub() : nullptr);
+        return true;
+    }
     case vex::FourCC("cljb"): {
         wxString label;
         if (!GetJobName(m_clubJob, label))

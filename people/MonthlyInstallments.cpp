@@ -37,3 +37,18 @@ bool MonthlyInstallments::LinkUp(Database& database)
         second->AddMonthlyInstallments(this);
     return true;
 }
+
+void MonthlyInstallments::SetParties(Person* person, Club* first, Club* second)
+{
+    for (Club* club : {m_firstClub.Get(), m_secondClub.Get()}) {
+        if (club != nullptr)
+            club->RemoveMonthlyInstallments(this);
+    }
+    m_person = person;
+    m_firstClub = first;
+    m_secondClub = second;
+    for (Club* club : {first, second}) {
+        if (club != nullptr)
+            club->AddMonthlyInstallments(this);
+    }
+}

@@ -30,6 +30,10 @@ public:
     Person* GetPerson() const { return m_person.Get(); }
     Club* GetFirstClub() const { return m_firstClub.Get(); }
     Club* GetSecondClub() const { return m_secondClub.Get(); }
+    // The editor only carries these records; the database builder makes
+    // them. The record leaves the old clubs' lists and joins the new ones',
+    // as link-up would list it.
+    void SetParties(Person* person, Club* first, Club* second);
 
 private:
     RecordRef<Person> m_person;

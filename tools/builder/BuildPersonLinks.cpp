@@ -11,15 +11,19 @@
 #include "people/LoanTable.h"
 #include "people/ManagerHOFRecord.h"
 #include "people/ManagerHOFTable.h"
+#include "people/MonthlyInstallments.h"
+#include "people/MonthlyInstallmentsTable.h"
 #include "people/PersonTable.h"
 #include "people/Relationship.h"
 #include "people/Retirement.h"
 #include "people/RetirementTable.h"
 #include "people/StartingInjury.h"
 #include "people/StartingInjuryTable.h"
+#include "world/Club.h"
 #include "world/ClubTable.h"
 #include "world/InjuryTable.h"
 #include "world/NationTable.h"
+#include "world/Team.h"
 #include "world/TeamTable.h"
 
 namespace {
@@ -37,6 +41,17 @@ ShortDate DateIn(BuildContext& context, int firstYear, int lastYear)
                      static_cast<uint16_t>(context.Between(firstYear, lastYear)));
 }
 
+// True when one of the person's relationships already has the target, as
+// the relationship panels refuse a second one.
+bool HasTarget(const ActualPerson& person, const DatabaseRecord* target)
+{
+    for (uint8_t i = 0; i < person.GetRelationshipCount(); ++i) {
+        if (person.GetRelationshipAt(i)->GetTarget() == target)
+            return true;
+    }
+    return false;
+}
+
 // Relationships of every kind the panels make, and the fixed kinds.
 void AddRelationships(BuildContext& context, ActualPerson& person)
 {
@@ -44,24 +59,30 @@ void AddRelationships(BuildContext& context, ActualPerson& person)
     const uint8_t types[] = {1, 2, 3, 4, 5, 6, 70};
     const int count = context.Chance(25) ? context.Between(1, 3) : 0;
     for (int i = 0; i < count; ++i) {
-        auto* relationship = new Relationship;
-        relationship->SetType(types[context.Between(0, 6)]);
-        relationship->SetLevel(static_cast<int8_t>(context.Between(0, 100)));
-        switch (relationship->GetTargetKind()) {
+        const uint8_t type = types[context.Between(0, 6)];
+        DatabaseRecord* target = nullptr;
+        switch (Relationship::TargetKindForType(type)) {
         case Relationship::kTargetPerson:
-            relationship->SetTarget(Pick(context, *database.GetPersonTable()));
+            target = Pick(context, *database.GetPersonTable());
             break;
         case Relationship::kTargetClub:
-            relationship->SetTarget(Pick(context, *database.GetClubTable()));
+            target = Pick(context, *database.GetClubTable());
             break;
         default:
-            relationship->SetTarget(Pick(context, *database.GetNationTable()));
+            target = Pick(context, *database.GetNationTable());
             break;
         }
+        if (target == nullptr || target == &person || HasTarget(person, target))
+            continue;
+        auto* relationship = new Relationship;
+        relationship->SetType(type);
+        relationship->SetLevel(static_cast<int8_t>(context.Between(0, 100)));
+        relationship->SetTarget(target);
         person.AddRelationship(relationship);
     }
     if (context.Chance(10)) {
-        if (Nation* nation = Pick(context, *database.GetNationTable())) {
+        Nation* nation = Pick(context, *database.GetNationTable());
+        if (nation != nullptr && nation != person.GetNation() && !HasTarget(person, nation)) {
             auto* second = new Relationship;
             second->MakeSecondNation(nation);
             person.AddRelationship(second);
@@ -74,29 +95,45 @@ void AddRelationships(BuildContext& context, ActualPerson& person)
     }
 }
 
+// The club the person plays for, if any.
+Club* ContractedClub(const ActualPerson& person)
+{
+    const Team* team = person.GetContractedTeam();
+    return team != nullptr ? team->GetClub() : nullptr;
+}
+
+// Only a pure player is loaned, never to its own club; anyone may have a
+// future transfer. A person holds one of each.
 void AddLoanAndTransfer(BuildContext& context, ActualPerson& person)
 {
     Database& database = context.GetDatabase();
-    if (person.GetPlayer() != nullptr && context.Chance(6)) {
+    if (person.GetPersonType() == ActualPerson::kPlayer && person.GetLoan() == nullptr && context.Chance(6)) {
+        Club* club = Pick(context, *database.GetClubTable());
         auto* loan = new Loan;
-        if (loan->CreateNew()) {
+        if (club != nullptr && club != ContractedClub(person) && club->GetMainTeam() != nullptr &&
+            loan->CreateNew()) {
             loan->SetPerson(&person);
-            loan->SetClub(Pick(context, *database.GetClubTable()));
+            loan->SetClub(club);
             loan->SetCanBeRecalled(context.Chance(50));
             loan->SetSquadNumber(static_cast<int8_t>(context.Between(-1, 40)));
+            loan->SetFutureCash(context.Chance(70) ? -1 : context.Between(0, 1000000));
+            loan->SetWagesPercentage(static_cast<int8_t>(context.Between(0, 100)));
             database.GetLoanTable()->AddRecord(loan);
             person.SetLoan(loan);
         } else {
             delete loan;
         }
     }
-    if (context.Chance(3)) {
+    if (person.GetFutureTransfer() == nullptr && context.Chance(3)) {
+        Club* club = Pick(context, *database.GetClubTable());
         auto* transfer = new FutureTransfer;
-        if (transfer->CreateNew()) {
+        if (club != nullptr && club->GetMainTeam() != nullptr && transfer->CreateNew()) {
             transfer->SetPerson(&person);
-            transfer->SetClub(Pick(context, *database.GetClubTable()));
+            transfer->SetClub(club);
             transfer->SetFee(context.Between(-1, 5000000));
+            transfer->SetWage(context.Chance(50) ? -1 : context.Between(100, 50000));
             transfer->SetContractEndDate(DateIn(context, 2009, 2012));
+            transfer->SetNewJob(static_cast<uint8_t>(context.Chance(50) ? 1 : 2 * context.Between(1, 12)));
             database.GetFutureTransferTable()->AddRecord(transfer);
             person.SetFutureTransfer(transfer);
         } else {
@@ -108,7 +145,7 @@ void AddLoanAndTransfer(BuildContext& context, ActualPerson& person)
 void AddConfidenceAndRetirements(BuildContext& context, ActualPerson& person)
 {
     Database& database = context.GetDatabase();
-    if (person.GetNonPlayer() != nullptr && context.Chance(20)) {
+    if (person.GetNonPlayer() != nullptr && person.GetConfidence() == nullptr && context.Chance(20)) {
         auto* confidence = new Confidence;
         if (confidence->CreateNew()) {
             confidence->SetPerson(&person);
@@ -121,7 +158,9 @@ void AddConfidenceAndRetirements(BuildContext& context, ActualPerson& person)
         }
     }
     for (bool playing : {true, false}) {
-        if (!context.Chance(4))
+        const bool fits = playing ? person.GetPlayer() != nullptr : person.GetNonPlayer() != nullptr;
+        Retirement* held = playing ? person.GetPlayingRetirement() : person.GetNonPlayingRetirement();
+        if (!fits || held != nullptr || !context.Chance(4))
             continue;
         auto* retirement = new Retirement;
         if (!retirement->CreateNew()) {
@@ -161,8 +200,8 @@ void AddStartingInjury(BuildContext& context, ActualPerson& person)
 } // namespace
 
 // What people carry besides their own bodies: relationships, loans, future
-// transfers, confidence, retirements, starting injuries, and the managers'
-// hall of fame.
+// transfers, confidence, retirements, starting injuries, the managers' hall
+// of fame and monthly installments between clubs.
 bool BuildPersonLinks(BuildContext& context)
 {
     Database& database = context.GetDatabase();
@@ -190,6 +229,21 @@ bool BuildPersonLinks(BuildContext& context)
         if (person == nullptr || !person->IsActualPerson())
             record->SetNames(wxString::Format("First %d", i), wxString::Format("Second %d", i), wxString());
         database.GetManagerHOFTable()->AddRecord(record);
+    }
+    // Installments between two clubs, or owed to one, over a person.
+    const int32_t installments = count > 0 ? context.Scaled(3, 1) : 0;
+    for (int32_t i = 0; i < installments; ++i) {
+        Club* first = Pick(context, *database.GetClubTable());
+        Club* second = Pick(context, *database.GetClubTable());
+        if (first == nullptr)
+            break;
+        auto* record = new MonthlyInstallments;
+        if (!record->CreateNew()) {
+            delete record;
+            return false;
+        }
+        record->SetParties(Pick(context, people), first, second != first ? second : nullptr);
+        database.GetMonthlyInstallmentsTable()->AddRecord(record);
     }
     return true;
 }
