@@ -1,6 +1,8 @@
 #include "core/ClubLinkTable.h"
 #include "core/Database.h"
 #include "core/DatabaseCreate.h"
+#include "people/ManagerHOFTable.h"
+#include "people/MonthlyInstallmentsTable.h"
 #include "world/AwardHistoryTable.h"
 #include "world/Club.h"
 #include "world/ClubRecordTable.h"
@@ -35,6 +37,7 @@ void Database::DeleteTeam(Team* team)
     m_clubs->RemoveTeam(team);
     m_nations->RemoveTeam(team);
     m_competitionHistories->RemoveTeam(team);
+    m_hallOfFame->RemoveTeam(team);
     m_clubRecords->RemoveTeam(team);
     m_competitions->RemoveTeam(team);
     m_teams->RemoveRecord(team);
@@ -55,6 +58,7 @@ void Database::DeleteClub(Club* club)
     for (auto it = teams.rbegin(); it != teams.rend(); ++it)
         DeleteTeam(*it);
     m_clubLinks->RemoveClub(club);
+    m_monthlyInstallments->RemoveClub(club);
     m_clubs->RemoveClub(club);
     m_nations->RemoveClub(club);
     m_mediaSources->RemoveArea(club);

@@ -6,6 +6,10 @@
 #include "support/FolderSnapshot.h"
 #include "support/TempFolder.h"
 #include "tools/builder/DatabaseBuilder.h"
+#include "people/ManagerHOFRecord.h"
+#include "people/ManagerHOFTable.h"
+#include "people/MonthlyInstallments.h"
+#include "people/MonthlyInstallmentsTable.h"
 #include "people/Relationship.h"
 #include "world/AlternativeStadium.h"
 #include "world/AveragePoints.h"
@@ -129,6 +133,11 @@ References ClubAndTeamReferences(const Database& db)
     ForEach(*db.GetClubRecordTable(), [&](const ClubRecord& record) {
         refs.emplace(record.GetTeam(), "club record");
         refs.emplace(record.GetOtherTeam(), "club record other team");
+    });
+    ForEach(*db.GetManagerHOFTable(), [&](const ManagerHOFRecord& r) { refs.emplace(r.GetTeam(), "hall of fame"); });
+    ForEach(*db.GetMonthlyInstallmentsTable(), [&](const MonthlyInstallments& record) {
+        refs.emplace(record.GetFirstClub(), "installments");
+        refs.emplace(record.GetSecondClub(), "installments");
     });
     refs.erase(nullptr);
     return refs;

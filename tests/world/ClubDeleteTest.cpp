@@ -1,7 +1,14 @@
 #include "core/ClubLinkTable.h"
 #include "core/Database.h"
 #include "core/LanguageIndexArray.h"
+#include "support/ByteBuilder.h"
+#include "support/MemoryDataInput.h"
+#include "support/StreamHelpers.h"
 #include "people/ActualPerson.h"
+#include "people/ManagerHOFRecord.h"
+#include "people/ManagerHOFTable.h"
+#include "people/MonthlyInstallments.h"
+#include "people/MonthlyInstallmentsTable.h"
 #include "people/PersonTable.h"
 #include "world/AlternativeStadium.h"
 #include "world/AveragePoints.h"
@@ -232,4 +239,47 @@ TEST_F(ClubDelete, DeletingAStadiumKeepsOnlyTheOtherAlternativeGrounds)
     EXPECT_EQ(club->GetReserveStadium(), nullptr);
     EXPECT_EQ(club->GetRelationshipCount(), 0);
     EXPECT_EQ(club->GetStadium(), nullptr);
+}
+
+// The hall of fame keeps its record without the team; installments between
+// the club and another, in either order, go with the club.
+TEST_F(ClubDelete, HallOfFameAndInstallmentsLetGoOfTheDeletedTeamAndClub)
+{
+    Club* doomed = m_database->CreateClub();
+    Club* other = m_database->CreateClub();
+    Club* bystander = m_database->CreateClub();
+    Team* team = doomed->GetMainTeam();
+    ManagerHOFRecord* famous = new ManagerHOFRecord;
+    ASSERT_TRUE(famous->CreateNew());
+    famous->SetTeam(team);
+    m_database->GetManagerHOFTable()->AddRecord(famous);
+
+    int32_t uniqueId = 900;
+    auto addInstallments = [&](const Club* first, const Club* second) {
+        MemoryDataInput in(ByteBuilder()
+                               .I32(-1)
+                               .I32(first->GetUniqueID())
+                               .I32(second->GetUniqueID())
+                               .I32(0)
+                               .I32(0)
+                               .I32(0)
+                               .I32(uniqueId++)
+                               .Get(),
+                           kTestDataVersion);
+        MonthlyInstallments* record = new MonthlyInstallments;
+        ASSERT_TRUE(record->Read(in.Stream()));
+        m_database->GetMonthlyInstallmentsTable()->AddRecord(record);
+        record->LinkUp(*m_database);
+    };
+    addInstallments(doomed, other);
+    addInstallments(other, doomed);
+    addInstallments(other, bystander);
+    ASSERT_EQ(other->GetMonthlyInstallmentsCount(), 3u);
+
+    m_database->DeleteRecord(doomed);
+    ASSERT_EQ(m_database->GetManagerHOFTable()->GetCount(), 1u);
+    EXPECT_EQ(famous->GetTeam(), nullptr);
+    ASSERT_EQ(m_database->GetMonthlyInstallmentsTable()->GetCount(), 1u);
+    EXPECT_EQ(m_database->GetMonthlyInstallmentsTable()->GetAt(0)->GetFirstClub(), other);
+    EXPECT_EQ(other->GetMonthlyInstallmentsCount(), 1u);
 }

@@ -298,3 +298,81 @@ TEST_F(ClubEdit, NamesAnswerTheCurrentLanguage)
     EXPECT_EQ(club->GetName(), "");
     EXPECT_FALSE(club->MatchesName("rovers"));
 }
+
+// Where a person given to a club team by job code is filed: the team's
+// manager and lists, and the club's chairman, board and scouts.
+TEST_F(ClubEdit, StaffIsFiledByJobCode)
+{
+    struct Case
+    {
+        uint8_t job;
+        bool manager, player, coach, physio, chairman, board, scout;
+    };
+    const Case cases[] = {
+        // job  manager player coach  physio chair  board  scout
+        {1, false, true, false, false, false, false, false},   // player
+        {2, false, false, true, false, false, false, false},   // coach
+        {3, false, true, true, false, false, false, false},    // player/coach
+        {4, false, false, false, false, true, false, false},   // chairman
+        {6, false, false, false, false, false, true, false},   // director
+        {8, false, false, false, false, false, true, false},   // managing director
+        {12, false, false, false, true, false, false, false},  // physio
+        {14, false, false, false, false, false, false, true},  // scout
+        {16, true, false, false, false, false, false, false},  // manager
+        {17, true, true, false, false, false, false, false},   // player/manager
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.job));
+        Club* club = NewClub("Rovers");
+        ActualPerson* person = new ActualPerson(2);
+        person->CreateNew();
+        m_database->GetPersonTable()->AddRecord(person);
+        club->GetMainTeam()->AddPerson(person, c.job);
+        EXPECT_EQ(club->GetManager() == person, c.manager);
+        DBRecordArray players, coaches, physios;
+        club->GetPlayers(players);
+        club->GetCoaches(coaches);
+        club->GetPhysios(physios);
+        EXPECT_EQ(players.GetCount() == 1, c.player);
+        EXPECT_EQ(coaches.GetCount() == 1, c.coach);
+        EXPECT_EQ(physios.GetCount() == 1, c.physio);
+        EXPECT_EQ(club->GetChairman() == person, c.chairman);
+        EXPECT_EQ(club->HasBoardMember(person), c.board);
+        EXPECT_EQ(club->HasScout(person), c.scout);
+
+        // Taking the person out of the team takes it out of the club too.
+        club->GetMainTeam()->RemovePerson(person);
+        EXPECT_EQ(club->GetManager(), nullptr);
+        EXPECT_EQ(club->GetChairman(), nullptr);
+        EXPECT_FALSE(club->HasBoardMember(person));
+        EXPECT_FALSE(club->HasScout(person));
+        DBRecordArray left;
+        club->GetPlayers(left);
+        club->GetCoaches(left);
+        club->GetPhysios(left);
+        EXPECT_EQ(left.GetCount(), 0u);
+    }
+}
+
+TEST_F(ClubEdit, PeopleOfEveryTeamAreListedTeamByTeam)
+{
+    Club* club = NewClub("Rovers");
+    Team* reserves = m_database->CreateTeamForClub(club);
+    ASSERT_NE(reserves, nullptr);
+    ActualPerson* people[3];
+    for (ActualPerson*& person : people) {
+        person = new ActualPerson(2);
+        person->CreateNew();
+        m_database->GetPersonTable()->AddRecord(person);
+    }
+    // Added to the reserves first: the first team still comes first.
+    reserves->AddPerson(people[0], 2);
+    club->GetMainTeam()->AddPerson(people[1], 2);
+    club->GetMainTeam()->AddPerson(people[2], 2);
+    DBRecordArray coaches;
+    club->GetCoaches(coaches);
+    ASSERT_EQ(coaches.GetCount(), 3u);
+    EXPECT_EQ(coaches.GetAt(0), people[1]);
+    EXPECT_EQ(coaches.GetAt(1), people[2]);
+    EXPECT_EQ(coaches.GetAt(2), people[0]);
+}
