@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# dbtool delete on a built database: clubs and teams go through their
-# cascades, a refused command leaves the folder as it was, and the folder
+# dbtool delete on a built database: clubs, teams and awards go through
+# their cascades, a refused command leaves the folder as it was, and the folder
 # saved in place loads and saves back byte for byte.
 set -euo pipefail
 dbtool=$1
@@ -23,6 +23,13 @@ teams=$(count TeamTable)
 teams=$(count TeamTable)
 "$dbtool" delete "$work/db" TeamTable $((teams - 1))
 [ "$(count TeamTable)" -eq $((teams - 1)) ]
+
+# Awards take their history lines with them.
+awards=$(count AwardTable)
+histories=$(count AwardHistoryTable)
+"$dbtool" delete "$work/db" AwardTable 0 $((awards - 1))
+[ "$(count AwardTable)" -eq $((awards - 2)) ]
+[ "$(count AwardHistoryTable)" -le "$histories" ]
 
 before=$(sums)
 for refused in "ClubTable 99999" "ClubTable -1" "ClubTable x" "NoSuchTable 0" "LanguageTable 0"; do
