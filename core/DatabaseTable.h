@@ -41,10 +41,7 @@ public:
     // A three-way comparison: negative, zero or positive.
     using Comparison = int (*)(const T* a, const T* b);
 
-    explicit DatabaseTable(const TableTraits& traits)
-        : BaseDatabaseTable(traits)
-    {
-    }
+    explicit DatabaseTable(const TableTraits& traits) : BaseDatabaseTable(traits) {}
     ~DatabaseTable() override { Clear(); }
 
     bool Load(BufferedDataInputStream& stream, DatabaseProgress* progress) override
@@ -79,11 +76,11 @@ public:
 
     // Reads count records. The plain form appends them; the indexed form
     // (the people of people_db.dat) puts each at the index written before it.
-    bool LoadRecords(
-        BufferedDataInputStream& stream, int32_t count, DatabaseProgress* progress, bool indexed);
+    bool LoadRecords(BufferedDataInputStream& stream, int32_t count, DatabaseProgress* progress,
+                     bool indexed);
     // Writes the first count records.
-    bool SaveRecords(
-        BufferedDataOutputStream& stream, int32_t count, DatabaseProgress* progress, bool indexed);
+    bool SaveRecords(BufferedDataOutputStream& stream, int32_t count, DatabaseProgress* progress,
+                     bool indexed);
 
     // The record factory used while loading: null for a kind the table
     // cannot hold, which fails the load.
@@ -130,7 +127,7 @@ public:
         // A merge sort stays inside the array even if a comparison does not
         // give a strict order.
         std::stable_sort(m_records.begin(), m_records.end(),
-            [compare](const T* a, const T* b) { return compare(a, b) < 0; });
+                         [compare](const T* a, const T* b) { return compare(a, b) < 0; });
         if (renumber)
             SetIndices(progress);
     }
@@ -182,8 +179,8 @@ private:
 };
 
 template <class T>
-bool DatabaseTable<T>::LoadRecords(
-    BufferedDataInputStream& stream, int32_t count, DatabaseProgress* progress, bool indexed)
+bool DatabaseTable<T>::LoadRecords(BufferedDataInputStream& stream, int32_t count,
+                                   DatabaseProgress* progress, bool indexed)
 {
     if (count < 0)
         return false;
@@ -264,8 +261,8 @@ bool DatabaseTable<T>::LoadIndexed(BufferedDataInputStream& stream, int32_t coun
 }
 
 template <class T>
-bool DatabaseTable<T>::SaveRecords(
-    BufferedDataOutputStream& stream, int32_t count, DatabaseProgress* progress, bool indexed)
+bool DatabaseTable<T>::SaveRecords(BufferedDataOutputStream& stream, int32_t count,
+                                   DatabaseProgress* progress, bool indexed)
 {
     if (progress != nullptr)
         progress->BeginPart(count);

@@ -19,14 +19,12 @@ ByteBuilder& PlainRecord(ByteBuilder& bytes, uint8_t kind, int32_t value, int32_
 }
 
 // One record of the indexed form: the index in front of the plain form.
-ByteBuilder& IndexedRecord(
-    ByteBuilder& bytes, int32_t slot, uint8_t kind, int32_t value, int32_t index, int32_t id)
+ByteBuilder& IndexedRecord(ByteBuilder& bytes, int32_t slot, uint8_t kind, int32_t value, int32_t index, int32_t id)
 {
     return PlainRecord(bytes.I32(slot), kind, value, index, id);
 }
 
-template <class Table>
-bool LoadPlain(Table& table, const std::vector<uint8_t>& bytes, DatabaseProgress* progress = nullptr)
+template <class Table> bool LoadPlain(Table& table, const std::vector<uint8_t>& bytes, DatabaseProgress* progress = nullptr)
 {
     MemoryDataInput in(bytes);
     return table.Load(in.Stream(), progress) && ConsumedExactly(in.Stream());
@@ -61,7 +59,7 @@ TEST(DatabaseTable, EmptyTable)
     EXPECT_EQ(table.GetAt(0), nullptr);
     EXPECT_EQ(table.GetAt(-1), nullptr);
     EXPECT_EQ(WriteBytes([&](BufferedDataOutputStream& out) { return table.Write(out); }),
-        ByteBuilder().I32(0).Get());
+              ByteBuilder().I32(0).Get());
     EXPECT_TRUE(LoadPlain(table, ByteBuilder().I32(0).Get()));
     EXPECT_EQ(table.GetCount(), 0u);
     EXPECT_EQ(table.FindByID(-1), nullptr);
@@ -111,13 +109,13 @@ TEST(DatabaseTable, LoadReportsEachRecord)
     TestRecordTable table;
     CountingProgress progress;
     ASSERT_TRUE(LoadPlain(table, bytes.Get(), &progress));
-    EXPECT_EQ(progress.partCounts, std::vector<int32_t> { 2 });
-    EXPECT_EQ(progress.partValues, (std::vector<int32_t> { 1, 2 }));
+    EXPECT_EQ(progress.partCounts, std::vector<int32_t>{2});
+    EXPECT_EQ(progress.partValues, (std::vector<int32_t>{1, 2}));
 
     CountingProgress saved;
     WriteBytes([&](BufferedDataOutputStream& out) { return table.Save(out, &saved); });
-    EXPECT_EQ(saved.partCounts, std::vector<int32_t> { 2 });
-    EXPECT_EQ(saved.partValues, (std::vector<int32_t> { 1, 2 }));
+    EXPECT_EQ(saved.partCounts, std::vector<int32_t>{2});
+    EXPECT_EQ(saved.partValues, (std::vector<int32_t>{1, 2}));
 }
 
 TEST(DatabaseTable, HostileCountsFailWithoutAllocatingForThem)
@@ -129,8 +127,7 @@ TEST(DatabaseTable, HostileCountsFailWithoutAllocatingForThem)
         const char* what;
         int32_t count;
     };
-    const Case cases[]
-        = { { "negative", -1 }, { "most negative", INT32_MIN }, { "far beyond the input", INT32_MAX } };
+    const Case cases[] = {{"negative", -1}, {"most negative", INT32_MIN}, {"far beyond the input", INT32_MAX}};
     for (const Case& c : cases) {
         TestRecordTable table;
         const int liveBefore = TestRecord::Live();
@@ -197,9 +194,8 @@ TEST(DatabaseTable, IndexedFormPlacesRecordsByIndex)
     IndexedRecord(written, 0, 5, 10, 0, 100);
     IndexedRecord(written, 1, 3, 20, 1, 200);
     IndexedRecord(written, 2, 1, 30, 2, 300);
-    EXPECT_EQ(
-        WriteBytes([&](BufferedDataOutputStream& out) { return table.SaveRecords(out, 3, nullptr, true); }),
-        written.Get());
+    EXPECT_EQ(WriteBytes([&](BufferedDataOutputStream& out) { return table.SaveRecords(out, 3, nullptr, true); }),
+              written.Get());
 }
 
 TEST(DatabaseTable, IndexedFormRefusesBadIndicesAndKinds)
@@ -212,12 +208,12 @@ TEST(DatabaseTable, IndexedFormRefusesBadIndicesAndKinds)
         int32_t storedIndex;
     };
     const Case cases[] = {
-        { "index differs from the stored one", 1, 1, 0 },
-        { "index equal to the count", 2, 1, 2 },
-        { "negative index", -1, 1, -1 },
-        { "the same index twice", 0, 1, 0 },
-        { "kind 0", 1, 0, 1 },
-        { "kind 6", 1, 6, 1 },
+        {"index differs from the stored one", 1, 1, 0},
+        {"index equal to the count", 2, 1, 2},
+        {"negative index", -1, 1, -1},
+        {"the same index twice", 0, 1, 0},
+        {"kind 0", 1, 0, 1},
+        {"kind 6", 1, 6, 1},
     };
     for (const Case& c : cases) {
         ByteBuilder bytes;
@@ -258,7 +254,7 @@ TEST(DatabaseTable, SharedUniqueIds)
     bytes.I32(2);
     PlainRecord(bytes, 0, 1, 0, 5);
     PlainRecord(bytes, 0, 2, 1, 5);
-    for (int removed : { 0, 1 }) {
+    for (int removed : {0, 1}) {
         TestRecordTable table;
         ASSERT_TRUE(LoadPlain(table, bytes.Get()));
         EXPECT_EQ(table.FindByID(5), table.GetAt(1));
@@ -323,7 +319,7 @@ TEST(DatabaseTable, RemoveRecord)
 TEST(DatabaseTable, SetIndicesSortAndResolveReportProgress)
 {
     TestRecordTable table;
-    for (int32_t id : { 30, 10, 20 })
+    for (int32_t id : {30, 10, 20})
         Added(table, id);
 
     CountingProgress renumbered;
@@ -332,7 +328,7 @@ TEST(DatabaseTable, SetIndicesSortAndResolveReportProgress)
         EXPECT_EQ(table.GetAt(i)->GetUniqueID(), 10 * (i + 1));
         EXPECT_EQ(table.GetAt(i)->GetTableIndex(), i);
     }
-    EXPECT_EQ(renumbered.partCounts, std::vector<int32_t> { 3 });
+    EXPECT_EQ(renumbered.partCounts, std::vector<int32_t>{3});
     EXPECT_EQ(renumbered.partSteps, 3);
 
     TestRecord* last = table.GetAt(2);
@@ -344,7 +340,7 @@ TEST(DatabaseTable, SetIndicesSortAndResolveReportProgress)
     Database database;
     CountingProgress resolved;
     table.ResolvePointers(database, &resolved);
-    EXPECT_EQ(resolved.partValues, (std::vector<int32_t> { 1, 2, 3 }));
+    EXPECT_EQ(resolved.partValues, (std::vector<int32_t>{1, 2, 3}));
     for (int32_t i = 0; i < 3; ++i)
         EXPECT_EQ(table.GetAt(i)->m_linkUps, 1);
 }
@@ -375,8 +371,8 @@ TEST(DatabaseTable, SearchKeepsSearchableRecordsThatBothFiltersAccept)
     ASSERT_EQ(results.GetCount(), 2u);
     EXPECT_EQ(results.GetAt(0), first);
     EXPECT_EQ(results.GetAt(1), third);
-    EXPECT_EQ(progress.messages, std::vector<wxString> { "Searching" });
-    EXPECT_EQ(progress.partCounts, std::vector<int32_t> { 3 });
+    EXPECT_EQ(progress.messages, std::vector<wxString>{"Searching"});
+    EXPECT_EQ(progress.partCounts, std::vector<int32_t>{3});
     EXPECT_EQ(progress.partSteps, 2);
 
     table.Search(Filter(), Filter(), results, nullptr);
