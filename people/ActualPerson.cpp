@@ -1,6 +1,7 @@
 #include "people/ActualPerson.h"
 
 #include "core/Database.h"
+#include "people/BanArray.h"
 #include "people/ContractList.h"
 #include "people/JobPreferences.h"
 #include "people/NonPlayer.h"
@@ -42,6 +43,7 @@ ActualPerson::~ActualPerson()
     delete m_preferences;
     delete m_jobPreferences;
     delete m_languages;
+    delete m_bans;
     delete m_contracts;
     DeleteInjuriesAndHistories();
 }
@@ -134,6 +136,7 @@ void ActualPerson::SetPersonType(uint8_t type)
     if (IsOfficialType(type) && m_official == nullptr)
         m_official = new Official;
     m_personType = type;
+    ApplyTypeCleanUp();
 }
 
 bool ActualPerson::IsPlayer(bool any) const

@@ -12,8 +12,11 @@
 #include <cstddef>
 #include <cstdint>
 
+class Ban;
+class BanArray;
 class City;
 class Club;
+class DBRecordArray;
 class Confidence;
 class Contract;
 class ContractList;
@@ -36,8 +39,10 @@ class PersonPreferences;
 class Player;
 class PlayingHistory;
 class PlayingHistoryEntry;
+class PropertiedArray;
 class Relationship;
 class Retirement;
+class Stadium;
 class StartingInjury;
 class StartingInjuryArray;
 class Team;
@@ -182,6 +187,198 @@ public:
     // the list already holds the 255 its byte count can say.
     bool AddContract(Contract* contract);
 
+    // Jobs, teams and contracts (people/ActualPersonJobs.cpp). A setter
+    // ignores a value its rules refuse; the team setters keep the teams'
+    // lists and the person's contracts in step.
+    bool AcceptsClubJob(uint8_t job) const;
+    bool AcceptsNationJob(uint8_t job) const;
+    void SetClubJob(uint8_t job);
+    void SetNationJob(uint8_t job);
+    Club* GetContractedClub() const;
+    void SetContractedTeam(Team* team);
+    Nation* GetContractedNation() const;
+    // The nation's main team becomes the national team; null leaves it.
+    void SetContractedNation(Nation* nation);
+    // The contract with the contracted club, with another club, with a nation.
+    Contract* GetClubContract() const;
+    Contract* GetCoownershipContract() const;
+    Contract* GetNationContract() const;
+    Club* GetCoownedBy() const;
+    void SetCoownedBy(Club* club);
+    int32_t GetCoownWage() const;
+    void SetCoownWage(int32_t wage);
+    // Removes every contract whose employer is the club.
+    void RemoveClubContracts(const Club* club);
+
+    // The club contract's fields: defaults, and changes ignored, without one.
+    ShortDate GetClubContractStarted() const;
+    ShortDate GetClubContractExpires() const;
+    void SetClubContractStarted(const ShortDate& date);
+    void SetClubContractExpires(const ShortDate& date);
+    bool IsClubFullTime() const;
+    void SetClubFullTime(bool fullTime);
+    int32_t GetClubWage() const;
+    void SetClubWage(int32_t wage);
+    int32_t GetAppearanceBonus() const;
+    void SetAppearanceBonus(int32_t bonus);
+    int32_t GetGoalBonus() const;
+    void SetGoalBonus(int32_t bonus);
+    int8_t GetPromotionWageIncrease() const;
+    void SetPromotionWageIncrease(int value);
+    int8_t GetRelegationWageDecrease() const;
+    void SetRelegationWageDecrease(int value);
+    int8_t GetYearlyWageIncrease() const;
+    void SetYearlyWageIncrease(int value);
+    int32_t GetMinimumFee() const;
+    void SetMinimumFee(int32_t value);
+    int32_t GetRelegationReleaseFee() const;
+    void SetRelegationReleaseFee(int32_t value);
+    int32_t GetNonPromotionReleaseFee() const;
+    void SetNonPromotionReleaseFee(int32_t value);
+    int8_t GetSquadNumber() const;
+    void SetSquadNumber(int number);
+    // The nation contract's fields.
+    ShortDate GetNationContractStarted() const;
+    ShortDate GetNationContractExpires() const;
+    int32_t GetNationWage() const;
+    void SetNationContractStarted(const ShortDate& date);
+    void SetNationContractExpires(const ShortDate& date);
+    void SetNationWage(int32_t wage);
+
+    // Loan, future transfer, confidence and retirements
+    // (people/ActualPersonLinks.cpp): each record exists exactly while the
+    // person has a value of it; its fields read as defaults without it.
+    Club* GetLoanClub() const;
+    Team* GetLoanTeam() const;
+    void SetLoanClub(Club* club);
+    ShortDate GetLoanStartDate() const;
+    ShortDate GetLoanEndDate() const;
+    void SetLoanStartDate(const ShortDate& date);
+    void SetLoanEndDate(const ShortDate& date);
+    bool CanLoanBeRecalled() const;
+    void SetLoanCanBeRecalled(bool recall);
+    int8_t GetLoanSquadNumber() const;
+    void SetLoanSquadNumber(int number);
+    int32_t GetLoanFutureCash() const;
+    void SetLoanFutureCash(int32_t cash);
+    int8_t GetLoanWagesPercentage() const;
+    void SetLoanWagesPercentage(int percentage);
+    Club* GetFutureTransferClub() const;
+    Team* GetFutureTransferTeam() const;
+    void SetFutureTransferClub(Club* club);
+    ShortDate GetFutureTransferDate() const;
+    void SetFutureTransferDate(const ShortDate& date);
+    int32_t GetFutureTransferFee() const;
+    void SetFutureTransferFee(int32_t fee);
+    int32_t GetFutureTransferWage() const;
+    void SetFutureTransferWage(int32_t wage);
+    ShortDate GetFutureTransferEndDate() const;
+    void SetFutureTransferEndDate(const ShortDate& date);
+    uint8_t GetFutureTransferNewJob() const;
+    void SetFutureTransferNewJob(uint8_t job);
+    uint16_t GetBoardConfidence() const;
+    uint16_t GetFanConfidence() const;
+    void SetBoardConfidence(uint16_t value);
+    void SetFanConfidence(uint16_t value);
+    ShortDate GetRetirementDate() const;
+    ShortDate GetNonPlayingRetirementDate() const;
+    void SetRetirementDate(const ShortDate& date);
+    void SetNonPlayingRetirementDate(const ShortDate& date);
+
+    // Personality attributes of the PersonData record: 0, and changes
+    // ignored, without one.
+    int8_t GetAdaptability() const;
+    int8_t GetAmbition() const;
+    int8_t GetControversy() const;
+    int8_t GetLoyalty() const;
+    int8_t GetPressure() const;
+    int8_t GetProfessionalism() const;
+    int8_t GetSportsmanship() const;
+    int8_t GetTemperament() const;
+    void SetAdaptability(int value);
+    void SetAmbition(int value);
+    void SetControversy(int value);
+    void SetLoyalty(int value);
+    void SetPressure(int value);
+    void SetProfessionalism(int value);
+    void SetSportsmanship(int value);
+    void SetTemperament(int value);
+    void SetDetermination(int value);
+    bool IsDeclaredForNation() const;
+    void SetDeclaredForNation(bool declared);
+
+    // Job preferences: the part exists exactly while one value is not 0.
+    int8_t GetJobPreferenceManager() const;
+    int8_t GetJobPreferenceAssistantManager() const;
+    int8_t GetJobPreferenceCoach() const;
+    int8_t GetJobPreferencePhysio() const;
+    int8_t GetJobPreferenceScout() const;
+    int8_t GetJobPreferenceGoalkeepingCoach() const;
+    int8_t GetJobPreferenceFitnessCoach() const;
+    void SetJobPreferenceManager(int value);
+    void SetJobPreferenceAssistantManager(int value);
+    void SetJobPreferenceCoach(int value);
+    void SetJobPreferencePhysio(int value);
+    void SetJobPreferenceScout(int value);
+    void SetJobPreferenceGoalkeepingCoach(int value);
+    void SetJobPreferenceFitnessCoach(int value);
+
+    // What a change of person type leaves behind (people/ActualPersonType.cpp).
+    void ApplyOfficialType();
+    void ApplyPlayerNonPlayerType();
+    void ApplyPlayerType();
+    void ApplyNonPlayerType();
+
+    // Second nations and international retirement, as relationships.
+    void GetSecondNations(DBRecordArray& nations) const;
+    void AddSecondNation(Nation* nation);
+    void RemoveSecondNation(Nation* nation);
+    bool IsInternationallyRetired() const;
+    void SetInternationallyRetired(bool retired);
+
+    // Bans: records of the BanTable the person lists.
+    uint8_t GetBanCount() const;
+    Ban* GetBanAt(uint8_t index) const;
+    // A new ban of the person, added to the BanTable; null when no unique
+    // ID is left.
+    Ban* AddBan();
+    void AttachBan(Ban* ban);
+    // Takes the ban out of the list and out of the BanTable, which deletes
+    // it; nothing without a list or for null.
+    void DeleteBan(Ban* ban);
+    void DeleteAllBans();
+    // A new starting injury of the person, added to its table.
+    StartingInjury* AddStartingInjury();
+    void DeleteAllStartingInjuries();
+    // A new language link of the person (no language, proficiency 0), in
+    // the person's list and the PersonLanguageTable.
+    PersonLanguageLink* AddLanguage();
+    void DeleteLanguage(PersonLanguageLink* link);
+    void DeleteAllLanguages();
+
+    // History lines beside the add and count operations: deleting takes the
+    // line out of its list and deletes it, moving places it at a position
+    // (past the end: last), nothing without the list.
+    void DeletePlayingHistoryEntry(PlayingHistoryEntry* entry);
+    void DeleteNonPlayingHistoryEntry(NonPlayingHistoryEntry* entry);
+    void MovePlayingHistoryEntry(PlayingHistoryEntry* entry, size_t position);
+    void MoveNonPlayingHistoryEntry(NonPlayingHistoryEntry* entry, size_t position);
+    // Empties the list, then lists every line in order.
+    void GetPlayingHistoryEntries(PropertiedArray& entries) const;
+    void GetNonPlayingHistoryEntries(PropertiedArray& entries) const;
+    // The line at the index or null; true when there is one.
+    bool GetPlayingHistoryEntry(size_t index, PlayingHistoryEntry*& entry) const;
+    bool GetNonPlayingHistoryEntry(size_t index, NonPlayingHistoryEntry*& entry) const;
+
+    // Clean-ups for a record being deleted elsewhere, and the detaching of
+    // the person itself before it is deleted (people/ActualPersonCleanUp.cpp).
+    void RemovePerson(const Person* person);
+    void RemoveClub(const Club* club);
+    void RemoveStadium(const Stadium* stadium);
+    void RemoveTeam(const Team* team);
+    void RemoveCityOfBirth(const City* city);
+    void ClearAllLinks();
+
     PersonPreferences* GetPreferences() const { return m_preferences; }
     JobPreferences* GetJobPreferences() const { return m_jobPreferences; }
 
@@ -239,6 +436,17 @@ private:
     bool WriteOwnedParts(BufferedDataOutputStream& stream);
     bool WriteTrailer(BufferedDataOutputStream& stream);
     void SetName(RecordRef<PersonName>& slot, PersonNameTable& table, const wxString& text);
+    bool AcceptsJobOfType(uint8_t job) const;
+    // Appends a new contract with the employer unless the person already has
+    // one with it; answers the contract with the employer either way.
+    Contract* EnsureClubContract(Club* club);
+    Contract* EnsureNationContract(Nation* nation);
+    Contract* AppendNewContract(bool coOwned);
+    void RemoveConfidence();
+    void RemoveLoan();
+    void RemoveFutureTransfer();
+    void SetJobPreference(int job, int value);
+    void ApplyTypeCleanUp();
     void DropPlayer();
     void DropNonPlayer();
     void CreatePersonData();
@@ -271,6 +479,7 @@ private:
     ContractList* m_contracts = nullptr;
     PersonPreferences* m_preferences = nullptr;
     JobPreferences* m_jobPreferences = nullptr;
+    BanArray* m_bans = nullptr;
     ShortDate m_nationDateJoined;
     uint8_t m_clubStaffJob = 0;
     uint8_t m_nationStaffJob = 0;

@@ -36,9 +36,11 @@ int ComparePeople(const Person* a, const Person* b)
             return -1;
         if (rightNation == nullptr)
             return 1;
-        const int64_t difference =
-            static_cast<int64_t>(leftNation->GetTableIndex()) - static_cast<int64_t>(rightNation->GetTableIndex());
-        return difference < 0 ? -1 : (difference > 0 ? 1 : 0);
+        const int32_t x = leftNation->GetTableIndex();
+        const int32_t y = rightNation->GetTableIndex();
+        return x < y ? -1 : (x > y ? 1 : 0);
     }
-    return static_cast<int>(right->GetRankingValue()) - static_cast<int>(left->GetRankingValue());
+    const int16_t leftRanking = left->GetRankingValue();
+    const int16_t rightRanking = right->GetRankingValue();
+    return leftRanking > rightRanking ? -1 : (leftRanking < rightRanking ? 1 : 0);
 }

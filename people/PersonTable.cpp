@@ -1,6 +1,7 @@
 #include "people/PersonTable.h"
 
 #include "filters/PersonFilter.h"
+#include "people/ActualPerson.h"
 
 namespace {
 
@@ -25,4 +26,44 @@ PersonTable::PersonTable() : DatabaseTable<Person>(MakeTraits())
 Filter PersonTable::GetDefaultFilter() const
 {
     return PersonFilter();
+}
+
+namespace {
+
+// The count is taken once: the person operations never add or remove people.
+template <class Action> void ForEachActualPerson(const PersonTable& table, Action action)
+{
+    const int32_t count = static_cast<int32_t>(table.GetCount());
+    for (int32_t i = 0; i < count; ++i) {
+        Person* person = table.GetAt(i);
+        if (ActualPerson* actual = person != nullptr ? person->AsActualPerson() : nullptr)
+            action(*actual);
+    }
+}
+
+} // namespace
+
+void PersonTable::RemoveCity(const City* city)
+{
+    ForEachActualPerson(*this, [city](ActualPerson& person) { person.RemoveCityOfBirth(city); });
+}
+
+void PersonTable::RemoveTeam(const Team* team)
+{
+    ForEachActualPerson(*this, [team](ActualPerson& person) { person.RemoveTeam(team); });
+}
+
+void PersonTable::RemoveClub(const Club* club)
+{
+    ForEachActualPerson(*this, [club](ActualPerson& person) { person.RemoveClub(club); });
+}
+
+void PersonTable::RemovePerson(const Person* person)
+{
+    ForEachActualPerson(*this, [person](ActualPerson& other) { other.RemovePerson(person); });
+}
+
+void PersonTable::RemoveStadium(const Stadium* stadium)
+{
+    ForEachActualPerson(*this, [stadium](ActualPerson& person) { person.RemoveStadium(stadium); });
 }

@@ -3,6 +3,7 @@
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
 #include "core/Database.h"
+#include "people/ActualPerson.h"
 #include "people/Person.h"
 
 VEX_IMPLEMENT_POOLED(Ban, 300)
@@ -33,6 +34,8 @@ bool Ban::Write(BufferedDataOutputStream& stream)
 
 bool Ban::LinkUp(Database& database)
 {
-    database.ResolvePersonPointer(m_person);
+    Person* person = database.ResolvePersonPointer(m_person);
+    if (ActualPerson* actual = person != nullptr ? person->AsActualPerson() : nullptr)
+        actual->AttachBan(this);
     return true;
 }

@@ -1,0 +1,215 @@
+// A living person's second nations, international retirement, bans,
+// starting injuries and languages. Bans, starting injuries and language
+// links belong to their Database tables: the person only lists them, and
+// every one it makes or deletes is added to or removed from its table at
+// once.
+#include "people/ActualPerson.h"
+
+#include "core/DBRecordArray.h"
+#include "core/Database.h"
+#include "core/PersonLanguageTable.h"
+#include "people/BanArray.h"
+#include "people/PersonLanguageArray.h"
+#include "people/PersonLanguageLink.h"
+#include "people/Relationship.h"
+#include "people/StartingInjury.h"
+#include "people/StartingInjuryArray.h"
+#include "people/StartingInjuryTable.h"
+#include "world/BanTable.h"
+#include "world/Nation.h"
+
+namespace {
+
+Database& Db()
+{
+    return *Database::Get();
+}
+
+} // namespace
+
+// Second nations and international retirement.
+
+void ActualPerson::GetSecondNations(DBRecordArray& nations) const
+{
+    for (uint8_t i = 0; i < GetRelationshipCount(); ++i) {
+        const Relationship* relationship = GetRelationshipAt(i);
+        if (relationship != nullptr && relationship->IsSecondNation())
+            nations.Add(relationship->GetTargetNation());
+    }
+}
+
+void ActualPerson::AddSecondNation(Nation* nation)
+{
+    for (uint8_t i = 0; i < GetRelationshipCount(); ++i) {
+        const Relationship* relationship = GetRelationshipAt(i);
+        if (relationship != nullptr && relationship->IsSecondNation() && relationship->GetTargetNation() == nation)
+            return;
+    }
+    Relationship* relationship = new Relationship;
+    relationship->MakeSecondNation(nation);
+    AddRelationship(relationship);
+}
+
+void ActualPerson::RemoveSecondNation(Nation* nation)
+{
+    for (uint8_t i = 0; i < GetRelationshipCount(); ++i) {
+        const Relationship* relationship = GetRelationshipAt(i);
+        if (relationship != nullptr && relationship->IsSecondNation() && relationship->GetTargetNation() == nation) {
+            RemoveRelationshipAt(i);
+            return;
+        }
+    }
+}
+
+bool ActualPerson::IsInternationallyRetired() const
+{
+    for (uint8_t i = 0; i < GetRelationshipCount(); ++i) {
+        const Relationship* relationship = GetRelationshipAt(i);
+        if (relationship != nullptr && relationship->IsInternationalRetirement())
+            return true;
+    }
+    return false;
+}
+
+void ActualPerson::SetInternationallyRetired(bool retired)
+{
+    if (retired == IsInternationallyRetired())
+        return;
+    if (retired) {
+        Relationship* relationship = new Relationship;
+        relationship->MakeInternationalRetirement();
+        AddRelationship(relationship);
+        return;
+    }
+    for (uint8_t i = 0; i < GetRelationshipCount(); ++i) {
+        const Relationship* relationship = GetRelationshipAt(i);
+        if (relationship != nullptr && relationship->IsInternationalRetirement()) {
+            RemoveRelationshipAt(i);
+            return;
+        }
+    }
+}
+
+// Bans.
+
+uint8_t ActualPerson::GetBanCount() const
+{
+    return m_bans != nullptr ? static_cast<uint8_t>(m_bans->GetCount()) : 0;
+}
+
+Ban* ActualPerson::GetBanAt(uint8_t index) const
+{
+    return m_bans != nullptr ? m_bans->GetAt(index) : nullptr;
+}
+
+// A list that is full takes no more: the new ban is not kept either, so no
+// ban of the person is left out of its list.
+Ban* ActualPerson::AddBan()
+{
+    if (m_bans == nullptr)
+        m_bans = new BanArray;
+    Ban* ban = new Ban;
+    if (!ban->CreateNew()) {
+        delete ban;
+        return nullptr;
+    }
+    ban->SetPerson(this);
+    if (!m_bans->Add(ban)) {
+        delete ban;
+        return nullptr;
+    }
+    Db().GetBanTable()->AddRecord(ban);
+    return ban;
+}
+
+void ActualPerson::AttachBan(Ban* ban)
+{
+    if (m_bans == nullptr)
+        m_bans = new BanArray;
+    m_bans->Add(ban);
+}
+
+void ActualPerson::DeleteBan(Ban* ban)
+{
+    if (ban == nullptr || m_bans == nullptr)
+        return;
+    m_bans->Remove(ban);
+    Db().GetBanTable()->RemoveRecord(ban);
+}
+
+void ActualPerson::DeleteAllBans()
+{
+    if (m_bans == nullptr)
+        return;
+    BanTable& table = *Db().GetBanTable();
+    for (size_t i = 0; i < m_bans->GetCount(); ++i)
+        table.RemoveRecord(m_bans->GetAt(i));
+    m_bans->Clear();
+}
+
+// Starting injuries.
+
+StartingInjury* ActualPerson::AddStartingInjury()
+{
+    if (m_startingInjuries == nullptr)
+        m_startingInjuries = new StartingInjuryArray;
+    StartingInjury* injury = new StartingInjury;
+    if (!injury->CreateNew()) {
+        delete injury;
+        return nullptr;
+    }
+    injury->SetPerson(this);
+    if (!m_startingInjuries->Add(injury)) {
+        delete injury;
+        return nullptr;
+    }
+    Db().GetStartingInjuryTable()->AddRecord(injury);
+    return injury;
+}
+
+void ActualPerson::DeleteAllStartingInjuries()
+{
+    if (m_startingInjuries == nullptr)
+        return;
+    StartingInjuryTable& table = *Db().GetStartingInjuryTable();
+    for (size_t i = 0; i < m_startingInjuries->GetCount(); ++i)
+        table.RemoveRecord(m_startingInjuries->GetAt(i));
+    m_startingInjuries->Clear();
+}
+
+// Languages.
+
+PersonLanguageLink* ActualPerson::AddLanguage()
+{
+    if (m_languages == nullptr)
+        m_languages = new PersonLanguageArray;
+    PersonLanguageLink* link = new PersonLanguageLink(this);
+    if (!m_languages->Add(link)) {
+        delete link;
+        return nullptr;
+    }
+    if (!Db().GetPersonLanguageTable()->Add(link)) {
+        m_languages->Detach(link);
+        delete link;
+        return nullptr;
+    }
+    return link;
+}
+
+void ActualPerson::DeleteLanguage(PersonLanguageLink* link)
+{
+    if (link == nullptr || m_languages == nullptr)
+        return;
+    m_languages->Detach(link);
+    Db().GetPersonLanguageTable()->Remove(link);
+}
+
+void ActualPerson::DeleteAllLanguages()
+{
+    if (m_languages == nullptr)
+        return;
+    PersonLanguageTable& table = *Db().GetPersonLanguageTable();
+    for (size_t i = 0; i < m_languages->GetCount(); ++i)
+        table.Remove(m_languages->GetAt(i));
+    m_languages->Clear();
+}
