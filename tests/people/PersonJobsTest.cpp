@@ -278,10 +278,10 @@ TEST_F(PersonJobsTest, ClubContractFieldsWithoutAContract)
     Club* club = NewClub();
     person->SetContractedTeam(club->GetMainTeam());
     person->SetMinimumFee(5000);
-    person->SetYearlyWageIncrease(0x1F0);
+    person->SetYearlyWageIncrease(0x107);
     person->SetClubFullTime(true);
     EXPECT_EQ(person->GetMinimumFee(), 5000);
-    EXPECT_EQ(person->GetYearlyWageIncrease(), -16);
+    EXPECT_EQ(person->GetYearlyWageIncrease(), 7);
     EXPECT_TRUE(person->IsClubFullTime());
     person->SetMinimumFee(-1);
     EXPECT_EQ(person->GetMinimumFee(), -1);

@@ -1,0 +1,333 @@
+#include "core/Database.h"
+#include "core/LanguageIndexArray.h"
+#include "core/PersonLanguageTable.h"
+#include "people/ActualPerson.h"
+#include "people/Confidence.h"
+#include "people/ConfidenceTable.h"
+#include "people/ContractList.h"
+#include "people/FutureTransfer.h"
+#include "people/FutureTransferTable.h"
+#include "people/Loan.h"
+#include "people/LoanTable.h"
+#include "people/ManagerHOFRecord.h"
+#include "people/ManagerHOFTable.h"
+#include "people/MonthlyInstallments.h"
+#include "people/MonthlyInstallmentsTable.h"
+#include "people/PersonDataTable.h"
+#include "people/PersonLanguageLink.h"
+#include "people/PersonTable.h"
+#include "people/PlayingDataTable.h"
+#include "people/Relationship.h"
+#include "people/RetiredPerson.h"
+#include "people/Retirement.h"
+#include "people/RetirementTable.h"
+#include "people/StartingInjury.h"
+#include "people/StartingInjuryTable.h"
+#include "support/TempFolder.h"
+#include "tools/builder/DatabaseBuilder.h"
+#include "world/AwardHistory.h"
+#include "world/AwardHistoryTable.h"
+#include "world/Ban.h"
+#include "world/BanTable.h"
+#include "world/Club.h"
+#include "world/ClubRecord.h"
+#include "world/ClubRecordTable.h"
+#include "world/ClubTable.h"
+#include "world/Nation.h"
+#include "world/NationTable.h"
+#include "world/NationalTeam.h"
+#include "world/Team.h"
+#include "world/TeamTable.h"
+#include "world/TransferInfo.h"
+#include "world/TransferInfoList.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Every place of the loaded database that can name a person, and how many
+// of them name this one. The person is compared by address only: it may
+// already be deleted.
+class ReferenceCount
+{
+public:
+    ReferenceCount(const Database& database, const Person* person) : m_db(database), m_person(person) {}
+
+    std::vector<std::string> Holders()
+    {
+        People();
+        LinkRecords();
+        WorldRecords();
+        return m_holders;
+    }
+
+private:
+    void Note(bool names, const std::string& holder)
+    {
+        if (names)
+            m_holders.push_back(holder);
+    }
+
+    void Relationships(const RelationshipContainer& container, const std::string& holder)
+    {
+        for (uint8_t i = 0; i < container.GetRelationshipCount(); ++i) {
+            const Relationship* relationship = container.GetRelationshipAt(i);
+            Note(relationship != nullptr && relationship->GetTarget() == m_person, holder + " relationship");
+        }
+    }
+
+    void People()
+    {
+        const PersonTable& people = *m_db.GetPersonTable();
+        for (uint32_t i = 0; i < people.GetCount(); ++i) {
+            Person* person = people.GetAt(static_cast<int32_t>(i));
+            Note(person == m_person, "people table");
+            const ActualPerson* actual = person->AsActualPerson();
+            if (actual == nullptr)
+                continue;
+            Relationships(*actual, "person");
+            for (size_t c = 0; actual->GetContracts() != nullptr && c < actual->GetContracts()->GetCount(); ++c)
+                Note(actual->GetContracts()->GetAt(c)->GetPerson() == m_person, "contract");
+        }
+    }
+
+    template <class Table> void Sweep(const Table& table, const std::string& holder)
+    {
+        for (uint32_t i = 0; i < table.GetCount(); ++i)
+            Note(table.GetAt(static_cast<int32_t>(i))->GetPerson() == m_person, holder);
+    }
+
+    void LinkRecords()
+    {
+        Sweep(*m_db.GetLoanTable(), "loan");
+        Sweep(*m_db.GetFutureTransferTable(), "future transfer");
+        Sweep(*m_db.GetConfidenceTable(), "confidence");
+        Sweep(*m_db.GetRetirementTable(), "retirement");
+        Sweep(*m_db.GetStartingInjuryTable(), "starting injury");
+        Sweep(*m_db.GetBanTable(), "ban");
+        Sweep(*m_db.GetManagerHOFTable(), "hall of fame");
+        Sweep(*m_db.GetMonthlyInstallmentsTable(), "monthly installments");
+        Sweep(*m_db.GetClubRecordTable(), "club record");
+        const PersonLanguageTable& languages = *m_db.GetPersonLanguageTable();
+        for (size_t i = 0; i < languages.GetCount(); ++i)
+            Note(languages.GetAt(i)->GetPerson() == m_person, "language link");
+        const AwardHistoryTable& awards = *m_db.GetAwardHistoryTable();
+        for (uint32_t i = 0; i < awards.GetCount(); ++i) {
+            for (int place = 0; place < 3; ++place)
+                Note(awards.GetAt(static_cast<int32_t>(i))->GetPlaced(place) == m_person, "award history");
+        }
+    }
+
+    void WorldRecords()
+    {
+        const TeamTable& teams = *m_db.GetTeamTable();
+        for (uint32_t i = 0; i < teams.GetCount(); ++i) {
+            const Team* team = teams.GetAt(static_cast<int32_t>(i));
+            Note(team->GetManager() == m_person || team->GetSecondPerson() == m_person, "team link");
+            Note(team->HasPlayer(m_person) || team->HasCoach(m_person) || team->HasPhysio(m_person), "team list");
+        }
+        const ClubTable& clubs = *m_db.GetClubTable();
+        for (uint32_t i = 0; i < clubs.GetCount(); ++i) {
+            const Club* club = clubs.GetAt(static_cast<int32_t>(i));
+            Note(club->GetChairman() == m_person, "chairman");
+            Note(club->HasBoardMember(m_person) || club->HasScout(m_person), "club staff");
+            Relationships(*club, "club");
+            const TransferInfoList* infos = club->GetTransferInfoList();
+            for (size_t t = 0; infos != nullptr && t < infos->GetCount(); ++t)
+                Note(infos->GetAt(t)->GetPerson() == m_person, "transfer information");
+        }
+        const NationTable& nations = *m_db.GetNationTable();
+        for (uint32_t i = 0; i < nations.GetCount(); ++i)
+            Relationships(*nations.GetAt(static_cast<int32_t>(i)), "nation");
+    }
+
+    const Database& m_db;
+    const Person* m_person;
+    std::vector<std::string> m_holders;
+};
+
+std::string Describe(const std::vector<std::string>& holders)
+{
+    std::string text;
+    for (const std::string& holder : holders)
+        text += holder + "; ";
+    return text;
+}
+
+class PersonDeletion : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Db().Clear();
+        Db().SetLoadAllLanguages(true);
+    }
+    void TearDown() override
+    {
+        Db().Clear();
+        Db().SetLoadAllLanguages(false);
+        Db().SetLoadPlayingHistories(false);
+        Db().SetLoadNonPlayingHistories(false);
+    }
+
+    static Database& Db() { return *Database::Get(); }
+
+    static Nation* NewNation()
+    {
+        Nation* nation = new Nation;
+        EXPECT_TRUE(nation->CreateNew());
+        Db().GetNationTable()->AddRecord(nation);
+        NationalTeam* team = new NationalTeam;
+        team->InitForContainer(nation);
+        EXPECT_TRUE(nation->AddTeam(team));
+        Db().GetTeamTable()->AddRecord(team);
+        return nation;
+    }
+
+    template <class Record, class Table> static Record* Stray(Table& table, Person* person)
+    {
+        Record* record = new Record;
+        EXPECT_TRUE(record->CreateNew());
+        record->SetPerson(person);
+        table.AddRecord(record);
+        return record;
+    }
+};
+
+} // namespace
+
+TEST_F(PersonDeletion, NullAndKindsWithoutACascadeAreIgnored)
+{
+    Nation* nation = NewNation();
+    Db().DeleteRecord(nullptr);
+    Db().DeleteRecord(nation);
+    Db().DeleteRecord(nation->GetMainTeam());
+    Db().DeletePerson(nullptr);
+    EXPECT_EQ(Db().GetNationTable()->GetCount(), 1u);
+    EXPECT_EQ(Db().GetTeamTable()->GetCount(), 1u);
+}
+
+TEST_F(PersonDeletion, NewPeopleGoLastWithoutAnIndexAndAreFoundAtOnce)
+{
+    ActualPerson* first = Db().CreatePerson();
+    RetiredPerson* retired = Db().CreateRetiredPerson();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(retired, nullptr);
+    EXPECT_EQ(first->GetPersonType(), ActualPerson::kPlayer);
+    EXPECT_NE(first->GetPlayer(), nullptr);
+    EXPECT_NE(first->GetPersonData(), nullptr);
+    EXPECT_EQ(retired->GetTableIndex(), -1);
+    EXPECT_EQ(Db().GetPersonTable()->GetAt(1), retired);
+    EXPECT_EQ(Db().GetPersonTable()->FindByID(retired->GetUniqueID()), retired);
+    EXPECT_NE(first->GetUniqueID(), retired->GetUniqueID());
+}
+
+// Records that name the person without the person knowing of them (a
+// second loan, a retirement with no date, a ban or language link it does
+// not list, an empty confidence record, records of a retired person) must
+// go too: nothing may be left pointing at a deleted person.
+TEST_F(PersonDeletion, DeletingAPersonLeavesNoRecordNamingIt)
+{
+    Club* club = Db().CreateClub();
+    Club* lender = Db().CreateClub();
+    Nation* nation = NewNation();
+    ActualPerson* person = Db().CreatePerson();
+    ActualPerson* friendOf = Db().CreatePerson();
+    RetiredPerson* retired = Db().CreateRetiredPerson();
+    person->SetNation(nation);
+    person->SetFirstName("Jan");
+    person->SetSecondName("Berg");
+    person->SetContractedTeam(club->GetMainTeam());
+    person->SetContractedNation(nation);
+    person->SetLoanClub(lender);
+    person->SetFutureTransferClub(lender);
+    person->SetFanConfidence(3);
+    person->SetRetirementDate(ShortDate(1, 2010));
+    person->AddBan();
+    person->AddStartingInjury();
+    person->AddLanguage();
+    Relationship* likes = new Relationship;
+    likes->SetType(1);
+    likes->SetTarget(person);
+    friendOf->AddRelationship(likes);
+    ManagerHOFRecord* famous = Stray<ManagerHOFRecord>(*Db().GetManagerHOFTable(), person);
+    for (Person* owner : {static_cast<Person*>(person), static_cast<Person*>(retired)}) {
+        Stray<Loan>(*Db().GetLoanTable(), owner);
+        Stray<FutureTransfer>(*Db().GetFutureTransferTable(), owner);
+        Stray<Confidence>(*Db().GetConfidenceTable(), owner);
+        Stray<Retirement>(*Db().GetRetirementTable(), owner);
+        Stray<StartingInjury>(*Db().GetStartingInjuryTable(), owner);
+        Stray<Ban>(*Db().GetBanTable(), owner);
+        ASSERT_TRUE(Db().GetPersonLanguageTable()->Add(new PersonLanguageLink(owner)));
+    }
+    const uint32_t personData = Db().GetPersonDataTable()->GetCount();
+    const uint32_t playingData = Db().GetPlayingDataTable()->GetCount();
+    ASSERT_GT(ReferenceCount(Db(), person).Holders().size(), 10u);
+
+    Db().DeleteRecord(person);
+    EXPECT_EQ(Describe(ReferenceCount(Db(), person).Holders()), "");
+    EXPECT_EQ(Db().GetPersonTable()->GetCount(), 2u);
+    EXPECT_EQ(Db().GetPersonDataTable()->GetCount(), personData - 1);
+    EXPECT_EQ(Db().GetPlayingDataTable()->GetCount(), playingData - 1);
+    EXPECT_EQ(friendOf->GetRelationshipCount(), 0);
+    ASSERT_EQ(Db().GetManagerHOFTable()->GetCount(), 1u);
+    EXPECT_EQ(famous->GetPerson(), nullptr);
+    EXPECT_EQ(famous->GetFirstName(), "Jan");
+    EXPECT_TRUE(club->GetMainTeam()->GetClub() == club);
+    EXPECT_FALSE(nation->GetMainTeam()->HasCoach(person) || nation->GetMainTeam()->HasPlayer(person));
+
+    // A retired person has no links of its own, but its records go.
+    Db().DeleteRecord(retired);
+    EXPECT_EQ(Describe(ReferenceCount(Db(), retired).Holders()), "");
+    EXPECT_EQ(Db().GetLoanTable()->GetCount(), 0u);
+    EXPECT_EQ(Db().GetBanTable()->GetCount(), 0u);
+    EXPECT_EQ(Db().GetPersonLanguageTable()->GetCount(), 0u);
+    EXPECT_EQ(Db().GetPersonTable()->GetCount(), 1u);
+}
+
+// A database made by the builder, with clubs to employ its
+// people: after deleting people of every kind no table or list names any of
+// them, and the database saves and loads back.
+TEST_F(PersonDeletion, SweepOfABuiltDatabase)
+{
+    TempFolder folder;
+    BuildOptions options;
+    options.people = 150;
+    options.seed = 11;
+    ASSERT_TRUE(DatabaseBuilder(options).Build(Db(), folder.Path()));
+    PersonTable& people = *Db().GetPersonTable();
+    ASSERT_GT(people.GetCount(), 100u);
+
+    std::vector<Club*> clubs = {Db().CreateClub(), Db().CreateClub(), Db().CreateClub()};
+    for (uint32_t i = 0; i < people.GetCount(); ++i) {
+        ActualPerson* person = people.GetAt(static_cast<int32_t>(i))->AsActualPerson();
+        if (person == nullptr)
+            continue;
+        person->SetContractedTeam(clubs[i % 3]->GetMainTeam());
+        person->SetCoownedBy(clubs[(i + 1) % 3]);
+        person->SetLoanClub(clubs[(i + 2) % 3]);
+        if (i % 5 == 0)
+            person->SetBoardConfidence(static_cast<uint16_t>(i + 1));
+    }
+
+    std::vector<const Person*> deleted;
+    for (uint32_t i = people.GetCount(); i-- > 0;) {
+        if (i % 3 != 0)
+            continue;
+        Person* person = people.GetAt(static_cast<int32_t>(i));
+        deleted.push_back(person);
+        Db().DeleteRecord(person);
+    }
+    const uint32_t remaining = people.GetCount();
+    for (const Person* person : deleted)
+        EXPECT_EQ(Describe(ReferenceCount(Db(), person).Holders()), "");
+
+    TempFolder copy;
+    ASSERT_TRUE(Db().Save(wxFileName::DirName(copy.Path()), nullptr));
+    Db().Clear();
+    ASSERT_TRUE(Db().Load(wxFileName::DirName(copy.Path()), 0, nullptr));
+    EXPECT_EQ(Db().GetPersonTable()->GetCount(), remaining);
+}
