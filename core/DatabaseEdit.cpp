@@ -51,14 +51,3 @@ void Database::DeleteRecord(DatabaseRecord* record)
         break;
     }
 }
-void Database::DeletePerson(Person*) {}
-
-ActualPerson* Database::CreatePerson()
-{
-    return nullptr;
-}
-
-RetiredPerson* Database::CreateRetiredPerson()
-{
-    return nullptr;
-}

@@ -3,6 +3,7 @@
 #include "core/DatabaseCreate.h"
 #include "people/ManagerHOFTable.h"
 #include "people/MonthlyInstallmentsTable.h"
+#include "people/PersonTable.h"
 #include "world/AwardHistoryTable.h"
 #include "world/Club.h"
 #include "world/ClubRecordTable.h"
@@ -34,6 +35,7 @@ void Database::DeleteTeam(Team* team)
     // keep it.
     m_stadiumChanges->RemoveTeam(team);
     team->DeleteAllClubRecords();
+    m_people->RemoveTeam(team);
     m_clubs->RemoveTeam(team);
     m_nations->RemoveTeam(team);
     m_competitionHistories->RemoveTeam(team);
@@ -57,6 +59,7 @@ void Database::DeleteClub(Club* club)
     }
     for (auto it = teams.rbegin(); it != teams.rend(); ++it)
         DeleteTeam(*it);
+    m_people->RemoveClub(club);
     m_clubLinks->RemoveClub(club);
     m_monthlyInstallments->RemoveClub(club);
     m_clubs->RemoveClub(club);

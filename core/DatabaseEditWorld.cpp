@@ -1,5 +1,7 @@
 #include "core/Database.h"
 #include "core/DatabaseCreate.h"
+#include "people/PersonTable.h"
+#include "people/StartingInjuryTable.h"
 #include "world/City.h"
 #include "world/ClubTable.h"
 #include "world/CompetitionHistoryTable.h"
@@ -25,6 +27,7 @@ void Database::DeleteCity(City* city)
 {
     if (city == nullptr)
         return;
+    m_people->RemoveCity(city);
     m_mediaSources->RemoveArea(city);
     m_nations->RemoveCity(city);
     m_stadiums->RemoveCity(city);
@@ -43,6 +46,7 @@ void Database::DeleteStadium(Stadium* stadium)
     m_stadiums->RemoveStadium(stadium);
     m_stadiumChanges->RemoveStadium(stadium);
     m_teams->RemoveStadium(stadium);
+    m_people->RemoveStadium(stadium);
     m_stadiums->RemoveRecord(stadium);
 }
 
@@ -58,6 +62,7 @@ void Database::DeleteInjury(Injury* injury)
 {
     if (injury == nullptr)
         return;
+    m_startingInjuries->RemoveInjury(injury);
     m_injuries->RemoveRecord(injury);
 }
 

@@ -24,18 +24,19 @@ uint8_t GetPersonClubJob(const ActualPerson& person)
     return person.GetClubJob();
 }
 
-// The person records cannot yet change their own club job or contract;
-// until they can, a staff change through the club or team changes nothing.
-void SetPersonClubJob(ActualPerson&, uint8_t)
+void SetPersonClubJob(ActualPerson& person, uint8_t job)
 {
+    person.SetClubJob(job);
 }
 
-void SetPersonContractedTeam(ActualPerson&, Team*)
+void SetPersonContractedTeam(ActualPerson& person, Team* team)
 {
+    person.SetContractedTeam(team);
 }
 
-void SetPersonContractedNation(ActualPerson&, Nation*)
+void SetPersonContractedNation(ActualPerson& person, Nation* nation)
 {
+    person.SetContractedNation(nation);
 }
 
 wxString GetPersonFullDisplayName(const Person* person)
