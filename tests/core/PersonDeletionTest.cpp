@@ -1,6 +1,7 @@
 #include "core/Database.h"
 #include "core/LanguageIndexArray.h"
 #include "core/PersonLanguageTable.h"
+#include "core/PropertiedArray.h"
 #include "people/ActualPerson.h"
 #include "people/Confidence.h"
 #include "people/ConfidenceTable.h"
@@ -35,6 +36,7 @@
 #include "world/ClubTable.h"
 #include "world/Nation.h"
 #include "world/NationTable.h"
+#include "world/NationWorldclassPlayer.h"
 #include "world/NationalTeam.h"
 #include "world/Team.h"
 #include "world/TeamTable.h"
@@ -77,6 +79,12 @@ private:
             const Relationship* relationship = container.GetRelationshipAt(i);
             Note(relationship != nullptr && relationship->GetTarget() == m_person, holder + " relationship");
         }
+    }
+
+    void Transfers(const TransferInfoList* infos, const std::string& holder)
+    {
+        for (size_t t = 0; infos != nullptr && t < infos->GetCount(); ++t)
+            Note(infos->GetAt(t)->GetPerson() == m_person, holder);
     }
 
     void People()
@@ -135,13 +143,18 @@ private:
             Note(club->GetChairman() == m_person, "chairman");
             Note(club->HasBoardMember(m_person) || club->HasScout(m_person), "club staff");
             Relationships(*club, "club");
-            const TransferInfoList* infos = club->GetTransferInfoList();
-            for (size_t t = 0; infos != nullptr && t < infos->GetCount(); ++t)
-                Note(infos->GetAt(t)->GetPerson() == m_person, "transfer information");
+            Transfers(club->GetTransferInfoList(), "club transfer information");
         }
         const NationTable& nations = *m_db.GetNationTable();
-        for (uint32_t i = 0; i < nations.GetCount(); ++i)
-            Relationships(*nations.GetAt(static_cast<int32_t>(i)), "nation");
+        for (uint32_t i = 0; i < nations.GetCount(); ++i) {
+            const Nation* nation = nations.GetAt(static_cast<int32_t>(i));
+            Relationships(*nation, "nation");
+            PropertiedArray rows;
+            nation->GetWorldclassPlayers(rows);
+            for (int r = 0; r < static_cast<int>(rows.GetCount()); ++r)
+                Note(static_cast<NationWorldclassPlayer*>(rows.Item(r))->GetPlayer() == m_person, "worldclass player");
+            Transfers(nation->GetTransferInfo(), "nation transfer information");
+        }
     }
 
     const Database& m_db;
