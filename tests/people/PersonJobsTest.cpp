@@ -286,3 +286,19 @@ TEST_F(PersonJobsTest, ClubContractFieldsWithoutAContract)
     person->SetMinimumFee(-1);
     EXPECT_EQ(person->GetMinimumFee(), -1);
 }
+
+// A team has one manager: the one before leaves the team with its contract.
+TEST_F(PersonJobsTest, ANewManagerDetachesTheOldOne)
+{
+    Club* club = NewClub();
+    Team* team = club->GetMainTeam();
+    ActualPerson* before = NewContracted(1, team);
+    ActualPerson* after = NewContracted(1, team);
+    before->SetClubJob(16);
+    ASSERT_EQ(team->GetManager(), before);
+    after->SetClubJob(16);
+    EXPECT_EQ(team->GetManager(), after);
+    EXPECT_EQ(before->GetContractedTeam(), nullptr);
+    EXPECT_EQ(ContractCount(*before), 0u);
+    EXPECT_EQ(ClubContractCount(*after, club), 1u);
+}
