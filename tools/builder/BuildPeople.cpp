@@ -125,14 +125,9 @@ void AddLists(BuildContext& context, ActualPerson& person)
 
 // Living people of every type with names, nations, teams, jobs, contracts,
 // languages and bans, and some retired people.
-//
-// Person operations work on the one Database (their records are added to
-// its tables), so people are only built into that one.
 bool BuildPeople(BuildContext& context)
 {
     Database& database = context.GetDatabase();
-    if (&database != Database::Get())
-        return true;
     const int32_t count = context.GetOptions().people;
     for (int32_t n = 0; n < count; ++n) {
         if (context.Chance(4)) {
