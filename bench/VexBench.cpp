@@ -144,7 +144,6 @@ int Run(const BuildOptions& options, const std::string& root)
 int main(int argc, char** argv)
 {
     BuildOptions options;
-    options.people = 250000;
     for (int i = 1; i < argc; ++i) {
         char* end = nullptr;
         const long value = i + 1 < argc ? std::strtol(argv[i + 1], &end, 10) : -1;

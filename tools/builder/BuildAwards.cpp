@@ -57,7 +57,7 @@ void SetRules(BuildContext& context, Award& award)
 bool BuildAwards(BuildContext& context)
 {
     Database& database = context.GetDatabase();
-    const int32_t count = context.Scaled(10, 4);
+    const int32_t count = context.Scaled(500, 4);
     for (int32_t n = 0; n < count; ++n) {
         Award* award = database.CreateAward();
         if (award == nullptr)

@@ -25,7 +25,7 @@ template <class Table> typename Table::RecordType* AnyOf(BuildContext& context, 
 bool BuildCities(BuildContext& context)
 {
     Database& database = context.GetDatabase();
-    const int32_t count = context.Scaled(20, 30);
+    const int32_t count = context.Scaled(6000, 30);
     for (int32_t n = 0; n < count; ++n) {
         City* city = database.CreateCity();
         if (city == nullptr)

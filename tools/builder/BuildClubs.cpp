@@ -216,7 +216,7 @@ void AddLists(BuildContext& context, Club& club, size_t index)
 bool BuildClubs(BuildContext& context)
 {
     Database& database = context.GetDatabase();
-    const int32_t count = context.Scaled(8, 12);
+    const int32_t count = context.Scaled(15000, 12);
     for (int32_t n = 0; n < count; ++n) {
         Club* club = database.CreateClub();
         if (club == nullptr || club->GetMainTeam() == nullptr)

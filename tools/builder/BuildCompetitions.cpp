@@ -28,7 +28,7 @@ bool BuildCompetitions(BuildContext& context)
     Database& database = context.GetDatabase();
     const NationTable& nations = *database.GetNationTable();
     const ContinentTable& continents = *database.GetContinentTable();
-    const int32_t count = context.Scaled(15, 5);
+    const int32_t count = context.Scaled(1200, 5);
     for (int32_t n = 0; n < count; ++n) {
         Competition* competition = database.CreateAndAddRecord(*database.GetCompetitionTable(), true);
         if (competition == nullptr)

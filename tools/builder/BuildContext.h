@@ -32,11 +32,11 @@ public:
     // True with the given chance in percent.
     bool Chance(int32_t percent) { return Between(0, 99) < percent; }
 
-    // A count of things per person scaled from the number of people, at
-    // least minimum.
-    int32_t Scaled(int32_t perThousandPeople, int32_t minimum) const
+    // A count of records of a kind: the count a game-size world holds,
+    // scaled by how many people this world has, at least minimum.
+    int32_t Scaled(int32_t atGameSize, int32_t minimum) const
     {
-        const int64_t count = static_cast<int64_t>(m_options.people) * perThousandPeople / 1000;
+        const int64_t count = static_cast<int64_t>(m_options.people) * atGameSize / BuildOptions::kGameSizePeople;
         return count < minimum ? minimum : static_cast<int32_t>(count);
     }
 

@@ -18,7 +18,7 @@ bool BuildFriendlies(BuildContext& context)
     const StadiumTable& stadiums = *database.GetStadiumTable();
     const int32_t nationCount = static_cast<int32_t>(nations.GetCount());
     const int32_t stadiumCount = static_cast<int32_t>(stadiums.GetCount());
-    const int32_t count = nationCount > 0 ? context.Scaled(8, 4) : 0;
+    const int32_t count = nationCount > 0 ? context.Scaled(2000, 4) : 0;
     for (int32_t n = 0; n < count; ++n) {
         auto* friendly = new InternationalFriendly;
         if (!friendly->CreateNew()) {

@@ -15,7 +15,7 @@ bool BuildLocalRegions(BuildContext& context)
     Database& database = context.GetDatabase();
     const int32_t nations = static_cast<int32_t>(database.GetNationTable()->GetCount());
     const int32_t languages = static_cast<int32_t>(database.GetLanguageTable()->GetCount());
-    const int32_t count = context.Scaled(5, 6);
+    const int32_t count = context.Scaled(1000, 6);
     for (int32_t n = 0; n < count; ++n) {
         LocalRegion* region = new LocalRegion;
         if (!region->CreateNew()) {

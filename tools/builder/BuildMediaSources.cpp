@@ -50,7 +50,7 @@ bool BuildMediaSources(BuildContext& context)
 {
     Database& database = context.GetDatabase();
     const int32_t clubs = static_cast<int32_t>(database.GetClubTable()->GetCount());
-    const int32_t count = context.Scaled(10, 20);
+    const int32_t count = context.Scaled(2500, 20);
     for (int32_t n = 0; n < count; ++n) {
         MediaSource* source = database.CreateMediaSource();
         if (source == nullptr)

@@ -98,7 +98,7 @@ bool BuildNations(BuildContext& context)
 {
     Database& database = context.GetDatabase();
     NationTable& nations = *database.GetNationTable();
-    const int32_t count = context.Scaled(12, 6);
+    const int32_t count = context.Scaled(240, 6);
     for (int32_t n = 0; n < count; ++n) {
         Nation* nation = database.CreateAndAddRecord(nations, true);
         if (nation == nullptr)

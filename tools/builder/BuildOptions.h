@@ -4,10 +4,14 @@
 #include <cstdint>
 
 // How big a database the builder makes, and from which seed: the same
-// options always give the same folder, byte for byte.
+// options always give the same folder, byte for byte. Every other kind is
+// counted from the people, so that the default world is as big as the
+// game's own and a smaller one keeps its proportions.
 struct BuildOptions
 {
-    int32_t people = 1000;
+    static constexpr int32_t kGameSizePeople = 250000;
+
+    int32_t people = kGameSizePeople;
     uint32_t seed = 1;
 };
 

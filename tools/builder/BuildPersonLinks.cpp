@@ -216,7 +216,7 @@ bool BuildPersonLinks(BuildContext& context)
         AddConfidenceAndRetirements(context, *person);
         AddStartingInjury(context, *person);
     }
-    const int32_t famous = count > 0 ? context.Scaled(5, 1) : 0;
+    const int32_t famous = count > 0 ? context.Scaled(1250, 1) : 0;
     for (int32_t i = 0; i < famous; ++i) {
         auto* record = new ManagerHOFRecord;
         if (!record->CreateNew()) {
@@ -231,7 +231,7 @@ bool BuildPersonLinks(BuildContext& context)
         database.GetManagerHOFTable()->AddRecord(record);
     }
     // Installments between two clubs, or owed to one, over a person.
-    const int32_t installments = count > 0 ? context.Scaled(3, 1) : 0;
+    const int32_t installments = count > 0 ? context.Scaled(750, 1) : 0;
     for (int32_t i = 0; i < installments; ++i) {
         Club* first = Pick(context, *database.GetClubTable());
         Club* second = Pick(context, *database.GetClubTable());

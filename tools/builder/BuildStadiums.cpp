@@ -15,7 +15,7 @@ bool BuildStadiums(BuildContext& context)
 {
     Database& database = context.GetDatabase();
     const int32_t cities = static_cast<int32_t>(database.GetCityTable()->GetCount());
-    const int32_t count = context.Scaled(15, 20);
+    const int32_t count = context.Scaled(5000, 20);
     for (int32_t n = 0; n < count; ++n) {
         Stadium* stadium = database.CreateStadium();
         if (stadium == nullptr)

@@ -1,5 +1,6 @@
 // dbtool: a development command over the data library.
-//   dbtool make OUT [--people N] [--seed S]   build a database folder
+//   dbtool make OUT [--people N] [--seed S]   build a database folder (game size:
+//                                             250,000 people unless --people)
 //   dbtool resave IN OUT                      load everything from IN, save into OUT
 //   dbtool info DIR                           one line per table: <class>: <count>
 //   dbtool delete DIR TABLE POSITION...       delete records through their cascades, save in place
