@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# dbtool delete on a built database: clubs, teams and awards go through
+# dbtool delete on a built database: clubs, teams, awards and people go through
 # their cascades, a refused command leaves the folder as it was, and the folder
 # saved in place loads and saves back byte for byte.
 set -euo pipefail
@@ -30,6 +30,14 @@ histories=$(count AwardHistoryTable)
 "$dbtool" delete "$work/db" AwardTable 0 $((awards - 1))
 [ "$(count AwardTable)" -eq $((awards - 2)) ]
 [ "$(count AwardHistoryTable)" -le "$histories" ]
+
+# People: a save puts the retired first, so position 0 is a retired person
+# and the last position a living one, whose data record goes with it.
+people=$(count PersonTable)
+data=$(count PersonDataTable)
+"$dbtool" delete "$work/db" PersonTable 0 $((people - 1))
+[ "$(count PersonTable)" -eq $((people - 2)) ]
+[ "$(count PersonDataTable)" -le "$data" ]
 
 before=$(sums)
 for refused in "ClubTable 99999" "ClubTable -1" "ClubTable x" "NoSuchTable 0" "LanguageTable 0"; do
