@@ -27,6 +27,9 @@
 #include "support/TempFolder.h"
 #include "tools/builder/DatabaseBuilder.h"
 #include "world/AwardHistory.h"
+#include "world/City.h"
+#include "world/Injury.h"
+#include "world/Stadium.h"
 #include "world/AwardHistoryTable.h"
 #include "world/Ban.h"
 #include "world/BanTable.h"
@@ -343,4 +346,51 @@ TEST_F(PersonDeletion, SweepOfABuiltDatabase)
     Db().Clear();
     ASSERT_TRUE(Db().Load(wxFileName::DirName(copy.Path()), 0, nullptr));
     EXPECT_EQ(Db().GetPersonTable()->GetCount(), remaining);
+}
+
+// The deletions of other kinds make people let go of the record too.
+TEST_F(PersonDeletion, DeletingOtherRecordsClearsThemFromPeople)
+{
+    City* city = Db().CreateCity();
+    Stadium* stadium = Db().CreateStadium();
+    Injury* injury = Db().CreateInjury();
+    Club* club = Db().CreateClub();
+    Club* owner = Db().CreateClub();
+    Club* lender = Db().CreateClub();
+    ActualPerson* person = Db().CreatePerson();
+    person->SetCityOfBirth(city);
+    person->SetFlags(0xFFFF);
+    Relationship* ground = new Relationship;
+    ground->SetType(1);
+    ground->SetTarget(stadium);
+    person->AddRelationship(ground);
+    StartingInjury* hurt = person->AddStartingInjury();
+    ASSERT_NE(hurt, nullptr);
+    hurt->SetInjury(injury);
+    person->SetContractedTeam(club->GetMainTeam());
+    person->SetCoownedBy(owner);
+    ActualPerson* loaned = Db().CreatePerson();
+    loaned->SetContractedTeam(owner->GetMainTeam());
+    loaned->SetLoanClub(lender);
+
+    Db().DeleteRecord(city);
+    EXPECT_EQ(person->GetCityOfBirth(), nullptr);
+    EXPECT_EQ(person->GetFlags(), 0xFFFF & ~Person::kCityOfBirthFlag);
+    Db().DeleteRecord(stadium);
+    EXPECT_EQ(person->GetRelationshipCount(), 0);
+    Db().DeleteRecord(injury);
+    EXPECT_EQ(person->GetStartingInjuryCount(), 0);
+    EXPECT_EQ(Db().GetStartingInjuryTable()->GetCount(), 0u);
+    Db().DeleteRecord(owner);
+    EXPECT_EQ(person->GetCoownedBy(), nullptr);
+    ASSERT_NE(person->GetContracts(), nullptr);
+    EXPECT_EQ(person->GetContracts()->GetCount(), 1u);
+    EXPECT_EQ(loaned->GetContractedTeam(), nullptr);
+    EXPECT_EQ(loaned->GetContracts() != nullptr ? loaned->GetContracts()->GetCount() : 0u, 0u);
+    Db().DeleteRecord(lender);
+    EXPECT_EQ(loaned->GetLoan(), nullptr);
+    EXPECT_EQ(Db().GetLoanTable()->GetCount(), 0u);
+    Db().DeleteRecord(club);
+    EXPECT_EQ(person->GetContractedTeam(), nullptr);
+    EXPECT_EQ(person->GetContracts() != nullptr ? person->GetContracts()->GetCount() : 0u, 0u);
 }
