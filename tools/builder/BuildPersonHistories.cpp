@@ -6,8 +6,9 @@
 #include "people/NonPlayingHistoryEntry.h"
 #include "people/PersonTable.h"
 #include "people/PlayingHistoryEntry.h"
+#include "world/Club.h"
 #include "world/ClubTable.h"
-#include "world/TeamTable.h"
+#include "world/Team.h"
 
 namespace {
 
@@ -17,13 +18,24 @@ template <class Table> typename Table::RecordType* Pick(BuildContext& context, c
     return count > 0 ? table.GetAt(context.Between(0, count - 1)) : nullptr;
 }
 
+// A club's first team, now and then one of its other teams.
+Team* AnyClubTeam(BuildContext& context)
+{
+    Club* club = Pick(context, *context.GetDatabase().GetClubTable());
+    if (club == nullptr)
+        return nullptr;
+    if (club->GetTeamCount() > 1 && context.Chance(15))
+        return club->GetTeam(static_cast<size_t>(context.Between(1, static_cast<int32_t>(club->GetTeamCount()) - 1)));
+    return club->GetMainTeam();
+}
+
 bool AddPlayingLines(BuildContext& context, ActualPerson& person)
 {
     const int lines = context.Between(1, 6);
     int year = context.Between(1990, 2000);
     for (int i = 0; i < lines; ++i, year += context.Between(0, 2)) {
         auto* line = new PlayingHistoryEntry;
-        line->SetTeam(Pick(context, *context.GetDatabase().GetTeamTable()));
+        line->SetTeam(AnyClubTeam(context));
         line->SetYear(static_cast<uint16_t>(year));
         line->SetOnLoan(context.Chance(10));
         line->SetApps(static_cast<uint8_t>(context.Chance(10) ? 255 : context.Between(0, 50)));
