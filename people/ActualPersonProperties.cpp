@@ -18,7 +18,6 @@
 #include "people/PositionText.h"
 #include "world/Club.h"
 #include "world/Nation.h"
-#include "world/Team.h"
 
 #include <wx/intl.h>
 
@@ -173,9 +172,15 @@ bool ActualPerson::GetProperty(uint32_t id, PropertyValue& value) const
     case vex::FourCC("nati"):
         value.SetRecord(GetNation());
         return true;
-    case vex::FourCC("club"): {
-        const Team* team = GetContractedTeam();
-        value.SetRecord(team != nullptr ? team->GetClub() : nullptr);
+    case vex::FourCC("club"):
+        value.SetRecord(GetContractedClub());
+        return true;
+    case vex::FourCC("sqnm"): {
+        // No number, the -1 of a person without a club contract included.
+        const int8_t number = GetSquadNumber();
+        if (number < 1)
+            return false;
+        value.SetInt(number);
         return true;
     }
     case vex::FourCC("cljb"): {
