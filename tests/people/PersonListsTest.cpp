@@ -3,7 +3,10 @@
 #include "core/DBRecordArray.h"
 #include "core/Database.h"
 #include "core/PersonLanguageTable.h"
+#include "core/PropertiedArray.h"
 #include "people/ActualPerson.h"
+#include "people/NonPlayingHistoryEntry.h"
+#include "people/PlayingHistoryEntry.h"
 #include "people/Contract.h"
 #include "people/ContractList.h"
 #include "people/PersonComparisons.h"
@@ -169,4 +172,43 @@ TEST_F(PersonListsTest, CompareByUniqueIdAtTheEndsOfTheRange)
     high->SetUniqueID(INT32_MAX);
     EXPECT_LT(ComparePeopleByUniqueId(low, high), 0);
     EXPECT_GT(ComparePeopleByUniqueId(high, low), 0);
+}
+
+TEST_F(PersonListsTest, HistoryLinesAreDeletedMovedListedAndDroppedWithTheirTeam)
+{
+    Club* club = NewClub();
+    Club* other = NewClub();
+    ActualPerson* person = NewPerson(3);
+    PlayingHistoryEntry* none = nullptr;
+    EXPECT_EQ(person->GetFirstPlayingHistoryEntry(none), 0);
+    EXPECT_EQ(none, nullptr);
+    std::vector<PlayingHistoryEntry*> lines;
+    for (int i = 0; i < 4; ++i) {
+        lines.push_back(new PlayingHistoryEntry);
+        lines.back()->SetYear(static_cast<uint16_t>(2000 + i));
+        lines.back()->SetTeam(i % 2 == 0 ? club->GetMainTeam() : other->GetMainTeam());
+        ASSERT_TRUE(person->AddPlayingHistoryEntry(lines.back()));
+    }
+    person->MovePlayingHistoryEntry(lines[3], 0);
+    person->DeletePlayingHistoryEntry(lines[1]);
+    PropertiedArray rows;
+    rows.Add(nullptr);
+    person->GetPlayingHistoryEntries(rows);
+    ASSERT_EQ(rows.GetCount(), 3u);
+    EXPECT_EQ(rows.Item(0), lines[3]);
+    EXPECT_EQ(rows.Item(1), lines[0]);
+    EXPECT_EQ(rows.Item(2), lines[2]);
+    PlayingHistoryEntry* found = nullptr;
+    EXPECT_TRUE(person->GetPlayingHistoryEntry(2, found));
+    EXPECT_EQ(found, lines[2]);
+    EXPECT_FALSE(person->GetPlayingHistoryEntry(3, found));
+    EXPECT_EQ(found, nullptr);
+
+    NonPlayingHistoryEntry* staffLine = new NonPlayingHistoryEntry;
+    staffLine->SetTeam(club->GetMainTeam());
+    ASSERT_TRUE(person->AddNonPlayingHistoryEntry(staffLine));
+    Db().GetPersonTable()->RemoveTeam(club->GetMainTeam());
+    EXPECT_EQ(person->GetPlayingHistoryCount(), 1);
+    EXPECT_EQ(person->GetPlayingHistoryEntryAt(0), lines[3]);
+    EXPECT_EQ(person->GetNonPlayingHistoryCount(), 0);
 }
