@@ -3,27 +3,17 @@
 
 #include "core/Database.h"
 #include "people/ActualPerson.h"
-#include "people/Confidence.h"
-#include "people/ConfidenceTable.h"
-#include "people/FutureTransfer.h"
-#include "people/FutureTransferTable.h"
-#include "people/Loan.h"
-#include "people/LoanTable.h"
 #include "people/ManagerHOFRecord.h"
 #include "people/ManagerHOFTable.h"
 #include "people/MonthlyInstallments.h"
 #include "people/MonthlyInstallmentsTable.h"
 #include "people/PersonTable.h"
 #include "people/Relationship.h"
-#include "people/Retirement.h"
-#include "people/RetirementTable.h"
 #include "people/StartingInjury.h"
-#include "people/StartingInjuryTable.h"
 #include "world/Club.h"
 #include "world/ClubTable.h"
 #include "world/InjuryTable.h"
 #include "world/NationTable.h"
-#include "world/Team.h"
 #include "world/TeamTable.h"
 
 namespace {
@@ -95,106 +85,56 @@ void AddRelationships(BuildContext& context, ActualPerson& person)
     }
 }
 
-// The club the person plays for, if any.
-Club* ContractedClub(const ActualPerson& person)
-{
-    const Team* team = person.GetContractedTeam();
-    return team != nullptr ? team->GetClub() : nullptr;
-}
-
-// Only a pure player is loaned, never to its own club; anyone may have a
-// future transfer. A person holds one of each.
+// Through the person's setters, which make and file the records: only a
+// pure player is loaned, never to its own club; anyone may have a future
+// transfer.
 void AddLoanAndTransfer(BuildContext& context, ActualPerson& person)
 {
     Database& database = context.GetDatabase();
-    if (person.GetPersonType() == ActualPerson::kPlayer && person.GetLoan() == nullptr && context.Chance(6)) {
-        Club* club = Pick(context, *database.GetClubTable());
-        auto* loan = new Loan;
-        if (club != nullptr && club != ContractedClub(person) && club->GetMainTeam() != nullptr &&
-            loan->CreateNew()) {
-            loan->SetPerson(&person);
-            loan->SetClub(club);
-            loan->SetCanBeRecalled(context.Chance(50));
-            loan->SetSquadNumber(static_cast<int8_t>(context.Between(-1, 40)));
-            loan->SetFutureCash(context.Chance(70) ? -1 : context.Between(0, 1000000));
-            loan->SetWagesPercentage(static_cast<int8_t>(context.Between(0, 100)));
-            database.GetLoanTable()->AddRecord(loan);
-            person.SetLoan(loan);
-        } else {
-            delete loan;
+    if (person.GetLoan() == nullptr && context.Chance(6)) {
+        person.SetLoanClub(Pick(context, *database.GetClubTable()));
+        if (person.GetLoan() != nullptr) {
+            person.SetLoanCanBeRecalled(context.Chance(50));
+            person.SetLoanSquadNumber(context.Between(-1, 40));
+            person.SetLoanFutureCash(context.Chance(70) ? -1 : context.Between(0, 1000000));
+            person.SetLoanWagesPercentage(context.Between(0, 100));
+            person.SetLoanEndDate(DateIn(context, 2008, 2009));
         }
     }
     if (person.GetFutureTransfer() == nullptr && context.Chance(3)) {
-        Club* club = Pick(context, *database.GetClubTable());
-        auto* transfer = new FutureTransfer;
-        if (club != nullptr && club->GetMainTeam() != nullptr && transfer->CreateNew()) {
-            transfer->SetPerson(&person);
-            transfer->SetClub(club);
-            transfer->SetFee(context.Between(-1, 5000000));
-            transfer->SetWage(context.Chance(50) ? -1 : context.Between(100, 50000));
-            transfer->SetContractEndDate(DateIn(context, 2009, 2012));
-            transfer->SetNewJob(static_cast<uint8_t>(context.Chance(50) ? 1 : 2 * context.Between(1, 12)));
-            database.GetFutureTransferTable()->AddRecord(transfer);
-            person.SetFutureTransfer(transfer);
-        } else {
-            delete transfer;
+        person.SetFutureTransferClub(Pick(context, *database.GetClubTable()));
+        if (person.GetFutureTransfer() != nullptr) {
+            person.SetFutureTransferFee(context.Between(-1, 5000000));
+            person.SetFutureTransferWage(context.Chance(50) ? -1 : context.Between(100, 50000));
+            person.SetFutureTransferEndDate(DateIn(context, 2009, 2012));
+            person.SetFutureTransferNewJob(static_cast<uint8_t>(context.Chance(50) ? 1 : 2 * context.Between(1, 12)));
         }
     }
 }
 
 void AddConfidenceAndRetirements(BuildContext& context, ActualPerson& person)
 {
-    Database& database = context.GetDatabase();
     if (person.GetNonPlayer() != nullptr && person.GetConfidence() == nullptr && context.Chance(20)) {
-        auto* confidence = new Confidence;
-        if (confidence->CreateNew()) {
-            confidence->SetPerson(&person);
-            confidence->SetBoardConfidence(static_cast<uint16_t>(context.Between(1, 1000)));
-            confidence->SetFanConfidence(static_cast<uint16_t>(context.Between(0, 1000)));
-            database.GetConfidenceTable()->AddRecord(confidence);
-            person.SetConfidence(confidence);
-        } else {
-            delete confidence;
-        }
+        person.SetBoardConfidence(static_cast<uint16_t>(context.Between(1, 1000)));
+        person.SetFanConfidence(static_cast<uint16_t>(context.Between(0, 1000)));
     }
-    for (bool playing : {true, false}) {
-        const bool fits = playing ? person.GetPlayer() != nullptr : person.GetNonPlayer() != nullptr;
-        Retirement* held = playing ? person.GetPlayingRetirement() : person.GetNonPlayingRetirement();
-        if (!fits || held != nullptr || !context.Chance(4))
-            continue;
-        auto* retirement = new Retirement;
-        if (!retirement->CreateNew()) {
-            delete retirement;
-            continue;
-        }
-        retirement->SetPerson(&person);
-        retirement->SetDate(DateIn(context, 2008, 2015));
-        retirement->SetPlaying(playing);
-        database.GetRetirementTable()->AddRecord(retirement);
-        if (playing)
-            person.SetPlayingRetirement(retirement);
-        else
-            person.SetNonPlayingRetirement(retirement);
-    }
+    if (person.GetPlayingRetirement() == nullptr && context.Chance(4))
+        person.SetRetirementDate(DateIn(context, 2008, 2015));
+    if (person.GetNonPlayingRetirement() == nullptr && context.Chance(4))
+        person.SetNonPlayingRetirementDate(DateIn(context, 2008, 2015));
 }
 
 void AddStartingInjury(BuildContext& context, ActualPerson& person)
 {
-    Database& database = context.GetDatabase();
-    Injury* injury = Pick(context, *database.GetInjuryTable());
+    Injury* injury = Pick(context, *context.GetDatabase().GetInjuryTable());
     if (injury == nullptr || !context.Chance(4))
         return;
-    auto* record = new StartingInjury;
-    if (!record->CreateNew()) {
-        delete record;
-        return;
+    if (StartingInjury* record = person.AddStartingInjury()) {
+        record->SetInjury(injury);
+        record->SetSeverity(static_cast<int8_t>(context.Between(0, 20)));
+        record->SetPermanent(context.Chance(5));
+        record->SetFuture(context.Chance(10));
     }
-    record->SetPerson(&person);
-    record->SetInjury(injury);
-    record->SetSeverity(static_cast<int8_t>(context.Between(0, 20)));
-    record->SetPermanent(context.Chance(5));
-    database.GetStartingInjuryTable()->AddRecord(record);
-    person.AttachStartingInjury(record);
 }
 
 } // namespace
