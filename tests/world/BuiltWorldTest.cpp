@@ -15,6 +15,7 @@
 #include "world/CompetitionTable.h"
 #include "world/InternationalFriendlyTable.h"
 #include "world/NationTable.h"
+#include "world/NationWorldclassPlayerArray.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,18 @@ TEST_F(BuiltWorld, HoldsNationsFriendliesCompetitionsAndAwardsWithTheirLists)
     for (uint32_t i = 0; i < db.GetAwardTable()->GetCount(); ++i)
         listed += db.GetAwardTable()->GetAt(static_cast<int32_t>(i))->GetHistoryCount();
     EXPECT_EQ(listed, db.GetAwardHistoryTable()->GetCount());
+    // The winners and famous players are people of the database.
+    size_t winners = 0;
+    for (uint32_t i = 0; i < db.GetAwardHistoryTable()->GetCount(); ++i)
+        winners += db.GetAwardHistoryTable()->GetAt(static_cast<int32_t>(i))->GetPlaced(0) != nullptr ? 1 : 0;
+    EXPECT_GT(winners, 0u);
+    size_t famous = 0;
+    for (uint32_t i = 0; i < db.GetNationTable()->GetCount(); ++i) {
+        const Nation* nation = db.GetNationTable()->GetAt(static_cast<int32_t>(i));
+        const NationWorldclassPlayerArray* players = nation->GetWorldclassPlayerList();
+        famous += players != nullptr ? players->GetCount() : 0;
+    }
+    EXPECT_GT(famous, 0u);
 }
 
 // Every award in turn, each time in a freshly loaded database: nothing
