@@ -35,6 +35,7 @@ struct Tally
     int playingLines[2] = {};   // players without, with
     int severalLines = 0;       // persons with more than one line of a kind
     int staffLines[2] = {};     // staff without, with
+    int jobPreferences[2] = {}; // staff without, with
     int refereeLists[2] = {};   // officials without, with
     int loans = 0;
     int transfers = 0;
@@ -55,8 +56,10 @@ Tally Count(const Database& database)
         ++tally.relationships[person->GetRelationshipCount() > 0];
         if (person->GetPlayer() != nullptr)
             ++tally.playingLines[person->GetPlayingHistoryCount() > 0];
-        if (person->GetNonPlayer() != nullptr)
+        if (person->GetNonPlayer() != nullptr) {
             ++tally.staffLines[person->GetNonPlayingHistoryCount() > 0];
+            ++tally.jobPreferences[person->GetJobPreferences() != nullptr];
+        }
         if (person->GetPlayingHistoryCount() > 1 || person->GetNonPlayingHistoryCount() > 1)
             ++tally.severalLines;
         if (person->GetOfficial() != nullptr)
@@ -127,6 +130,8 @@ TEST(BuiltPeople, PartsLinksAndHistoriesSaveLoadAndResaveByteForByte)
         EXPECT_GT(read.relationships[with], 0);
         EXPECT_GT(read.playingLines[with], 0);
         EXPECT_GT(read.staffLines[with], 0);
+        EXPECT_EQ(read.jobPreferences[with], made.jobPreferences[with]);
+        EXPECT_GT(read.jobPreferences[with], 0);
         EXPECT_GT(read.refereeLists[with], 0);
     }
     EXPECT_GT(read.severalLines, 0);

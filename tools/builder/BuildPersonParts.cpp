@@ -115,6 +115,19 @@ void DescribePerson(BuildContext& context, ActualPerson& person)
         person.SetU21InternationalAppearances(context.Between(1, 30));
         person.SetU21InternationalGoals(context.Between(0, 15));
     }
+    // Staff say which posts they would take; the part exists only for them.
+    if (person.GetNonPlayer() != nullptr && context.Chance(15)) {
+        using Setter = void (ActualPerson::*)(int);
+        static const Setter posts[] = {
+            &ActualPerson::SetJobPreferenceManager,         &ActualPerson::SetJobPreferenceAssistantManager,
+            &ActualPerson::SetJobPreferenceCoach,           &ActualPerson::SetJobPreferencePhysio,
+            &ActualPerson::SetJobPreferenceScout,           &ActualPerson::SetJobPreferenceGoalkeepingCoach,
+            &ActualPerson::SetJobPreferenceFitnessCoach,
+        };
+        const int count = context.Between(1, 3);
+        for (int i = 0; i < count; ++i)
+            (person.*posts[context.Between(0, 6)])(context.Between(1, 20));
+    }
     if (context.Chance(10)) {
         wxString name;
         if (person.GetFirstAndSecondName(name))
@@ -126,7 +139,7 @@ void DescribePerson(BuildContext& context, ActualPerson& person)
 
 // The parts of each living person's body beyond its names and employment:
 // playing, staff and officiating data with their ratings, personality,
-// caps, and the officials' competition lists.
+// caps, staff job preferences, and the officials' competition lists.
 bool BuildPersonParts(BuildContext& context)
 {
     PersonTable& people = *context.GetDatabase().GetPersonTable();
