@@ -184,10 +184,13 @@ void AddLists(BuildContext& context, Club& club, size_t index)
             division->SetDivision(AnyCompetition(context));
         }
     }
-    if (context.Chance(20)) {
+    if (context.Chance(40)) {
         if (AlternativeStadium* ground = club.AddAlternativeStadium()) {
             ground->SetStadium(AnyStadium(context));
             ground->SetCompetition(AnyCompetition(context));
+            // Some grounds are another club's.
+            if (index > 0 && context.Chance(60))
+                ground->SetClub(clubs.GetAt(context.Between(0, static_cast<int32_t>(index) - 1)));
         }
     }
     if (context.Chance(20)) {
