@@ -1,5 +1,23 @@
 #include "core/Database.h"
 
+#include "people/Person.h"
+#include "people/PersonTable.h"
+#include "world/City.h"
+#include "world/CityTable.h"
+#include "world/Club.h"
+#include "world/ClubTable.h"
+#include "world/CompetitionHistory.h"
+#include "world/CompetitionRegisteredTeam.h"
+#include "world/FutureRegen.h"
+#include "world/FutureRegenArray.h"
+#include "world/InternationalFriendly.h"
+#include "world/NationTransferPreference.h"
+#include "world/NationTransferPreferenceArray.h"
+#include "world/NationWorldclassPlayer.h"
+#include "world/Stadium.h"
+#include "world/StadiumTable.h"
+#include "world/Team.h"
+#include "world/TeamTable.h"
 #include "people/PersonName.h"
 #include "people/PersonNameTable.h"
 
@@ -19,7 +37,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -68,6 +88,69 @@ size_t HistoriesOfLostAwards(const Database& db)
     for (uint32_t i = 0; i < histories.GetCount(); ++i)
         lost += awards.count(histories.GetAt(static_cast<int32_t>(i))->GetAward()) == 0 ? 1 : 0;
     return lost;
+}
+
+
+// Every record that nations, friendlies, competitions, awards and their
+// history lines refer to, as pointers that are only compared.
+std::set<const void*> NationAndTrophyReferences(const Database& db)
+{
+    std::set<const void*> targets;
+    const NationTable& nations = *db.GetNationTable();
+    for (uint32_t i = 0; i < nations.GetCount(); ++i) {
+        const Nation* nation = nations.GetAt(static_cast<int32_t>(i));
+        targets.insert({nation->GetCapitalCity(), nation->GetStoredStadium(), nation->GetStadium()});
+        for (size_t t = 0; t < nation->GetTeamCount(); ++t)
+            targets.insert(nation->GetTeam(t));
+        const NationWorldclassPlayerArray* famous = nation->GetWorldclassPlayerList();
+        for (size_t p = 0; famous != nullptr && p < famous->GetCount(); ++p)
+            targets.insert(famous->GetAt(p)->GetPlayer());
+        for (int list = 0; list < 2; ++list) {
+            const FutureRegenArray* regens = nation->GetFutureRegens(list);
+            for (size_t r = 0; regens != nullptr && r < regens->GetCount(); ++r)
+                targets.insert(regens->GetAt(r)->GetClub());
+        }
+    }
+    const InternationalFriendlyTable& friendlies = *db.GetInternationalFriendlyTable();
+    for (uint32_t i = 0; i < friendlies.GetCount(); ++i)
+        targets.insert(friendlies.GetAt(static_cast<int32_t>(i))->GetStadium());
+    const CompetitionTable& competitions = *db.GetCompetitionTable();
+    for (uint32_t i = 0; i < competitions.GetCount(); ++i) {
+        const Competition* competition = competitions.GetAt(static_cast<int32_t>(i));
+        const CompetitionRegisteredTeamArray* teams = competition->GetRegisteredTeams();
+        for (size_t t = 0; teams != nullptr && t < teams->GetCount(); ++t)
+            targets.insert(teams->GetAt(t)->GetTeam());
+    }
+    const CompetitionHistoryTable& seasons = *db.GetCompetitionHistoryTable();
+    for (uint32_t i = 0; i < seasons.GetCount(); ++i) {
+        const CompetitionHistory* season = seasons.GetAt(static_cast<int32_t>(i));
+        targets.insert(season->GetStadium());
+        for (int place = 0; place < CompetitionHistory::kTeamCount; ++place)
+            targets.insert(season->GetTeam(place));
+    }
+    const AwardHistoryTable& winners = *db.GetAwardHistoryTable();
+    for (uint32_t i = 0; i < winners.GetCount(); ++i) {
+        const AwardHistory* year = winners.GetAt(static_cast<int32_t>(i));
+        for (int place = 0; place < AwardHistory::kPlaceCount; ++place)
+            targets.insert({year->GetPlaced(place), year->GetPlacedClub(place)});
+    }
+    targets.erase(nullptr);
+    return targets;
+}
+
+// The record of the table that these kinds refer to most, among those the
+// test accepts.
+DatabaseRecord* MostReferred(const Database& db, const BaseDatabaseTable& table,
+                             const std::function<bool(DatabaseRecord*)>& accept)
+{
+    const std::set<const void*> targets = NationAndTrophyReferences(db);
+    DatabaseRecord* best = nullptr;
+    for (uint32_t i = 0; i < table.GetCount(); ++i) {
+        DatabaseRecord* record = table.GetRecord(static_cast<int32_t>(i));
+        if (accept(record) && (best == nullptr || (targets.count(record) > 0 && targets.count(best) == 0)))
+            best = record;
+    }
+    return best;
 }
 
 } // namespace
@@ -170,5 +253,50 @@ TEST_F(BuiltWorld, SavedNameRangesDescribeTheSortedNameTables)
             const bool inRun = i >= start && i < start + count;
             EXPECT_EQ(read.GetAt(i)->GetNation() == nation, inRun) << n << " at " << i;
         }
+    }
+}
+
+// A deleted stadium, city, club (with its teams), club team or person is
+// left by every nation, friendly, competition and award, and the folder
+// saved afterwards loads.
+TEST_F(BuiltWorld, DeletionsLeaveNoReferenceInNationsFriendliesCompetitionsAndAwards)
+{
+    auto any = [](DatabaseRecord*) { return true; };
+    const struct
+    {
+        const char* kind;
+        std::function<const BaseDatabaseTable&(const Database&)> table;
+        std::function<bool(DatabaseRecord*)> accept;
+    } cases[] = {
+        {"stadium", [](const Database& db) -> const BaseDatabaseTable& { return *db.GetStadiumTable(); }, any},
+        {"city", [](const Database& db) -> const BaseDatabaseTable& { return *db.GetCityTable(); }, any},
+        {"club", [](const Database& db) -> const BaseDatabaseTable& { return *db.GetClubTable(); }, any},
+        {"club team", [](const Database& db) -> const BaseDatabaseTable& { return *db.GetTeamTable(); },
+         [](DatabaseRecord* r) { return r->GetRecordType() == 5; }},
+        {"person", [](const Database& db) -> const BaseDatabaseTable& { return *db.GetPersonTable(); }, any},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Database db;
+        ASSERT_TRUE(LoadEverything(db, s_folder->Path()));
+        DatabaseRecord* record = MostReferred(db, c.table(db), c.accept);
+        ASSERT_NE(record, nullptr);
+        ASSERT_GT(NationAndTrophyReferences(db).count(record), 0u) << "the clean-ups have work";
+        std::vector<const void*> gone = {record};
+        if (auto* club = dynamic_cast<Club*>(record)) {
+            for (size_t t = 0; t < club->GetTeamCount(); ++t)
+                gone.push_back(club->GetTeam(t));
+        }
+        const uint32_t before = c.table(db).GetCount();
+        db.DeleteRecord(record);
+        ASSERT_EQ(c.table(db).GetCount(), before - 1);
+        const std::set<const void*> targets = NationAndTrophyReferences(db);
+        for (const void* deleted : gone)
+            EXPECT_EQ(targets.count(deleted), 0u);
+
+        TempFolder saved;
+        ASSERT_TRUE(db.Save(wxFileName::DirName(saved.Path()), nullptr));
+        Database again;
+        EXPECT_TRUE(LoadEverything(again, saved.Path()));
     }
 }
