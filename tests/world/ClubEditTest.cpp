@@ -376,3 +376,103 @@ TEST_F(ClubEdit, PeopleOfEveryTeamAreListedTeamByTeam)
     EXPECT_EQ(coaches.GetAt(1), people[2]);
     EXPECT_EQ(coaches.GetAt(2), people[0]);
 }
+
+// The club's staff setters go through the person's club job and contract.
+class ClubStaff : public ClubEdit
+{
+protected:
+    ActualPerson* NewPerson(uint8_t type)
+    {
+        ActualPerson* person = new ActualPerson(type);
+        person->CreateNew();
+        m_database->GetPersonTable()->AddRecord(person);
+        return person;
+    }
+};
+
+TEST_F(ClubStaff, ChairmanAndManagerTakeNonPlayersOnly)
+{
+    Club* club = NewClub("Rovers");
+    ActualPerson* player = NewPerson(ActualPerson::kPlayer);
+    club->SetChairman(player);
+    club->SetManager(player);
+    EXPECT_EQ(club->GetChairman(), nullptr);
+    EXPECT_EQ(club->GetManager(), nullptr);
+    EXPECT_EQ(player->GetContractedTeam(), nullptr);
+
+    ActualPerson* chairman = NewPerson(ActualPerson::kNonPlayer);
+    club->SetChairman(chairman);
+    EXPECT_EQ(club->GetChairman(), chairman);
+    EXPECT_EQ(chairman->GetClubJob(), Club::kChairmanJob);
+    EXPECT_EQ(chairman->GetContractedTeam(), club->GetMainTeam());
+
+    ActualPerson* manager = NewPerson(ActualPerson::kNonPlayer);
+    club->SetManager(manager);
+    EXPECT_EQ(club->GetManager(), manager);
+    EXPECT_EQ(manager->GetClubJob(), 16);
+
+    // None releases the current chairman from the club.
+    club->SetChairman(nullptr);
+    EXPECT_EQ(club->GetChairman(), nullptr);
+    EXPECT_EQ(chairman->GetContractedTeam(), nullptr);
+}
+
+TEST_F(ClubStaff, BoardMembersKeepADirectorJobAndScoutsBecomeScouts)
+{
+    Club* club = NewClub("Rovers");
+    struct Case
+    {
+        uint8_t jobBefore;
+        bool scout;
+        uint8_t jobAfter;
+    };
+    const Case cases[] = {
+        {2, false, Club::kDirectorJob}, // a coach becomes a director
+        {8, false, 8},                  // a managing director stays one
+        {2, true, Club::kScoutJob},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.jobBefore));
+        ActualPerson* person = NewPerson(ActualPerson::kNonPlayer);
+        person->SetClubJob(c.jobBefore);
+        c.scout ? club->AddScout(person) : club->AddBoardMember(person);
+        EXPECT_EQ(person->GetClubJob(), c.jobAfter);
+        EXPECT_EQ(person->GetContractedTeam(), club->GetMainTeam());
+        EXPECT_TRUE(c.scout ? club->HasScout(person) : club->HasBoardMember(person));
+        c.scout ? club->RemoveScout(person) : club->RemoveBoardMember(person);
+        EXPECT_FALSE(club->HasScout(person) || club->HasBoardMember(person));
+        EXPECT_EQ(person->GetContractedTeam(), nullptr);
+    }
+}
+
+// A club without teams cannot take staff, and must not release a person
+// from the club it works for.
+TEST_F(ClubStaff, AClubWithoutTeamsLeavesOtherClubsStaffAlone)
+{
+    Club* employer = NewClub("Rovers");
+    Club* empty = NewClub("United");
+    Team* team = empty->GetMainTeam();
+    empty->DetachMainTeam();
+    m_database->DeleteRecord(team);
+    ASSERT_EQ(empty->GetTeamCount(), 0u);
+
+    ActualPerson* chairman = NewPerson(ActualPerson::kNonPlayer);
+    employer->SetChairman(chairman);
+    ActualPerson* scout = NewPerson(ActualPerson::kNonPlayer);
+    employer->AddScout(scout);
+
+    empty->SetChairman(chairman);
+    empty->AddScout(scout);
+    EXPECT_EQ(empty->GetChairman(), nullptr);
+    EXPECT_FALSE(empty->HasScout(scout));
+    // Even a teamless club that lists them (as a file may) lets them be.
+    empty->AddStaff(chairman, Club::kChairmanJob);
+    empty->AddStaff(scout, Club::kScoutJob);
+    empty->SetChairman(nullptr);
+    empty->RemoveScout(scout);
+    empty->RemoveBoardMember(chairman);
+    EXPECT_EQ(chairman->GetContractedTeam(), employer->GetMainTeam());
+    EXPECT_EQ(scout->GetContractedTeam(), employer->GetMainTeam());
+    EXPECT_EQ(employer->GetChairman(), chairman);
+    EXPECT_TRUE(employer->HasScout(scout));
+}
