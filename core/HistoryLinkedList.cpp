@@ -101,7 +101,7 @@ template <class T> bool HistoryLinkedList<T>::Load(const wxFileName& folder, Dat
     data.File().SetDataVersion(index.GetDataVersion());
 
     int32_t count = 0;
-    if (!index.File().ReadInt32(count))
+    if (!index.File().ReadInt32(count) || count < 0)
         return false;
     if (progress != nullptr)
         progress->BeginPart(count);

@@ -13,6 +13,13 @@
 
 #include "core/Database.h"
 #include "core/HistoryFiles.h"
+#include "people/ActualPerson.h"
+#include "people/NonPlayingHistoryEntry.h"
+#include "people/PersonTable.h"
+#include "people/PlayingHistoryEntry.h"
+#include "people/RetiredPerson.h"
+#include "world/Club.h"
+#include "world/ClubTable.h"
 #include "tools/builder/DatabaseBuilder.h"
 
 #include <wx/filename.h>
@@ -125,6 +132,42 @@ void RemoveFolder()
         wxFileName::Rmdir(wxString::FromUTF8(g_folder->path.c_str()), wxPATH_RMDIR_RECURSIVE);
 }
 
+// While the builder makes no people, a few persons of each kind with history
+// lines of both kinds give the people and history files something to read.
+bool AddPeople(Database& database)
+{
+    if (database.GetPersonTable()->GetCount() > 0)
+        return true;
+    Club* club = database.GetClubTable()->GetCount() > 0 ? database.GetClubTable()->GetAt(0) : nullptr;
+    for (uint8_t type = 1; type <= 3; ++type) {
+        auto* person = new ActualPerson(type);
+        if (!person->CreateNew()) {
+            delete person;
+            return false;
+        }
+        database.GetPersonTable()->AddRecord(person);
+        for (int year = 2001; year <= 2003; ++year) {
+            auto* line = new PlayingHistoryEntry;
+            line->SetTeam(club != nullptr ? club->GetMainTeam() : nullptr);
+            line->SetYear(static_cast<uint16_t>(year));
+            if (!person->AddPlayingHistoryEntry(line))
+                return false;
+            auto* job = new NonPlayingHistoryEntry;
+            job->SetClub(club);
+            job->SetJob(16);
+            if (!person->AddNonPlayingHistoryEntry(job))
+                return false;
+        }
+    }
+    auto* retired = new RetiredPerson;
+    if (!retired->CreateNew()) {
+        delete retired;
+        return false;
+    }
+    database.GetPersonTable()->AddRecord(retired);
+    return true;
+}
+
 void Prepare(Database& database)
 {
     database.SetLoadAllLanguages(true);
@@ -152,7 +195,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     // With VEX_FUZZ_SEED_DIR set, the valid files are also written there,
     // one per file name (a trio's carry the choosing byte first), as seeds.
     Database& database = *Database::Get();
-    if (!DatabaseBuilder(options).Build(database, wxString::FromUTF8(pattern.c_str())))
+    const wxString folder = wxString::FromUTF8(pattern.c_str());
+    if (!DatabaseBuilder(options).Build(database, folder) || !AddPeople(database) ||
+        !database.Save(wxFileName::DirName(folder), nullptr))
         std::abort();
     g_folder->names = TargetFiles();
     const char* seeds = std::getenv("VEX_FUZZ_SEED_DIR");

@@ -218,6 +218,14 @@ TEST_F(HistoryFiles, AMissingOrDamagedFileFailsTheLoad)
     EXPECT_FALSE(Load());
 }
 
+TEST_F(HistoryFiles, ANegativeCountFailsTheLoad)
+{
+    for (int32_t count : {-1, INT32_MIN}) {
+        Plant({ByteBuilder().Append(Header(1143)).I32(count).Get(), Header(1), Header(1)});
+        EXPECT_FALSE(Load()) << count;
+    }
+}
+
 TEST_F(HistoryFiles, UnknownAndRetiredPersonsInTheIndexAreSkipped)
 {
     ByteBuilder data;
