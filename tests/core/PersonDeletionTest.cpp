@@ -24,6 +24,7 @@
 #include "people/RetirementTable.h"
 #include "people/StartingInjury.h"
 #include "people/StartingInjuryTable.h"
+#include "support/DatabaseReferences.h"
 #include "support/TempFolder.h"
 #include "tools/builder/DatabaseBuilder.h"
 #include "world/AwardHistory.h"
@@ -52,126 +53,6 @@
 #include <vector>
 
 namespace {
-
-// Every place of the loaded database that can name a person, and how many
-// of them name this one. The person is compared by address only: it may
-// already be deleted.
-class ReferenceCount
-{
-public:
-    ReferenceCount(const Database& database, const Person* person) : m_db(database), m_person(person) {}
-
-    std::vector<std::string> Holders()
-    {
-        People();
-        LinkRecords();
-        WorldRecords();
-        return m_holders;
-    }
-
-private:
-    void Note(bool names, const std::string& holder)
-    {
-        if (names)
-            m_holders.push_back(holder);
-    }
-
-    void Relationships(const RelationshipContainer& container, const std::string& holder)
-    {
-        for (uint8_t i = 0; i < container.GetRelationshipCount(); ++i) {
-            const Relationship* relationship = container.GetRelationshipAt(i);
-            Note(relationship != nullptr && relationship->GetTarget() == m_person, holder + " relationship");
-        }
-    }
-
-    void Transfers(const TransferInfoList* infos, const std::string& holder)
-    {
-        for (size_t t = 0; infos != nullptr && t < infos->GetCount(); ++t)
-            Note(infos->GetAt(t)->GetPerson() == m_person, holder);
-    }
-
-    void People()
-    {
-        const PersonTable& people = *m_db.GetPersonTable();
-        for (uint32_t i = 0; i < people.GetCount(); ++i) {
-            Person* person = people.GetAt(static_cast<int32_t>(i));
-            Note(person == m_person, "people table");
-            const ActualPerson* actual = person->AsActualPerson();
-            if (actual == nullptr)
-                continue;
-            Relationships(*actual, "person");
-            for (size_t c = 0; actual->GetContracts() != nullptr && c < actual->GetContracts()->GetCount(); ++c)
-                Note(actual->GetContracts()->GetAt(c)->GetPerson() == m_person, "contract");
-        }
-    }
-
-    template <class Table> void Sweep(const Table& table, const std::string& holder)
-    {
-        for (uint32_t i = 0; i < table.GetCount(); ++i)
-            Note(table.GetAt(static_cast<int32_t>(i))->GetPerson() == m_person, holder);
-    }
-
-    void LinkRecords()
-    {
-        Sweep(*m_db.GetLoanTable(), "loan");
-        Sweep(*m_db.GetFutureTransferTable(), "future transfer");
-        Sweep(*m_db.GetConfidenceTable(), "confidence");
-        Sweep(*m_db.GetRetirementTable(), "retirement");
-        Sweep(*m_db.GetStartingInjuryTable(), "starting injury");
-        Sweep(*m_db.GetBanTable(), "ban");
-        Sweep(*m_db.GetManagerHOFTable(), "hall of fame");
-        Sweep(*m_db.GetMonthlyInstallmentsTable(), "monthly installments");
-        Sweep(*m_db.GetClubRecordTable(), "club record");
-        const PersonLanguageTable& languages = *m_db.GetPersonLanguageTable();
-        for (size_t i = 0; i < languages.GetCount(); ++i)
-            Note(languages.GetAt(i)->GetPerson() == m_person, "language link");
-        const AwardHistoryTable& awards = *m_db.GetAwardHistoryTable();
-        for (uint32_t i = 0; i < awards.GetCount(); ++i) {
-            for (int place = 0; place < 3; ++place)
-                Note(awards.GetAt(static_cast<int32_t>(i))->GetPlaced(place) == m_person, "award history");
-        }
-    }
-
-    void WorldRecords()
-    {
-        const TeamTable& teams = *m_db.GetTeamTable();
-        for (uint32_t i = 0; i < teams.GetCount(); ++i) {
-            const Team* team = teams.GetAt(static_cast<int32_t>(i));
-            Note(team->GetManager() == m_person || team->GetSecondPerson() == m_person, "team link");
-            Note(team->HasPlayer(m_person) || team->HasCoach(m_person) || team->HasPhysio(m_person), "team list");
-        }
-        const ClubTable& clubs = *m_db.GetClubTable();
-        for (uint32_t i = 0; i < clubs.GetCount(); ++i) {
-            const Club* club = clubs.GetAt(static_cast<int32_t>(i));
-            Note(club->GetChairman() == m_person, "chairman");
-            Note(club->HasBoardMember(m_person) || club->HasScout(m_person), "club staff");
-            Relationships(*club, "club");
-            Transfers(club->GetTransferInfoList(), "club transfer information");
-        }
-        const NationTable& nations = *m_db.GetNationTable();
-        for (uint32_t i = 0; i < nations.GetCount(); ++i) {
-            const Nation* nation = nations.GetAt(static_cast<int32_t>(i));
-            Relationships(*nation, "nation");
-            PropertiedArray rows;
-            nation->GetWorldclassPlayers(rows);
-            for (int r = 0; r < static_cast<int>(rows.GetCount()); ++r)
-                Note(static_cast<NationWorldclassPlayer*>(rows.Item(r))->GetPlayer() == m_person, "worldclass player");
-            Transfers(nation->GetTransferInfo(), "nation transfer information");
-        }
-    }
-
-    const Database& m_db;
-    const Person* m_person;
-    std::vector<std::string> m_holders;
-};
-
-std::string Describe(const std::vector<std::string>& holders)
-{
-    std::string text;
-    for (const std::string& holder : holders)
-        text += holder + "; ";
-    return text;
-}
 
 class PersonDeletion : public ::testing::Test
 {
@@ -281,10 +162,10 @@ TEST_F(PersonDeletion, DeletingAPersonLeavesNoRecordNamingIt)
     }
     const uint32_t personData = Db().GetPersonDataTable()->GetCount();
     const uint32_t playingData = Db().GetPlayingDataTable()->GetCount();
-    ASSERT_GT(ReferenceCount(Db(), person).Holders().size(), 10u);
+    ASSERT_GT(DatabaseReferences(Db()).Count(person), 10u);
 
     Db().DeleteRecord(person);
-    EXPECT_EQ(Describe(ReferenceCount(Db(), person).Holders()), "");
+    EXPECT_EQ(DatabaseReferences(Db()).Holders(person), "");
     EXPECT_EQ(Db().GetPersonTable()->GetCount(), 2u);
     EXPECT_EQ(Db().GetPersonDataTable()->GetCount(), personData - 1);
     EXPECT_EQ(Db().GetPlayingDataTable()->GetCount(), playingData - 1);
@@ -297,7 +178,7 @@ TEST_F(PersonDeletion, DeletingAPersonLeavesNoRecordNamingIt)
 
     // A retired person has no links of its own, but its records go.
     Db().DeleteRecord(retired);
-    EXPECT_EQ(Describe(ReferenceCount(Db(), retired).Holders()), "");
+    EXPECT_EQ(DatabaseReferences(Db()).Holders(retired), "");
     EXPECT_EQ(Db().GetLoanTable()->GetCount(), 0u);
     EXPECT_EQ(Db().GetBanTable()->GetCount(), 0u);
     EXPECT_EQ(Db().GetPersonLanguageTable()->GetCount(), 0u);
@@ -338,8 +219,9 @@ TEST_F(PersonDeletion, SweepOfABuiltDatabase)
         Db().DeleteRecord(person);
     }
     const uint32_t remaining = people.GetCount();
+    const DatabaseReferences refs(Db());
     for (const Person* person : deleted)
-        EXPECT_EQ(Describe(ReferenceCount(Db(), person).Holders()), "");
+        EXPECT_EQ(refs.Holders(person), "");
 
     TempFolder copy;
     ASSERT_TRUE(Db().Save(wxFileName::DirName(copy.Path()), nullptr));

@@ -63,6 +63,8 @@
 #include "world/MediaSourceTable.h"
 #include "world/Nation.h"
 #include "world/NationTable.h"
+#include "world/NationTransferPreference.h"
+#include "world/NationTransferPreferenceArray.h"
 #include "world/NationWorldclassPlayer.h"
 #include "world/Stadium.h"
 #include "world/StadiumChange.h"
@@ -350,6 +352,9 @@ void DatabaseReferences::Nations(const Database& db)
         for (int r = 0; r < static_cast<int>(rows.GetCount()); ++r)
             Note(static_cast<NationWorldclassPlayer*>(rows.Item(r))->GetPlayer(), "worldclass player");
         NoteTransfers(nation.GetTransferInfo(), m_refs, "nation transfer information");
+        ForEachItem(nation.GetTransferPreferences(), [&](const NationTransferPreference& preference) {
+            Note(preference.GetNation(), "nation transfer preference");
+        });
     });
     ForEach(*db.GetInternationalFriendlyTable(), [&](const InternationalFriendly& friendly) {
         Note(friendly.GetStadium(), "friendly");

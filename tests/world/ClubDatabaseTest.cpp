@@ -3,6 +3,7 @@
 // and saves back byte for byte.
 #include "core/ClubLinkTable.h"
 #include "core/Database.h"
+#include "support/DatabaseReferences.h"
 #include "support/FolderSnapshot.h"
 #include "support/TempFolder.h"
 #include "tools/builder/DatabaseBuilder.h"
@@ -54,8 +55,6 @@
 
 namespace {
 
-using References = std::multimap<const void*, std::string>;
-
 bool Load(Database& db, const std::string& folder)
 {
     db.SetLoadAllLanguages(true);
@@ -68,88 +67,6 @@ template <class Table, class Visit> void ForEach(const Table& table, Visit visit
 {
     for (uint32_t i = 0; i < table.GetCount(); ++i)
         visit(*table.GetAt(static_cast<int32_t>(i)));
-}
-
-void AddContainer(References& refs, const TeamContainer& container, const std::string& holder)
-{
-    for (size_t t = 0; t < container.GetTeamCount(); ++t)
-        refs.emplace(container.GetTeam(t), holder + " team list");
-    for (uint8_t a = 0; a < container.GetAlternativeStadiumCount(); ++a)
-        refs.emplace(container.GetAlternativeStadiumAt(a)->GetClub(), holder + " alternative ground");
-    for (uint8_t r = 0; r < container.GetRelationshipCount(); ++r)
-        refs.emplace(container.GetRelationshipAt(r)->GetTarget(), holder + " relationship");
-}
-
-// Every club and team any record, list or link object of the database
-// points at, with the holder's kind.
-References ClubAndTeamReferences(const Database& db)
-{
-    References refs;
-    ForEach(*db.GetTeamTable(), [&](const Team& team) { refs.emplace(team.GetContainer(), "team owner"); });
-    ForEach(*db.GetClubTable(), [&](const Club& club) {
-        AddContainer(refs, club, "club");
-        for (size_t l = 0; l < club.GetClubLinkCount(); ++l) {
-            refs.emplace(club.GetClubLinkAt(l)->GetMainClub(), "club's link");
-            refs.emplace(club.GetClubLinkAt(l)->GetLinkedClub(), "club's link");
-        }
-    });
-    ForEach(*db.GetNationTable(), [&](const Nation& nation) {
-        AddContainer(refs, nation, "nation");
-        for (int list = 0; list < 2; ++list) {
-            if (const FutureRegenArray* regens = nation.GetFutureRegens(list)) {
-                for (size_t r = 0; r < regens->GetCount(); ++r)
-                    refs.emplace(regens->GetAt(r)->GetClub(), "future regen");
-            }
-        }
-    });
-    for (size_t l = 0; l < db.GetClubLinkTable()->GetCount(); ++l) {
-        refs.emplace(db.GetClubLinkTable()->GetAt(l)->GetMainClub(), "club link");
-        refs.emplace(db.GetClubLinkTable()->GetAt(l)->GetLinkedClub(), "club link");
-    }
-    ForEach(*db.GetStadiumTable(), [&](const Stadium& s) { refs.emplace(s.GetOwnerClub(), "stadium owner"); });
-    ForEach(*db.GetMediaSourceTable(), [&](const MediaSource& source) {
-        refs.emplace(source.GetArea(), "media area");
-        for (size_t c = 0; c < source.GetClubs().GetCount(); ++c)
-            refs.emplace(source.GetClubs().GetAt(c), "media clubs");
-    });
-    ForEach(*db.GetAwardHistoryTable(), [&](const AwardHistory& history) {
-        for (int place = 0; place < AwardHistory::kPlaceCount; ++place)
-            refs.emplace(history.GetPlacedClub(place), "award history");
-    });
-    ForEach(*db.GetCompetitionHistoryTable(), [&](const CompetitionHistory& history) {
-        for (int place = 0; place < CompetitionHistory::kTeamCount; ++place)
-            refs.emplace(history.GetTeam(place), "competition history");
-    });
-    ForEach(*db.GetCompetitionTable(), [&](const Competition& competition) {
-        if (const CompetitionRegisteredTeamArray* teams = competition.GetRegisteredTeams()) {
-            for (size_t t = 0; t < teams->GetCount(); ++t)
-                refs.emplace(teams->GetAt(t)->GetTeam(), "registered team");
-        }
-    });
-    ForEach(*db.GetClubDebtTable(), [&](const ClubDebt& debt) { refs.emplace(debt.GetTeam(), "debt"); });
-    ForEach(*db.GetClubHistoryTable(), [&](const ClubHistory& line) { refs.emplace(line.GetTeam(), "club history"); });
-    ForEach(*db.GetAveragePointsTable(), [&](const AveragePoints& p) { refs.emplace(p.GetTeam(), "average points"); });
-    ForEach(*db.GetStadiumChangeTable(), [&](const StadiumChange& c) { refs.emplace(c.GetTeam(), "stadium change"); });
-    ForEach(*db.GetClubRecordTable(), [&](const ClubRecord& record) {
-        refs.emplace(record.GetTeam(), "club record");
-        refs.emplace(record.GetOtherTeam(), "club record other team");
-    });
-    ForEach(*db.GetManagerHOFTable(), [&](const ManagerHOFRecord& r) { refs.emplace(r.GetTeam(), "hall of fame"); });
-    ForEach(*db.GetMonthlyInstallmentsTable(), [&](const MonthlyInstallments& record) {
-        refs.emplace(record.GetFirstClub(), "installments");
-        refs.emplace(record.GetSecondClub(), "installments");
-    });
-    refs.erase(nullptr);
-    return refs;
-}
-
-std::string Holders(const References& refs, const void* target)
-{
-    std::string holders;
-    auto range = refs.equal_range(target);
-    for (auto it = range.first; it != range.second; ++it)
-        holders += it->second + "; ";
-    return holders;
 }
 
 class ClubDatabase : public ::testing::Test
@@ -199,9 +116,9 @@ protected:
             EXPECT_EQ(db.GetClubTable()->GetCount(), clubs - (isClub ? 1 : 0));
             EXPECT_EQ(db.GetTeamTable()->GetCount(), teams - (isClub ? gone.size() - 1 : 1));
             // The pointers are compared only: the records are gone.
-            const References refs = ClubAndTeamReferences(db);
+            const DatabaseReferences refs(db);
             for (const void* target : gone)
-                EXPECT_EQ(refs.count(target), 0u) << Holders(refs, target);
+                EXPECT_EQ(refs.Holders(target), "");
         }
         TempFolder saved;
         ASSERT_TRUE(db.Save(wxFileName::DirName(saved.Path()), nullptr));

@@ -3,6 +3,7 @@
 // that refers to it.
 #include "core/DBRecordArray.h"
 #include "core/Database.h"
+#include "support/DatabaseReferences.h"
 #include "support/TempFolder.h"
 #include "tools/builder/DatabaseBuilder.h"
 #include "WorldTestSupport.h"
@@ -41,37 +42,6 @@ bool Load(Database& db, const std::string& folder, bool allLanguages, int32_t la
     db.SetLoadPlayingHistories(true);
     db.SetLoadNonPlayingHistories(true);
     return db.Load(wxFileName::DirName(folder), languageId, nullptr);
-}
-
-// Every record any world record of these kinds refers to.
-std::set<const void*> WorldReferences(const Database& db)
-{
-    std::set<const void*> targets;
-    for (uint32_t i = 0; i < db.GetCityTable()->GetCount(); ++i) {
-        const City* city = db.GetCityTable()->GetAt(static_cast<int32_t>(i));
-        targets.insert({city->GetWeather(), city->GetNation(), city->GetLanguage(), city->GetLocalRegion()});
-    }
-    for (uint32_t i = 0; i < db.GetStadiumTable()->GetCount(); ++i) {
-        const Stadium* stadium = db.GetStadiumTable()->GetAt(static_cast<int32_t>(i));
-        targets.insert({stadium->GetCity(), stadium->GetNearbyStadium(), stadium->GetOwnerClub()});
-        DBRecordArray changes;
-        stadium->GetChanges(changes);
-        for (size_t c = 0; c < changes.GetCount(); ++c)
-            targets.insert(changes.GetAt(c));
-    }
-    for (uint32_t i = 0; i < db.GetStadiumChangeTable()->GetCount(); ++i) {
-        const StadiumChange* change = db.GetStadiumChangeTable()->GetAt(static_cast<int32_t>(i));
-        targets.insert({change->GetTeam(), change->GetCurrentStadium(), change->GetNewStadium(),
-                        change->GetAlternativeStadium()});
-    }
-    for (uint32_t i = 0; i < db.GetMediaSourceTable()->GetCount(); ++i) {
-        const MediaSource* source = db.GetMediaSourceTable()->GetAt(static_cast<int32_t>(i));
-        targets.insert(source->GetArea());
-        for (size_t c = 0; c < source->GetClubs().GetCount(); ++c)
-            targets.insert(source->GetClubs().GetAt(c));
-    }
-    targets.erase(nullptr);
-    return targets;
 }
 
 class WorldDatabase : public ::testing::Test
@@ -165,11 +135,12 @@ TEST_F(WorldDatabase, DeletingAnyWorldRecordLeavesNoReferenceAndSavesAFolderThat
     };
     // Each picks the record most referred to, so the clean-ups have work.
     auto mostReferred = [](const BaseDatabaseTable& table, const Database& db) {
+        const DatabaseReferences refs(db);
         DatabaseRecord* best = table.GetRecord(0);
         size_t bestCount = 0;
         for (uint32_t i = 0; i < table.GetCount(); ++i) {
             DatabaseRecord* record = table.GetRecord(static_cast<int32_t>(i));
-            size_t count = WorldReferences(db).count(record);
+            size_t count = refs.Count(record);
             if (count > bestCount) {
                 best = record;
                 bestCount = count;
@@ -203,7 +174,7 @@ TEST_F(WorldDatabase, DeletingAnyWorldRecordLeavesNoReferenceAndSavesAFolderThat
         const uint32_t before = d.count(db);
         d.remove(db, record);
         EXPECT_EQ(d.count(db), before - 1);
-        EXPECT_EQ(WorldReferences(db).count(record), 0u);
+        EXPECT_EQ(DatabaseReferences(db).Holders(record), "");
 
         TempFolder saved;
         ASSERT_TRUE(db.Save(wxFileName::DirName(saved.Path()), nullptr));
