@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
@@ -105,6 +106,7 @@ public:
             delete record;
         std::vector<T*>().swap(m_records);
         std::unordered_map<int32_t, T*>().swap(m_byId);
+        m_sharedIds = 0;
     }
 
     void SetIndices(DatabaseProgress* progress) override
@@ -174,8 +176,20 @@ private:
     // Reads one kind byte and body; null when either fails.
     T* ReadRecord(BufferedDataInputStream& stream) const;
 
+    // Files the record under its unique ID; a later record with the same ID
+    // takes the entry over, which is counted so that a removal knows whether
+    // it must look for another holder of the ID.
+    void EnterById(T* record)
+    {
+        T*& entry = m_byId[record->GetUniqueID()];
+        if (entry != nullptr)
+            ++m_sharedIds;
+        entry = record;
+    }
+
     std::vector<T*> m_records;
     std::unordered_map<int32_t, T*> m_byId;
+    size_t m_sharedIds = 0; // IDs entered while another record held them
 };
 
 template <class T>
@@ -212,7 +226,7 @@ bool DatabaseTable<T>::LoadPlain(BufferedDataInputStream& stream, int32_t count,
         T* record = ReadRecord(stream);
         if (record == nullptr)
             return false;
-        m_byId[record->GetUniqueID()] = record;
+        EnterById(record);
         m_records.push_back(record);
         record->m_inTable = true;
         if (progress != nullptr)
@@ -240,7 +254,7 @@ bool DatabaseTable<T>::LoadIndexed(BufferedDataInputStream& stream, int32_t coun
             delete record;
             return false;
         }
-        m_byId[record->GetUniqueID()] = record;
+        EnterById(record);
         m_records.push_back(record);
         record->m_inTable = true;
         if (progress != nullptr)
@@ -287,7 +301,7 @@ template <class T> void DatabaseTable<T>::AddRecord(T* record)
     if (m_byId.empty())
         m_byId.reserve(100);
     m_records.push_back(record);
-    m_byId[record->GetUniqueID()] = record;
+    EnterById(record);
     record->m_inTable = true;
 }
 
@@ -295,16 +309,18 @@ template <class T> void DatabaseTable<T>::RemoveRecord(T* record)
 {
     if (record == nullptr)
         return;
-    auto it = std::find(m_records.begin(), m_records.end(), record);
-    if (it == m_records.end())
+    // From the end: a record removed soon after it was added (a part the
+    // next setter replaces) is found and erased without walking the table.
+    auto found = std::find(m_records.rbegin(), m_records.rend(), record);
+    if (found == m_records.rend())
         return;
-    m_records.erase(it);
+    m_records.erase(std::next(found).base());
     const int32_t id = record->GetUniqueID();
     auto entry = m_byId.find(id);
     if (entry != m_byId.end() && entry->second == record) {
         m_byId.erase(entry);
         // Another record with the same ID stays findable: the last one held.
-        for (auto other = m_records.rbegin(); other != m_records.rend(); ++other) {
+        for (auto other = m_records.rbegin(); m_sharedIds > 0 && other != m_records.rend(); ++other) {
             if (*other != nullptr && (*other)->GetUniqueID() == id) {
                 m_byId[id] = *other;
                 break;
