@@ -1,7 +1,8 @@
 // vexbench: builds a database with the builder in a temporary folder and
 // prints, from one run, how loading and saving compare with only inflating
-// and deflating the same bytes, the memory a loaded database takes, and how
-// long a name search and a sort over all people take.
+// and deflating the same bytes, the memory a loaded database takes, the load
+// time per person beside that of a world a tenth the size, and how long a
+// name search and a sort over all people take.
 
 #include "bench/FolderBodies.h"
 #include "bench/SearchBench.h"
@@ -73,8 +74,65 @@ bool BuildInChild(const BuildOptions& options, const std::string& folder)
     return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// Loads the folder in a fresh child process, so that nothing this process
+// holds (pool items, a warm heap) helps it; answers the seconds or -1.
+double LoadSecondsInChild(const std::string& folder)
+{
+    int channel[2];
+    if (pipe(channel) != 0)
+        return -1;
+    const pid_t child = fork();
+    if (child < 0) {
+        close(channel[0]);
+        close(channel[1]);
+        return -1;
+    }
+    if (child == 0) {
+        close(channel[0]);
+        Database& database = *Database::Get();
+        database.SetLoadAllLanguages(true);
+        database.SetLoadPlayingHistories(true);
+        database.SetLoadNonPlayingHistories(true);
+        const Clock::time_point start = Clock::now();
+        double seconds = database.Load(wxFileName::DirName(folder), 0, nullptr) ? Seconds(start) : -1;
+        const bool sent = write(channel[1], &seconds, sizeof seconds) == static_cast<ssize_t>(sizeof seconds);
+        _exit(sent ? 0 : 1);
+    }
+    close(channel[1]);
+    double seconds = -1;
+    if (read(channel[0], &seconds, sizeof seconds) != static_cast<ssize_t>(sizeof seconds))
+        seconds = -1;
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return seconds;
+}
+
+// The load time per person of a world a tenth the size, to show that the
+// cost per person stays flat as the world grows.
+bool MeasureSmallerWorld(const BuildOptions& options, const std::string& root, int32_t& people, double& usPerPerson)
+{
+    BuildOptions smaller = options;
+    smaller.people = options.people / 10;
+    people = smaller.people;
+    const std::string folder = root + "/smaller";
+    if (smaller.people <= 0 || !BuildInChild(smaller, folder))
+        return false;
+    const double seconds = LoadSecondsInChild(folder);
+    RemoveTree(folder);
+    usPerPerson = seconds * 1e6 / smaller.people;
+    return seconds >= 0;
+}
+
 int Run(const BuildOptions& options, const std::string& root)
 {
+    int32_t smallerPeople = 0;
+    double smallerUs = 0;
+    if (!MeasureSmallerWorld(options, root, smallerPeople, smallerUs)) {
+        std::fprintf(stderr, "vexbench: could not build or load the smaller database\n");
+        return 1;
+    }
+
     const std::string source = root + "/source";
     const std::string target = root + "/target";
     if (mkdir(target.c_str(), 0755) != 0 || !BuildInChild(options, source)) {
@@ -127,6 +185,10 @@ int Run(const BuildOptions& options, const std::string& root)
     std::printf("save_vs_deflate: %.2f\n", deflateSeconds > 0 ? saveSeconds / deflateSeconds : 0.0);
     std::printf("peak_rss_mb: %.1f\n", peakRss);
     std::printf("rss_vs_body: %.2f\n", bodyMb > 0 ? peakRss / bodyMb : 0.0);
+    const double usPerPerson = options.people > 0 ? loadSeconds * 1e6 / options.people : 0.0;
+    std::printf("load_us_per_person_%d: %.2f\n", smallerPeople, smallerUs);
+    std::printf("load_us_per_person_%d: %.2f\n", options.people, usPerPerson);
+    std::printf("load_per_person_growth: %.2f\n", smallerUs > 0 ? usPerPerson / smallerUs : 0.0);
 
     SearchFigures search;
     MeasureSearch(database, search);

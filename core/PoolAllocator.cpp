@@ -2,6 +2,90 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
+namespace {
+
+// The pools of a full-size database hold hundreds of megabytes, and touching
+// each fresh page of them for the first time costs a fault apiece. Large
+// blocks are therefore carved from big chunks that the kernel may back with
+// huge pages, which need a few hundred faults instead of tens of thousands.
+// Chunks live as long as the program, like the pools; a block that a
+// cleared pool gives back stays in its chunk unused (only tests clear
+// pools). Under AddressSanitizer every block stays a heap allocation of its
+// own, so that an overrun past a block's end is still reported.
+class BlockArena
+{
+public:
+    static constexpr size_t kSmallestBlock = 64 * 1024;
+
+    static BlockArena& Instance()
+    {
+        static BlockArena* arena = new BlockArena;
+        return *arena;
+    }
+
+    static bool Serves(size_t bytes)
+    {
+#ifdef VEX_POOL_POISONS
+        static_cast<void>(bytes);
+        return false;
+#else
+        return bytes >= kSmallestBlock && bytes <= kChunkSize / 8;
+#endif
+    }
+
+    void* Obtain(size_t bytes)
+    {
+        const size_t rounded = (bytes + kAlignment - 1) / kAlignment * kAlignment;
+        if (rounded > m_left && !AddChunk())
+            return nullptr;
+        void* block = m_next;
+        m_next += rounded;
+        m_left -= rounded;
+        return block;
+    }
+
+    bool Owns(const void* block) const
+    {
+        const auto* at = static_cast<const unsigned char*>(block);
+        for (const void* chunk : m_chunks) {
+            const auto* start = static_cast<const unsigned char*>(chunk);
+            if (at >= start && at < start + kChunkSize)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    static constexpr size_t kChunkSize = 32u << 20;
+    static constexpr size_t kHugePage = 2u << 20;
+    static constexpr size_t kAlignment = 64;
+
+    bool AddChunk()
+    {
+        void* chunk = std::aligned_alloc(kHugePage, kChunkSize);
+        if (chunk == nullptr)
+            return false;
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+        madvise(chunk, kChunkSize, MADV_HUGEPAGE);
+#endif
+        m_chunks.push_back(chunk);
+        m_next = static_cast<unsigned char*>(chunk);
+        m_left = kChunkSize;
+        return true;
+    }
+
+    std::vector<void*> m_chunks;
+    unsigned char* m_next = nullptr;
+    size_t m_left = 0;
+};
+
+} // namespace
 
 PoolAllocatorBase::PoolAllocatorBase(const char* name)
     : m_name(name != nullptr ? name : "")
@@ -29,7 +113,9 @@ bool PoolAllocatorBase::AddBlock()
     if (m_stride == 0)
         return false;
     const size_t count = static_cast<size_t>(m_itemsPerBlock);
-    auto* block = static_cast<unsigned char*>(::operator new(count * m_stride, std::nothrow));
+    const size_t bytes = count * m_stride;
+    auto* block = static_cast<unsigned char*>(BlockArena::Serves(bytes) ? BlockArena::Instance().Obtain(bytes)
+                                                                          : ::operator new(bytes, std::nothrow));
     if (block == nullptr)
         return false;
     m_blocks.push_back(block);
@@ -46,8 +132,10 @@ bool PoolAllocatorBase::AddBlock()
 
 void PoolAllocatorBase::Clear()
 {
-    for (void* block : m_blocks)
-        ::operator delete(block);
+    for (void* block : m_blocks) {
+        if (!BlockArena::Instance().Owns(block))
+            ::operator delete(block);
+    }
     m_blocks.clear();
     m_freeHead = nullptr;
     m_freeCount = 0;
