@@ -150,3 +150,44 @@ TEST(BuiltPeople, PartsLinksAndHistoriesSaveLoadAndResaveByteForByte)
     for (const auto& [name, entry] : first)
         EXPECT_EQ(second[name].bytes, entry.bytes) << name;
 }
+
+// The load options decide which histories are read; a kind not read has
+// no lines in memory and its three files are carried over, so every
+// choice saves a folder identical to the one loaded.
+TEST(BuiltPeople, HistoryOptionsChooseWhatIsReadAndEveryChoiceSavesTheSameFolder)
+{
+    TempFolder built;
+    BuildOptions options;
+    options.people = 80;
+    options.seed = 3;
+    {
+        Database world;
+        ASSERT_TRUE(DatabaseBuilder(options).Build(world, built.Path()));
+    }
+    const FolderSnapshot original = TakeSnapshot(built.Path());
+    for (int choice = 0; choice < 4; ++choice) {
+        const bool playing = (choice & 1) != 0;
+        const bool nonPlaying = (choice & 2) != 0;
+        Database database;
+        database.SetLoadAllLanguages(true);
+        database.SetLoadPlayingHistories(playing);
+        database.SetLoadNonPlayingHistories(nonPlaying);
+        ASSERT_TRUE(database.Load(wxFileName::DirName(built.Path()), 0, nullptr)) << choice;
+        int lines[2] = {};
+        const PersonTable& people = *database.GetPersonTable();
+        for (uint32_t i = 0; i < people.GetCount(); ++i) {
+            if (const ActualPerson* person = people.GetAt(static_cast<int32_t>(i))->AsActualPerson()) {
+                lines[0] += person->GetPlayingHistoryCount();
+                lines[1] += person->GetNonPlayingHistoryCount();
+            }
+        }
+        EXPECT_EQ(lines[0] > 0, playing) << choice;
+        EXPECT_EQ(lines[1] > 0, nonPlaying) << choice;
+
+        TempFolder saved;
+        ASSERT_TRUE(database.Save(wxFileName::DirName(saved.Path()), nullptr)) << choice;
+        FolderSnapshot copy = TakeSnapshot(saved.Path());
+        for (const auto& [name, entry] : original)
+            EXPECT_EQ(copy[name].bytes, entry.bytes) << name << " with choice " << choice;
+    }
+}
