@@ -15,15 +15,21 @@
 #include "people/FutureTransferTable.h"
 #include "people/Loan.h"
 #include "people/LoanTable.h"
+#include "people/MLSPlayerData.h"
 #include "people/ManagerHOFRecord.h"
 #include "people/ManagerHOFTable.h"
 #include "people/MonthlyInstallments.h"
 #include "people/MonthlyInstallmentsTable.h"
 #include "people/NonPlayingHistoryEntry.h"
+#include "people/Official.h"
 #include "people/PersonLanguageLink.h"
 #include "people/PersonTable.h"
+#include "people/Player.h"
 #include "people/PlayingHistoryEntry.h"
+#include "people/PersonPreferences.h"
 #include "people/Relationship.h"
+#include "people/RelationshipArray.h"
+#include "people/TeamBlendArray.h"
 #include "people/Retirement.h"
 #include "people/RetirementTable.h"
 #include "people/StartingInjury.h"
@@ -66,6 +72,7 @@
 #include "world/NationTransferPreference.h"
 #include "world/NationTransferPreferenceArray.h"
 #include "world/NationWorldclassPlayer.h"
+#include "world/PersonClubTransferInfo.h"
 #include "world/Stadium.h"
 #include "world/StadiumChange.h"
 #include "world/StadiumChangeTable.h"
@@ -154,12 +161,28 @@ void DatabaseReferences::People(const Database& db)
         if (person == nullptr)
             return;
         NoteRelationships(*person, m_refs, "person relationship");
+        if (const PersonPreferences* preferences = person->GetPreferences()) {
+            ForEachItem(preferences->GetRelationships(),
+                        [&](const Relationship& r) { Note(r.GetTarget(), "person preferences"); });
+            ForEachItem(preferences->GetTeamBlend(),
+                        [&](const Relationship& r) { Note(r.GetTarget(), "person team blend"); });
+        }
         Note(person->GetCityOfBirth(), "person city of birth");
         Note(person->GetNation(), "person nation");
         Note(person->GetContractedTeam(), "person contracted team");
         Note(person->GetNationalTeam(), "person national team");
         Note(person->GetContractedNation(), "person contracted nation");
         Note(person->GetCoownedBy(), "person co-owner");
+        Note(person->GetLinkedClub(), "person linked club");
+        if (const Player* player = person->GetPlayer()) {
+            Note(player->GetClub(), "player club");
+            if (const MLSPlayerData* league = player->GetLeagueData()) {
+                Note(league->GetFirstClub(), "player league data");
+                Note(league->GetSecondClub(), "player league data");
+            }
+        }
+        if (const Official* official = person->GetOfficial())
+            Note(official->GetCity(), "official city");
         Note(person->GetLoan(), "person loan");
         Note(person->GetFutureTransfer(), "person future transfer");
         Note(person->GetConfidence(), "person confidence");
@@ -254,8 +277,13 @@ void NoteRecords(const DBRecordArray& records, std::multimap<const void*, std::s
 void NoteTransfers(const TransferInfoList* infos, std::multimap<const void*, std::string>& refs, const char* holder)
 {
     for (size_t t = 0; infos != nullptr && t < infos->GetCount(); ++t) {
-        if (infos->GetAt(t)->GetPerson() != nullptr)
-            refs.emplace(infos->GetAt(t)->GetPerson(), holder);
+        const TransferInfo* info = infos->GetAt(t);
+        if (info->GetPerson() != nullptr)
+            refs.emplace(info->GetPerson(), holder);
+        if (const auto* personClub = dynamic_cast<const PersonClubTransferInfo*>(info)) {
+            if (personClub->GetClub() != nullptr)
+                refs.emplace(personClub->GetClub(), holder);
+        }
     }
 }
 
@@ -266,9 +294,6 @@ void DatabaseReferences::ClubsAndTeams(const Database& db)
     ForEach(*db.GetClubTable(), [&](const Club& club) {
         NoteContainer(club, m_refs, "club");
         Note(club.GetChairman(), "club chairman");
-        Note(club.GetStadium(), "club ground");
-        Note(club.GetNewStadium(), "club ground");
-        Note(club.GetAlternativeStadium(), "club ground");
         Note(club.GetNation(), "club nation");
         DBRecordArray staff;
         club.GetBoardMembers(staff);
@@ -289,6 +314,7 @@ void DatabaseReferences::ClubsAndTeams(const Database& db)
         Note(team.GetManager(), "team manager");
         Note(team.GetSecondPerson(), "team second person");
         Note(team.GetPendingStadiumChange(), "team stadium change");
+        Note(team.GetStadium(), "team ground");
         DBRecordArray people;
         team.GetPlayers(people);
         team.GetCoaches(people);
