@@ -263,6 +263,15 @@ TEST(DatabaseTable, SharedUniqueIds)
         // The record left behind stays findable.
         EXPECT_EQ(table.FindByID(5), kept) << removed;
     }
+    // The same through records added one by one, between others.
+    for (int removed : {0, 2}) {
+        TestRecordTable table;
+        TestRecord* records[3] = {Added(table, 7), Added(table, 8), Added(table, 7)};
+        EXPECT_EQ(table.FindByID(7), records[2]);
+        table.RemoveRecord(records[removed]);
+        EXPECT_EQ(table.FindByID(7), records[2 - removed]) << removed;
+        EXPECT_EQ(table.FindByID(8), records[1]);
+    }
 }
 
 TEST(DatabaseTable, AddRecord)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -160,3 +161,35 @@ TEST(PoolAllocator, RefusedBlockIsNeverHandedOut)
     EXPECT_DEATH(pool.AllocateItem(1 << 30), "Out of memory: the Huge pool");
 }
 #endif
+
+// Blocks of a large pool come from the shared chunks: each is whole, its
+// items ascend item-size apart, blocks never overlap, and a cleared pool
+// starts again with fresh blocks.
+TEST(PoolAllocator, LargeBlocksAreWholeAndSeparate)
+{
+    constexpr int kItems = 4096; // 96 KiB blocks
+    PoolAllocator<Item, kItems> pool("Item");
+    for (int round = 0; round < 2; ++round) {
+        std::vector<char*> items;
+        for (int i = 0; i < 3 * kItems; ++i)
+            items.push_back(static_cast<char*>(pool.Allocate()));
+        ASSERT_EQ(pool.GetBlockCount(), 3u);
+        for (int block = 0; block < 3; ++block) {
+            for (int i = 1; i < kItems; ++i) {
+                const int at = block * kItems + i;
+                ASSERT_EQ(items[at] - items[at - 1], static_cast<ptrdiff_t>(sizeof(Item))) << at;
+            }
+            // Every byte of the block is usable.
+            std::memset(items[block * kItems], 0xA5, sizeof(Item) * kItems);
+        }
+        for (int block = 1; block < 3; ++block) {
+            const char* start = items[block * kItems];
+            const char* previous = items[(block - 1) * kItems];
+            const ptrdiff_t span = static_cast<ptrdiff_t>(sizeof(Item) * kItems);
+            EXPECT_TRUE(start - previous >= span || previous - start >= span) << block;
+        }
+        pool.Clear();
+        EXPECT_EQ(pool.GetBlockCount(), 0u);
+        EXPECT_EQ(pool.GetUsedCount(), 0);
+    }
+}
