@@ -138,6 +138,21 @@ TEST_F(WholeDatabaseRoundTrip, EveryTableAndFileComesBackUnchanged)
         const FolderSnapshot expected = TakeSnapshot(reference.Path());
         ASSERT_GE(expected.size(), 9u);
         EXPECT_TRUE(SameSnapshot(expected, TakeSnapshot(saved.Path())));
+        // What the mode did not load was copied from the built folder.
+        std::vector<std::string> copied;
+        if (!mode.allLanguages)
+            copied.push_back("lang_db.dat");
+        for (const char* trio : {"pl_hist", "non_pl_hist"}) {
+            for (const char* part : {"_index.dat", "_id.dat", "_dt.dat"}) {
+                if (!mode.histories)
+                    copied.push_back(std::string(trio) + part);
+            }
+        }
+        for (const std::string& name : copied) {
+            const std::vector<uint8_t> built = ReadFileBytes(*s_folder / name);
+            EXPECT_FALSE(built.empty()) << name;
+            EXPECT_EQ(ReadFileBytes(saved / name), built) << name;
+        }
         if (mode.languageId != 0)
             continue;
         // The save adds the editor's empty extra folders; every file is the
