@@ -3,10 +3,14 @@
 // or list refers to it or to anything its cascade deleted, and the folder
 // saved afterwards loads and saves back byte for byte.
 #include "core/BaseDatabaseTable.h"
+#include "core/ClubLinkTable.h"
 #include "core/Database.h"
+#include "core/PersonLanguageTable.h"
 #include "people/Person.h"
 #include "people/PersonTable.h"
+#include "people/PersonLanguageLink.h"
 #include "world/AwardTable.h"
+#include "world/ClubLink.h"
 #include "world/CityTable.h"
 #include "world/ClubTable.h"
 #include "world/InjuryTable.h"
@@ -38,14 +42,19 @@ bool LoadEverything(Database& db, const std::string& folder)
     return db.Load(wxFileName::DirName(folder), 0, nullptr);
 }
 
-// Every record some table holds.
-std::set<const DatabaseRecord*> AllRecords(const Database& db)
+// Every record some table holds, and every club link and person language
+// link.
+std::set<const void*> AllRecords(const Database& db)
 {
-    std::set<const DatabaseRecord*> records;
+    std::set<const void*> records;
     for (const BaseDatabaseTable* table : db.GetRecordTables()) {
         for (uint32_t i = 0; i < table->GetCount(); ++i)
             records.insert(table->GetRecord(static_cast<int32_t>(i)));
     }
+    for (size_t i = 0; i < db.GetClubLinkTable()->GetCount(); ++i)
+        records.insert(db.GetClubLinkTable()->GetAt(i));
+    for (size_t i = 0; i < db.GetPersonLanguageTable()->GetCount(); ++i)
+        records.insert(db.GetPersonLanguageTable()->GetAt(i));
     return records;
 }
 
@@ -131,15 +140,15 @@ TEST_P(DeleteSweep, NothingRefersToADeletedRecordAndTheSaveLoadsBack)
     for (DatabaseRecord* record : sample) {
         const int32_t id = record->GetUniqueID();
         const uint32_t count = table.GetCount();
-        const std::set<const DatabaseRecord*> before = AllRecords(db);
+        const std::set<const void*> before = AllRecords(db);
         db.DeleteRecord(record);
         EXPECT_EQ(table.GetCount(), count - 1) << id;
         EXPECT_EQ(table.FindRecordByID(id), nullptr) << id;
         // The record and whatever its cascade took with it: compared by
         // address only, as they are gone.
-        const std::set<const DatabaseRecord*> after = AllRecords(db);
+        const std::set<const void*> after = AllRecords(db);
         const DatabaseReferences refs(db);
-        for (const DatabaseRecord* gone : before) {
+        for (const void* gone : before) {
             if (after.count(gone) == 0) {
                 EXPECT_EQ(refs.Holders(gone), "") << "deleting " << id << " left a reference to " << gone;
             }
