@@ -1,6 +1,7 @@
 #include "core/Database.h"
 #include "world/Language.h"
 
+#include "support/BuiltFolder.h"
 #include "support/ByteBuilder.h"
 #include "support/DatabaseFixture.h"
 #include "support/FolderSnapshot.h"
@@ -16,14 +17,6 @@ namespace {
 wxFileName Folder(const std::string& path)
 {
     return wxFileName::DirName(path);
-}
-
-bool LoadEverything(Database& db, const std::string& folder)
-{
-    db.SetLoadAllLanguages(true);
-    db.SetLoadPlayingHistories(true);
-    db.SetLoadNonPlayingHistories(true);
-    return db.Load(Folder(folder), 0, nullptr);
 }
 
 const char* const kFiles[] = {"server_db.dat",      "people_db.dat",     "lang_db.dat",
@@ -53,24 +46,9 @@ std::vector<size_t> Positions(size_t size)
 }
 
 // A small database made by the builder, shared by the tests below.
-class DatabaseRoundTrip : public ::testing::Test
+class DatabaseRoundTrip : public BuiltFolderSuite<20, 7>
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_folder = new TempFolder;
-        BuildOptions options;
-        options.people = 20;
-        options.seed = 7;
-        Database db;
-        ASSERT_TRUE(DatabaseBuilder(options).Build(db, s_folder->Path()));
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_folder;
-        s_folder = nullptr;
-    }
-
     // A copy of the built folder in which one file at a time is replaced.
     static void Copy(const TempFolder& dir)
     {
@@ -81,11 +59,7 @@ protected:
     {
         ASSERT_TRUE(WriteFileBytes(dir / name, bytes));
     }
-
-    static TempFolder* s_folder;
 };
-
-TempFolder* DatabaseRoundTrip::s_folder = nullptr;
 
 TEST_F(DatabaseRoundTrip, ResaveOfABuiltFolderIsByteIdentical)
 {

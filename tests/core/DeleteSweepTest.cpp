@@ -20,6 +20,7 @@
 #include "world/TeamTable.h"
 #include "world/WeatherTable.h"
 
+#include "support/BuiltFolder.h"
 #include "support/DatabaseReferences.h"
 #include "support/FolderSnapshot.h"
 #include "support/TempFolder.h"
@@ -33,14 +34,6 @@
 #include <vector>
 
 namespace {
-
-bool LoadEverything(Database& db, const std::string& folder)
-{
-    db.SetLoadAllLanguages(true);
-    db.SetLoadPlayingHistories(true);
-    db.SetLoadNonPlayingHistories(true);
-    return db.Load(wxFileName::DirName(folder), 0, nullptr);
-}
 
 // Every record some table holds, and every club link and person language
 // link.
@@ -102,29 +95,11 @@ bool Any(const DatabaseRecord&)
     return true;
 }
 
-class DeleteSweep : public ::testing::TestWithParam<Kind>
+class DeleteSweep : public BuiltFolderSuite<300, 37, ::testing::TestWithParam<Kind>>
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_folder = new TempFolder;
-        BuildOptions options;
-        options.people = 300;
-        options.seed = 37;
-        Database db;
-        ASSERT_TRUE(DatabaseBuilder(options).Build(db, s_folder->Path()));
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_folder;
-        s_folder = nullptr;
-    }
     void TearDown() override { Database::Get()->Clear(); }
-
-    static TempFolder* s_folder;
 };
-
-TempFolder* DeleteSweep::s_folder = nullptr;
 
 // Records file what their setters change in the editor's Database, so the
 // deletions run on that one.

@@ -10,6 +10,7 @@
 #include "world/Language.h"
 #include "world/LanguageTable.h"
 
+#include "support/BuiltFolder.h"
 #include "support/FolderSnapshot.h"
 #include "support/StreamHelpers.h"
 #include "support/TempFolder.h"
@@ -83,28 +84,9 @@ void ExpectSameTables(const Database& expected, const Database& actual)
               WriteBytes([&](BufferedDataOutputStream& out) { return actual.GetPersonLanguageTable()->Write(out); }));
 }
 
-class WholeDatabaseRoundTrip : public ::testing::Test
+class WholeDatabaseRoundTrip : public BuiltFolderSuite<400, 31>
 {
-protected:
-    static void SetUpTestSuite()
-    {
-        s_folder = new TempFolder;
-        BuildOptions options;
-        options.people = 400;
-        options.seed = 31;
-        Database db;
-        ASSERT_TRUE(DatabaseBuilder(options).Build(db, s_folder->Path()));
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_folder;
-        s_folder = nullptr;
-    }
-
-    static TempFolder* s_folder;
 };
-
-TempFolder* WholeDatabaseRoundTrip::s_folder = nullptr;
 
 // Files a save does not rewrite (lang_db.dat with one language loaded, the
 // history trios with histories off) are copied unchanged, so every mode

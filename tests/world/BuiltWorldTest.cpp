@@ -21,6 +21,7 @@
 #include "people/PersonName.h"
 #include "people/PersonNameTable.h"
 
+#include "support/BuiltFolder.h"
 #include "support/TempFolder.h"
 #include "tools/builder/DatabaseBuilder.h"
 #include "world/Award.h"
@@ -43,37 +44,10 @@
 
 namespace {
 
-bool LoadEverything(Database& db, const std::string& folder)
-{
-    db.SetLoadAllLanguages(true);
-    db.SetLoadPlayingHistories(true);
-    db.SetLoadNonPlayingHistories(true);
-    return db.Load(wxFileName::DirName(folder), 0, nullptr);
-}
-
 // A small database made by the builder, shared by the tests below.
-class BuiltWorld : public ::testing::Test
+class BuiltWorld : public BuiltFolderSuite<30, 11>
 {
-protected:
-    static void SetUpTestSuite()
-    {
-        s_folder = new TempFolder;
-        BuildOptions options;
-        options.people = 30;
-        options.seed = 11;
-        Database db;
-        ASSERT_TRUE(DatabaseBuilder(options).Build(db, s_folder->Path()));
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_folder;
-        s_folder = nullptr;
-    }
-
-    static TempFolder* s_folder;
 };
-
-TempFolder* BuiltWorld::s_folder = nullptr;
 
 // History lines whose award is not one of the table's awards; compared as
 // pointers only, so that a line left pointing at a deleted award shows

@@ -3,6 +3,7 @@
 // and saves back byte for byte.
 #include "core/ClubLinkTable.h"
 #include "core/Database.h"
+#include "support/BuiltFolder.h"
 #include "support/DatabaseReferences.h"
 #include "support/FolderSnapshot.h"
 #include "support/TempFolder.h"
@@ -69,24 +70,9 @@ template <class Table, class Visit> void ForEach(const Table& table, Visit visit
         visit(*table.GetAt(static_cast<int32_t>(i)));
 }
 
-class ClubDatabase : public ::testing::Test
+class ClubDatabase : public BuiltFolderSuite<300, 23>
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_folder = new TempFolder;
-        BuildOptions options;
-        options.people = 300;
-        options.seed = 23;
-        Database db;
-        ASSERT_TRUE(DatabaseBuilder(options).Build(db, s_folder->Path()));
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_folder;
-        s_folder = nullptr;
-    }
-
     // Deletes the records one after the other in one loaded database,
     // checking after each deletion that nothing points at it, then saves,
     // loads the saved folder and saves it again unchanged.
@@ -131,11 +117,7 @@ protected:
         ASSERT_TRUE(again.Save(wxFileName::DirName(resaved.Path()), nullptr));
         EXPECT_TRUE(SameSnapshot(before, TakeSnapshot(resaved.Path())));
     }
-
-    static TempFolder* s_folder;
 };
-
-TempFolder* ClubDatabase::s_folder = nullptr;
 
 TEST_F(ClubDatabase, TheBuiltClubsCarryTeamsAndEverythingAClubHolds)
 {

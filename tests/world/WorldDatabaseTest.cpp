@@ -3,6 +3,7 @@
 // that refers to it.
 #include "core/DBRecordArray.h"
 #include "core/Database.h"
+#include "support/BuiltFolder.h"
 #include "support/DatabaseReferences.h"
 #include "support/TempFolder.h"
 #include "tools/builder/DatabaseBuilder.h"
@@ -44,28 +45,9 @@ bool Load(Database& db, const std::string& folder, bool allLanguages, int32_t la
     return db.Load(wxFileName::DirName(folder), languageId, nullptr);
 }
 
-class WorldDatabase : public ::testing::Test
+class WorldDatabase : public BuiltFolderSuite<300, 11>
 {
-protected:
-    static void SetUpTestSuite()
-    {
-        s_folder = new TempFolder;
-        BuildOptions options;
-        options.people = 300;
-        options.seed = 11;
-        Database db;
-        ASSERT_TRUE(DatabaseBuilder(options).Build(db, s_folder->Path()));
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_folder;
-        s_folder = nullptr;
-    }
-
-    static TempFolder* s_folder;
 };
-
-TempFolder* WorldDatabase::s_folder = nullptr;
 
 // The languages are English (ID 8), Dansk (9), Deutsch (10), Français (11);
 // every language but the first marks its names.
