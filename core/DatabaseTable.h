@@ -7,12 +7,12 @@
 #include "core/DatabaseProgress.h"
 #include "core/DatabaseRecord.h"
 #include "core/LanguageSection.h"
+#include "core/UniqueIdMap.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -71,8 +71,7 @@ public:
 
     T* FindByID(int32_t uniqueId) const
     {
-        auto it = m_byId.find(uniqueId);
-        return it == m_byId.end() ? nullptr : it->second;
+        return m_byId.Find(uniqueId);
     }
 
     // Reads count records. The plain form appends them; the indexed form
@@ -105,7 +104,7 @@ public:
         for (T* record : m_records)
             delete record;
         std::vector<T*>().swap(m_records);
-        std::unordered_map<int32_t, T*>().swap(m_byId);
+        m_byId.Clear();
         m_sharedIds = 0;
     }
 
@@ -181,14 +180,12 @@ private:
     // it must look for another holder of the ID.
     void EnterById(T* record)
     {
-        T*& entry = m_byId[record->GetUniqueID()];
-        if (entry != nullptr)
+        if (m_byId.Insert(record->GetUniqueID(), record) != nullptr)
             ++m_sharedIds;
-        entry = record;
     }
 
     std::vector<T*> m_records;
-    std::unordered_map<int32_t, T*> m_byId;
+    UniqueIdMap<T> m_byId;
     size_t m_sharedIds = 0; // IDs entered while another record held them
 };
 
@@ -202,7 +199,7 @@ bool DatabaseTable<T>::LoadRecords(BufferedDataInputStream& stream, int32_t coun
         progress->BeginPart(count);
     const size_t reserve = static_cast<size_t>(std::min(count, kMaxReserve));
     m_records.reserve(m_records.size() + reserve);
-    m_byId.reserve(m_byId.size() + reserve);
+    m_byId.Reserve(m_byId.Size() + reserve);
     return indexed ? LoadIndexed(stream, count, progress) : LoadPlain(stream, count, progress);
 }
 
@@ -298,8 +295,6 @@ template <class T> void DatabaseTable<T>::AddRecord(T* record)
 {
     if (record == nullptr || record->m_inTable)
         return;
-    if (m_byId.empty())
-        m_byId.reserve(100);
     m_records.push_back(record);
     EnterById(record);
     record->m_inTable = true;
@@ -316,13 +311,12 @@ template <class T> void DatabaseTable<T>::RemoveRecord(T* record)
         return;
     m_records.erase(std::next(found).base());
     const int32_t id = record->GetUniqueID();
-    auto entry = m_byId.find(id);
-    if (entry != m_byId.end() && entry->second == record) {
-        m_byId.erase(entry);
+    if (m_byId.Find(id) == record) {
+        m_byId.Erase(id);
         // Another record with the same ID stays findable: the last one held.
         for (auto other = m_records.rbegin(); m_sharedIds > 0 && other != m_records.rend(); ++other) {
             if (*other != nullptr && (*other)->GetUniqueID() == id) {
-                m_byId[id] = *other;
+                m_byId.Insert(id, *other);
                 break;
             }
         }
