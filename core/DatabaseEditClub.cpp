@@ -1,6 +1,8 @@
 #include "core/ClubLinkTable.h"
 #include "core/Database.h"
 #include "core/DatabaseCreate.h"
+#include "people/FutureTransferTable.h"
+#include "people/LoanTable.h"
 #include "people/ManagerHOFTable.h"
 #include "people/MonthlyInstallmentsTable.h"
 #include "people/PersonTable.h"
@@ -36,6 +38,8 @@ void Database::DeleteTeam(Team* team)
     m_stadiumChanges->RemoveTeam(team);
     team->DeleteAllClubRecords();
     m_people->RemoveTeam(team);
+    m_loans->RemoveTeam(team);
+    m_futureTransfers->RemoveTeam(team);
     m_clubs->RemoveTeam(team);
     m_nations->RemoveTeam(team);
     m_competitionHistories->RemoveTeam(team);

@@ -25,3 +25,8 @@ void FutureTransferTable::RemovePerson(const Person* person)
 {
     vex::RemoveRecordsOfPerson(*this, person);
 }
+
+void FutureTransferTable::RemoveTeam(const Team* team)
+{
+    vex::RemoveRecordsOfTeam(*this, team);
+}

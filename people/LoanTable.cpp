@@ -25,3 +25,8 @@ void LoanTable::RemovePerson(const Person* person)
 {
     vex::RemoveRecordsOfPerson(*this, person);
 }
+
+void LoanTable::RemoveTeam(const Team* team)
+{
+    vex::RemoveRecordsOfTeam(*this, team);
+}

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 class Person;
+class Team;
 
 namespace vex {
 
@@ -20,6 +21,19 @@ template <class Table> void RemoveRecordsOfPerson(Table& table, const Person* pe
     for (int32_t i = static_cast<int32_t>(table.GetCount()); i-- > 0;) {
         auto* record = table.GetAt(i);
         if (record != nullptr && record->GetPerson() == person)
+            table.RemoveRecord(record);
+    }
+}
+
+// The same sweep for the records that name a team being deleted (a loan or
+// a future transfer no person links), after the persons' own clean-up.
+template <class Table> void RemoveRecordsOfTeam(Table& table, const Team* team)
+{
+    if (team == nullptr)
+        return;
+    for (int32_t i = static_cast<int32_t>(table.GetCount()); i-- > 0;) {
+        auto* record = table.GetAt(i);
+        if (record != nullptr && record->GetTeam() == team)
             table.RemoveRecord(record);
     }
 }
