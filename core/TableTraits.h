@@ -5,9 +5,36 @@
 
 // What differs between record tables apart from their record class: the
 // type number their constructor passes and how the load and save sequences
-// treat them. Each table class states its own as data.
+// treat them. Each table class states its own as data:
+//   TableTraits(9, TableTraits::kNamed | TableTraits::kEdited | TableTraits::kLinked)
 struct TableTraits
 {
+    enum Flag : uint32_t {
+        kLanguageEntries = 1u << 0,
+        kEditorAdds = 1u << 1,
+        kEditorRemoves = 1u << 2,
+        kRenumberBeforeSave = 1u << 3,
+        kSortBeforeSave = 1u << 4,
+        kResolveAfterLoad = 1u << 5,
+
+        // The usual combinations.
+        kNamed = kLanguageEntries,
+        kEdited = kEditorAdds | kEditorRemoves | kRenumberBeforeSave,
+        kLinked = kResolveAfterLoad,
+    };
+
+    TableTraits() = default;
+    TableTraits(int32_t typeNumber, uint32_t flags)
+        : type(typeNumber)
+        , languageEntries((flags & kLanguageEntries) != 0)
+        , editorAdds((flags & kEditorAdds) != 0)
+        , editorRemoves((flags & kEditorRemoves) != 0)
+        , renumberBeforeSave((flags & kRenumberBeforeSave) != 0)
+        , sortBeforeSave((flags & kSortBeforeSave) != 0)
+        , resolveAfterLoad((flags & kResolveAfterLoad) != 0)
+    {
+    }
+
     int32_t type = 0;                 // record type number, 0 for none
     bool languageEntries = false;     // has a section in each lang_db.dat language block
     bool editorAdds = false;          // the editor adds records to it

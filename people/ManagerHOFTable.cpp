@@ -2,20 +2,8 @@
 
 #include "people/ActualPerson.h"
 
-namespace {
-
-TableTraits MakeTraits()
-{
-    TableTraits traits;
-    traits.type = 0;
-    traits.renumberBeforeSave = true;
-    traits.resolveAfterLoad = true;
-    return traits;
-}
-
-} // namespace
-
-ManagerHOFTable::ManagerHOFTable() : DatabaseTable<ManagerHOFRecord>(MakeTraits())
+ManagerHOFTable::ManagerHOFTable()
+    : DatabaseTable<ManagerHOFRecord>(TableTraits(0, TableTraits::kRenumberBeforeSave | TableTraits::kLinked))
 {
 }
 

@@ -2,21 +2,9 @@
 
 #include "world/Club.h"
 
-namespace {
-
-TableTraits MakeTraits()
-{
-    TableTraits traits;
-    traits.type = 0;
-    traits.editorRemoves = true;
-    traits.renumberBeforeSave = true;
-    traits.resolveAfterLoad = true;
-    return traits;
-}
-
-} // namespace
-
-MonthlyInstallmentsTable::MonthlyInstallmentsTable() : DatabaseTable<MonthlyInstallments>(MakeTraits())
+MonthlyInstallmentsTable::MonthlyInstallmentsTable()
+    : DatabaseTable<MonthlyInstallments>(
+        TableTraits(0, TableTraits::kEditorRemoves | TableTraits::kRenumberBeforeSave | TableTraits::kLinked))
 {
 }
 

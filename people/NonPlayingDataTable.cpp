@@ -1,19 +1,6 @@
 #include "people/NonPlayingDataTable.h"
 
-namespace {
-
-TableTraits MakeTraits()
-{
-    TableTraits traits;
-    traits.type = 0;
-    traits.editorAdds = true;
-    traits.editorRemoves = true;
-    traits.renumberBeforeSave = true;
-    return traits;
-}
-
-} // namespace
-
-NonPlayingDataTable::NonPlayingDataTable() : DatabaseTable<NonPlayingData>(MakeTraits())
+NonPlayingDataTable::NonPlayingDataTable()
+    : DatabaseTable<NonPlayingData>(TableTraits(0, TableTraits::kEdited))
 {
 }

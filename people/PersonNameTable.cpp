@@ -3,23 +3,9 @@
 #include "core/CommonNameLinkTable.h"
 #include "core/Database.h"
 
-namespace {
-
-TableTraits MakeTraits()
-{
-    TableTraits traits;
-    traits.type = 0;
-    traits.editorAdds = true;
-    traits.editorRemoves = true;
-    traits.renumberBeforeSave = true;
-    traits.sortBeforeSave = true;
-    traits.resolveAfterLoad = true;
-    return traits;
-}
-
-} // namespace
-
-PersonNameTable::PersonNameTable() : DatabaseTable<PersonName>(MakeTraits())
+PersonNameTable::PersonNameTable()
+    : DatabaseTable<PersonName>(
+        TableTraits(0, TableTraits::kEdited | TableTraits::kSortBeforeSave | TableTraits::kLinked))
 {
 }
 

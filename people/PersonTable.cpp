@@ -3,23 +3,9 @@
 #include "filters/PersonFilter.h"
 #include "people/ActualPerson.h"
 
-namespace {
-
-TableTraits MakeTraits()
-{
-    TableTraits traits;
-    traits.type = 3;
-    traits.editorAdds = true;
-    traits.editorRemoves = true;
-    traits.renumberBeforeSave = true;
-    traits.sortBeforeSave = true;
-    traits.resolveAfterLoad = true;
-    return traits;
-}
-
-} // namespace
-
-PersonTable::PersonTable() : DatabaseTable<Person>(MakeTraits())
+PersonTable::PersonTable()
+    : DatabaseTable<Person>(
+        TableTraits(3, TableTraits::kEdited | TableTraits::kSortBeforeSave | TableTraits::kLinked))
 {
 }
 

@@ -1,17 +1,6 @@
 #include "people/PlayerTypeTable.h"
 
-namespace {
-
-TableTraits MakeTraits()
-{
-    TableTraits traits;
-    traits.type = 0;
-    traits.languageEntries = true;
-    return traits;
-}
-
-} // namespace
-
-PlayerTypeTable::PlayerTypeTable() : DatabaseTable<PlayerType>(MakeTraits())
+PlayerTypeTable::PlayerTypeTable()
+    : DatabaseTable<PlayerType>(TableTraits(0, TableTraits::kNamed))
 {
 }

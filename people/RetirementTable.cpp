@@ -2,22 +2,8 @@
 
 #include "people/PersonLinkTableOps.h"
 
-namespace {
-
-TableTraits MakeTraits()
-{
-    TableTraits traits;
-    traits.type = 0;
-    traits.editorAdds = true;
-    traits.editorRemoves = true;
-    traits.renumberBeforeSave = true;
-    traits.resolveAfterLoad = true;
-    return traits;
-}
-
-} // namespace
-
-RetirementTable::RetirementTable() : DatabaseTable<Retirement>(MakeTraits())
+RetirementTable::RetirementTable()
+    : DatabaseTable<Retirement>(TableTraits(0, TableTraits::kEdited | TableTraits::kLinked))
 {
 }
 

@@ -3,22 +3,8 @@
 #include "people/ActualPerson.h"
 #include "people/PersonLinkTableOps.h"
 
-namespace {
-
-TableTraits MakeTraits()
-{
-    TableTraits traits;
-    traits.type = 0;
-    traits.editorAdds = true;
-    traits.editorRemoves = true;
-    traits.renumberBeforeSave = true;
-    traits.resolveAfterLoad = true;
-    return traits;
-}
-
-} // namespace
-
-StartingInjuryTable::StartingInjuryTable() : DatabaseTable<StartingInjury>(MakeTraits())
+StartingInjuryTable::StartingInjuryTable()
+    : DatabaseTable<StartingInjury>(TableTraits(0, TableTraits::kEdited | TableTraits::kLinked))
 {
 }
 

@@ -1,21 +1,7 @@
 #include "world/BanTable.h"
 
-namespace {
-
-TableTraits MakeTraits()
-{
-    TableTraits traits;
-    traits.type = 0;
-    traits.editorAdds = true;
-    traits.editorRemoves = true;
-    traits.renumberBeforeSave = true;
-    traits.resolveAfterLoad = true;
-    return traits;
-}
-
-} // namespace
-
-BanTable::BanTable() : DatabaseTable<Ban>(MakeTraits())
+BanTable::BanTable()
+    : DatabaseTable<Ban>(TableTraits(0, TableTraits::kEdited | TableTraits::kLinked))
 {
 }
 

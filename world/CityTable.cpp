@@ -2,23 +2,8 @@
 
 #include "filters/CityFilter.h"
 
-namespace {
-
-TableTraits MakeTraits()
-{
-    TableTraits traits;
-    traits.type = 9;
-    traits.languageEntries = true;
-    traits.editorAdds = true;
-    traits.editorRemoves = true;
-    traits.renumberBeforeSave = true;
-    traits.resolveAfterLoad = true;
-    return traits;
-}
-
-} // namespace
-
-CityTable::CityTable() : DatabaseTable<City>(MakeTraits())
+CityTable::CityTable()
+    : DatabaseTable<City>(TableTraits(9, TableTraits::kNamed | TableTraits::kEdited | TableTraits::kLinked))
 {
 }
 

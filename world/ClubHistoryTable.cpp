@@ -1,20 +1,6 @@
 #include "world/ClubHistoryTable.h"
 
-namespace {
-
-TableTraits MakeTraits()
-{
-    TableTraits traits;
-    traits.type = 0;
-    traits.editorAdds = true;
-    traits.editorRemoves = true;
-    traits.renumberBeforeSave = true;
-    traits.resolveAfterLoad = true;
-    return traits;
-}
-
-} // namespace
-
-ClubHistoryTable::ClubHistoryTable() : DatabaseTable<ClubHistory>(MakeTraits())
+ClubHistoryTable::ClubHistoryTable()
+    : DatabaseTable<ClubHistory>(TableTraits(0, TableTraits::kEdited | TableTraits::kLinked))
 {
 }

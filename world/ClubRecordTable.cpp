@@ -2,23 +2,8 @@
 
 #include "world/TableSweep.h"
 
-namespace {
-
-TableTraits MakeTraits()
-{
-    TableTraits traits;
-    traits.type = 0;
-    traits.editorAdds = true;
-    traits.editorRemoves = true;
-    traits.renumberBeforeSave = true;
-    traits.resolveAfterLoad = true;
-    return traits;
-}
-
-} // namespace
-
 ClubRecordTable::ClubRecordTable()
-    : DatabaseTable<ClubRecord>(MakeTraits())
+    : DatabaseTable<ClubRecord>(TableTraits(0, TableTraits::kEdited | TableTraits::kLinked))
 {
 }
 

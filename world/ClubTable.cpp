@@ -3,24 +3,8 @@
 #include "filters/ClubFilter.h"
 #include "world/TableSweep.h"
 
-namespace {
-
-TableTraits MakeTraits()
-{
-    TableTraits traits;
-    traits.type = 4;
-    traits.languageEntries = true;
-    traits.editorAdds = true;
-    traits.editorRemoves = true;
-    traits.renumberBeforeSave = true;
-    traits.resolveAfterLoad = true;
-    return traits;
-}
-
-} // namespace
-
 ClubTable::ClubTable()
-    : DatabaseTable<Club>(MakeTraits())
+    : DatabaseTable<Club>(TableTraits(4, TableTraits::kNamed | TableTraits::kEdited | TableTraits::kLinked))
 {
 }
 

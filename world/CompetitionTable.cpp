@@ -2,20 +2,8 @@
 
 #include "filters/CompetitionFilter.h"
 
-namespace {
-
-TableTraits MakeTraits()
-{
-    TableTraits traits;
-    traits.type = 10;
-    traits.languageEntries = true;
-    traits.resolveAfterLoad = true;
-    return traits;
-}
-
-} // namespace
-
-CompetitionTable::CompetitionTable() : DatabaseTable<Competition>(MakeTraits())
+CompetitionTable::CompetitionTable()
+    : DatabaseTable<Competition>(TableTraits(10, TableTraits::kNamed | TableTraits::kLinked))
 {
 }
 

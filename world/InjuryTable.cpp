@@ -2,22 +2,8 @@
 
 #include "filters/InjuryFilter.h"
 
-namespace {
-
-TableTraits MakeTraits()
-{
-    TableTraits traits;
-    traits.type = 13;
-    traits.languageEntries = true;
-    traits.editorAdds = true;
-    traits.editorRemoves = true;
-    traits.renumberBeforeSave = true;
-    return traits;
-}
-
-} // namespace
-
-InjuryTable::InjuryTable() : DatabaseTable<Injury>(MakeTraits())
+InjuryTable::InjuryTable()
+    : DatabaseTable<Injury>(TableTraits(13, TableTraits::kNamed | TableTraits::kEdited))
 {
 }
 

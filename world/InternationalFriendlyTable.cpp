@@ -2,22 +2,8 @@
 
 #include "world/Nation.h"
 
-namespace {
-
-TableTraits MakeTraits()
-{
-    TableTraits traits;
-    traits.type = 0;
-    traits.editorAdds = true;
-    traits.editorRemoves = true;
-    traits.renumberBeforeSave = true;
-    traits.resolveAfterLoad = true;
-    return traits;
-}
-
-} // namespace
-
-InternationalFriendlyTable::InternationalFriendlyTable() : DatabaseTable<InternationalFriendly>(MakeTraits())
+InternationalFriendlyTable::InternationalFriendlyTable()
+    : DatabaseTable<InternationalFriendly>(TableTraits(0, TableTraits::kEdited | TableTraits::kLinked))
 {
 }
 

@@ -2,19 +2,8 @@
 
 #include "filters/LanguageFilter.h"
 
-namespace {
-
-TableTraits MakeTraits()
-{
-    TableTraits traits;
-    traits.type = 15;
-    traits.resolveAfterLoad = true;
-    return traits;
-}
-
-} // namespace
-
-LanguageTable::LanguageTable() : DatabaseTable<Language>(MakeTraits())
+LanguageTable::LanguageTable()
+    : DatabaseTable<Language>(TableTraits(15, TableTraits::kLinked))
 {
 }
 

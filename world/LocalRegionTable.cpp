@@ -1,18 +1,6 @@
 #include "world/LocalRegionTable.h"
 
-namespace {
-
-TableTraits MakeTraits()
-{
-    TableTraits traits;
-    traits.type = 19;
-    traits.languageEntries = true;
-    traits.resolveAfterLoad = true;
-    return traits;
-}
-
-} // namespace
-
-LocalRegionTable::LocalRegionTable() : DatabaseTable<LocalRegion>(MakeTraits())
+LocalRegionTable::LocalRegionTable()
+    : DatabaseTable<LocalRegion>(TableTraits(19, TableTraits::kNamed | TableTraits::kLinked))
 {
 }

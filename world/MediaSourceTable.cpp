@@ -4,23 +4,9 @@
 
 #include "filters/MediaSourceFilter.h"
 
-namespace {
-
-TableTraits MakeTraits()
-{
-    TableTraits traits;
-    traits.type = 14;
-    traits.languageEntries = true;
-    traits.editorAdds = true;
-    traits.editorRemoves = true;
-    traits.renumberBeforeSave = true;
-    traits.resolveAfterLoad = true;
-    return traits;
-}
-
-} // namespace
-
-MediaSourceTable::MediaSourceTable() : DatabaseTable<MediaSource>(MakeTraits())
+MediaSourceTable::MediaSourceTable()
+    : DatabaseTable<MediaSource>(
+        TableTraits(14, TableTraits::kNamed | TableTraits::kEdited | TableTraits::kLinked))
 {
 }
 

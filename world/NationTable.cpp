@@ -6,20 +6,8 @@
 #include "people/PersonNameTable.h"
 #include "world/TableSweep.h"
 
-namespace {
-
-TableTraits MakeTraits()
-{
-    TableTraits traits;
-    traits.type = 6;
-    traits.languageEntries = true;
-    traits.resolveAfterLoad = true;
-    return traits;
-}
-
-} // namespace
-
-NationTable::NationTable() : DatabaseTable<Nation>(MakeTraits())
+NationTable::NationTable()
+    : DatabaseTable<Nation>(TableTraits(6, TableTraits::kNamed | TableTraits::kLinked))
 {
 }
 

@@ -3,22 +3,8 @@
 #include "world/Stadium.h"
 #include "world/Team.h"
 
-namespace {
-
-TableTraits MakeTraits()
-{
-    TableTraits traits;
-    traits.type = 0;
-    traits.editorAdds = true;
-    traits.editorRemoves = true;
-    traits.renumberBeforeSave = true;
-    traits.resolveAfterLoad = true;
-    return traits;
-}
-
-} // namespace
-
-StadiumChangeTable::StadiumChangeTable() : DatabaseTable<StadiumChange>(MakeTraits())
+StadiumChangeTable::StadiumChangeTable()
+    : DatabaseTable<StadiumChange>(TableTraits(0, TableTraits::kEdited | TableTraits::kLinked))
 {
 }
 

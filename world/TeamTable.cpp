@@ -4,23 +4,8 @@
 #include "world/Club.h"
 #include "world/TableSweep.h"
 
-namespace {
-
-TableTraits MakeTraits()
-{
-    TableTraits traits;
-    traits.type = 5;
-    traits.editorAdds = true;
-    traits.editorRemoves = true;
-    traits.renumberBeforeSave = true;
-    traits.resolveAfterLoad = true;
-    return traits;
-}
-
-} // namespace
-
 TeamTable::TeamTable()
-    : DatabaseTable<Team>(MakeTraits())
+    : DatabaseTable<Team>(TableTraits(5, TableTraits::kEdited | TableTraits::kLinked))
 {
 }
 

@@ -1,19 +1,6 @@
 #include "world/WeatherTable.h"
 
-namespace {
-
-TableTraits MakeTraits()
-{
-    TableTraits traits;
-    traits.type = 12;
-    traits.editorAdds = true;
-    traits.editorRemoves = true;
-    traits.renumberBeforeSave = true;
-    return traits;
-}
-
-} // namespace
-
-WeatherTable::WeatherTable() : DatabaseTable<Weather>(MakeTraits())
+WeatherTable::WeatherTable()
+    : DatabaseTable<Weather>(TableTraits(12, TableTraits::kEdited))
 {
 }
