@@ -5,9 +5,13 @@
 #include "people/LoanTable.h"
 #include "people/ManagerHOFTable.h"
 #include "people/MonthlyInstallmentsTable.h"
+#include "people/PersonLinkTableOps.h"
 #include "people/PersonTable.h"
+#include "world/AveragePointsTable.h"
 #include "world/AwardHistoryTable.h"
 #include "world/Club.h"
+#include "world/ClubDebtTable.h"
+#include "world/ClubHistoryTable.h"
 #include "world/ClubRecordTable.h"
 #include "world/ClubTable.h"
 #include "world/CompetitionHistoryTable.h"
@@ -32,6 +36,11 @@ void Database::DeleteTeam(Team* team)
     team->DeleteAllAveragePoints();
     team->DeleteAllDebts();
     team->DeleteAllHistory();
+    // Records naming the team that its lists do not hold (a file may carry
+    // such strays) would otherwise be saved through the deleted team.
+    vex::RemoveRecordsOfTeam(*m_averagePoints, team);
+    vex::RemoveRecordsOfTeam(*m_clubDebts, team);
+    vex::RemoveRecordsOfTeam(*m_clubHistories, team);
     team->DeletePendingStadiumChange();
     // Another move that still names the team (a file may hold two) must not
     // keep it.
