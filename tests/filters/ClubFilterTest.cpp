@@ -1,18 +1,16 @@
 #include "core/Database.h"
-#include "core/LanguageIndex.h"
-#include "core/LanguageIndexArray.h"
 #include "filters/ClubDivisionFilterRule.h"
 #include "filters/ClubNationFilterRule.h"
 #include "filters/ClubYouthAcademyFilterRule.h"
 #include "world/Club.h"
 #include "world/Competition.h"
-#include "world/Language.h"
-#include "world/LanguageTable.h"
 #include "world/CompetitionTable.h"
 #include "world/Nation.h"
 #include "world/NationTable.h"
 #include "world/Team.h"
 #include "world/TeamTable.h"
+
+#include "support/LoadedLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -29,13 +27,7 @@ protected:
         m_database = Database::Get();
         m_database->Clear();
         // Clubs are made with a name entry per loaded language.
-        Language* language = new Language;
-        ASSERT_TRUE(language->CreateNew());
-        m_database->GetLanguageTable()->AddRecord(language);
-        LanguageIndex* entry = new LanguageIndex;
-        entry->SetLanguage(language);
-        ASSERT_TRUE(m_database->GetLanguageIndexArray()->Add(entry));
-        m_database->SetLoadAllLanguages(true);
+        ASSERT_NE(AddLoadedLanguage(*m_database), nullptr);
         m_club = m_database->CreateClub();
         ASSERT_NE(m_club, nullptr);
         m_reserve = m_database->CreateTeamForClub(m_club);

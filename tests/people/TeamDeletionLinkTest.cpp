@@ -1,6 +1,4 @@
 #include "core/Database.h"
-#include "core/LanguageIndex.h"
-#include "core/LanguageIndexArray.h"
 #include "people/FutureTransfer.h"
 #include "people/FutureTransferTable.h"
 #include "people/Loan.h"
@@ -8,8 +6,8 @@
 #include "people/RetiredPerson.h"
 #include "people/PersonTable.h"
 #include "world/Club.h"
-#include "world/Language.h"
-#include "world/LanguageTable.h"
+
+#include "support/LoadedLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +17,7 @@
 TEST(TeamDeletion, TakesLoansAndTransfersNoPersonLinks)
 {
     Database db;
-    auto* language = new Language;
-    ASSERT_TRUE(language->CreateNew());
-    db.GetLanguageTable()->AddRecord(language);
-    auto* entry = new LanguageIndex;
-    entry->SetLanguage(language);
-    ASSERT_TRUE(db.GetLanguageIndexArray()->Add(entry));
-    db.SetLoadAllLanguages(true);
+    ASSERT_NE(AddLoadedLanguage(db), nullptr);
     Club* doomed = db.CreateClub();
     Club* other = db.CreateClub();
     ASSERT_TRUE(doomed != nullptr && other != nullptr);

@@ -1,6 +1,5 @@
 #include "core/ClubLinkTable.h"
 #include "core/Database.h"
-#include "core/LanguageIndexArray.h"
 #include "support/ByteBuilder.h"
 #include "support/MemoryDataInput.h"
 #include "support/StreamHelpers.h"
@@ -19,8 +18,6 @@
 #include "world/ClubLink.h"
 #include "world/ClubRecordTable.h"
 #include "world/ClubTable.h"
-#include "world/Language.h"
-#include "world/LanguageTable.h"
 #include "world/Nation.h"
 #include "world/NationTable.h"
 #include "world/Stadium.h"
@@ -28,6 +25,8 @@
 #include "world/StadiumTable.h"
 #include "world/Team.h"
 #include "world/TeamTable.h"
+
+#include "support/LoadedLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -40,13 +39,7 @@ protected:
     {
         m_database = Database::Get();
         m_database->Clear();
-        Language* language = new Language;
-        ASSERT_TRUE(language->CreateNew());
-        m_database->GetLanguageTable()->AddRecord(language);
-        LanguageIndex* entry = new LanguageIndex;
-        entry->SetLanguage(language);
-        ASSERT_TRUE(m_database->GetLanguageIndexArray()->Add(entry));
-        m_database->SetLoadAllLanguages(true);
+        ASSERT_NE(AddLoadedLanguage(*m_database), nullptr);
     }
     void TearDown() override
     {

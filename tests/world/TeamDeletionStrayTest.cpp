@@ -1,6 +1,4 @@
 #include "core/Database.h"
-#include "core/LanguageIndex.h"
-#include "core/LanguageIndexArray.h"
 #include "world/AveragePoints.h"
 #include "world/AveragePointsTable.h"
 #include "world/Club.h"
@@ -8,8 +6,8 @@
 #include "world/ClubDebtTable.h"
 #include "world/ClubHistory.h"
 #include "world/ClubHistoryTable.h"
-#include "world/Language.h"
-#include "world/LanguageTable.h"
+
+#include "support/LoadedLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +17,7 @@
 TEST(TeamDeletion, TakesStrayRecordsTheTeamDoesNotList)
 {
     Database db;
-    auto* language = new Language;
-    ASSERT_TRUE(language->CreateNew());
-    db.GetLanguageTable()->AddRecord(language);
-    auto* entry = new LanguageIndex;
-    entry->SetLanguage(language);
-    ASSERT_TRUE(db.GetLanguageIndexArray()->Add(entry));
-    db.SetLoadAllLanguages(true);
+    ASSERT_NE(AddLoadedLanguage(db), nullptr);
     Club* doomed = db.CreateClub();
     Club* other = db.CreateClub();
     ASSERT_TRUE(doomed != nullptr && other != nullptr);
