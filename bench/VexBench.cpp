@@ -2,17 +2,20 @@
 // prints, from one run, how loading and saving compare with only inflating
 // and deflating the same bytes, the memory a loaded database takes, the load
 // time per person beside that of a world a tenth the size, and how long a
-// name search and a sort over all people take.
+// name search and a sort over all people take. With --pools DIR it loads
+// DIR and reports the memory of every record pool instead.
 
 #include "bench/FolderBodies.h"
 #include "bench/SearchBench.h"
 
 #include "core/Database.h"
+#include "core/PoolAllocator.h"
 #include "tools/builder/DatabaseBuilder.h"
 
 #include <wx/filename.h>
 #include <wx/init.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -201,17 +204,51 @@ int Run(const BuildOptions& options, const std::string& root)
     return 0;
 }
 
+// Loads folder and prints, per pool, its item size, the items in use and the
+// bytes of its blocks, largest first, then the peak memory: where a loaded
+// database's memory goes.
+int ReportPools(const std::string& folder)
+{
+    Database& database = *Database::Get();
+    database.SetLoadAllLanguages(true);
+    database.SetLoadPlayingHistories(true);
+    database.SetLoadNonPlayingHistories(true);
+    if (!database.Load(wxFileName::DirName(folder), 0, nullptr)) {
+        std::fprintf(stderr, "vexbench: could not load %s\n", folder.c_str());
+        return 1;
+    }
+    std::vector<const PoolAllocatorBase*> pools = PoolAllocatorBase::GetLivePools();
+    std::sort(pools.begin(), pools.end(), [](const PoolAllocatorBase* a, const PoolAllocatorBase* b) {
+        return a->GetBlockBytes() > b->GetBlockBytes();
+    });
+    size_t total = 0;
+    for (const PoolAllocatorBase* pool : pools) {
+        total += pool->GetBlockBytes();
+        if (pool->GetBlockBytes() > 0)
+            std::printf("%-36s %5d B %9d used %8.2f MB\n", pool->GetName(), pool->GetItemSize(), pool->GetUsedCount(),
+                        static_cast<double>(pool->GetBlockBytes()) / (1024.0 * 1024.0));
+    }
+    std::printf("pools_mb: %.1f\n", static_cast<double>(total) / (1024.0 * 1024.0));
+    std::printf("peak_rss_mb: %.1f\n", PeakRssMb());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::strcmp(argv[1], "--pools") == 0) {
+        wxInitializer initializer;
+        return initializer.IsOk() ? ReportPools(argv[2]) : 1;
+    }
+
     BuildOptions options;
     for (int i = 1; i < argc; ++i) {
         char* end = nullptr;
         const long value = i + 1 < argc ? std::strtol(argv[i + 1], &end, 10) : -1;
         if (std::strcmp(argv[i], "--people") != 0 || end == argv[i + 1] || *end != '\0' || value < 0 ||
             value > 10000000) {
-            std::fprintf(stderr, "usage: vexbench [--people N]\n");
+            std::fprintf(stderr, "usage: vexbench [--people N] | vexbench --pools DIR\n");
             return 2;
         }
         options.people = static_cast<int32_t>(value);

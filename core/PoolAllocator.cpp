@@ -1,5 +1,6 @@
 #include "core/PoolAllocator.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -87,14 +88,33 @@ private:
 
 } // namespace
 
+namespace {
+
+// Every pool alive, for the memory report of the benchmark.
+std::vector<const PoolAllocatorBase*>& LivePools()
+{
+    static auto* pools = new std::vector<const PoolAllocatorBase*>;
+    return *pools;
+}
+
+} // namespace
+
 PoolAllocatorBase::PoolAllocatorBase(const char* name)
     : m_name(name != nullptr ? name : "")
 {
+    LivePools().push_back(this);
 }
 
 PoolAllocatorBase::~PoolAllocatorBase()
 {
     Clear();
+    std::vector<const PoolAllocatorBase*>& pools = LivePools();
+    pools.erase(std::remove(pools.begin(), pools.end(), this), pools.end());
+}
+
+std::vector<const PoolAllocatorBase*> PoolAllocatorBase::GetLivePools()
+{
+    return LivePools();
 }
 
 void PoolAllocatorBase::Init(int32_t itemsPerBlock, int32_t itemSize)

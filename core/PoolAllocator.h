@@ -93,6 +93,11 @@ public:
     int32_t GetUsedCount() const { return m_usedCount; }
     size_t GetBlockCount() const { return m_blocks.size(); }
     const char* GetName() const { return m_name; }
+    // Bytes of the blocks this pool holds, used or not.
+    size_t GetBlockBytes() const { return m_blocks.size() * static_cast<size_t>(m_itemsPerBlock) * m_stride; }
+
+    // Every pool that exists now, in the order they were created.
+    static std::vector<const PoolAllocatorBase*> GetLivePools();
 
 private:
     static void* NextOf(void* item)

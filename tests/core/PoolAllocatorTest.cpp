@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -192,4 +193,22 @@ TEST(PoolAllocator, LargeBlocksAreWholeAndSeparate)
         EXPECT_EQ(pool.GetBlockCount(), 0u);
         EXPECT_EQ(pool.GetUsedCount(), 0);
     }
+}
+
+TEST(PoolAllocator, LivePoolsListEveryPoolWhileItExists)
+{
+    auto listed = [](const PoolAllocatorBase* pool) {
+        const std::vector<const PoolAllocatorBase*> pools = PoolAllocatorBase::GetLivePools();
+        return std::find(pools.begin(), pools.end(), pool) != pools.end();
+    };
+    const PoolAllocatorBase* gone = nullptr;
+    {
+        PoolAllocator<Item, 4> pool("Item");
+        gone = &pool;
+        ASSERT_NE(pool.Allocate(), nullptr);
+        EXPECT_TRUE(listed(&pool));
+        EXPECT_EQ(pool.GetBlockBytes(), 4 * sizeof(Item));
+    }
+    EXPECT_FALSE(listed(gone));
+    EXPECT_TRUE(listed(&PooledBase::GetPool()));
 }
