@@ -41,11 +41,25 @@ ActualPerson::~ActualPerson()
     delete m_player;
     delete m_official;
     delete m_preferences;
-    delete m_jobPreferences;
     delete m_languages;
-    delete m_bans;
     delete m_contracts;
     DeleteInjuriesAndHistories();
+    delete m_extras;
+}
+
+ActualPersonExtras& ActualPerson::Extras()
+{
+    if (m_extras == nullptr)
+        m_extras = new ActualPersonExtras;
+    return *m_extras;
+}
+
+void ActualPerson::TrimExtras()
+{
+    if (m_extras != nullptr && m_extras->IsEmpty()) {
+        delete m_extras;
+        m_extras = nullptr;
+    }
 }
 
 bool ActualPerson::CreateNew()

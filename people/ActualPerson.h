@@ -1,9 +1,11 @@
 #ifndef VEX_PEOPLE_ACTUALPERSON_H
 #define VEX_PEOPLE_ACTUALPERSON_H
 
+#include "core/PackedDate.h"
 #include "core/PoolAllocator.h"
 #include "core/RecordRef.h"
 #include "core/ShortDate.h"
+#include "people/ActualPersonExtras.h"
 #include "people/Person.h"
 #include "people/RelationshipContainer.h"
 
@@ -145,7 +147,7 @@ public:
     // Moves the person and its three names to the nation.
     void SetNation(Nation* nation);
 
-    const ShortDate& GetDateOfBirth() const { return m_dateOfBirth; }
+    ShortDate GetDateOfBirth() const { return m_dateOfBirth; }
     void SetDateOfBirth(const ShortDate& date) { m_dateOfBirth = date; }
     // Whole years at the game start date; -1 without a date of birth.
     int8_t GetAge() const;
@@ -169,8 +171,8 @@ public:
     Team* GetNationalTeam() const { return m_nationalTeam.Get(); }
     uint8_t GetClubJob() const { return m_clubJob; }
     uint8_t GetNationJob() const { return m_nationJob; }
-    const ShortDate& GetClubDateJoined() const { return m_clubDateJoined; }
-    const ShortDate& GetNationDateJoined() const { return m_nationDateJoined; }
+    ShortDate GetClubDateJoined() const { return m_clubDateJoined; }
+    ShortDate GetNationDateJoined() const { return m_nationDateJoined; }
     void SetClubDateJoined(const ShortDate& date) { m_clubDateJoined = date; }
     void SetNationDateJoined(const ShortDate& date) { m_nationDateJoined = date; }
 
@@ -380,19 +382,22 @@ public:
     void ClearAllLinks();
 
     PersonPreferences* GetPreferences() const { return m_preferences; }
-    JobPreferences* GetJobPreferences() const { return m_jobPreferences; }
+    JobPreferences* GetJobPreferences() const { return GetExtra(&ActualPersonExtras::jobPreferences); }
 
     // Records that link themselves to the person when they are linked up.
-    Loan* GetLoan() const { return m_loan; }
-    void SetLoan(Loan* loan) { m_loan = loan; }
-    Confidence* GetConfidence() const { return m_confidence; }
-    void SetConfidence(Confidence* confidence) { m_confidence = confidence; }
-    FutureTransfer* GetFutureTransfer() const { return m_futureTransfer; }
-    void SetFutureTransfer(FutureTransfer* transfer) { m_futureTransfer = transfer; }
-    Retirement* GetPlayingRetirement() const { return m_playingRetirement; }
-    void SetPlayingRetirement(Retirement* retirement) { m_playingRetirement = retirement; }
-    Retirement* GetNonPlayingRetirement() const { return m_nonPlayingRetirement; }
-    void SetNonPlayingRetirement(Retirement* retirement) { m_nonPlayingRetirement = retirement; }
+    Loan* GetLoan() const { return GetExtra(&ActualPersonExtras::loan); }
+    void SetLoan(Loan* loan) { SetExtra(&ActualPersonExtras::loan, loan); }
+    Confidence* GetConfidence() const { return GetExtra(&ActualPersonExtras::confidence); }
+    void SetConfidence(Confidence* confidence) { SetExtra(&ActualPersonExtras::confidence, confidence); }
+    FutureTransfer* GetFutureTransfer() const { return GetExtra(&ActualPersonExtras::futureTransfer); }
+    void SetFutureTransfer(FutureTransfer* transfer) { SetExtra(&ActualPersonExtras::futureTransfer, transfer); }
+    Retirement* GetPlayingRetirement() const { return GetExtra(&ActualPersonExtras::playingRetirement); }
+    void SetPlayingRetirement(Retirement* retirement) { SetExtra(&ActualPersonExtras::playingRetirement, retirement); }
+    Retirement* GetNonPlayingRetirement() const { return GetExtra(&ActualPersonExtras::nonPlayingRetirement); }
+    void SetNonPlayingRetirement(Retirement* retirement)
+    {
+        SetExtra(&ActualPersonExtras::nonPlayingRetirement, retirement);
+    }
     void AttachLanguage(PersonLanguageLink* link);
     PersonLanguageArray* GetLanguages() const { return m_languages; }
     uint8_t GetLanguageCount() const;
@@ -455,45 +460,57 @@ private:
     void LinkUpHistories(Database& database);
     void DeleteInjuriesAndHistories();
 
-    uint8_t m_personType;
+    // The rarely set slots (ActualPersonExtras): null while the person has
+    // none. Extras() creates the part; TrimExtras() frees it once nothing
+    // in it is set.
+    template <class T> T* GetExtra(T* ActualPersonExtras::*slot) const
+    {
+        return m_extras != nullptr ? m_extras->*slot : nullptr;
+    }
+    template <class T> void SetExtra(T* ActualPersonExtras::*slot, T* value)
+    {
+        if (value == nullptr && m_extras == nullptr)
+            return;
+        Extras().*slot = value;
+        if (value == nullptr)
+            TrimExtras();
+    }
+    ActualPersonExtras& Extras();
+    void TrimExtras();
+
+    // Ordered by size so that the record has no padding: it is the largest
+    // record kind by count, held a quarter of a million times.
     NonPlayer* m_nonPlayer = nullptr;
     Player* m_player = nullptr;
     Official* m_official = nullptr;
     RecordRef<PersonName> m_firstName;
     RecordRef<PersonName> m_secondName;
     RecordRef<PersonName> m_commonName;
-    wxString m_fullName;
-    ShortDate m_dateOfBirth;
-    bool m_female = false;
     RecordRef<Nation> m_nation;
     RecordRef<Club> m_linkedClub;
-    uint8_t m_caps[4] = {};
     RecordRef<Team> m_nationalTeam;
-    uint8_t m_nationJob = 0;
-    ShortDate m_extraDate;
     RecordRef<Team> m_contractedTeam;
-    uint8_t m_clubJob = 0;
-    ShortDate m_clubDateJoined;
     RecordRef<PersonData> m_personData;
     RecordRef<City> m_cityOfBirth;
     ContractList* m_contracts = nullptr;
     PersonPreferences* m_preferences = nullptr;
-    JobPreferences* m_jobPreferences = nullptr;
-    BanArray* m_bans = nullptr;
-    ShortDate m_nationDateJoined;
+    PersonLanguageArray* m_languages = nullptr;
+    PlayingHistory* m_playingHistory = nullptr;
+    NonPlayingHistory* m_nonPlayingHistory = nullptr;
+    ActualPersonExtras* m_extras = nullptr;
+    wxString m_fullName;
+    PackedDate m_dateOfBirth;
+    PackedDate m_clubDateJoined;
+    PackedDate m_nationDateJoined;
+    uint8_t m_personType;
+    bool m_female = false;
+    uint8_t m_caps[4] = {};
+    uint8_t m_nationJob = 0;
+    uint8_t m_clubJob = 0;
     uint8_t m_clubStaffJob = 0;
     uint8_t m_nationStaffJob = 0;
     int8_t m_extraValue1 = -1;
     int8_t m_extraValue2 = 0;
-    Loan* m_loan = nullptr;
-    Confidence* m_confidence = nullptr;
-    FutureTransfer* m_futureTransfer = nullptr;
-    Retirement* m_playingRetirement = nullptr;
-    Retirement* m_nonPlayingRetirement = nullptr;
-    PersonLanguageArray* m_languages = nullptr;
-    StartingInjuryArray* m_startingInjuries = nullptr;
-    PlayingHistory* m_playingHistory = nullptr;
-    NonPlayingHistory* m_nonPlayingHistory = nullptr;
 };
 
 #endif

@@ -57,11 +57,11 @@ void ActualPerson::RemoveTeam(const Team* team)
         SetContractedTeam(nullptr);
     if (m_preferences != nullptr)
         m_preferences->RemoveReferencesTo(team);
-    if (m_loan != nullptr && m_loan->GetTeam() == team) {
+    if (GetLoan() != nullptr && GetLoan()->GetTeam() == team) {
         SetLoanClub(nullptr);
         RemoveLoan();
     }
-    if (m_futureTransfer != nullptr && m_futureTransfer->GetTeam() == team) {
+    if (GetFutureTransfer() != nullptr && GetFutureTransfer()->GetTeam() == team) {
         SetFutureTransferClub(nullptr);
         RemoveFutureTransfer();
     }
@@ -85,16 +85,16 @@ void ActualPerson::RemoveCityOfBirth(const City* city)
 
 void ActualPerson::RemoveLoan()
 {
-    Loan* loan = m_loan;
-    m_loan = nullptr;
+    Loan* loan = GetLoan();
+    SetLoan(nullptr);
     if (loan != nullptr)
         Database::Get()->GetLoanTable()->RemoveRecord(loan);
 }
 
 void ActualPerson::RemoveFutureTransfer()
 {
-    FutureTransfer* transfer = m_futureTransfer;
-    m_futureTransfer = nullptr;
+    FutureTransfer* transfer = GetFutureTransfer();
+    SetFutureTransfer(nullptr);
     if (transfer != nullptr)
         Database::Get()->GetFutureTransferTable()->RemoveRecord(transfer);
 }

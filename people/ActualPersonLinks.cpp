@@ -35,12 +35,10 @@ template <class Record, class Table> Record* CreateLinkRecord(ActualPerson* pers
     return record;
 }
 
-// Clears the person's link, then removes the record from its table, which
-// deletes it.
-template <class Record, class Table> void RemoveLinkRecord(Record*& link, Table& table)
+// Removes a record whose link the person has already cleared from its
+// table, which deletes it.
+template <class Record, class Table> void RemoveLinkRecord(Record* record, Table& table)
 {
-    Record* record = link;
-    link = nullptr;
     if (record != nullptr)
         table.RemoveRecord(record);
 }
@@ -56,12 +54,12 @@ Database& Db()
 
 Club* ActualPerson::GetLoanClub() const
 {
-    return m_loan != nullptr ? m_loan->GetClub() : nullptr;
+    return GetLoan() != nullptr ? GetLoan()->GetClub() : nullptr;
 }
 
 Team* ActualPerson::GetLoanTeam() const
 {
-    return m_loan != nullptr ? m_loan->GetTeam() : nullptr;
+    return GetLoan() != nullptr ? GetLoan()->GetTeam() : nullptr;
 }
 
 // Only a pure player can be loaned, and never to its own club.
@@ -70,93 +68,93 @@ void ActualPerson::SetLoanClub(Club* club)
     if (club == GetLoanClub())
         return;
     if (club == nullptr) {
-        RemoveLinkRecord(m_loan, *Db().GetLoanTable());
+        RemoveLoan();
         return;
     }
     if (!IsPlayer(true) || m_personType == kPlayerNonPlayer || club == GetContractedClub())
         return;
-    if (m_loan == nullptr)
-        m_loan = CreateLinkRecord<Loan>(this, *Db().GetLoanTable());
-    if (m_loan != nullptr)
-        m_loan->SetClub(club);
+    if (GetLoan() == nullptr)
+        SetLoan(CreateLinkRecord<Loan>(this, *Db().GetLoanTable()));
+    if (Loan* loan = GetLoan())
+        loan->SetClub(club);
 }
 
 ShortDate ActualPerson::GetLoanStartDate() const
 {
-    return m_loan != nullptr ? m_loan->GetStartDate() : ShortDate::GetNullDate();
+    return GetLoan() != nullptr ? GetLoan()->GetStartDate() : ShortDate::GetNullDate();
 }
 
 ShortDate ActualPerson::GetLoanEndDate() const
 {
-    return m_loan != nullptr ? m_loan->GetEndDate() : ShortDate::GetNullDate();
+    return GetLoan() != nullptr ? GetLoan()->GetEndDate() : ShortDate::GetNullDate();
 }
 
 void ActualPerson::SetLoanStartDate(const ShortDate& date)
 {
-    if (m_loan != nullptr)
-        m_loan->SetStartDate(date);
+    if (Loan* loan = GetLoan())
+        loan->SetStartDate(date);
 }
 
 void ActualPerson::SetLoanEndDate(const ShortDate& date)
 {
-    if (m_loan != nullptr)
-        m_loan->SetEndDate(date);
+    if (Loan* loan = GetLoan())
+        loan->SetEndDate(date);
 }
 
 bool ActualPerson::CanLoanBeRecalled() const
 {
-    return m_loan != nullptr && m_loan->CanBeRecalled();
+    return GetLoan() != nullptr && GetLoan()->CanBeRecalled();
 }
 
 void ActualPerson::SetLoanCanBeRecalled(bool recall)
 {
-    if (m_loan != nullptr)
-        m_loan->SetCanBeRecalled(recall);
+    if (Loan* loan = GetLoan())
+        loan->SetCanBeRecalled(recall);
 }
 
 int8_t ActualPerson::GetLoanSquadNumber() const
 {
-    return m_loan != nullptr ? m_loan->GetSquadNumber() : int8_t{-1};
+    return GetLoan() != nullptr ? GetLoan()->GetSquadNumber() : int8_t{-1};
 }
 
 void ActualPerson::SetLoanSquadNumber(int number)
 {
-    if (m_loan != nullptr)
-        m_loan->SetSquadNumber(static_cast<int8_t>(number));
+    if (Loan* loan = GetLoan())
+        loan->SetSquadNumber(static_cast<int8_t>(number));
 }
 
 int32_t ActualPerson::GetLoanFutureCash() const
 {
-    return m_loan != nullptr ? m_loan->GetFutureCash() : -1;
+    return GetLoan() != nullptr ? GetLoan()->GetFutureCash() : -1;
 }
 
 void ActualPerson::SetLoanFutureCash(int32_t cash)
 {
-    if (m_loan != nullptr)
-        m_loan->SetFutureCash(cash);
+    if (Loan* loan = GetLoan())
+        loan->SetFutureCash(cash);
 }
 
 int8_t ActualPerson::GetLoanWagesPercentage() const
 {
-    return m_loan != nullptr ? m_loan->GetWagesPercentage() : int8_t{0};
+    return GetLoan() != nullptr ? GetLoan()->GetWagesPercentage() : int8_t{0};
 }
 
 void ActualPerson::SetLoanWagesPercentage(int percentage)
 {
-    if (m_loan != nullptr)
-        m_loan->SetWagesPercentage(static_cast<int8_t>(percentage));
+    if (Loan* loan = GetLoan())
+        loan->SetWagesPercentage(static_cast<int8_t>(percentage));
 }
 
 // Future transfer.
 
 Club* ActualPerson::GetFutureTransferClub() const
 {
-    return m_futureTransfer != nullptr ? m_futureTransfer->GetClub() : nullptr;
+    return GetFutureTransfer() != nullptr ? GetFutureTransfer()->GetClub() : nullptr;
 }
 
 Team* ActualPerson::GetFutureTransferTeam() const
 {
-    return m_futureTransfer != nullptr ? m_futureTransfer->GetTeam() : nullptr;
+    return GetFutureTransfer() != nullptr ? GetFutureTransfer()->GetTeam() : nullptr;
 }
 
 void ActualPerson::SetFutureTransferClub(Club* club)
@@ -164,70 +162,71 @@ void ActualPerson::SetFutureTransferClub(Club* club)
     if (club == GetFutureTransferClub())
         return;
     if (club == nullptr) {
-        RemoveLinkRecord(m_futureTransfer, *Db().GetFutureTransferTable());
+        RemoveFutureTransfer();
         return;
     }
     if (IsOfficial() || club == GetContractedClub())
         return;
-    if (m_futureTransfer == nullptr)
-        m_futureTransfer = CreateLinkRecord<FutureTransfer>(this, *Db().GetFutureTransferTable());
-    if (m_futureTransfer != nullptr)
-        m_futureTransfer->SetClub(club);
+    if (GetFutureTransfer() == nullptr)
+        SetFutureTransfer(CreateLinkRecord<FutureTransfer>(this, *Db().GetFutureTransferTable()));
+    if (FutureTransfer* transfer = GetFutureTransfer())
+        transfer->SetClub(club);
 }
 
 ShortDate ActualPerson::GetFutureTransferDate() const
 {
-    return m_futureTransfer != nullptr ? m_futureTransfer->GetTransferDate() : ShortDate::GetNullDate();
+    return GetFutureTransfer() != nullptr ? GetFutureTransfer()->GetTransferDate() : ShortDate::GetNullDate();
 }
 
 void ActualPerson::SetFutureTransferDate(const ShortDate& date)
 {
-    if (m_futureTransfer != nullptr)
-        m_futureTransfer->SetTransferDate(date);
+    if (FutureTransfer* transfer = GetFutureTransfer())
+        transfer->SetTransferDate(date);
 }
 
 int32_t ActualPerson::GetFutureTransferFee() const
 {
-    return m_futureTransfer != nullptr ? m_futureTransfer->GetFee() : -1;
+    return GetFutureTransfer() != nullptr ? GetFutureTransfer()->GetFee() : -1;
 }
 
 void ActualPerson::SetFutureTransferFee(int32_t fee)
 {
-    if (m_futureTransfer != nullptr)
-        m_futureTransfer->SetFee(fee);
+    if (FutureTransfer* transfer = GetFutureTransfer())
+        transfer->SetFee(fee);
 }
 
 int32_t ActualPerson::GetFutureTransferWage() const
 {
-    return m_futureTransfer != nullptr ? m_futureTransfer->GetWage() : -1;
+    return GetFutureTransfer() != nullptr ? GetFutureTransfer()->GetWage() : -1;
 }
 
 void ActualPerson::SetFutureTransferWage(int32_t wage)
 {
-    if (m_futureTransfer != nullptr)
-        m_futureTransfer->SetWage(wage);
+    if (FutureTransfer* transfer = GetFutureTransfer())
+        transfer->SetWage(wage);
 }
 
 ShortDate ActualPerson::GetFutureTransferEndDate() const
 {
-    return m_futureTransfer != nullptr ? m_futureTransfer->GetContractEndDate() : ShortDate::GetNullDate();
+    return GetFutureTransfer() != nullptr ? GetFutureTransfer()->GetContractEndDate() : ShortDate::GetNullDate();
 }
 
 void ActualPerson::SetFutureTransferEndDate(const ShortDate& date)
 {
-    if (m_futureTransfer != nullptr)
-        m_futureTransfer->SetContractEndDate(date);
+    if (FutureTransfer* transfer = GetFutureTransfer())
+        transfer->SetContractEndDate(date);
 }
 
 uint8_t ActualPerson::GetFutureTransferNewJob() const
 {
-    return m_futureTransfer != nullptr ? m_futureTransfer->GetNewJob() : uint8_t{0};
+    return GetFutureTransfer() != nullptr ? GetFutureTransfer()->GetNewJob() : uint8_t{0};
 }
 
 // The new job must be one the person's kind can hold; 0 (none) always is.
 void ActualPerson::SetFutureTransferNewJob(uint8_t job)
 {
-    if (m_futureTransfer == nullptr)
+    FutureTransfer* transfer = GetFutureTransfer();
+    if (transfer == nullptr)
         return;
     bool accepted = IsNoJob(job);
     if (!accepted && IsClubJob(job)) {
@@ -239,19 +238,19 @@ void ActualPerson::SetFutureTransferNewJob(uint8_t job)
             accepted = IsNonPlayer(true);
     }
     if (accepted)
-        m_futureTransfer->SetNewJob(job);
+        transfer->SetNewJob(job);
 }
 
 // Confidence: the record lives while either value is not 0.
 
 uint16_t ActualPerson::GetBoardConfidence() const
 {
-    return m_confidence != nullptr ? m_confidence->GetBoardConfidence() : uint16_t{0};
+    return GetConfidence() != nullptr ? GetConfidence()->GetBoardConfidence() : uint16_t{0};
 }
 
 uint16_t ActualPerson::GetFanConfidence() const
 {
-    return m_confidence != nullptr ? m_confidence->GetFanConfidence() : uint16_t{0};
+    return GetConfidence() != nullptr ? GetConfidence()->GetFanConfidence() : uint16_t{0};
 }
 
 void ActualPerson::SetBoardConfidence(uint16_t value)
@@ -262,10 +261,10 @@ void ActualPerson::SetBoardConfidence(uint16_t value)
         RemoveConfidence();
         return;
     }
-    if (m_confidence == nullptr)
-        m_confidence = CreateLinkRecord<Confidence>(this, *Db().GetConfidenceTable());
-    if (m_confidence != nullptr)
-        m_confidence->SetBoardConfidence(value);
+    if (GetConfidence() == nullptr)
+        SetConfidence(CreateLinkRecord<Confidence>(this, *Db().GetConfidenceTable()));
+    if (Confidence* confidence = GetConfidence())
+        confidence->SetBoardConfidence(value);
 }
 
 void ActualPerson::SetFanConfidence(uint16_t value)
@@ -276,15 +275,17 @@ void ActualPerson::SetFanConfidence(uint16_t value)
         RemoveConfidence();
         return;
     }
-    if (m_confidence == nullptr)
-        m_confidence = CreateLinkRecord<Confidence>(this, *Db().GetConfidenceTable());
-    if (m_confidence != nullptr)
-        m_confidence->SetFanConfidence(value);
+    if (GetConfidence() == nullptr)
+        SetConfidence(CreateLinkRecord<Confidence>(this, *Db().GetConfidenceTable()));
+    if (Confidence* confidence = GetConfidence())
+        confidence->SetFanConfidence(value);
 }
 
 void ActualPerson::RemoveConfidence()
 {
-    RemoveLinkRecord(m_confidence, *Db().GetConfidenceTable());
+    Confidence* confidence = GetConfidence();
+    SetConfidence(nullptr);
+    RemoveLinkRecord(confidence, *Db().GetConfidenceTable());
 }
 
 // Retirements: from playing for a player, from the other career for a
@@ -292,23 +293,29 @@ void ActualPerson::RemoveConfidence()
 
 ShortDate ActualPerson::GetRetirementDate() const
 {
-    return m_playingRetirement != nullptr ? m_playingRetirement->GetDate() : ShortDate::GetNullDate();
+    return GetPlayingRetirement() != nullptr ? GetPlayingRetirement()->GetDate() : ShortDate::GetNullDate();
 }
 
 ShortDate ActualPerson::GetNonPlayingRetirementDate() const
 {
-    return m_nonPlayingRetirement != nullptr ? m_nonPlayingRetirement->GetDate() : ShortDate::GetNullDate();
+    return GetNonPlayingRetirement() != nullptr ? GetNonPlayingRetirement()->GetDate() : ShortDate::GetNullDate();
 }
 
 namespace {
 
-void SetRetirement(ActualPerson* person, Retirement*& link, bool playing, bool allowed, const ShortDate& date)
+using RetirementGetter = Retirement* (ActualPerson::*)() const;
+using RetirementSetter = void (ActualPerson::*)(Retirement*);
+
+void SetRetirement(ActualPerson* person, RetirementGetter get, RetirementSetter set, bool playing, bool allowed,
+                   const ShortDate& date)
 {
+    Retirement* link = (person->*get)();
     const ShortDate current = link != nullptr ? link->GetDate() : ShortDate::GetNullDate();
     if (date == current)
         return;
     RetirementTable& table = *Db().GetRetirementTable();
     if (date.IsNull()) {
+        (person->*set)(nullptr);
         RemoveLinkRecord(link, table);
         return;
     }
@@ -319,6 +326,7 @@ void SetRetirement(ActualPerson* person, Retirement*& link, bool playing, bool a
         if (link == nullptr)
             return;
         link->SetPlaying(playing);
+        (person->*set)(link);
     }
     link->SetDate(date);
 }
@@ -327,12 +335,14 @@ void SetRetirement(ActualPerson* person, Retirement*& link, bool playing, bool a
 
 void ActualPerson::SetRetirementDate(const ShortDate& date)
 {
-    SetRetirement(this, m_playingRetirement, true, IsPlayer(true), date);
+    SetRetirement(this, &ActualPerson::GetPlayingRetirement, &ActualPerson::SetPlayingRetirement, true, IsPlayer(true),
+                  date);
 }
 
 void ActualPerson::SetNonPlayingRetirementDate(const ShortDate& date)
 {
-    SetRetirement(this, m_nonPlayingRetirement, false, IsNonPlayer(true), date);
+    SetRetirement(this, &ActualPerson::GetNonPlayingRetirement, &ActualPerson::SetNonPlayingRetirement, false,
+                  IsNonPlayer(true), date);
 }
 
 // Personality attributes.
@@ -382,7 +392,8 @@ void ActualPerson::SetDeclaredForNation(bool declared)
 #define VEX_JOB_PREFERENCE_ACCESSORS(Name, job)                                \
     int8_t ActualPerson::GetJobPreference##Name() const                        \
     {                                                                          \
-        return m_jobPreferences != nullptr ? m_jobPreferences->GetPreference(job) : int8_t{0}; \
+        const JobPreferences* preferences = GetJobPreferences();                \
+        return preferences != nullptr ? preferences->GetPreference(job) : int8_t{0}; \
     }                                                                          \
     void ActualPerson::SetJobPreference##Name(int value)                       \
     {                                                                          \
@@ -400,14 +411,16 @@ VEX_JOB_PREFERENCE_ACCESSORS(FitnessCoach, JobPreferences::kFitnessCoach)
 void ActualPerson::SetJobPreference(int job, int value)
 {
     const int8_t byte = static_cast<int8_t>(value);
-    if (m_jobPreferences == nullptr) {
+    JobPreferences* preferences = GetJobPreferences();
+    if (preferences == nullptr) {
         if (byte == 0)
             return;
-        m_jobPreferences = new JobPreferences;
+        preferences = new JobPreferences;
+        SetExtra(&ActualPersonExtras::jobPreferences, preferences);
     }
-    m_jobPreferences->SetPreference(static_cast<JobPreferences::Job>(job), byte);
-    if (m_jobPreferences->IsEmpty()) {
-        delete m_jobPreferences;
-        m_jobPreferences = nullptr;
+    preferences->SetPreference(static_cast<JobPreferences::Job>(job), byte);
+    if (preferences->IsEmpty()) {
+        SetExtra(&ActualPersonExtras::jobPreferences, static_cast<JobPreferences*>(nullptr));
+        delete preferences;
     }
 }

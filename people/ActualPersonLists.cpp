@@ -27,8 +27,11 @@ template <class List> uint8_t ListCount(const List* list)
 
 void ActualPerson::DeleteInjuriesAndHistories()
 {
-    delete m_startingInjuries;
-    m_startingInjuries = nullptr;
+    if (m_extras != nullptr) {
+        delete m_extras->startingInjuries;
+        m_extras->startingInjuries = nullptr;
+        TrimExtras();
+    }
     delete m_playingHistory;
     m_playingHistory = nullptr;
     delete m_nonPlayingHistory;
@@ -45,26 +48,30 @@ void ActualPerson::LinkUpHistories(Database& database)
 
 uint8_t ActualPerson::GetStartingInjuryCount() const
 {
-    return ListCount(m_startingInjuries);
+    return ListCount(GetExtra(&ActualPersonExtras::startingInjuries));
 }
 
 StartingInjury* ActualPerson::GetStartingInjuryAt(uint8_t index) const
 {
-    return m_startingInjuries != nullptr ? m_startingInjuries->GetAt(index) : nullptr;
+    const StartingInjuryArray* injuries = GetExtra(&ActualPersonExtras::startingInjuries);
+    return injuries != nullptr ? injuries->GetAt(index) : nullptr;
 }
 
 void ActualPerson::AttachStartingInjury(StartingInjury* injury)
 {
-    if (m_startingInjuries == nullptr)
-        m_startingInjuries = new StartingInjuryArray;
-    m_startingInjuries->Add(injury);
+    StartingInjuryArray*& injuries = Extras().startingInjuries;
+    if (injuries == nullptr)
+        injuries = new StartingInjuryArray;
+    injuries->Add(injury);
 }
 
 void ActualPerson::DeleteStartingInjury(StartingInjury* injury)
 {
-    if (injury == nullptr || m_startingInjuries == nullptr)
+    StartingInjuryArray* injuries = GetExtra(&ActualPersonExtras::startingInjuries);
+    if (injury == nullptr || injuries == nullptr)
         return;
-    m_startingInjuries->Remove(injury);
+    injuries->Remove(injury);
+    TrimExtras();
     Database::Get()->GetStartingInjuryTable()->RemoveRecord(injury);
 }
 

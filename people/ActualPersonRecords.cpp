@@ -94,27 +94,30 @@ void ActualPerson::SetInternationallyRetired(bool retired)
 
 uint8_t ActualPerson::GetBanCount() const
 {
-    return m_bans != nullptr ? static_cast<uint8_t>(m_bans->GetCount()) : 0;
+    const BanArray* bans = GetExtra(&ActualPersonExtras::bans);
+    return bans != nullptr ? static_cast<uint8_t>(bans->GetCount()) : 0;
 }
 
 Ban* ActualPerson::GetBanAt(uint8_t index) const
 {
-    return m_bans != nullptr ? m_bans->GetAt(index) : nullptr;
+    const BanArray* bans = GetExtra(&ActualPersonExtras::bans);
+    return bans != nullptr ? bans->GetAt(index) : nullptr;
 }
 
 // A list that is full takes no more: the new ban is not kept either, so no
 // ban of the person is left out of its list.
 Ban* ActualPerson::AddBan()
 {
-    if (m_bans == nullptr)
-        m_bans = new BanArray;
     Ban* ban = new Ban;
     if (!ban->CreateNew()) {
         delete ban;
         return nullptr;
     }
     ban->SetPerson(this);
-    if (!m_bans->Add(ban)) {
+    BanArray*& bans = Extras().bans;
+    if (bans == nullptr)
+        bans = new BanArray;
+    if (!bans->Add(ban)) {
         delete ban;
         return nullptr;
     }
@@ -124,43 +127,51 @@ Ban* ActualPerson::AddBan()
 
 void ActualPerson::AttachBan(Ban* ban)
 {
-    if (m_bans == nullptr)
-        m_bans = new BanArray;
-    m_bans->Add(ban);
+    BanArray*& bans = Extras().bans;
+    if (bans == nullptr)
+        bans = new BanArray;
+    bans->Add(ban);
+    TrimExtras();
 }
 
 void ActualPerson::DeleteBan(Ban* ban)
 {
-    if (ban == nullptr || m_bans == nullptr)
+    BanArray* bans = GetExtra(&ActualPersonExtras::bans);
+    if (ban == nullptr || bans == nullptr)
         return;
-    m_bans->Remove(ban);
+    bans->Remove(ban);
+    TrimExtras();
     Db().GetBanTable()->RemoveRecord(ban);
 }
 
 void ActualPerson::DeleteAllBans()
 {
-    if (m_bans == nullptr)
+    BanArray* bans = GetExtra(&ActualPersonExtras::bans);
+    if (bans == nullptr)
         return;
     BanTable& table = *Db().GetBanTable();
-    for (size_t i = 0; i < m_bans->GetCount(); ++i)
-        table.RemoveRecord(m_bans->GetAt(i));
-    m_bans->Clear();
+    for (size_t i = 0; i < bans->GetCount(); ++i)
+        table.RemoveRecord(bans->GetAt(i));
+    bans->Clear();
+    TrimExtras();
 }
 
 // Starting injuries.
 
 StartingInjury* ActualPerson::AddStartingInjury()
 {
-    if (m_startingInjuries == nullptr)
-        m_startingInjuries = new StartingInjuryArray;
     StartingInjury* injury = new StartingInjury;
     if (!injury->CreateNew()) {
         delete injury;
         return nullptr;
     }
     injury->SetPerson(this);
-    if (!m_startingInjuries->Add(injury)) {
+    StartingInjuryArray*& injuries = Extras().startingInjuries;
+    if (injuries == nullptr)
+        injuries = new StartingInjuryArray;
+    if (!injuries->Add(injury)) {
         delete injury;
+        TrimExtras();
         return nullptr;
     }
     Db().GetStartingInjuryTable()->AddRecord(injury);
@@ -169,12 +180,14 @@ StartingInjury* ActualPerson::AddStartingInjury()
 
 void ActualPerson::DeleteAllStartingInjuries()
 {
-    if (m_startingInjuries == nullptr)
+    StartingInjuryArray* injuries = GetExtra(&ActualPersonExtras::startingInjuries);
+    if (injuries == nullptr)
         return;
     StartingInjuryTable& table = *Db().GetStartingInjuryTable();
-    for (size_t i = 0; i < m_startingInjuries->GetCount(); ++i)
-        table.RemoveRecord(m_startingInjuries->GetAt(i));
-    m_startingInjuries->Clear();
+    for (size_t i = 0; i < injuries->GetCount(); ++i)
+        table.RemoveRecord(injuries->GetAt(i));
+    injuries->Clear();
+    TrimExtras();
 }
 
 // Languages.

@@ -119,8 +119,14 @@ bool ActualPerson::WriteIdentity(BufferedDataOutputStream& stream)
 // Rows 19 to 30: teams, jobs, person data and city of birth.
 bool ActualPerson::ReadEmployment(BufferedDataInputStream& stream)
 {
-    return m_nationalTeam.Read(stream) && stream.ReadUInt8(m_nationJob) && m_extraDate.Read(stream) &&
-           m_contractedTeam.Read(stream) && stream.ReadUInt8(m_clubJob) && m_clubDateJoined.Read(stream) &&
+    PackedDate extraDate;
+    if (!m_nationalTeam.Read(stream) || !stream.ReadUInt8(m_nationJob) || !extraDate.Read(stream))
+        return false;
+    if (!extraDate.IsNull() || m_extras != nullptr) {
+        Extras().extraDate = extraDate;
+        TrimExtras();
+    }
+    return m_contractedTeam.Read(stream) && stream.ReadUInt8(m_clubJob) && m_clubDateJoined.Read(stream) &&
            stream.ReadExpectedUInt8(0, true) && m_personData.Read(stream) && m_cityOfBirth.Read(stream) &&
            stream.ReadExpectedUInt8(0, true) && stream.ReadExpectedInt32(0, true) &&
            stream.ReadExpectedInt32(-1, true);
@@ -128,7 +134,8 @@ bool ActualPerson::ReadEmployment(BufferedDataInputStream& stream)
 
 bool ActualPerson::WriteEmployment(BufferedDataOutputStream& stream)
 {
-    return m_nationalTeam.WriteIndex(stream) && stream.WriteUInt8(m_nationJob) && m_extraDate.Write(stream) &&
+    const PackedDate extraDate = m_extras != nullptr ? m_extras->extraDate : PackedDate();
+    return m_nationalTeam.WriteIndex(stream) && stream.WriteUInt8(m_nationJob) && extraDate.Write(stream) &&
            m_contractedTeam.WriteIndex(stream) && stream.WriteUInt8(m_clubJob) && m_clubDateJoined.Write(stream) &&
            stream.WriteUInt8(0) && m_personData.WriteIndex(stream) && m_cityOfBirth.WriteIndex(stream) &&
            stream.WriteUInt8(0) && stream.WriteInt32(0) && stream.WriteInt32(-1);
@@ -144,15 +151,23 @@ bool ActualPerson::ReadOwnedParts(BufferedDataInputStream& stream)
         delete m_contracts;
         m_contracts = nullptr;
     }
-    return stream.ReadExpectedUInt8(0, true) && ReadOptionalPart(stream, m_preferences) &&
-           ReadOptionalPart(stream, m_jobPreferences);
+    if (!stream.ReadExpectedUInt8(0, true) || !ReadOptionalPart(stream, m_preferences))
+        return false;
+    // Read through a local slot and stored even when its body fails, so
+    // that it is deleted with the person.
+    JobPreferences* jobPreferences = GetJobPreferences();
+    SetExtra(&ActualPersonExtras::jobPreferences, static_cast<JobPreferences*>(nullptr));
+    const bool read = ReadOptionalPart(stream, jobPreferences);
+    if (jobPreferences != nullptr)
+        SetExtra(&ActualPersonExtras::jobPreferences, jobPreferences);
+    return read;
 }
 
 bool ActualPerson::WriteOwnedParts(BufferedDataOutputStream& stream)
 {
     const bool contracts = m_contracts != nullptr ? m_contracts->Write(stream) : stream.WriteUInt8(0);
     return contracts && stream.WriteUInt8(0) && WriteOptionalPart(stream, m_preferences) &&
-           WriteOptionalPart(stream, m_jobPreferences);
+           WriteOptionalPart(stream, GetJobPreferences());
 }
 
 // Rows 37 to 50: fixed fields around the nation date joined, the Person
