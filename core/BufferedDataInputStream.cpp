@@ -108,6 +108,39 @@ wxFileOffset BufferedDataInputStream::SeekI(wxFileOffset offset, wxSeekMode mode
     return reached;
 }
 
+template <class Push> bool BufferedDataInputStream::ReadStringUnits(uint32_t count, Push push)
+{
+    uint16_t pendingHigh = 0;
+    bool complete = true;
+    for (uint32_t i = 0; i < count; ++i) {
+        uint16_t unit = 0;
+        if (!ReadUInt16(unit)) {
+            complete = false;
+            break;
+        }
+        if (pendingHigh != 0) {
+            if (unit >= 0xDC00 && unit <= 0xDFFF) {
+                push(0x10000u + ((pendingHigh - 0xD800u) << 10) + (unit - 0xDC00u));
+                pendingHigh = 0;
+                continue;
+            }
+            push(pendingHigh);
+            pendingHigh = 0;
+        }
+        if (sizeof(wchar_t) >= 4 && unit >= 0xD800 && unit <= 0xDBFF)
+            pendingHigh = unit;
+        else
+            push(unit);
+    }
+    if (pendingHigh != 0)
+        push(pendingHigh);
+    if (!complete)
+        return false;
+    uint16_t terminator = 0;
+    ReadUInt16(terminator);
+    return true;
+}
+
 bool BufferedDataInputStream::ReadString(wxString& value)
 {
     uint32_t count = 0;
@@ -118,35 +151,31 @@ bool BufferedDataInputStream::ReadString(wxString& value)
     // up front, the text grows as its units actually arrive.
     std::wstring text;
     text.reserve(std::min<uint32_t>(count, 1024));
-    bool complete = true;
-    uint16_t pendingHigh = 0;
-    for (uint32_t i = 0; i < count; ++i) {
-        uint16_t unit = 0;
-        if (!ReadUInt16(unit)) {
-            complete = false;
-            break;
-        }
-        if (pendingHigh != 0) {
-            if (unit >= 0xDC00 && unit <= 0xDFFF) {
-                text.push_back(static_cast<wchar_t>(0x10000 + ((pendingHigh - 0xD800) << 10) + (unit - 0xDC00)));
-                pendingHigh = 0;
-                continue;
-            }
-            text.push_back(static_cast<wchar_t>(pendingHigh));
-            pendingHigh = 0;
-        }
-        if (sizeof(wchar_t) >= 4 && unit >= 0xD800 && unit <= 0xDBFF)
-            pendingHigh = unit;
-        else
-            text.push_back(static_cast<wchar_t>(unit));
-    }
-    if (pendingHigh != 0)
-        text.push_back(static_cast<wchar_t>(pendingHigh));
+    const bool complete = ReadStringUnits(count, [&](uint32_t c) { text.push_back(static_cast<wchar_t>(c)); });
     value.append(text.data(), text.size());
-    if (!complete)
-        return false;
+    return complete;
+}
 
-    uint16_t terminator = 0;
-    ReadUInt16(terminator);
-    return true;
+bool BufferedDataInputStream::ReadString(CompactString& value)
+{
+    uint32_t count = 0;
+    if (!ReadUInt32(count) || count == 0)
+        return true;
+
+    // One scratch text serves every read; like the wxString form it grows
+    // only as units arrive, and a very long one is not kept afterwards.
+    std::string& text = m_stringScratch;
+    text.assign(value.Data(), value.ByteLength());
+    const bool complete = ReadStringUnits(count, [&](uint32_t c) {
+        if (c < 0x80) {
+            text.push_back(static_cast<char>(c));
+        } else {
+            char form[CompactString::kMaxCharBytes];
+            text.append(form, CompactString::EncodeChar(c, form));
+        }
+    });
+    value.AssignBytes(text.data(), text.size());
+    if (text.capacity() > 64 * 1024)
+        std::string().swap(text);
+    return complete;
 }

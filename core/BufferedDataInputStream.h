@@ -2,6 +2,7 @@
 #define VEX_CORE_BUFFEREDDATAINPUTSTREAM_H
 
 #include "core/ByteOrder.h"
+#include "core/CompactString.h"
 #include "core/Streamable.h"
 
 #include <wx/stream.h>
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string>
 
 // Reads the typed values of a database file from a parent byte stream.
 //
@@ -55,6 +57,9 @@ public:
     // not checked. A missing count reads as the empty string. The text is
     // appended to what the target holds.
     bool ReadString(wxString& value);
+    // The same units, limits and results, read straight into the compact
+    // form (also appended).
+    bool ReadString(CompactString& value);
 
     bool ReadObject(Streamable* object) { return object != nullptr && object->Read(*this); }
     bool ReadEmbeddedObject(Streamable& object) { return object.Read(*this); }
@@ -134,6 +139,10 @@ private:
     // The parent position of the next byte, whatever a derived TellI hides.
     wxFileOffset Position() const { return m_origin + static_cast<wxFileOffset>(m_pos); }
     bool ReadSlow(void* target, size_t count);
+    // Reads count UTF-16 units and passes each character to push(uint32_t):
+    // a surrogate pair joins where wchar_t can hold the result, any other
+    // surrogate is a character of its own. False when the units ran out.
+    template <class Push> bool ReadStringUnits(uint32_t count, Push push);
     size_t Refill();
 
     wxInputStream& m_parent;
@@ -144,6 +153,7 @@ private:
     wxFileOffset m_origin = 0; // parent position of m_buffer[0]
     uint16_t m_dataVersion = 0;
     bool m_swapBytes = false;
+    std::string m_stringScratch; // encoded text of the string being read
 };
 
 #endif

@@ -85,3 +85,38 @@ bool BufferedDataOutputStream::WriteString(const wxString& value)
     }
     return WriteUInt16(0);
 }
+
+bool BufferedDataOutputStream::WriteString(const CompactString& value)
+{
+    const bool ascii = value.IsAscii();
+    uint32_t units = 0;
+    if (ascii)
+        units = static_cast<uint32_t>(value.ByteLength());
+    else
+        value.ForEachChar([&](uint32_t c) { units += (c > 0xFFFF && c <= 0x10FFFF) ? 2 : 1; });
+    if (!WriteUInt32(units))
+        return false;
+    if (units == 0)
+        return true;
+
+    bool ok = true;
+    if (ascii) {
+        const char* p = value.Data();
+        const size_t n = value.ByteLength();
+        for (size_t i = 0; i < n && ok; ++i)
+            ok = WriteUInt16(static_cast<uint16_t>(p[i]));
+    } else {
+        value.ForEachChar([&](uint32_t c) {
+            if (!ok)
+                return;
+            if (c > 0xFFFF && c <= 0x10FFFF) {
+                const uint32_t v = c - 0x10000;
+                ok = WriteUInt16(static_cast<uint16_t>(0xD800 + (v >> 10))) &&
+                     WriteUInt16(static_cast<uint16_t>(0xDC00 + (v & 0x3FF)));
+            } else {
+                ok = WriteUInt16(static_cast<uint16_t>(c));
+            }
+        });
+    }
+    return ok && WriteUInt16(0);
+}

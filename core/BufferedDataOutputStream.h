@@ -2,6 +2,7 @@
 #define VEX_CORE_BUFFEREDDATAOUTPUTSTREAM_H
 
 #include "core/ByteOrder.h"
+#include "core/CompactString.h"
 #include "core/Streamable.h"
 
 #include <wx/stream.h>
@@ -46,6 +47,7 @@ public:
     // A u32 count of UTF-16 units, the units and a u16 zero; the empty string
     // is the count alone. Characters above U+FFFF become surrogate pairs.
     bool WriteString(const wxString& value);
+    bool WriteString(const CompactString& value);
 
     bool WriteObject(Streamable* object) { return object != nullptr && object->Write(*this); }
     bool WriteEmbeddedObject(Streamable& object) { return object.Write(*this); }

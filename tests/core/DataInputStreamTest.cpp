@@ -61,6 +61,13 @@ TEST(DataInputStream, ReadStringCases)
         EXPECT_EQ(input.Stream().ReadString(text), c.result);
         EXPECT_EQ(text, FromUtf32(c.text));
         EXPECT_EQ(input.Stream().TellI(), static_cast<wxFileOffset>(c.consumed));
+
+        // The compact form reads the same text with the same result.
+        MemoryDataInput compactInput(c.bytes);
+        CompactString compact;
+        EXPECT_EQ(compactInput.Stream().ReadString(compact), c.result);
+        EXPECT_TRUE(compact.IsSameAs(FromUtf32(c.text)));
+        EXPECT_EQ(compactInput.Stream().TellI(), static_cast<wxFileOffset>(c.consumed));
     }
 }
 
@@ -71,6 +78,12 @@ TEST(DataInputStream, ReadStringAppendsAndReadsSwapped)
     wxString text = "x";
     EXPECT_TRUE(input.Stream().ReadString(text));
     EXPECT_EQ(text, wxString("xa") + FromUtf32(U"\xD83D"));
+
+    MemoryDataInput compactInput(Bytes{0, 0, 0, 2, 0, 0x61, 0xD8, 0x3D, 0, 0});
+    compactInput.Stream().SetSwapBytes(true);
+    CompactString compact(wxString("x"));
+    EXPECT_TRUE(compactInput.Stream().ReadString(compact));
+    EXPECT_TRUE(compact.IsSameAs(wxString("xa") + FromUtf32(U"\xD83D")));
 }
 
 TEST(DataInputStream, SwappedAndUnswappedReads)
