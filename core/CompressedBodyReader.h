@@ -6,13 +6,15 @@
 #include <cstdint>
 #include <memory>
 
-class wxZlibInputStream;
+class BodyInflater;
 
 // Reads a zlib-compressed body (or a gzip one; the first bytes tell them
 // apart) that starts at the current position of a data stream, usually a
 // VexDataInputFile just after its header. The body stream carries the
 // source's data version and swap flag. The source must outlive the reader
-// and is not read through otherwise while the reader lives.
+// and is not read through otherwise while the reader lives: a worker thread
+// inflates from it ahead of the body stream (BodyInflater) until the reader
+// is destroyed.
 class CompressedBodyReader
 {
 public:
@@ -34,10 +36,7 @@ public:
     bool EndedCleanly();
 
 private:
-    class SourceAdapter;
-
-    std::unique_ptr<SourceAdapter> m_adapter;
-    std::unique_ptr<wxZlibInputStream> m_zlib;
+    std::unique_ptr<BodyInflater> m_inflater;
     std::unique_ptr<BufferedDataInputStream> m_stream;
 };
 

@@ -1,11 +1,11 @@
 #include "core/CompressedBodyWriter.h"
 
-#include <wx/zstream.h>
+#include "core/BodyDeflater.h"
 
 CompressedBodyWriter::CompressedBodyWriter(wxOutputStream& fileStream, bool clientMode)
     : m_file(fileStream)
-    , m_zlib(new wxZlibOutputStream(fileStream, wxZ_DEFAULT_COMPRESSION, wxZLIB_ZLIB))
-    , m_stream(new BufferedDataOutputStream(*m_zlib))
+    , m_deflater(new BodyDeflater(fileStream))
+    , m_stream(new BufferedDataOutputStream(*m_deflater))
 {
     m_stream->SetClientMode(clientMode);
 }
@@ -22,9 +22,10 @@ bool CompressedBodyWriter::Finish()
     m_finished = true;
     m_ok = m_stream->Flush();
     m_stream.reset();
-    // Close writes the end of the compressed data.
-    m_ok = m_zlib->Close() && m_ok;
-    m_zlib.reset();
+    // Finish writes the end of the compressed data once the worker has
+    // written everything before it.
+    m_ok = m_deflater->Finish() && m_ok;
+    m_deflater.reset();
     m_ok = m_file.IsOk() && m_ok;
     return m_ok;
 }

@@ -5,11 +5,13 @@
 
 #include <memory>
 
-class wxZlibOutputStream;
+class BodyDeflater;
 
 // Writes a body compressed in the zlib format at zlib's default level
 // straight to a file stream, after the header has been written through a
-// VexDataOutputFile over the same file stream and flushed.
+// VexDataOutputFile over the same file stream and flushed. A worker thread
+// deflates and writes behind the body stream (BodyDeflater): the file
+// stream must not be used otherwise until Finish.
 class CompressedBodyWriter
 {
 public:
@@ -29,7 +31,7 @@ public:
 
 private:
     wxOutputStream& m_file;
-    std::unique_ptr<wxZlibOutputStream> m_zlib;
+    std::unique_ptr<BodyDeflater> m_deflater;
     std::unique_ptr<BufferedDataOutputStream> m_stream;
     bool m_finished = false;
     bool m_ok = true;
