@@ -3,11 +3,12 @@
 
 #include "core/PoolAllocator.h"
 #include "core/RecordRef.h"
-#include "core/Streamable.h"
 #include "people/BaseNonPlayingData.h"
 
 #include <cstdint>
 
+class BufferedDataInputStream;
+class BufferedDataOutputStream;
 class Database;
 class NonPlayingData;
 class PropertyValue;
@@ -20,7 +21,9 @@ class PropertyValue;
 // The part creates and gives up its NonPlayingData record, but its
 // destructor leaves the record alone: whoever deletes the part calls
 // RemoveNonPlayingData first.
-class NonPlayer : public Streamable
+//
+// Only its person reads and writes the part, so it has no virtual table.
+class NonPlayer
 {
     VEX_DECLARE_POOLED(NonPlayer)
 
@@ -28,13 +31,13 @@ public:
     static constexpr uint16_t kLastVersionWithoutLastByte = 1030;
 
     NonPlayer() = default;
-    ~NonPlayer() override;
+    ~NonPlayer();
 
     NonPlayer(const NonPlayer&) = delete;
     NonPlayer& operator=(const NonPlayer&) = delete;
 
-    bool Read(BufferedDataInputStream& stream) override;
-    bool Write(BufferedDataOutputStream& stream) override;
+    bool Read(BufferedDataInputStream& stream);
+    bool Write(BufferedDataOutputStream& stream);
     // The NonPlayingData record by its table index.
     void LinkUp(Database& database);
 
@@ -85,13 +88,13 @@ public:
 private:
     BaseNonPlayingData* Attributes() const;
 
+    RecordRef<NonPlayingData> m_nonPlayingData;
     int16_t m_homeReputation = 0;
     int16_t m_currentReputation = 0;
     int16_t m_worldReputation = 0;
     int16_t m_currentAbility = 0;
     int16_t m_potentialAbility = 0;
     uint8_t m_formations[4] = {};
-    RecordRef<NonPlayingData> m_nonPlayingData;
 };
 
 #endif

@@ -28,14 +28,14 @@ void SetDateOrNone(PropertyValue& value, const ShortDate& date)
 
 bool NonPlayingHistoryEntry::Read(BufferedDataInputStream& stream)
 {
-    return m_team.Read(stream) && stream.ReadEmbeddedObject(m_dateJoined) &&
-           stream.ReadEmbeddedObject(m_dateLeft) && stream.ReadUInt8(m_job) && stream.ReadBool(m_flag);
+    return m_team.Read(stream) && m_dateJoined.Read(stream) && m_dateLeft.Read(stream) && stream.ReadUInt8(m_job) &&
+           stream.ReadBool(m_flag);
 }
 
 bool NonPlayingHistoryEntry::Write(BufferedDataOutputStream& stream)
 {
-    return m_team.WriteUniqueId(stream) && stream.WriteEmbeddedObject(m_dateJoined) &&
-           stream.WriteEmbeddedObject(m_dateLeft) && stream.WriteUInt8(m_job) && stream.WriteBool(m_flag);
+    return m_team.WriteUniqueId(stream) && m_dateJoined.Write(stream) && m_dateLeft.Write(stream) &&
+           stream.WriteUInt8(m_job) && stream.WriteBool(m_flag);
 }
 
 bool NonPlayingHistoryEntry::LinkUp(Database& database)

@@ -1,6 +1,7 @@
 #ifndef VEX_PEOPLE_NONPLAYINGHISTORYENTRY_H
 #define VEX_PEOPLE_NONPLAYINGHISTORYENTRY_H
 
+#include "core/CompactDate.h"
 #include "core/PoolAllocator.h"
 #include "core/Propertied.h"
 #include "core/RecordRef.h"
@@ -42,8 +43,8 @@ public:
     Team* GetTeam() const { return m_team.Get(); }
     void SetTeam(Team* team) { m_team = team; }
 
-    const ShortDate& GetDateJoined() const { return m_dateJoined; }
-    const ShortDate& GetDateLeft() const { return m_dateLeft; }
+    ShortDate GetDateJoined() const { return m_dateJoined; }
+    ShortDate GetDateLeft() const { return m_dateLeft; }
     void SetDateJoined(const ShortDate& date) { m_dateJoined = date; }
     void SetDateLeft(const ShortDate& date) { m_dateLeft = date; }
     uint8_t GetJob() const { return m_job; }
@@ -54,8 +55,8 @@ public:
 
 private:
     RecordRef<Team> m_team;
-    ShortDate m_dateJoined;
-    ShortDate m_dateLeft;
+    CompactDate m_dateJoined;
+    CompactDate m_dateLeft;
     uint8_t m_job = 0;
     bool m_flag = false;
     uint8_t m_spareByte = 0; // never written

@@ -1,13 +1,15 @@
 #ifndef VEX_PEOPLE_OFFICIAL_H
 #define VEX_PEOPLE_OFFICIAL_H
 
+#include "core/CompactDate.h"
 #include "core/PoolAllocator.h"
 #include "core/RecordRef.h"
 #include "core/ShortDate.h"
-#include "core/Streamable.h"
 
 #include <cstdint>
 
+class BufferedDataInputStream;
+class BufferedDataOutputStream;
 class City;
 class Competition;
 class CompetitionUniqueArray;
@@ -18,7 +20,9 @@ class Database;
 // officiating attributes, three flags, the competitions the official may
 // referee or assist in, and a date carried unchanged. Written at 1143 it
 // takes 25 bytes plus 1 + 4 per competition for each list.
-class Official : public Streamable
+//
+// Only its person reads and writes the part, so it has no virtual table.
+class Official
 {
     VEX_DECLARE_POOLED(Official)
 
@@ -27,13 +31,13 @@ public:
     static constexpr uint16_t kFirstVersionWithDate = 1067;
 
     Official() = default;
-    ~Official() override;
+    ~Official();
 
     Official(const Official&) = delete;
     Official& operator=(const Official&) = delete;
 
-    bool Read(BufferedDataInputStream& stream) override;
-    bool Write(BufferedDataOutputStream& stream) override;
+    bool Read(BufferedDataInputStream& stream);
+    bool Write(BufferedDataOutputStream& stream);
     // The city by table index, the competitions by unique ID.
     void LinkUp(Database& database);
     // Forgets the city when it is the deleted one.
@@ -82,7 +86,7 @@ public:
 
     CompetitionUniqueArray* GetRefereeList() const { return m_refereeCompetitions; }
     CompetitionUniqueArray* GetAssistantList() const { return m_assistantCompetitions; }
-    const ShortDate& GetDate() const { return m_date; }
+    ShortDate GetDate() const { return m_date; }
 
 private:
     enum Attribute
@@ -101,7 +105,11 @@ private:
     static bool WriteList(BufferedDataOutputStream& stream, CompetitionUniqueArray* list);
     static bool AddTo(CompetitionUniqueArray*& list, Competition* competition);
 
+    // Widest first, so that no byte is padding.
     RecordRef<City> m_city;
+    CompetitionUniqueArray* m_refereeCompetitions = nullptr;
+    CompetitionUniqueArray* m_assistantCompetitions = nullptr;
+    CompactDate m_date;
     int16_t m_currentAbility = 0;
     int16_t m_potentialAbility = 0;
     int16_t m_reputation = 0;
@@ -109,9 +117,6 @@ private:
     bool m_fifaOfficial = false;
     bool m_continentalOfficial = false;
     bool m_assistantRefereeOnly = false;
-    CompetitionUniqueArray* m_refereeCompetitions = nullptr;
-    CompetitionUniqueArray* m_assistantCompetitions = nullptr;
-    ShortDate m_date;
 };
 
 #endif

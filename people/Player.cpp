@@ -15,22 +15,11 @@
 #include "people/RankingValue.h"
 #include "world/Club.h"
 
+#include <type_traits>
+
 VEX_IMPLEMENT_POOLED(Player, 1024)
 
 namespace {
-
-// Reads a presence flag and, when it is set, a new sub-part that the part
-// keeps even when its body then fails.
-template <class Part> bool ReadOptional(BufferedDataInputStream& stream, Part*& part)
-{
-    bool present = false;
-    if (!stream.ReadBool(present))
-        return false;
-    if (!present)
-        return true;
-    part = new Part;
-    return part->Read(stream);
-}
 
 template <class Part> bool WriteOptional(BufferedDataOutputStream& stream, Part* part)
 {
@@ -45,12 +34,55 @@ bool WriteNullDate(BufferedDataOutputStream& stream)
 
 } // namespace
 
+struct Player::SubParts
+{
+    SubParts() = default;
+    ~SubParts()
+    {
+        delete careerStats;
+        delete extraData;
+        delete leagueData;
+        delete internationalData;
+    }
+    SubParts(const SubParts&) = delete;
+    SubParts& operator=(const SubParts&) = delete;
+
+    PlayerCareerStats* careerStats = nullptr;
+    ExtraPlayingData* extraData = nullptr;
+    MLSPlayerData* leagueData = nullptr;
+    InternationalPlayerData* internationalData = nullptr;
+};
+
 Player::~Player()
 {
-    delete m_careerStats;
-    delete m_extraData;
-    delete m_leagueData;
-    delete m_internationalData;
+    delete m_subParts;
+}
+
+Player::SubParts& Player::EnsureSubParts()
+{
+    if (m_subParts == nullptr)
+        m_subParts = new SubParts;
+    return *m_subParts;
+}
+
+PlayerCareerStats* Player::GetCareerStats() const
+{
+    return m_subParts != nullptr ? m_subParts->careerStats : nullptr;
+}
+
+ExtraPlayingData* Player::GetExtraData() const
+{
+    return m_subParts != nullptr ? m_subParts->extraData : nullptr;
+}
+
+MLSPlayerData* Player::GetLeagueData() const
+{
+    return m_subParts != nullptr ? m_subParts->leagueData : nullptr;
+}
+
+InternationalPlayerData* Player::GetInternationalData() const
+{
+    return m_subParts != nullptr ? m_subParts->internationalData : nullptr;
 }
 
 BasePlayingData* Player::Ratings() const
@@ -118,10 +150,23 @@ bool Player::ReadMiddle(BufferedDataInputStream& stream)
 // Rows 31 to 38: the optional sub-parts and the closing fixed fields.
 bool Player::ReadSubParts(BufferedDataInputStream& stream)
 {
-    if (!ReadOptional(stream, m_careerStats) || !ReadOptional(stream, m_extraData) ||
-        !ReadOptional(stream, m_leagueData))
+    // A presence flag, then, when it is set, a new sub-part that the part
+    // keeps even when its body then fails.
+    auto readOptional = [&](auto SubParts::*slot) {
+        bool present = false;
+        if (!stream.ReadBool(present))
+            return false;
+        if (!present)
+            return true;
+        auto*& part = EnsureSubParts().*slot;
+        delete part;
+        part = new std::remove_reference_t<decltype(*part)>;
+        return part->Read(stream);
+    };
+    if (!readOptional(&SubParts::careerStats) || !readOptional(&SubParts::extraData) ||
+        !readOptional(&SubParts::leagueData))
         return false;
-    if (stream.GetDataVersion() >= kFirstVersionWithInternational && !ReadOptional(stream, m_internationalData))
+    if (stream.GetDataVersion() >= kFirstVersionWithInternational && !readOptional(&SubParts::internationalData))
         return false;
     return stream.ReadExpectedUInt8(0, true) && stream.ReadExpectedChar(0, true) &&
            ShortDate::ReadExpectedNull(stream) && stream.ReadExpectedInt32(-1, true);
@@ -179,20 +224,22 @@ bool Player::Write(BufferedDataOutputStream& stream)
 
 bool Player::WriteSubParts(BufferedDataOutputStream& stream)
 {
-    return WriteOptional(stream, m_careerStats) && WriteOptional(stream, m_extraData) &&
-           WriteOptional(stream, m_leagueData) && WriteOptional(stream, m_internationalData);
+    return WriteOptional(stream, GetCareerStats()) && WriteOptional(stream, GetExtraData()) &&
+           WriteOptional(stream, GetLeagueData()) && WriteOptional(stream, GetInternationalData());
 }
 
 void Player::LinkUp(Database& database)
 {
     database.ResolvePlayingDataPointer(m_playingData);
     database.ResolveClubIDPointer(m_club);
-    if (m_leagueData != nullptr)
-        m_leagueData->LinkUp(database);
-    if (m_internationalData != nullptr)
-        m_internationalData->LinkUp(database);
-    if (m_extraData != nullptr)
-        m_extraData->LinkUp(database);
+    if (m_subParts == nullptr)
+        return;
+    if (m_subParts->leagueData != nullptr)
+        m_subParts->leagueData->LinkUp(database);
+    if (m_subParts->internationalData != nullptr)
+        m_subParts->internationalData->LinkUp(database);
+    if (m_subParts->extraData != nullptr)
+        m_subParts->extraData->LinkUp(database);
 }
 
 void Player::GetPlayingData()
@@ -220,8 +267,8 @@ void Player::RemoveClub(const Club* club)
 {
     if (!m_club.IsPending() && m_club.Get() == club)
         m_club = nullptr;
-    if (m_leagueData != nullptr)
-        m_leagueData->RemoveClub(club);
+    if (MLSPlayerData* league = GetLeagueData())
+        league->RemoveClub(club);
 }
 
 bool Player::HasPreferredMove(int move) const

@@ -3,11 +3,12 @@
 
 #include "core/PoolAllocator.h"
 #include "core/RecordRef.h"
-#include "core/Streamable.h"
 #include "people/BasePlayingData.h"
 
 #include <cstdint>
 
+class BufferedDataInputStream;
+class BufferedDataOutputStream;
 class Club;
 class Database;
 class ExtraPlayingData;
@@ -22,10 +23,14 @@ class PropertyValue;
 // file brings, and the link to the person's PlayingData record (the 80
 // ratings). Written at 1143 it takes 120 bytes plus its sub-parts.
 //
+// Only its person reads and writes the part, so it has no virtual table,
+// and the sub-parts, which few players have, share one block made when the
+// first of them is read.
+//
 // The part creates and gives up its PlayingData record, but its destructor
 // leaves the record alone: whoever deletes the part calls
 // RemovePlayingData first.
-class Player : public Streamable
+class Player
 {
     VEX_DECLARE_POOLED(Player)
 
@@ -40,13 +45,13 @@ public:
     static constexpr uint16_t kFixedTenThousand = 10000;
 
     Player() = default;
-    ~Player() override;
+    ~Player();
 
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;
 
-    bool Read(BufferedDataInputStream& stream) override;
-    bool Write(BufferedDataOutputStream& stream) override;
+    bool Read(BufferedDataInputStream& stream);
+    bool Write(BufferedDataOutputStream& stream);
     // PlayingData by table index, the club by unique ID, then the sub-parts.
     void LinkUp(Database& database);
 
@@ -102,10 +107,10 @@ public:
     // the current ability.
     int16_t GetRankingValue() const;
 
-    PlayerCareerStats* GetCareerStats() const { return m_careerStats; }
-    ExtraPlayingData* GetExtraData() const { return m_extraData; }
-    MLSPlayerData* GetLeagueData() const { return m_leagueData; }
-    InternationalPlayerData* GetInternationalData() const { return m_internationalData; }
+    PlayerCareerStats* GetCareerStats() const;
+    ExtraPlayingData* GetExtraData() const;
+    MLSPlayerData* GetLeagueData() const;
+    InternationalPlayerData* GetInternationalData() const;
 
     // The 36-byte block of obsolete fields.
     static bool ReadObsoleteBlock(BufferedDataInputStream& stream);
@@ -118,23 +123,24 @@ private:
     bool ReadSubParts(BufferedDataInputStream& stream);
     bool WriteSubParts(BufferedDataOutputStream& stream);
 
+    struct SubParts;
+    SubParts& EnsureSubParts();
+
+    // Widest first, so that no byte is padding.
+    RecordRef<PlayingData> m_playingData;
+    RecordRef<Club> m_club;
+    uint64_t m_preferredMoves = 0;
+    SubParts* m_subParts = nullptr;
+    int32_t m_keptB = -1;
     int16_t m_homeReputation = 0;
     int16_t m_currentReputation = 0;
     int16_t m_worldReputation = 0;
     int16_t m_currentAbility = 0;
     int16_t m_potentialAbility = 0;
-    RecordRef<PlayingData> m_playingData;
     int16_t m_keptA = 0;
-    bool m_declaredForNation = false;
     int16_t m_weight = 0;
     int16_t m_height = 0;
-    RecordRef<Club> m_club;
-    uint64_t m_preferredMoves = 0;
-    int32_t m_keptB = -1;
-    PlayerCareerStats* m_careerStats = nullptr;
-    ExtraPlayingData* m_extraData = nullptr;
-    MLSPlayerData* m_leagueData = nullptr;
-    InternationalPlayerData* m_internationalData = nullptr;
+    bool m_declaredForNation = false;
     int8_t m_keptC = 0;
 };
 

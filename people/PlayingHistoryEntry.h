@@ -64,13 +64,14 @@ public:
     void SetSpareByte(uint8_t value) { m_spareByte = value; }
 
 private:
+    // Widest first, so that no byte is padding.
+    RecordRef<Team> m_team;
+    RecordRef<Competition> m_competition;
+    int32_t m_transferFee = kNoFee;
     uint16_t m_year = kDefaultYear;
     bool m_onLoan = false;
     uint8_t m_apps = kNoCount;
     uint8_t m_goals = kNoCount;
-    int32_t m_transferFee = kNoFee;
-    RecordRef<Team> m_team;
-    RecordRef<Competition> m_competition;
     uint8_t m_keptByte = 0;
     uint8_t m_spareByte = 0; // never written
 };

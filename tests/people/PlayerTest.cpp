@@ -120,6 +120,38 @@ TEST(Player, SubPartsAreCreatedOnlyWhenTheFileBringsThem)
     }
 }
 
+TEST(Player, EachSubPartAloneKeepsItsOwnSlot)
+{
+    const struct
+    {
+        bool PlayerFields::*flag;
+        int present; // 0 career stats, 1 extra, 2 league, 3 international
+    } cases[] = {{&PlayerFields::careerStats, 0},
+                 {&PlayerFields::extraData, 1},
+                 {&PlayerFields::leagueData, 2},
+                 {&PlayerFields::internationalData, 3}};
+    for (const auto& c : cases) {
+        PlayerFields fields;
+        fields.*c.flag = true;
+        const auto body = PlayerBody(1143, fields);
+        Player player;
+        ASSERT_TRUE(ReadsExactly(body, [&](BufferedDataInputStream& in) { return player.Read(in); })) << c.present;
+        EXPECT_EQ(c.present == 0, player.GetCareerStats() != nullptr) << c.present;
+        EXPECT_EQ(c.present == 1, player.GetExtraData() != nullptr) << c.present;
+        EXPECT_EQ(c.present == 2, player.GetLeagueData() != nullptr) << c.present;
+        EXPECT_EQ(c.present == 3, player.GetInternationalData() != nullptr) << c.present;
+        // The fixture's international block is an older form, written back in the current one.
+        const auto written = Written(player);
+        if (c.present != 3) {
+            EXPECT_EQ(body, written) << c.present;
+        }
+        Player again;
+        ASSERT_TRUE(ReadsExactly(written, [&](BufferedDataInputStream& in) { return again.Read(in); })) << c.present;
+        EXPECT_EQ(c.present == 3, again.GetInternationalData() != nullptr) << c.present;
+        EXPECT_EQ(written, Written(again)) << c.present;
+    }
+}
+
 TEST(Player, ReferencesResolveAndTheRecordIsManagedThroughItsTable)
 {
     Database::Get()->Clear();
