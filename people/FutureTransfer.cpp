@@ -11,8 +11,10 @@ VEX_IMPLEMENT_POOLED(FutureTransfer, 200)
 
 bool FutureTransfer::CreateNew()
 {
-    m_transferDate.SetToStartDate();
-    m_transferDate.AddYears(1);
+    ShortDate date;
+    date.SetToStartDate();
+    date.AddYears(1);
+    m_transferDate = date;
     m_fee = -1;
     m_wage = -1;
     m_carried = 0;
@@ -23,17 +25,17 @@ bool FutureTransfer::CreateNew()
 
 bool FutureTransfer::Read(BufferedDataInputStream& stream)
 {
-    return m_person.Read(stream) && m_team.Read(stream) && stream.ReadEmbeddedObject(m_transferDate) &&
+    return m_person.Read(stream) && m_team.Read(stream) && m_transferDate.Read(stream) &&
            stream.ReadInt32(m_fee) && stream.ReadInt32(m_wage) && stream.ReadInt8(m_carried) &&
-           stream.ReadEmbeddedObject(m_contractEndDate) && stream.ReadUInt8(m_newJob) &&
+           m_contractEndDate.Read(stream) && stream.ReadUInt8(m_newJob) &&
            DatabaseRecord::Read(stream);
 }
 
 bool FutureTransfer::Write(BufferedDataOutputStream& stream)
 {
     return m_person.WriteIndex(stream) && m_team.WriteIndex(stream) &&
-           stream.WriteEmbeddedObject(m_transferDate) && stream.WriteInt32(m_fee) && stream.WriteInt32(m_wage) &&
-           stream.WriteInt8(m_carried) && stream.WriteEmbeddedObject(m_contractEndDate) &&
+           m_transferDate.Write(stream) && stream.WriteInt32(m_fee) && stream.WriteInt32(m_wage) &&
+           stream.WriteInt8(m_carried) && m_contractEndDate.Write(stream) &&
            stream.WriteUInt8(m_newJob) && DatabaseRecord::Write(stream);
 }
 

@@ -1,6 +1,7 @@
 #ifndef VEX_PEOPLE_FUTURETRANSFER_H
 #define VEX_PEOPLE_FUTURETRANSFER_H
 
+#include "core/CompactDate.h"
 #include "core/DatabaseRecord.h"
 #include "core/PoolAllocator.h"
 #include "core/RecordRef.h"
@@ -37,9 +38,9 @@ public:
     // Stores the club's main team, or none.
     void SetClub(Club* club);
 
-    const ShortDate& GetTransferDate() const { return m_transferDate; }
+    ShortDate GetTransferDate() const { return m_transferDate; }
     void SetTransferDate(const ShortDate& date) { m_transferDate = date; }
-    const ShortDate& GetContractEndDate() const { return m_contractEndDate; }
+    ShortDate GetContractEndDate() const { return m_contractEndDate; }
     void SetContractEndDate(const ShortDate& date) { m_contractEndDate = date; }
     int32_t GetFee() const { return m_fee; }
     void SetFee(int32_t fee) { m_fee = fee; }
@@ -49,14 +50,16 @@ public:
     void SetNewJob(uint8_t job) { m_newJob = job; }
 
 private:
-    RecordRef<Person> m_person;
-    RecordRef<Team> m_team;
-    ShortDate m_transferDate;
+    // The bytes first, into the room the base leaves, then the wider fields,
+    // so that no byte is padding.
+    int8_t m_carried = 0;
+    uint8_t m_newJob = 0;
+    CompactDate m_transferDate;
+    CompactDate m_contractEndDate;
     int32_t m_fee = 0;
     int32_t m_wage = 0;
-    int8_t m_carried = 0;
-    ShortDate m_contractEndDate;
-    uint8_t m_newJob = 0;
+    RecordRef<Person> m_person;
+    RecordRef<Team> m_team;
 };
 
 #endif

@@ -11,9 +11,11 @@ VEX_IMPLEMENT_POOLED(Loan, 1024)
 
 bool Loan::CreateNew()
 {
-    m_startDate.SetToStartDate();
-    m_endDate.SetToStartDate();
-    m_endDate.AddYears(1);
+    ShortDate date;
+    date.SetToStartDate();
+    m_startDate = date;
+    date.AddYears(1);
+    m_endDate = date;
     m_flags = 0;
     m_squadNumber = -1;
     m_futureCash = -1;
@@ -23,15 +25,15 @@ bool Loan::CreateNew()
 
 bool Loan::Read(BufferedDataInputStream& stream)
 {
-    return m_person.Read(stream) && m_team.Read(stream) && stream.ReadEmbeddedObject(m_startDate) &&
-           stream.ReadEmbeddedObject(m_endDate) && stream.ReadUInt8(m_flags) && stream.ReadInt8(m_squadNumber) &&
+    return m_person.Read(stream) && m_team.Read(stream) && m_startDate.Read(stream) &&
+           m_endDate.Read(stream) && stream.ReadUInt8(m_flags) && stream.ReadInt8(m_squadNumber) &&
            stream.ReadInt32(m_futureCash) && stream.ReadInt8(m_wagesPercentage) && DatabaseRecord::Read(stream);
 }
 
 bool Loan::Write(BufferedDataOutputStream& stream)
 {
-    return m_person.WriteIndex(stream) && m_team.WriteIndex(stream) && stream.WriteEmbeddedObject(m_startDate) &&
-           stream.WriteEmbeddedObject(m_endDate) && stream.WriteUInt8(m_flags) &&
+    return m_person.WriteIndex(stream) && m_team.WriteIndex(stream) && m_startDate.Write(stream) &&
+           m_endDate.Write(stream) && stream.WriteUInt8(m_flags) &&
            stream.WriteInt8(m_squadNumber) && stream.WriteInt32(m_futureCash) &&
            stream.WriteInt8(m_wagesPercentage) && DatabaseRecord::Write(stream);
 }

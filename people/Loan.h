@@ -1,6 +1,7 @@
 #ifndef VEX_PEOPLE_LOAN_H
 #define VEX_PEOPLE_LOAN_H
 
+#include "core/CompactDate.h"
 #include "core/DatabaseRecord.h"
 #include "core/PoolAllocator.h"
 #include "core/RecordRef.h"
@@ -39,9 +40,9 @@ public:
     // Stores the club's main team, or none.
     void SetClub(Club* club);
 
-    const ShortDate& GetStartDate() const { return m_startDate; }
+    ShortDate GetStartDate() const { return m_startDate; }
     void SetStartDate(const ShortDate& date) { m_startDate = date; }
-    const ShortDate& GetEndDate() const { return m_endDate; }
+    ShortDate GetEndDate() const { return m_endDate; }
     void SetEndDate(const ShortDate& date) { m_endDate = date; }
     bool CanBeRecalled() const { return (m_flags & kRecallFlag) != 0; }
     // Sets or clears the recall bit only; the other bits are carried.
@@ -55,14 +56,16 @@ public:
     void SetWagesPercentage(int8_t percentage) { m_wagesPercentage = percentage; }
 
 private:
-    RecordRef<Person> m_person;
-    RecordRef<Team> m_team;
-    ShortDate m_startDate;
-    ShortDate m_endDate;
+    // The bytes first, into the room the base leaves, then the wider fields,
+    // so that no byte is padding.
     uint8_t m_flags = 0;
     int8_t m_squadNumber = 0;
-    int32_t m_futureCash = 0;
     int8_t m_wagesPercentage = 0;
+    CompactDate m_startDate;
+    CompactDate m_endDate;
+    int32_t m_futureCash = 0;
+    RecordRef<Person> m_person;
+    RecordRef<Team> m_team;
 };
 
 #endif

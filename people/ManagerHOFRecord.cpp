@@ -27,7 +27,7 @@ bool ManagerHOFRecord::Read(BufferedDataInputStream& stream)
     m_text.clear();
     return stream.ReadUInt8(m_firstByte) && m_person.Read(stream) && stream.ReadString(m_firstName) &&
            stream.ReadString(m_secondName) && stream.ReadString(m_commonName) &&
-           stream.ReadEmbeddedObject(m_date) && m_nation.Read(stream) && stream.ReadString(m_text) &&
+           m_date.Read(stream) && m_nation.Read(stream) && stream.ReadString(m_text) &&
            m_team.Read(stream) && m_secondNation.Read(stream) && m_continent.Read(stream) &&
            stream.ReadUInt8(m_lastBytes[0]) && stream.ReadUInt8(m_lastBytes[1]) && DatabaseRecord::Read(stream);
 }
@@ -36,7 +36,7 @@ bool ManagerHOFRecord::Write(BufferedDataOutputStream& stream)
 {
     return stream.WriteUInt8(m_firstByte) && m_person.WriteIndex(stream) && stream.WriteString(m_firstName) &&
            stream.WriteString(m_secondName) && stream.WriteString(m_commonName) &&
-           stream.WriteEmbeddedObject(m_date) && m_nation.WriteIndex(stream) && stream.WriteString(m_text) &&
+           m_date.Write(stream) && m_nation.WriteIndex(stream) && stream.WriteString(m_text) &&
            m_team.WriteIndex(stream) && m_secondNation.WriteIndex(stream) && m_continent.WriteIndex(stream) &&
            stream.WriteUInt8(m_lastBytes[0]) && stream.WriteUInt8(m_lastBytes[1]) &&
            DatabaseRecord::Write(stream);

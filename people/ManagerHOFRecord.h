@@ -1,6 +1,7 @@
 #ifndef VEX_PEOPLE_MANAGERHOFRECORD_H
 #define VEX_PEOPLE_MANAGERHOFRECORD_H
 
+#include "core/CompactDate.h"
 #include "core/DatabaseRecord.h"
 #include "core/PoolAllocator.h"
 #include "core/RecordRef.h"
@@ -49,18 +50,19 @@ public:
     void SetNames(const wxString& first, const wxString& second, const wxString& common);
 
 private:
+    // The small fields first, into the room the base leaves.
     uint8_t m_firstByte = 0;
+    uint8_t m_lastBytes[2] = {};
+    CompactDate m_date;
     RecordRef<Person> m_person;
-    wxString m_firstName;
-    wxString m_secondName;
-    wxString m_commonName;
-    ShortDate m_date;
     RecordRef<Nation> m_nation;
-    wxString m_text;
     RecordRef<Team> m_team;
     RecordRef<Nation> m_secondNation;
     RecordRef<Continent> m_continent;
-    uint8_t m_lastBytes[2] = {};
+    wxString m_firstName;
+    wxString m_secondName;
+    wxString m_commonName;
+    wxString m_text;
 };
 
 #endif

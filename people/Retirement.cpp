@@ -16,7 +16,7 @@ bool Retirement::CreateNew()
 
 bool Retirement::Read(BufferedDataInputStream& stream)
 {
-    if (!m_person.Read(stream) || !stream.ReadEmbeddedObject(m_date))
+    if (!m_person.Read(stream) || !m_date.Read(stream))
         return false;
     if (stream.GetDataVersion() >= kPlayingFlagVersion && !stream.ReadBool(m_playing))
         return false;
@@ -25,7 +25,7 @@ bool Retirement::Read(BufferedDataInputStream& stream)
 
 bool Retirement::Write(BufferedDataOutputStream& stream)
 {
-    return m_person.WriteUniqueId(stream) && stream.WriteEmbeddedObject(m_date) && stream.WriteBool(m_playing) &&
+    return m_person.WriteUniqueId(stream) && m_date.Write(stream) && stream.WriteBool(m_playing) &&
            DatabaseRecord::Write(stream);
 }
 

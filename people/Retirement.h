@@ -1,6 +1,7 @@
 #ifndef VEX_PEOPLE_RETIREMENT_H
 #define VEX_PEOPLE_RETIREMENT_H
 
+#include "core/CompactDate.h"
 #include "core/DatabaseRecord.h"
 #include "core/PoolAllocator.h"
 #include "core/RecordRef.h"
@@ -31,16 +32,16 @@ public:
 
     Person* GetPerson() const { return m_person.Get(); }
     void SetPerson(Person* person) { m_person = person; }
-    const ShortDate& GetDate() const { return m_date; }
+    ShortDate GetDate() const { return m_date; }
     void SetDate(const ShortDate& date) { m_date = date; }
     bool IsPlaying() const { return m_playing; }
     void SetPlaying(bool playing) { m_playing = playing; }
 
 private:
-    RecordRef<Person> m_person;
-    ShortDate m_date;
     // Files before the flag held playing retirements only.
     bool m_playing = true;
+    CompactDate m_date;
+    RecordRef<Person> m_person;
 };
 
 #endif

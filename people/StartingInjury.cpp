@@ -10,9 +10,11 @@ VEX_IMPLEMENT_POOLED(StartingInjury, 1024)
 
 bool StartingInjury::CreateNew()
 {
-    m_startDate.SetToStartDate();
-    m_endDate = m_startDate;
-    m_endDate.AddMonths(1);
+    ShortDate date;
+    date.SetToStartDate();
+    m_startDate = date;
+    date.AddMonths(1);
+    m_endDate = date;
     m_future = false;
     m_permanent = false;
     m_severity = 0;
@@ -21,15 +23,15 @@ bool StartingInjury::CreateNew()
 
 bool StartingInjury::Read(BufferedDataInputStream& stream)
 {
-    return m_person.Read(stream) && m_injury.Read(stream) && stream.ReadEmbeddedObject(m_startDate) &&
-           stream.ReadEmbeddedObject(m_endDate) && stream.ReadBool(m_future) && stream.ReadBool(m_permanent) &&
+    return m_person.Read(stream) && m_injury.Read(stream) && m_startDate.Read(stream) &&
+           m_endDate.Read(stream) && stream.ReadBool(m_future) && stream.ReadBool(m_permanent) &&
            stream.ReadInt8(m_severity) && DatabaseRecord::Read(stream);
 }
 
 bool StartingInjury::Write(BufferedDataOutputStream& stream)
 {
     return m_person.WriteIndex(stream) && m_injury.WriteIndex(stream) &&
-           stream.WriteEmbeddedObject(m_startDate) && stream.WriteEmbeddedObject(m_endDate) &&
+           m_startDate.Write(stream) && m_endDate.Write(stream) &&
            stream.WriteBool(m_future) && stream.WriteBool(m_permanent) && stream.WriteInt8(m_severity) &&
            DatabaseRecord::Write(stream);
 }

@@ -1,6 +1,7 @@
 #ifndef VEX_PEOPLE_STARTINGINJURY_H
 #define VEX_PEOPLE_STARTINGINJURY_H
 
+#include "core/CompactDate.h"
 #include "core/DatabaseRecord.h"
 #include "core/PoolAllocator.h"
 #include "core/RecordRef.h"
@@ -32,9 +33,9 @@ public:
     void SetPerson(Person* person) { m_person = person; }
     Injury* GetInjury() const { return m_injury.Get(); }
     void SetInjury(Injury* injury) { m_injury = injury; }
-    const ShortDate& GetStartDate() const { return m_startDate; }
+    ShortDate GetStartDate() const { return m_startDate; }
     void SetStartDate(const ShortDate& date) { m_startDate = date; }
-    const ShortDate& GetEndDate() const { return m_endDate; }
+    ShortDate GetEndDate() const { return m_endDate; }
     void SetEndDate(const ShortDate& date) { m_endDate = date; }
     bool IsFuture() const { return m_future; }
     void SetFuture(bool future) { m_future = future; }
@@ -44,13 +45,15 @@ public:
     void SetSeverity(int8_t severity) { m_severity = severity; }
 
 private:
-    RecordRef<Person> m_person;
-    RecordRef<Injury> m_injury;
-    ShortDate m_startDate;
-    ShortDate m_endDate;
+    // The bytes first, into the room the base leaves, then the wider fields,
+    // so that no byte is padding.
     bool m_future = false;
     bool m_permanent = false;
     int8_t m_severity = 0;
+    CompactDate m_startDate;
+    CompactDate m_endDate;
+    RecordRef<Person> m_person;
+    RecordRef<Injury> m_injury;
 };
 
 #endif
