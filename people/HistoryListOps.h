@@ -3,31 +3,14 @@
 
 #include "core/DatabaseProgress.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 class Database;
 class Team;
 
 // What the playing and the non-playing history lists do alike.
 namespace vex {
-
-// Moves the entry to position, or to the end when position lies past it.
-// Nothing when the entry is not listed or already there.
-template <class Entry> void MoveHistoryEntry(std::vector<Entry*>& items, Entry* entry, size_t position)
-{
-    const auto it = std::find(items.begin(), items.end(), entry);
-    if (it == items.end())
-        return;
-    const size_t from = static_cast<size_t>(it - items.begin());
-    if (from == position)
-        return;
-    items.erase(it);
-    position = std::min(position, items.size());
-    items.insert(items.begin() + static_cast<std::ptrdiff_t>(position), entry);
-}
 
 template <class List> void LinkUpHistory(List& list, Database& database, DatabaseProgress* progress)
 {

@@ -4,11 +4,6 @@
 
 VEX_IMPLEMENT_POOLED(NonPlayingHistory, 1024)
 
-void NonPlayingHistory::MoveTo(NonPlayingHistoryEntry* entry, size_t position)
-{
-    vex::MoveHistoryEntry(m_items, entry, position);
-}
-
 void NonPlayingHistory::LinkUp(Database& database, DatabaseProgress* progress)
 {
     vex::LinkUpHistory(*this, database, progress);

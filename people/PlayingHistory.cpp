@@ -4,11 +4,6 @@
 
 VEX_IMPLEMENT_POOLED(PlayingHistory, 1024)
 
-void PlayingHistory::MoveTo(PlayingHistoryEntry* entry, size_t position)
-{
-    vex::MoveHistoryEntry(m_items, entry, position);
-}
-
 void PlayingHistory::LinkUp(Database& database, DatabaseProgress* progress)
 {
     vex::LinkUpHistory(*this, database, progress);

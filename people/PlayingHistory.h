@@ -1,8 +1,8 @@
 #ifndef VEX_PEOPLE_PLAYINGHISTORY_H
 #define VEX_PEOPLE_PLAYINGHISTORY_H
 
-#include "core/DatabaseObjectArray.h"
 #include "core/PoolAllocator.h"
+#include "people/HistoryLineList.h"
 #include "people/PlayingHistoryEntry.h"
 
 #include <cstddef>
@@ -15,15 +15,13 @@ class Team;
 // A player's career lines, in the order the playing history panel shows them.
 // The list owns its lines and holds at most 255 of them (a one-byte count);
 // the lines are stored in the history files, not with the person.
-class PlayingHistory : public DatabaseObjectArray<PlayingHistoryEntry, uint8_t, false>
+class PlayingHistory : public HistoryLineList<PlayingHistoryEntry>
 {
     VEX_DECLARE_POOLED(PlayingHistory)
 
 public:
-    PlayingHistory() : DatabaseObjectArray(true) {}
+    PlayingHistory() = default;
 
-    // Moves the line to position; past the end means to the end.
-    void MoveTo(PlayingHistoryEntry* entry, size_t position);
     void LinkUp(Database& database, DatabaseProgress* progress = nullptr);
     // Removes and deletes every line of the team.
     void RemoveTeam(const Team* team);
