@@ -69,7 +69,7 @@ bool ReadChain(ActualPerson& person, int32_t offset, DatabaseInputFile& data)
         if (file.SeekI(offset) != offset)
             return false;
         T* line = new T;
-        if (!file.ReadObject(line) || !HistoryLineTraits<T>::Add(person, line)) {
+        if (!line->Read(file) || !HistoryLineTraits<T>::Add(person, line)) {
             // A line that fails to read, or one past what the list can hold.
             delete line;
             return false;
@@ -177,7 +177,8 @@ template <class T> bool HistoryLinkedList<T>::Save(const wxFileName& folder, Dat
             last = out.TellO();
             if (last > kLargestOffset)
                 return false;
-            if (!out.WriteObject(lines->GetAt(j)))
+            T* line = lines->GetAt(j);
+            if (line == nullptr || !line->Write(out))
                 return false;
             const bool more = j + 1 < lines->GetCount();
             const wxFileOffset next = out.TellO() + 4;

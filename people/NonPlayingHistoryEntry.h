@@ -6,10 +6,11 @@
 #include "core/Propertied.h"
 #include "core/RecordRef.h"
 #include "core/ShortDate.h"
-#include "core/Streamable.h"
 
 #include <cstdint>
 
+class BufferedDataInputStream;
+class BufferedDataOutputStream;
 class Club;
 class Database;
 class Team;
@@ -20,15 +21,18 @@ class Team;
 //
 // On file, 14 bytes: int32 team ID, date joined, date left (each int16 day,
 // u16 year), u8 job, u8 flag.
-class NonPlayingHistoryEntry : public Streamable, public Propertied
+class NonPlayingHistoryEntry : public Propertied
 {
     VEX_DECLARE_POOLED(NonPlayingHistoryEntry)
 
 public:
     NonPlayingHistoryEntry() = default;
 
-    bool Read(BufferedDataInputStream& stream) override;
-    bool Write(BufferedDataOutputStream& stream) override;
+    // The history files read and write the lines straight, never through
+    // a base class, so a line carries one virtual table (for its
+    // properties) and not two.
+    bool Read(BufferedDataInputStream& stream);
+    bool Write(BufferedDataOutputStream& stream);
     // 'club', 'nphb' (the job's label), and 'nphj', 'nphl' as dates, or the
     // text "-" while a date is not set.
     bool GetProperty(uint32_t id, PropertyValue& value) const override;

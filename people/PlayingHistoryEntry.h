@@ -4,10 +4,11 @@
 #include "core/PoolAllocator.h"
 #include "core/Propertied.h"
 #include "core/RecordRef.h"
-#include "core/Streamable.h"
 
 #include <cstdint>
 
+class BufferedDataInputStream;
+class BufferedDataOutputStream;
 class Competition;
 class Database;
 class Team;
@@ -19,7 +20,7 @@ class Team;
 // On file: u16 year, u8 on loan, u8 apps, u8 goals, int32 fee, int32 team
 // ID, then int32 competition ID (data version 1021 on) and the kept byte
 // (1106 on). The version is the history index file's.
-class PlayingHistoryEntry : public Streamable, public Propertied
+class PlayingHistoryEntry : public Propertied
 {
     VEX_DECLARE_POOLED(PlayingHistoryEntry)
 
@@ -32,8 +33,11 @@ public:
 
     PlayingHistoryEntry() = default;
 
-    bool Read(BufferedDataInputStream& stream) override;
-    bool Write(BufferedDataOutputStream& stream) override;
+    // The history files read and write the lines straight, never through
+    // a base class, so a line carries one virtual table (for its
+    // properties) and not two.
+    bool Read(BufferedDataInputStream& stream);
+    bool Write(BufferedDataOutputStream& stream);
     // 'year', 'club' (the line's team), 'phol', and 'phap', 'phgl', 'phtf'
     // as integers, or the text "-" while not recorded.
     bool GetProperty(uint32_t id, PropertyValue& value) const override;

@@ -26,7 +26,7 @@ uint32_t Code(const char (&text)[5])
     return vex::FourCC(text);
 }
 
-std::vector<uint8_t> Written(Streamable& object)
+template <class Line> std::vector<uint8_t> Written(Line& object)
 {
     return WriteBytes([&](BufferedDataOutputStream& out) { return object.Write(out); });
 }
