@@ -1,6 +1,7 @@
 #ifndef VEX_PEOPLE_INTERNATIONALPLAYERDATA_H
 #define VEX_PEOPLE_INTERNATIONALPLAYERDATA_H
 
+#include "core/CompactDate.h"
 #include "core/PoolAllocator.h"
 #include "core/RecordRef.h"
 #include "core/ShortDate.h"
@@ -33,17 +34,17 @@ public:
 
     Nation* GetNation() const { return m_nation.Get(); }
     void SetNation(Nation* nation) { m_nation = nation; }
-    const ShortDate& GetFirstDate() const { return m_firstDate; }
-    const ShortDate& GetSecondDate() const { return m_secondDate; }
+    ShortDate GetFirstDate() const { return m_firstDate; }
+    ShortDate GetSecondDate() const { return m_secondDate; }
     int8_t GetObjectVersionByte() const { return m_objectVersionByte; }
     int8_t GetDataVersionByte() const { return m_dataVersionByte; }
 
 private:
     bool ReadTail(BufferedDataInputStream& stream, int16_t objectVersion);
 
-    ShortDate m_firstDate;
-    ShortDate m_secondDate;
     RecordRef<Nation> m_nation;
+    CompactDate m_firstDate;
+    CompactDate m_secondDate;
     int8_t m_objectVersionByte = 0;
     int8_t m_dataVersionByte = 0;
 };

@@ -1,6 +1,7 @@
 #ifndef VEX_PEOPLE_MLSPLAYERDATA_H
 #define VEX_PEOPLE_MLSPLAYERDATA_H
 
+#include "core/CompactDate.h"
 #include "core/PoolAllocator.h"
 #include "core/RecordRef.h"
 #include "core/ShortDate.h"
@@ -31,16 +32,17 @@ public:
     Club* GetSecondClub() const { return m_secondClub.Get(); }
     void SetFirstClub(Club* club) { m_firstClub = club; }
     void SetSecondClub(Club* club) { m_secondClub = club; }
-    const ShortDate& GetDate() const { return m_date; }
+    ShortDate GetDate() const { return m_date; }
 
 private:
-    uint8_t m_firstByte = 0;
+    // Widest first, so that no byte is padding.
     RecordRef<Club> m_firstClub;
-    ShortDate m_date;
-    int8_t m_secondByte = -1;
     RecordRef<Club> m_secondClub;
+    CompactDate m_date;
     uint16_t m_unsignedValue = 0;
     int16_t m_signedValue = 0;
+    uint8_t m_firstByte = 0;
+    int8_t m_secondByte = -1;
     int8_t m_thirdByte = 0;
 };
 
