@@ -170,8 +170,21 @@ private:
     // this much is reserved up front and the rest grows as records arrive.
     static constexpr int32_t kMaxReserve = 1 << 16;
 
-    bool LoadPlain(BufferedDataInputStream& stream, int32_t count, DatabaseProgress* progress);
-    bool LoadIndexed(BufferedDataInputStream& stream, int32_t count, DatabaseProgress* progress);
+    // Files the records from position first on under their unique IDs, in
+    // table order, with the map sized once for all of them: growing it
+    // record by record while reading would rehash it again and again.
+    void EnterAllById(size_t first)
+    {
+        m_byId.Reserve(m_byId.Size() + (m_records.size() - first));
+        for (size_t i = first; i < m_records.size(); ++i)
+            EnterById(m_records[i]);
+    }
+
+    // Append count records in arrival order.
+    bool ReadPlain(BufferedDataInputStream& stream, int32_t count, DatabaseProgress* progress);
+    bool ReadIndexed(BufferedDataInputStream& stream, int32_t count, DatabaseProgress* progress);
+    // Puts the records from position first on at their table indices.
+    bool PlaceByIndex(size_t first, int32_t count);
     // Reads one kind byte and body; null when either fails.
     T* ReadRecord(BufferedDataInputStream& stream) const;
 
@@ -199,8 +212,12 @@ bool DatabaseTable<T>::LoadRecords(BufferedDataInputStream& stream, int32_t coun
         progress->BeginPart(count);
     const size_t reserve = static_cast<size_t>(std::min(count, kMaxReserve));
     m_records.reserve(m_records.size() + reserve);
-    m_byId.Reserve(m_byId.Size() + reserve);
-    return indexed ? LoadIndexed(stream, count, progress) : LoadPlain(stream, count, progress);
+    // The map is filled once the records are read, sized by what the input
+    // actually held; a load that fails halfway still finds what it read.
+    const size_t first = m_records.size();
+    const bool read = indexed ? ReadIndexed(stream, count, progress) : ReadPlain(stream, count, progress);
+    EnterAllById(first);
+    return read && (!indexed || PlaceByIndex(first, count));
 }
 
 template <class T> T* DatabaseTable<T>::ReadRecord(BufferedDataInputStream& stream) const
@@ -217,13 +234,12 @@ template <class T> T* DatabaseTable<T>::ReadRecord(BufferedDataInputStream& stre
 }
 
 template <class T>
-bool DatabaseTable<T>::LoadPlain(BufferedDataInputStream& stream, int32_t count, DatabaseProgress* progress)
+bool DatabaseTable<T>::ReadPlain(BufferedDataInputStream& stream, int32_t count, DatabaseProgress* progress)
 {
     for (int32_t i = 0; i < count; ++i) {
         T* record = ReadRecord(stream);
         if (record == nullptr)
             return false;
-        EnterById(record);
         m_records.push_back(record);
         record->m_inTable = true;
         if (progress != nullptr)
@@ -237,9 +253,8 @@ bool DatabaseTable<T>::LoadPlain(BufferedDataInputStream& stream, int32_t count,
 // placed, so that a hostile count or index never sizes the array beyond the
 // records the input actually held.
 template <class T>
-bool DatabaseTable<T>::LoadIndexed(BufferedDataInputStream& stream, int32_t count, DatabaseProgress* progress)
+bool DatabaseTable<T>::ReadIndexed(BufferedDataInputStream& stream, int32_t count, DatabaseProgress* progress)
 {
-    const size_t first = m_records.size();
     for (int32_t i = 0; i < count; ++i) {
         int32_t index = -1;
         if (!stream.ReadInt32(index))
@@ -251,14 +266,18 @@ bool DatabaseTable<T>::LoadIndexed(BufferedDataInputStream& stream, int32_t coun
             delete record;
             return false;
         }
-        EnterById(record);
         m_records.push_back(record);
         record->m_inTable = true;
         if (progress != nullptr)
             progress->SetPartValue(i + 1);
     }
-    // Every index lies in 0..count-1, so the records fill the slots exactly
-    // unless two share an index.
+    return true;
+}
+
+// Every index lies in 0..count-1, so the records fill the slots exactly
+// unless two share an index.
+template <class T> bool DatabaseTable<T>::PlaceByIndex(size_t first, int32_t count)
+{
     std::vector<T*> placed(first + static_cast<size_t>(count), nullptr);
     std::copy(m_records.begin(), m_records.begin() + static_cast<std::ptrdiff_t>(first), placed.begin());
     for (size_t i = first; i < m_records.size(); ++i) {

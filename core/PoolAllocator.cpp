@@ -124,6 +124,8 @@ void PoolAllocatorBase::Init(int32_t itemsPerBlock, int32_t itemSize)
     const size_t size = itemSize > 0 ? static_cast<size_t>(itemSize) : 1;
     m_stride = size < sizeof(void*) ? sizeof(void*) : size;
     m_freeHead = nullptr;
+    m_fresh = nullptr;
+    m_freshEnd = nullptr;
     m_freeCount = 0;
     m_usedCount = 0;
 }
@@ -140,24 +142,34 @@ bool PoolAllocatorBase::AddBlock()
         return false;
     m_blocks.push_back(block);
 
-    // Ascending addresses: item 0 becomes the head, the last item links to
-    // whatever was free before.
-    for (size_t i = 0; i + 1 < count; ++i)
-        SetNext(block + i * m_stride, block + (i + 1) * m_stride);
-    SetNext(block + (count - 1) * m_stride, m_freeHead);
-    m_freeHead = block;
+    // Whatever the previous block still had stays usable through the list.
+    while (m_fresh != m_freshEnd) {
+        Unpoison(m_fresh);
+        SetNext(m_fresh, m_freeHead);
+        Poison(m_fresh);
+        m_freeHead = m_fresh;
+        m_fresh += m_stride;
+    }
+    // Items never handed out are as untouchable as returned ones.
+    PoisonRange(block, bytes);
+    m_fresh = block;
+    m_freshEnd = block + bytes;
     m_freeCount += m_itemsPerBlock;
     return true;
 }
 
 void PoolAllocatorBase::Clear()
 {
+    const size_t bytes = static_cast<size_t>(m_itemsPerBlock) * m_stride;
     for (void* block : m_blocks) {
+        UnpoisonRange(block, bytes);
         if (!BlockArena::Instance().Owns(block))
             ::operator delete(block);
     }
     m_blocks.clear();
     m_freeHead = nullptr;
+    m_fresh = nullptr;
+    m_freshEnd = nullptr;
     m_freeCount = 0;
     m_usedCount = 0;
 }

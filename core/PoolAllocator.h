@@ -21,10 +21,14 @@
 #include <sanitizer/asan_interface.h>
 #endif
 
-// Hands out fixed-size items carved from large blocks. Returned items go on
-// an intrusive free list (the first word of a free item links to the next)
-// and are reused last in, first out; blocks are never given back while the
-// program runs. Allocate and Free are constant time.
+// Hands out fixed-size items carved from large blocks. Fresh items are cut
+// from the newest block in address order as they are asked for, so a block's
+// pages are first touched when its items are used, not all at once when it
+// arrives (and the unused tail of a pool's last block costs no memory).
+// Returned items go on an intrusive free list (the first word of a free item
+// links to the next) and are reused last in, first out, before any fresh
+// item; blocks are never given back while the program runs. Allocate and
+// Free are constant time.
 class PoolAllocatorBase
 {
 public:
@@ -37,16 +41,23 @@ public:
 
     void Init(int32_t itemsPerBlock, int32_t itemSize);
 
-    // Adds one block of items to the free list; false when the heap refused.
+    // Makes one new block the source of fresh items; false when the heap
+    // refused. Fresh items left in the previous block go on the free list.
     bool AddBlock();
 
     // An item of item-size bytes, or null when no block could be obtained.
     void* Allocate()
     {
-        if (m_freeHead == nullptr && !AddBlock())
-            return nullptr;
-        void* item = m_freeHead;
-        m_freeHead = NextOf(item);
+        void* item;
+        if (m_freeHead != nullptr) {
+            item = m_freeHead;
+            m_freeHead = NextOf(item);
+        } else {
+            if (m_fresh == m_freshEnd && !AddBlock())
+                return nullptr;
+            item = m_fresh;
+            m_fresh += m_stride;
+        }
         Unpoison(item);
         --m_freeCount;
         ++m_usedCount;
@@ -114,9 +125,13 @@ private:
             ASAN_POISON_MEMORY_REGION(static_cast<char*>(item) + sizeof(void*), m_stride - sizeof(void*));
     }
     void Unpoison(void* item) const { ASAN_UNPOISON_MEMORY_REGION(item, m_stride); }
+    static void PoisonRange(void* start, size_t bytes) { ASAN_POISON_MEMORY_REGION(start, bytes); }
+    static void UnpoisonRange(void* start, size_t bytes) { ASAN_UNPOISON_MEMORY_REGION(start, bytes); }
 #else
     void Poison(void*) const {}
     void Unpoison(void*) const {}
+    static void PoisonRange(void*, size_t) {}
+    static void UnpoisonRange(void*, size_t) {}
 #endif
     [[noreturn]] void* OutOfMemory() const;
 
@@ -125,8 +140,10 @@ private:
     int32_t m_itemsPerBlock = 0;
     int32_t m_itemSize = 0;
     size_t m_stride = 0; // item size, at least one pointer for the free-list link
-    void* m_freeHead = nullptr;
-    int32_t m_freeCount = 0;
+    void* m_freeHead = nullptr;                // returned items
+    unsigned char* m_fresh = nullptr;          // the newest block's items never handed out
+    unsigned char* m_freshEnd = nullptr;
+    int32_t m_freeCount = 0;                   // returned and fresh items
     int32_t m_usedCount = 0;
 };
 

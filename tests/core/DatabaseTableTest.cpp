@@ -274,6 +274,34 @@ TEST(DatabaseTable, SharedUniqueIds)
     }
 }
 
+TEST(DatabaseTable, LoadedRecordsAreFoundByIdInArrivalOrder)
+{
+    // Indexed: the record that arrives later holds a shared ID, wherever
+    // its index places it.
+    ByteBuilder indexed;
+    IndexedRecord(indexed, 1, 2, 1, 1, 10);
+    IndexedRecord(indexed, 0, 2, 2, 0, 10);
+    KindRecordTable kinds;
+    ASSERT_TRUE(LoadIndexed(kinds, 2, indexed.Get()));
+    EXPECT_EQ(kinds.FindByID(10), kinds.GetAt(0));
+
+    // Many records, appended to a table that already holds some: every one
+    // is found under its ID, and the earlier ones still are.
+    constexpr int32_t kCount = 1000;
+    ByteBuilder plain;
+    plain.I32(kCount);
+    for (int32_t i = 0; i < kCount; ++i)
+        PlainRecord(plain, 0, i, i, 1000 + 7 * i);
+    TestRecordTable table;
+    TestRecord* early = Added(table, 3);
+    ASSERT_TRUE(LoadPlain(table, plain.Get()));
+    ASSERT_EQ(table.GetCount(), static_cast<uint32_t>(kCount + 1));
+    EXPECT_EQ(table.FindByID(3), early);
+    for (int32_t i = 0; i < kCount; ++i)
+        ASSERT_EQ(table.FindByID(1000 + 7 * i), table.GetAt(i + 1)) << i;
+    EXPECT_EQ(table.FindByID(1001), nullptr);
+}
+
 TEST(DatabaseTable, AddRecord)
 {
     TestRecordTable table;

@@ -95,6 +95,28 @@ TEST(PoolAllocator, FreedItemsAreReusedLastInFirstOut)
     EXPECT_EQ(pool.GetBlockCount(), 2u);
 }
 
+TEST(PoolAllocator, ItemsLeftInABlockSurviveAnEarlyNewBlock)
+{
+    PoolAllocator<Item, 4> pool("Item");
+    std::vector<void*> items{pool.Allocate()};
+    ASSERT_TRUE(pool.AddBlock());
+    EXPECT_EQ(pool.GetBlockCount(), 2u);
+    EXPECT_EQ(pool.GetFreeCount(), 7);
+    // The three the first block still had, then the whole new block: eight
+    // distinct items before a third block is needed.
+    for (int i = 0; i < 7; ++i)
+        items.push_back(pool.Allocate());
+    EXPECT_EQ(pool.GetBlockCount(), 2u);
+    EXPECT_EQ(pool.GetFreeCount(), 0);
+    EXPECT_EQ(pool.GetUsedCount(), 8);
+    for (size_t i = 0; i < items.size(); ++i) {
+        ASSERT_NE(items[i], nullptr);
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_NE(items[i], items[j]) << i << " " << j;
+        std::memset(items[i], 0x5A, sizeof(Item));
+    }
+}
+
 TEST(PoolAllocator, ItemsSmallerThanALinkStillChain)
 {
     PoolAllocator<uint16_t, 3> pool("Small");
