@@ -1,8 +1,8 @@
 #ifndef VEX_PEOPLE_FUTURETRANSFER_H
 #define VEX_PEOPLE_FUTURETRANSFER_H
 
-#include "core/CompactDate.h"
 #include "core/DatabaseRecord.h"
+#include "core/PackedDate.h"
 #include "core/PoolAllocator.h"
 #include "core/RecordRef.h"
 #include "core/ShortDate.h"
@@ -54,8 +54,8 @@ private:
     // so that no byte is padding.
     int8_t m_carried = 0;
     uint8_t m_newJob = 0;
-    CompactDate m_transferDate;
-    CompactDate m_contractEndDate;
+    PackedDate m_transferDate;
+    PackedDate m_contractEndDate;
     int32_t m_fee = 0;
     int32_t m_wage = 0;
     RecordRef<Person> m_person;

@@ -1,7 +1,7 @@
 #ifndef VEX_PEOPLE_INTERNATIONALPLAYERDATA_H
 #define VEX_PEOPLE_INTERNATIONALPLAYERDATA_H
 
-#include "core/CompactDate.h"
+#include "core/PackedDate.h"
 #include "core/PoolAllocator.h"
 #include "core/RecordRef.h"
 #include "core/ShortDate.h"
@@ -43,8 +43,8 @@ private:
     bool ReadTail(BufferedDataInputStream& stream, int16_t objectVersion);
 
     RecordRef<Nation> m_nation;
-    CompactDate m_firstDate;
-    CompactDate m_secondDate;
+    PackedDate m_firstDate;
+    PackedDate m_secondDate;
     int8_t m_objectVersionByte = 0;
     int8_t m_dataVersionByte = 0;
 };

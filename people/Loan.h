@@ -1,8 +1,8 @@
 #ifndef VEX_PEOPLE_LOAN_H
 #define VEX_PEOPLE_LOAN_H
 
-#include "core/CompactDate.h"
 #include "core/DatabaseRecord.h"
+#include "core/PackedDate.h"
 #include "core/PoolAllocator.h"
 #include "core/RecordRef.h"
 #include "core/ShortDate.h"
@@ -61,8 +61,8 @@ private:
     uint8_t m_flags = 0;
     int8_t m_squadNumber = 0;
     int8_t m_wagesPercentage = 0;
-    CompactDate m_startDate;
-    CompactDate m_endDate;
+    PackedDate m_startDate;
+    PackedDate m_endDate;
     int32_t m_futureCash = 0;
     RecordRef<Person> m_person;
     RecordRef<Team> m_team;

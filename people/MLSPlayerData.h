@@ -1,7 +1,7 @@
 #ifndef VEX_PEOPLE_MLSPLAYERDATA_H
 #define VEX_PEOPLE_MLSPLAYERDATA_H
 
-#include "core/CompactDate.h"
+#include "core/PackedDate.h"
 #include "core/PoolAllocator.h"
 #include "core/RecordRef.h"
 #include "core/ShortDate.h"
@@ -38,7 +38,7 @@ private:
     // Widest first, so that no byte is padding.
     RecordRef<Club> m_firstClub;
     RecordRef<Club> m_secondClub;
-    CompactDate m_date;
+    PackedDate m_date;
     uint16_t m_unsignedValue = 0;
     int16_t m_signedValue = 0;
     uint8_t m_firstByte = 0;

@@ -1,8 +1,8 @@
 #ifndef VEX_PEOPLE_MANAGERHOFRECORD_H
 #define VEX_PEOPLE_MANAGERHOFRECORD_H
 
-#include "core/CompactDate.h"
 #include "core/DatabaseRecord.h"
+#include "core/PackedDate.h"
 #include "core/PoolAllocator.h"
 #include "core/RecordRef.h"
 #include "core/ShortDate.h"
@@ -53,7 +53,7 @@ private:
     // The small fields first, into the room the base leaves.
     uint8_t m_firstByte = 0;
     uint8_t m_lastBytes[2] = {};
-    CompactDate m_date;
+    PackedDate m_date;
     RecordRef<Person> m_person;
     RecordRef<Nation> m_nation;
     RecordRef<Team> m_team;

@@ -1,7 +1,7 @@
 #ifndef VEX_PEOPLE_NONPLAYINGHISTORYENTRY_H
 #define VEX_PEOPLE_NONPLAYINGHISTORYENTRY_H
 
-#include "core/CompactDate.h"
+#include "core/PackedDate.h"
 #include "core/PoolAllocator.h"
 #include "core/Propertied.h"
 #include "core/RecordRef.h"
@@ -59,8 +59,8 @@ public:
 
 private:
     RecordRef<Team> m_team;
-    CompactDate m_dateJoined;
-    CompactDate m_dateLeft;
+    PackedDate m_dateJoined;
+    PackedDate m_dateLeft;
     uint8_t m_job = 0;
     bool m_flag = false;
     uint8_t m_spareByte = 0; // never written

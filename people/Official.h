@@ -1,7 +1,7 @@
 #ifndef VEX_PEOPLE_OFFICIAL_H
 #define VEX_PEOPLE_OFFICIAL_H
 
-#include "core/CompactDate.h"
+#include "core/PackedDate.h"
 #include "core/PoolAllocator.h"
 #include "core/RecordRef.h"
 #include "core/ShortDate.h"
@@ -109,7 +109,7 @@ private:
     RecordRef<City> m_city;
     CompetitionUniqueArray* m_refereeCompetitions = nullptr;
     CompetitionUniqueArray* m_assistantCompetitions = nullptr;
-    CompactDate m_date;
+    PackedDate m_date;
     int16_t m_currentAbility = 0;
     int16_t m_potentialAbility = 0;
     int16_t m_reputation = 0;

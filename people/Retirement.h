@@ -1,8 +1,8 @@
 #ifndef VEX_PEOPLE_RETIREMENT_H
 #define VEX_PEOPLE_RETIREMENT_H
 
-#include "core/CompactDate.h"
 #include "core/DatabaseRecord.h"
+#include "core/PackedDate.h"
 #include "core/PoolAllocator.h"
 #include "core/RecordRef.h"
 #include "core/ShortDate.h"
@@ -40,7 +40,7 @@ public:
 private:
     // Files before the flag held playing retirements only.
     bool m_playing = true;
-    CompactDate m_date;
+    PackedDate m_date;
     RecordRef<Person> m_person;
 };
 

@@ -1,8 +1,8 @@
 #ifndef VEX_PEOPLE_STARTINGINJURY_H
 #define VEX_PEOPLE_STARTINGINJURY_H
 
-#include "core/CompactDate.h"
 #include "core/DatabaseRecord.h"
+#include "core/PackedDate.h"
 #include "core/PoolAllocator.h"
 #include "core/RecordRef.h"
 #include "core/ShortDate.h"
@@ -50,8 +50,8 @@ private:
     bool m_future = false;
     bool m_permanent = false;
     int8_t m_severity = 0;
-    CompactDate m_startDate;
-    CompactDate m_endDate;
+    PackedDate m_startDate;
+    PackedDate m_endDate;
     RecordRef<Person> m_person;
     RecordRef<Injury> m_injury;
 };
