@@ -245,7 +245,7 @@ void Database::SortTables()
             break;
         case SortRow::People:
             m_people->SetIndices(m_progress);
-            m_people->Sort(ComparePeople, false, nullptr);
+            m_people->SortByKey(PeopleSortKey);
             break;
         }
         if (row.stepAfter)

@@ -133,6 +133,21 @@ public:
             SetIndices(progress);
     }
 
+    // Sorts by a number computed once per record, smaller first; records
+    // with equal numbers keep their order. The order of Sort with a
+    // comparison of those numbers, without the n log n calls.
+    void SortByKey(uint64_t (*key)(const T* record))
+    {
+        std::vector<std::pair<uint64_t, T*>> keyed;
+        keyed.reserve(m_records.size());
+        for (T* record : m_records)
+            keyed.emplace_back(record != nullptr ? key(record) : 0, record);
+        std::stable_sort(keyed.begin(), keyed.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (size_t i = 0; i < keyed.size(); ++i)
+            m_records[i] = keyed[i].second;
+    }
+
     // A record class with per-language entries reads and writes its own
     // section; any other keeps the base's empty one.
     bool ReadLanguageEntries(BufferedDataInputStream& stream, Language* language) override

@@ -44,3 +44,20 @@ int ComparePeople(const Person* a, const Person* b)
     const int16_t rightRanking = right->GetRankingValue();
     return leftRanking > rightRanking ? -1 : (leftRanking < rightRanking ? 1 : 0);
 }
+
+// From the top: living, having a nation, the nation's index (offset so that
+// negative indices come first), and the ranking turned so that the highest
+// comes first.
+uint64_t PeopleSortKey(const Person* person)
+{
+    const ActualPerson* living = person->AsActualPerson();
+    if (living == nullptr)
+        return 0;
+    uint64_t key = uint64_t{1} << 49;
+    if (const Nation* nation = living->GetNation()) {
+        key |= uint64_t{1} << 48;
+        key |= static_cast<uint64_t>(static_cast<uint32_t>(nation->GetTableIndex()) ^ 0x80000000u) << 16;
+    }
+    const uint16_t ranking = static_cast<uint16_t>(static_cast<uint16_t>(living->GetRankingValue()) ^ 0x8000u);
+    return key | static_cast<uint16_t>(0xFFFFu - ranking);
+}
