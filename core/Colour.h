@@ -33,10 +33,20 @@ public:
     uint16_t GetValue() const { return m_value; }
     void SetValue(uint16_t value) { m_value = value; }
 
-    // Each 5-bit field shifted left by 3, opaque.
-    wxColour ToWxColour() const;
+    // Each 5-bit field shifted left by 3, opaque. Inline, like Pack, so
+    // that only code that uses them links wxCore.
+    wxColour ToWxColour() const
+    {
+        return wxColour(static_cast<unsigned char>(((m_value >> 10) & 31) << 3),
+                        static_cast<unsigned char>(((m_value >> 5) & 31) << 3),
+                        static_cast<unsigned char>((m_value & 31) << 3), wxALPHA_OPAQUE);
+    }
 
-    static uint16_t Pack(const wxColour& colour);
+    static uint16_t Pack(const wxColour& colour)
+    {
+        return static_cast<uint16_t>(((colour.Red() >> 3) << 10) | ((colour.Green() >> 3) << 5) |
+                                     (colour.Blue() >> 3));
+    }
 
 private:
     uint16_t m_value = 0;
