@@ -5,12 +5,12 @@
 #include "core/BufferedDataOutputStream.h"
 #include "core/CountedForm.h"
 #include "core/DatabaseProgress.h"
+#include "core/PointerArray.h"
 #include "core/Streamable.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 // A list of objects stored in full: on file a count of type C, then each
 // object's own body, with a presence byte before each when Presence is set
@@ -22,7 +22,7 @@
 template <class T, class C, bool Presence> class DatabaseObjectArray : public Streamable
 {
 public:
-    explicit DatabaseObjectArray(bool owning = true) : m_owning(owning) {}
+    explicit DatabaseObjectArray(bool owning = true) { m_items.SetFlag(owning); }
     ~DatabaseObjectArray() override { DeleteAll(); }
 
     DatabaseObjectArray(const DatabaseObjectArray&) = delete;
@@ -85,7 +85,7 @@ public:
     // Deletes the objects when the list owns them, then empties it.
     virtual void DeleteAll()
     {
-        if (m_owning) {
+        if (IsOwning()) {
             for (T* item : m_items)
                 delete item;
         }
@@ -117,7 +117,7 @@ public:
             return;
         T* item = m_items[index];
         m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(index));
-        if (m_owning)
+        if (IsOwning())
             delete item;
     }
     void Remove(T* item)
@@ -135,13 +135,11 @@ public:
         m_items.erase(it);
         return true;
     }
-    bool IsOwning() const { return m_owning; }
+    // Kept in the array's spare bit.
+    bool IsOwning() const { return m_items.GetFlag(); }
 
 protected:
-    std::vector<T*> m_items;
-
-private:
-    bool m_owning;
+    PointerArray<T> m_items;
 };
 
 #endif

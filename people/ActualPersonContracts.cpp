@@ -22,12 +22,12 @@ template <class Set> void ChangeContract(Contract* contract, Set set)
 
 ShortDate ActualPerson::GetClubContractStarted() const
 {
-    return ContractValue(GetClubContract(), ShortDate::GetNullDate(), [](const Contract& c) { return *c.GetStartDate(); });
+    return ContractValue(GetClubContract(), ShortDate::GetNullDate(), [](const Contract& c) { return c.GetStartDate(); });
 }
 
 ShortDate ActualPerson::GetClubContractExpires() const
 {
-    return ContractValue(GetClubContract(), ShortDate::GetNullDate(), [](const Contract& c) { return *c.GetExpiryDate(); });
+    return ContractValue(GetClubContract(), ShortDate::GetNullDate(), [](const Contract& c) { return c.GetExpiryDate(); });
 }
 
 void ActualPerson::SetClubContractStarted(const ShortDate& date)
@@ -154,12 +154,12 @@ void ActualPerson::SetSquadNumber(int number)
 
 ShortDate ActualPerson::GetNationContractStarted() const
 {
-    return ContractValue(GetNationContract(), ShortDate::GetNullDate(), [](const Contract& c) { return *c.GetStartDate(); });
+    return ContractValue(GetNationContract(), ShortDate::GetNullDate(), [](const Contract& c) { return c.GetStartDate(); });
 }
 
 ShortDate ActualPerson::GetNationContractExpires() const
 {
-    return ContractValue(GetNationContract(), ShortDate::GetNullDate(), [](const Contract& c) { return *c.GetExpiryDate(); });
+    return ContractValue(GetNationContract(), ShortDate::GetNullDate(), [](const Contract& c) { return c.GetExpiryDate(); });
 }
 
 int32_t ActualPerson::GetNationWage() const

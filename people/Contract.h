@@ -1,6 +1,7 @@
 #ifndef VEX_PEOPLE_CONTRACT_H
 #define VEX_PEOPLE_CONTRACT_H
 
+#include "core/PackedDate.h"
 #include "core/PoolAllocator.h"
 #include "core/RecordRef.h"
 #include "core/ShortDate.h"
@@ -63,8 +64,10 @@ public:
     bool IsClubContract() const { return m_employerKind == kClubEmployer; }
     bool IsNationContract() const { return m_employerKind == kNationEmployer; }
 
-    const ShortDate* GetStartDate() const { return &m_startDate; }
-    const ShortDate* GetExpiryDate() const { return &m_expiryDate; }
+    // The dates are kept packed (a quarter of a million contracts), so they
+    // are handed out by value.
+    ShortDate GetStartDate() const { return m_startDate; }
+    ShortDate GetExpiryDate() const { return m_expiryDate; }
     void SetStartDate(const ShortDate& date) { m_startDate = date; }
     void SetExpiryDate(const ShortDate& date) { m_expiryDate = date; }
 
@@ -108,17 +111,18 @@ private:
     bool ReadEmployment(BufferedDataInputStream& stream);
     ClauseArray& Clauses();
 
-    uint8_t m_contractType = kNewContractType;
-    int32_t m_appearanceBonus = 0;
-    int32_t m_goalBonus = 0;
-    uint8_t m_flags = 0;
+    // Ordered by size so that the contract has no padding.
     ClauseArray* m_clauses = nullptr;
     RecordRef<Person> m_person;
-    int8_t m_employerKind = kNoEmployer;
     RecordRef<DatabaseRecord> m_employer;
+    int32_t m_appearanceBonus = 0;
+    int32_t m_goalBonus = 0;
     int32_t m_wage = 0;
-    ShortDate m_expiryDate;
-    ShortDate m_startDate;
+    PackedDate m_expiryDate;
+    PackedDate m_startDate;
+    uint8_t m_contractType = kNewContractType;
+    uint8_t m_flags = 0;
+    int8_t m_employerKind = kNoEmployer;
     int8_t m_squadNumber = -1;
 };
 

@@ -41,8 +41,8 @@ TEST(Contract, RowsByEmployerKindAndVersion)
             EXPECT_EQ(0x81, contract.GetFlags());
             EXPECT_TRUE(contract.IsFullTime());
             EXPECT_EQ(nullptr, contract.GetClauses());
-            EXPECT_EQ(ShortDate(181, 2007), *contract.GetStartDate());
-            EXPECT_EQ(ShortDate(100, 2009), *contract.GetExpiryDate());
+            EXPECT_EQ(ShortDate(181, 2007), contract.GetStartDate());
+            EXPECT_EQ(ShortDate(100, 2009), contract.GetExpiryDate());
             // Always written in the current form, references as they were read.
             EXPECT_EQ(ContractBody(f, 1143), Written(contract)) << int(kind) << " " << version;
         }
@@ -159,7 +159,7 @@ TEST(Contract, InitAndEmployer)
     EXPECT_EQ(1, contract.GetFlags());
     EXPECT_EQ(-1, contract.GetSquadNumber());
     EXPECT_EQ(-1, contract.GetEmployerKind());
-    EXPECT_TRUE(contract.GetStartDate()->IsNull());
+    EXPECT_TRUE(contract.GetStartDate().IsNull());
     contract.SetEmployer(nation);
     EXPECT_TRUE(contract.IsNationContract());
     EXPECT_EQ(nation, contract.GetNation());
