@@ -71,6 +71,8 @@ public:
 
     T* FindByID(int32_t uniqueId) const
     {
+        if (m_byIdPending)
+            EnterAllById();
         return m_byId.Find(uniqueId);
     }
 
@@ -105,6 +107,7 @@ public:
             delete record;
         std::vector<T*>().swap(m_records);
         m_byId.Clear();
+        m_byIdPending = false;
         m_sharedIds = 0;
     }
 
@@ -125,6 +128,10 @@ public:
     // order. Then renumbers them when asked.
     void Sort(Comparison compare, bool renumber, DatabaseProgress* progress)
     {
+        // Which of several records sharing an ID is found stays the one
+        // entered last, not the one that sorts last.
+        if (m_byIdPending)
+            EnterAllById();
         // A merge sort stays inside the array even if a comparison does not
         // give a strict order.
         std::stable_sort(m_records.begin(), m_records.end(),
@@ -185,14 +192,18 @@ private:
     // this much is reserved up front and the rest grows as records arrive.
     static constexpr int32_t kMaxReserve = 1 << 16;
 
-    // Files the records from position first on under their unique IDs, in
-    // table order, with the map sized once for all of them: growing it
-    // record by record while reading would rehash it again and again.
-    void EnterAllById(size_t first)
+    // Files every record under its unique ID, in table order, with the map
+    // sized once for all of them. Loaded records wait for this until the
+    // first search by ID: many tables are never searched that way, and a
+    // map built record by record while reading would grow again and again.
+    void EnterAllById() const
     {
-        m_byId.Reserve(m_byId.Size() + (m_records.size() - first));
-        for (size_t i = first; i < m_records.size(); ++i)
-            EnterById(m_records[i]);
+        m_byId.Clear();
+        m_sharedIds = 0;
+        m_byId.Reserve(m_records.size());
+        for (T* record : m_records)
+            EnterById(record);
+        m_byIdPending = false;
     }
 
     // Append count records in arrival order.
@@ -206,15 +217,19 @@ private:
     // Files the record under its unique ID; a later record with the same ID
     // takes the entry over, which is counted so that a removal knows whether
     // it must look for another holder of the ID.
-    void EnterById(T* record)
+    void EnterById(T* record) const
     {
         if (m_byId.Insert(record->GetUniqueID(), record) != nullptr)
             ++m_sharedIds;
     }
 
     std::vector<T*> m_records;
-    UniqueIdMap<T> m_byId;
-    size_t m_sharedIds = 0; // IDs entered while another record held them
+    // Until m_byIdPending clears, the map lacks records; while it is set the
+    // records' table order is their order of entry, so that a record entered
+    // later still takes a shared ID over from an earlier one.
+    mutable UniqueIdMap<T> m_byId;
+    mutable bool m_byIdPending = false;
+    mutable size_t m_sharedIds = 0; // IDs entered while another record held them
 };
 
 template <class T>
@@ -227,12 +242,18 @@ bool DatabaseTable<T>::LoadRecords(BufferedDataInputStream& stream, int32_t coun
         progress->BeginPart(count);
     const size_t reserve = static_cast<size_t>(std::min(count, kMaxReserve));
     m_records.reserve(m_records.size() + reserve);
-    // The map is filled once the records are read, sized by what the input
-    // actually held; a load that fails halfway still finds what it read.
+    // The map is filled later, sized by what the input actually held; a
+    // load that fails halfway still finds what it read.
     const size_t first = m_records.size();
     const bool read = indexed ? ReadIndexed(stream, count, progress) : ReadPlain(stream, count, progress);
-    EnterAllById(first);
-    return read && (!indexed || PlaceByIndex(first, count));
+    m_byIdPending = m_byIdPending || m_records.size() > first;
+    if (!read || !indexed)
+        return read;
+    // Placing reorders the records: the ones that arrived later must still
+    // hold the IDs they share.
+    if (m_byIdPending)
+        EnterAllById();
+    return PlaceByIndex(first, count);
 }
 
 template <class T> T* DatabaseTable<T>::ReadRecord(BufferedDataInputStream& stream) const
@@ -330,7 +351,8 @@ template <class T> void DatabaseTable<T>::AddRecord(T* record)
     if (record == nullptr || record->m_inTable)
         return;
     m_records.push_back(record);
-    EnterById(record);
+    if (!m_byIdPending)
+        EnterById(record);
     record->m_inTable = true;
 }
 
@@ -345,7 +367,7 @@ template <class T> void DatabaseTable<T>::RemoveRecord(T* record)
         return;
     m_records.erase(std::next(found).base());
     const int32_t id = record->GetUniqueID();
-    if (m_byId.Find(id) == record) {
+    if (!m_byIdPending && m_byId.Find(id) == record) {
         m_byId.Erase(id);
         // Another record with the same ID stays findable: the last one held.
         for (auto other = m_records.rbegin(); m_sharedIds > 0 && other != m_records.rend(); ++other) {

@@ -22,7 +22,7 @@ namespace {
 class BlockArena
 {
 public:
-    static constexpr size_t kSmallestBlock = 64 * 1024;
+    static constexpr size_t kSmallestBlock = 4 * 1024;
 
     static BlockArena& Instance()
     {

@@ -302,6 +302,46 @@ TEST(DatabaseTable, LoadedRecordsAreFoundByIdInArrivalOrder)
     EXPECT_EQ(table.FindByID(1001), nullptr);
 }
 
+// Loaded records are entered by ID only when first searched for; whatever
+// happens to the table before that, the record entered last holds a shared ID.
+TEST(DatabaseTable, SharedIdsOfLoadedRecordsSurviveChangesBeforeTheFirstSearch)
+{
+    ByteBuilder bytes;
+    bytes.I32(3);
+    PlainRecord(bytes, 0, 1, 0, 5);
+    PlainRecord(bytes, 0, 2, 1, 5);
+    PlainRecord(bytes, 0, 3, 2, 6);
+    const auto byValueDescending = [](const TestRecord* a, const TestRecord* b) {
+        return a->m_value > b->m_value ? -1 : (a->m_value < b->m_value ? 1 : 0);
+    };
+    {
+        TestRecordTable table;
+        ASSERT_TRUE(LoadPlain(table, bytes.Get()));
+        TestRecord* later = table.GetAt(1);
+        table.Sort(byValueDescending, true, nullptr);
+        ASSERT_EQ(table.GetAt(0)->m_value, 3);
+        EXPECT_EQ(table.FindByID(5), later);
+    }
+    {
+        TestRecordTable table;
+        ASSERT_TRUE(LoadPlain(table, bytes.Get()));
+        TestRecord* added = Added(table, 5);
+        table.RemoveRecord(table.GetAt(2));
+        EXPECT_EQ(table.FindByID(5), added);
+        EXPECT_EQ(table.FindByID(6), nullptr);
+        table.RemoveRecord(added);
+        EXPECT_EQ(table.FindByID(5), table.GetAt(1));
+    }
+    {
+        // Loaded twice: the second load's records come after the first's.
+        TestRecordTable table;
+        ASSERT_TRUE(LoadPlain(table, bytes.Get()));
+        ASSERT_TRUE(LoadPlain(table, bytes.Get()));
+        EXPECT_EQ(table.FindByID(5), table.GetAt(4));
+        EXPECT_EQ(table.FindByID(6), table.GetAt(5));
+    }
+}
+
 TEST(DatabaseTable, AddRecord)
 {
     TestRecordTable table;
