@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+class CompactString;
+
 // String services shared by the records, the search and the windows. None
 // of them depends on the process locale except FormatShortDate, whose whole
 // point is the user's locale.
@@ -29,6 +31,11 @@ void LowerCaseFoldAccents(const wxString& text, wxString& out);
 // folded text contains it. search is used as given (already folded by the
 // caller); case counts.
 bool StringContainsFolded(const wxString& text, const wxString& search, bool exact);
+
+// Whether text, lower-cased and folded as LowerCaseFoldAccents does it,
+// contains search (already in that form), without building a wxString: the
+// name searches that walk every record use it.
+bool CompactStringContainsFolded(const CompactString& text, const wxString& search);
 
 // The first four characters, each cut to 8 bits, first character highest;
 // a shorter text is padded with spaces, an empty one gives 0.

@@ -125,8 +125,7 @@ bool Award::LinkUp(Database& database)
 bool Award::MatchesName(const wxString& text) const
 {
     const AwardLang* entry = GetCurrentLanguageEntry();
-    return entry != nullptr &&
-           (NameContainsSearch(entry->GetName(), text) || NameContainsSearch(entry->GetShortName(), text));
+    return entry != nullptr && entry->MatchesName(text);
 }
 
 bool Award::GetProperty(uint32_t id, PropertyValue& value) const
@@ -158,13 +157,13 @@ bool Award::GetSections(DBSectionArray& sections) const
     return true;
 }
 
-const wxString& Award::GetCurrentName() const
+wxString Award::GetCurrentName() const
 {
     const AwardLang* entry = GetCurrentLanguageEntry();
     return entry != nullptr ? entry->GetName() : EmptyName();
 }
 
-const wxString& Award::GetCurrentShortName() const
+wxString Award::GetCurrentShortName() const
 {
     const AwardLang* entry = GetCurrentLanguageEntry();
     return entry != nullptr ? entry->GetShortName() : EmptyName();

@@ -61,8 +61,8 @@ public:
 
     // The names of the current language's entry; a shared empty string
     // without one.
-    const wxString& GetCurrentName() const;
-    const wxString& GetCurrentShortName() const;
+    wxString GetCurrentName() const;
+    wxString GetCurrentShortName() const;
 
     // The setters below store their value and nothing else, except these
     // three, which clear the fields that stop applying.

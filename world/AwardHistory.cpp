@@ -63,7 +63,7 @@ bool AwardHistory::Read(BufferedDataInputStream& stream)
             info = narrow;
         }
     }
-    for (wxString& name : m_names) {
+    for (CompactString& name : m_names) {
         if (!stream.ReadString(name))
             return false;
     }
@@ -88,7 +88,7 @@ bool AwardHistory::Write(BufferedDataOutputStream& stream)
         if (!stream.WriteInt16(info))
             return false;
     }
-    for (const wxString& name : m_names) {
+    for (const CompactString& name : m_names) {
         if (!stream.WriteString(name))
             return false;
     }
@@ -119,7 +119,7 @@ bool AwardHistory::GetProperty(uint32_t id, PropertyValue& value) const
         if (Person* person = m_placed[place].Get())
             value.SetRecord(person);
         else
-            value.SetString(m_names[place]);
+            value.SetString(m_names[place].ToWxString());
         return true;
     }
     if (id == vex::FourCC("year")) {
@@ -134,15 +134,17 @@ void AwardHistory::SetPlaced(int place, Person* person)
     if (!ValidPlace(place))
         return;
     m_placed[place] = person;
-    m_names[place].clear();
-    if (person != nullptr)
-        person->GetFullDisplayName(m_names[place]);
+    m_names[place].Clear();
+    if (person != nullptr) {
+        wxString name;
+        person->GetFullDisplayName(name);
+        m_names[place] = name;
+    }
 }
 
-const wxString& AwardHistory::GetPlacedName(int place) const
+wxString AwardHistory::GetPlacedName(int place) const
 {
-    static const wxString empty;
-    return ValidPlace(place) ? m_names[place] : empty;
+    return ValidPlace(place) ? m_names[place].ToWxString() : wxString();
 }
 
 void AwardHistory::RemovePerson(const Person* person)

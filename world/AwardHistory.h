@@ -1,6 +1,7 @@
 #ifndef VEX_WORLD_AWARDHISTORY_H
 #define VEX_WORLD_AWARDHISTORY_H
 
+#include "core/CompactString.h"
 #include "core/DatabaseRecord.h"
 #include "core/PoolAllocator.h"
 #include "core/RecordRef.h"
@@ -58,7 +59,7 @@ public:
         if (ValidPlace(place))
             m_info[place] = info;
     }
-    const wxString& GetPlacedName(int place) const;
+    wxString GetPlacedName(int place) const;
     void SetPlacedName(int place, const wxString& name)
     {
         if (ValidPlace(place))
@@ -82,7 +83,7 @@ private:
     uint16_t m_year = kDefaultYear;
     RecordRef<Person> m_placed[kPlaceCount];
     int16_t m_info[kPlaceCount] = {};
-    wxString m_names[kPlaceCount];
+    CompactString m_names[kPlaceCount];
     RecordRef<Club> m_clubs[kPlaceCount];
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
+#include "world/LanguageEntries.h"
 
 VEX_IMPLEMENT_POOLED(AwardLang, 1024)
 
@@ -17,4 +18,9 @@ bool AwardLang::Write(BufferedDataOutputStream& stream)
 {
     return stream.WriteString(m_name) && stream.WriteInt8(m_nameByte) && stream.WriteString(m_shortName) &&
            stream.WriteInt8(m_shortNameByte);
+}
+
+bool AwardLang::MatchesName(const wxString& search) const
+{
+    return NameContainsSearch(m_name, search) || NameContainsSearch(m_shortName, search);
 }

@@ -1,6 +1,7 @@
 #ifndef VEX_WORLD_AWARDLANG_H
 #define VEX_WORLD_AWARDLANG_H
 
+#include "core/CompactString.h"
 #include "core/LangDBRecord.h"
 #include "core/PoolAllocator.h"
 
@@ -24,15 +25,18 @@ public:
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
 
-    const wxString& GetName() const { return m_name; }
-    const wxString& GetShortName() const { return m_shortName; }
+    wxString GetName() const { return m_name.ToWxString(); }
+    wxString GetShortName() const { return m_shortName.ToWxString(); }
     void SetName(const wxString& name) { m_name = name; }
     void SetShortName(const wxString& name) { m_shortName = name; }
+    // Whether one of the names, lower-cased and folded, contains the search
+    // text (already in that form).
+    bool MatchesName(const wxString& search) const;
 
 private:
-    wxString m_name;
+    CompactString m_name;
+    CompactString m_shortName;
     int8_t m_nameByte = 0;
-    wxString m_shortName;
     int8_t m_shortNameByte = 0;
 };
 

@@ -64,7 +64,7 @@ bool City::LinkUp(Database& database)
 bool City::MatchesName(const wxString& text) const
 {
     const CityLang* entry = GetCurrentLanguageEntry();
-    return entry != nullptr && NameContainsSearch(entry->GetName(), text);
+    return entry != nullptr && entry->FirstTextMatches(text);
 }
 
 bool City::GetProperty(uint32_t id, PropertyValue& value) const

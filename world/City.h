@@ -1,6 +1,7 @@
 #ifndef VEX_WORLD_CITY_H
 #define VEX_WORLD_CITY_H
 
+#include "core/CompactString.h"
 #include "core/DatabaseRecord.h"
 #include "core/PoolAllocator.h"
 #include "core/RecordRef.h"
@@ -67,7 +68,7 @@ private:
     uint8_t m_attraction = 0;
     RecordRef<Nation> m_nation;
     RecordRef<Weather> m_weather;
-    wxString m_text;
+    CompactString m_text;
     uint8_t m_byteAfterText = 0;
     int16_t m_altitude = 0;
     uint8_t m_inhabitantsRange = 0;

@@ -1,6 +1,7 @@
 #ifndef VEX_WORLD_CITYLANG_H
 #define VEX_WORLD_CITYLANG_H
 
+#include "core/CompactString.h"
 #include "core/PoolAllocator.h"
 #include "world/TextPairLang.h"
 
@@ -12,9 +13,9 @@ class CityLang : public TextPairLang
 public:
     explicit CityLang(Language* language) : TextPairLang(language) {}
 
-    const wxString& GetName() const { return m_firstText; }
+    wxString GetName() const { return m_firstText.ToWxString(); }
     void SetName(const wxString& text) { m_firstText = text; }
-    const wxString& GetCitizenDescription() const { return m_secondText; }
+    wxString GetCitizenDescription() const { return m_secondText.ToWxString(); }
     void SetCitizenDescription(const wxString& text) { m_secondText = text; }
 };
 

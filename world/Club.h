@@ -1,6 +1,7 @@
 #ifndef VEX_WORLD_CLUB_H
 #define VEX_WORLD_CLUB_H
 
+#include "core/CompactString.h"
 #include "core/PoolAllocator.h"
 #include "core/RecordRef.h"
 #include "core/ShortDate.h"
@@ -71,8 +72,8 @@ public:
 
     void AddStaff(Person* person, uint8_t job) override;
     void RemovePerson(Person* person, bool alsoFromTeams) override;
-    const wxString& GetName() const override;
-    const wxString& GetShortName() const override;
+    wxString GetName() const override;
+    wxString GetShortName() const override;
     void RemovePersonReferences(Person* person) override;
     void RemoveClubReferences(Club* club) override;
 
@@ -96,9 +97,9 @@ public:
     ClubLang* GetCurrentLanguageEntry() const;
     static ClubLang* CreateLanguageEntry(Language* language);
     ClubLang* AddLanguage(Language* language);
-    const wxString& GetCurrentSixLetterName() const;
-    const wxString& GetCurrentNickname() const;
-    const wxString& GetCurrentNickname2() const;
+    wxString GetCurrentSixLetterName() const;
+    wxString GetCurrentNickname() const;
+    wxString GetCurrentNickname2() const;
 
     // Plain fields.
     Nation* GetNation() const { return m_nation; }
@@ -250,9 +251,9 @@ private:
 
     RecordRef<Nation> m_nation;
     uint8_t m_extraByte1 = 0;
-    wxString m_extraText1;
+    CompactString m_extraText1;
     uint8_t m_extraByte2 = 0;
-    wxString m_extraText2;
+    CompactString m_extraText2;
     bool m_youthAcademy = false;
     int8_t m_youthSetup = 0;
     uint16_t m_yearFounded = 0;

@@ -2,6 +2,7 @@
 
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
+#include "core/StringUtils.h"
 #include "world/ClubLanguageArray.h"
 
 VEX_IMPLEMENT_POOLED(ClubLang, 1024)
@@ -24,4 +25,13 @@ bool ClubLang::Write(BufferedDataOutputStream& stream)
         && stream.WriteInt8(m_shortNameByte) && stream.WriteString(m_sixLetterName)
         && stream.WriteInt8(m_sixLetterNameByte) && stream.WriteString(m_nickname)
         && stream.WriteInt8(m_nicknameByte) && stream.WriteString(m_nickname2);
+}
+
+bool ClubLang::MatchesName(const wxString& search) const
+{
+    for (const CompactString* name : {&m_name, &m_shortName, &m_sixLetterName, &m_nickname, &m_nickname2}) {
+        if (!name->IsEmpty() && CompactStringContainsFolded(*name, search))
+            return true;
+    }
+    return false;
 }

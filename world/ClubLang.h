@@ -1,6 +1,7 @@
 #ifndef VEX_WORLD_CLUBLANG_H
 #define VEX_WORLD_CLUBLANG_H
 
+#include "core/CompactString.h"
 #include "core/LangDBRecord.h"
 #include "core/PoolAllocator.h"
 
@@ -25,27 +26,30 @@ public:
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
 
-    const wxString& GetName() const { return m_name; }
+    wxString GetName() const { return m_name.ToWxString(); }
     void SetName(const wxString& name) { m_name = name; }
-    const wxString& GetShortName() const { return m_shortName; }
+    wxString GetShortName() const { return m_shortName.ToWxString(); }
     void SetShortName(const wxString& name) { m_shortName = name; }
-    const wxString& GetSixLetterName() const { return m_sixLetterName; }
+    wxString GetSixLetterName() const { return m_sixLetterName.ToWxString(); }
     void SetSixLetterName(const wxString& name) { m_sixLetterName = name; }
-    const wxString& GetNickname() const { return m_nickname; }
+    wxString GetNickname() const { return m_nickname.ToWxString(); }
     void SetNickname(const wxString& name) { m_nickname = name; }
-    const wxString& GetNickname2() const { return m_nickname2; }
+    wxString GetNickname2() const { return m_nickname2.ToWxString(); }
     void SetNickname2(const wxString& name) { m_nickname2 = name; }
+    // Whether a non-empty one of the five names, lower-cased and folded,
+    // contains the search text (already in that form).
+    bool MatchesName(const wxString& search) const;
 
 private:
-    wxString m_name;
+    CompactString m_name;
+    CompactString m_shortName;
+    CompactString m_sixLetterName;
+    CompactString m_nickname;
+    CompactString m_nickname2;
     int8_t m_nameByte = 0;
-    wxString m_shortName;
     int8_t m_shortNameByte = 0;
-    wxString m_sixLetterName;
     int8_t m_sixLetterNameByte = 0;
-    wxString m_nickname;
     int8_t m_nicknameByte = 0;
-    wxString m_nickname2;
 };
 
 #endif

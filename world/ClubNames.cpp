@@ -25,11 +25,6 @@ const wxString& EmptyText()
     return empty;
 }
 
-bool NameContains(const wxString& name, const wxString& text)
-{
-    return !name.empty() && StringContainsFolded(LowerCaseInvariant(name), text, false);
-}
-
 struct SectionInfo
 {
     const char* title;
@@ -85,31 +80,31 @@ ClubLang* Club::AddLanguage(Language* language)
     return entry;
 }
 
-const wxString& Club::GetName() const
+wxString Club::GetName() const
 {
     const ClubLang* entry = GetCurrentLanguageEntry();
     return entry != nullptr ? entry->GetName() : EmptyText();
 }
 
-const wxString& Club::GetShortName() const
+wxString Club::GetShortName() const
 {
     const ClubLang* entry = GetCurrentLanguageEntry();
     return entry != nullptr ? entry->GetShortName() : EmptyText();
 }
 
-const wxString& Club::GetCurrentSixLetterName() const
+wxString Club::GetCurrentSixLetterName() const
 {
     const ClubLang* entry = GetCurrentLanguageEntry();
     return entry != nullptr ? entry->GetSixLetterName() : EmptyText();
 }
 
-const wxString& Club::GetCurrentNickname() const
+wxString Club::GetCurrentNickname() const
 {
     const ClubLang* entry = GetCurrentLanguageEntry();
     return entry != nullptr ? entry->GetNickname() : EmptyText();
 }
 
-const wxString& Club::GetCurrentNickname2() const
+wxString Club::GetCurrentNickname2() const
 {
     const ClubLang* entry = GetCurrentLanguageEntry();
     return entry != nullptr ? entry->GetNickname2() : EmptyText();
@@ -120,12 +115,7 @@ bool Club::MatchesName(const wxString& text) const
     const ClubLang* entry = GetCurrentLanguageEntry();
     if (entry == nullptr)
         return false;
-    for (const wxString* name : { &entry->GetName(), &entry->GetShortName(), &entry->GetSixLetterName(),
-             &entry->GetNickname(), &entry->GetNickname2() }) {
-        if (NameContains(*name, text))
-            return true;
-    }
-    return false;
+    return entry->MatchesName(text);
 }
 
 bool Club::GetProperty(uint32_t id, PropertyValue& value) const

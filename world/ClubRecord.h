@@ -1,6 +1,7 @@
 #ifndef VEX_WORLD_CLUBRECORD_H
 #define VEX_WORLD_CLUBRECORD_H
 
+#include "core/CompactString.h"
 #include "core/DatabaseRecord.h"
 #include "core/PoolAllocator.h"
 #include "core/RecordRef.h"
@@ -70,7 +71,7 @@ public:
     void SetPerson(Person* person);
     // Drops the person and keeps the name (the person was deleted).
     void ClearPerson() { m_person = nullptr; }
-    const wxString& GetPersonName() const { return m_personName; }
+    wxString GetPersonName() const { return m_personName.ToWxString(); }
     void SetPersonName(const wxString& name) { m_personName = name; }
     Team* GetOtherTeam() const { return m_otherTeam; }
     void SetOtherTeam(Team* team) { m_otherTeam = team; }
@@ -112,7 +113,7 @@ private:
     RecordRef<Team> m_team;
     int8_t m_type = 0;
     RecordRef<Person> m_person;
-    wxString m_personName;
+    CompactString m_personName;
     ShortDate m_dateOfBirth;
     RecordRef<Team> m_otherTeam;
     int32_t m_cash = 0;

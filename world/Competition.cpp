@@ -157,9 +157,7 @@ bool Competition::LinkUp(Database& database)
 bool Competition::MatchesName(const wxString& text) const
 {
     const CompetitionLang* entry = GetCurrentLanguageEntry();
-    return entry != nullptr &&
-           (NameContainsSearch(entry->GetName(), text) || NameContainsSearch(entry->GetShortName(), text) ||
-            NameContainsSearch(entry->GetThreeLetterName(), text));
+    return entry != nullptr && entry->MatchesName(text);
 }
 
 bool Competition::GetProperty(uint32_t id, PropertyValue& value) const
@@ -183,19 +181,19 @@ bool Competition::GetSections(DBSectionArray& sections) const
     return true;
 }
 
-const wxString& Competition::GetCurrentName() const
+wxString Competition::GetCurrentName() const
 {
     const CompetitionLang* entry = GetCurrentLanguageEntry();
     return entry != nullptr ? entry->GetName() : EmptyName();
 }
 
-const wxString& Competition::GetCurrentShortName() const
+wxString Competition::GetCurrentShortName() const
 {
     const CompetitionLang* entry = GetCurrentLanguageEntry();
     return entry != nullptr ? entry->GetShortName() : EmptyName();
 }
 
-const wxString& Competition::GetCurrentThreeLetterName() const
+wxString Competition::GetCurrentThreeLetterName() const
 {
     const CompetitionLang* entry = GetCurrentLanguageEntry();
     return entry != nullptr ? entry->GetThreeLetterName() : EmptyName();

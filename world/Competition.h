@@ -48,9 +48,9 @@ public:
 
     // The names of the current language's entry; a shared empty string
     // without one.
-    const wxString& GetCurrentName() const;
-    const wxString& GetCurrentShortName() const;
-    const wxString& GetCurrentThreeLetterName() const;
+    wxString GetCurrentName() const;
+    wxString GetCurrentShortName() const;
+    wxString GetCurrentThreeLetterName() const;
 
     ColourPair& GetColours() { return m_colours; }
     const ColourPair& GetColours() const { return m_colours; }

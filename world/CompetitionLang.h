@@ -1,6 +1,7 @@
 #ifndef VEX_WORLD_COMPETITIONLANG_H
 #define VEX_WORLD_COMPETITIONLANG_H
 
+#include "core/CompactString.h"
 #include "core/LangDBRecord.h"
 #include "core/PoolAllocator.h"
 
@@ -25,19 +26,22 @@ public:
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
 
-    const wxString& GetName() const { return m_name; }
-    const wxString& GetShortName() const { return m_shortName; }
-    const wxString& GetThreeLetterName() const { return m_threeLetterName; }
+    wxString GetName() const { return m_name.ToWxString(); }
+    wxString GetShortName() const { return m_shortName.ToWxString(); }
+    wxString GetThreeLetterName() const { return m_threeLetterName.ToWxString(); }
     void SetName(const wxString& name) { m_name = name; }
     void SetShortName(const wxString& name) { m_shortName = name; }
     void SetThreeLetterName(const wxString& name) { m_threeLetterName = name; }
+    // Whether one of the names, lower-cased and folded, contains the search
+    // text (already in that form).
+    bool MatchesName(const wxString& search) const;
 
 private:
-    wxString m_name;
+    CompactString m_name;
+    CompactString m_shortName;
+    CompactString m_threeLetterName;
     int8_t m_nameByte = 0;
-    wxString m_shortName;
     int8_t m_shortNameByte = 0;
-    wxString m_threeLetterName;
 };
 
 #endif

@@ -56,9 +56,8 @@ bool Continent::GetSections(DBSectionArray& sections) const
     return true;
 }
 
-const wxString& Continent::GetCurrentName() const
+wxString Continent::GetCurrentName() const
 {
-    static const wxString empty;
     const ContinentLang* entry = GetCurrentLanguageEntry();
-    return entry != nullptr ? entry->GetName() : empty;
+    return entry != nullptr ? entry->GetName() : wxString();
 }

@@ -34,7 +34,7 @@ public:
     uint32_t GetImageCode() const override { return vex::FourCC("ctbi"); }
 
     // The current language's name, or a shared empty text without an entry.
-    const wxString& GetCurrentName() const;
+    wxString GetCurrentName() const;
     float GetRegionalStrength() const { return m_regionalStrength; }
     void SetRegionalStrength(float value) { m_regionalStrength = value; }
 

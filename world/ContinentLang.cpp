@@ -28,9 +28,9 @@ bool ContinentLang::Write(BufferedDataOutputStream& stream)
 
 bool ContinentLang::MatchesName(const wxString& search) const
 {
-    const wxString* names[] = {&m_name, &m_threeLetterName, &m_continentalityName, &m_federationName,
-                               &m_shortFederationName};
-    for (const wxString* name : names)
+    const CompactString* names[] = {&m_name, &m_threeLetterName, &m_continentalityName, &m_federationName,
+                                    &m_shortFederationName};
+    for (const CompactString* name : names)
         if (NameContainsSearch(*name, search))
             return true;
     for (size_t i = 0; i < m_otherNames.GetCount(); ++i)

@@ -1,6 +1,7 @@
 #ifndef VEX_WORLD_CONTINENTLANG_H
 #define VEX_WORLD_CONTINENTLANG_H
 
+#include "core/CompactString.h"
 #include "core/LangDBRecord.h"
 #include "core/PoolAllocator.h"
 #include "core/StringArray.h"
@@ -27,29 +28,29 @@ public:
     // lower-cased and folded).
     bool MatchesName(const wxString& search) const;
 
-    const wxString& GetName() const { return m_name; }
+    wxString GetName() const { return m_name.ToWxString(); }
     void SetName(const wxString& text) { m_name = text; }
-    const wxString& GetThreeLetterName() const { return m_threeLetterName; }
+    wxString GetThreeLetterName() const { return m_threeLetterName.ToWxString(); }
     void SetThreeLetterName(const wxString& text) { m_threeLetterName = text; }
-    const wxString& GetContinentalityName() const { return m_continentalityName; }
+    wxString GetContinentalityName() const { return m_continentalityName.ToWxString(); }
     void SetContinentalityName(const wxString& text) { m_continentalityName = text; }
-    const wxString& GetFederationName() const { return m_federationName; }
+    wxString GetFederationName() const { return m_federationName.ToWxString(); }
     void SetFederationName(const wxString& text) { m_federationName = text; }
-    const wxString& GetShortFederationName() const { return m_shortFederationName; }
+    wxString GetShortFederationName() const { return m_shortFederationName.ToWxString(); }
     void SetShortFederationName(const wxString& text) { m_shortFederationName = text; }
     StringArray& GetOtherNames() { return m_otherNames; }
     const StringArray& GetOtherNames() const { return m_otherNames; }
 
 private:
-    wxString m_name;
-    int8_t m_nameByte = 0;
-    wxString m_threeLetterName;
-    wxString m_continentalityName;
-    wxString m_federationName;
-    int8_t m_federationByte = 0;
-    wxString m_shortFederationName;
-    int8_t m_shortFederationByte = 0;
+    CompactString m_name;
+    CompactString m_threeLetterName;
+    CompactString m_continentalityName;
+    CompactString m_federationName;
+    CompactString m_shortFederationName;
     StringArray m_otherNames;
+    int8_t m_nameByte = 0;
+    int8_t m_federationByte = 0;
+    int8_t m_shortFederationByte = 0;
 };
 
 #endif

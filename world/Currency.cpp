@@ -16,7 +16,7 @@ bool Currency::CreateNew()
 
 bool Currency::Read(BufferedDataInputStream& stream)
 {
-    for (wxString& text : m_texts)
+    for (CompactString& text : m_texts)
         if (!stream.ReadString(text))
             return false;
     for (float& value : m_values)
@@ -27,7 +27,7 @@ bool Currency::Read(BufferedDataInputStream& stream)
 
 bool Currency::Write(BufferedDataOutputStream& stream)
 {
-    for (const wxString& text : m_texts)
+    for (const CompactString& text : m_texts)
         if (!stream.WriteString(text))
             return false;
     for (float value : m_values)

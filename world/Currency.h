@@ -1,6 +1,7 @@
 #ifndef VEX_WORLD_CURRENCY_H
 #define VEX_WORLD_CURRENCY_H
 
+#include "core/CompactString.h"
 #include "core/DatabaseRecord.h"
 #include "core/PoolAllocator.h"
 
@@ -27,7 +28,7 @@ public:
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
 
-    const wxString& GetText(size_t index) const { return m_texts[index < kTextCount ? index : 0]; }
+    wxString GetText(size_t index) const { return m_texts[index < kTextCount ? index : 0].ToWxString(); }
     void SetText(size_t index, const wxString& text)
     {
         if (index < kTextCount)
@@ -41,7 +42,7 @@ public:
     }
 
 private:
-    wxString m_texts[kTextCount];
+    CompactString m_texts[kTextCount];
     float m_values[kValueCount] = {};
 };
 

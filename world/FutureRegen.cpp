@@ -9,7 +9,7 @@ FutureRegen::~FutureRegen() = default;
 
 bool FutureRegen::Read(BufferedDataInputStream& stream)
 {
-    for (wxString& text : m_texts) {
+    for (CompactString& text : m_texts) {
         if (!stream.ReadString(text))
             return false;
     }
@@ -19,7 +19,7 @@ bool FutureRegen::Read(BufferedDataInputStream& stream)
 
 bool FutureRegen::Write(BufferedDataOutputStream& stream)
 {
-    for (const wxString& text : m_texts) {
+    for (const CompactString& text : m_texts) {
         if (!stream.WriteString(text))
             return false;
     }

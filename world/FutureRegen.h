@@ -1,6 +1,7 @@
 #ifndef VEX_WORLD_FUTUREREGEN_H
 #define VEX_WORLD_FUTUREREGEN_H
 
+#include "core/CompactString.h"
 #include "core/PoolAllocator.h"
 #include "core/RecordRef.h"
 #include "core/Streamable.h"
@@ -28,10 +29,10 @@ public:
 
     Club* GetClub() const { return m_club.Get(); }
     void SetClub(Club* club) { m_club = club; }
-    const wxString& GetText(int index) const { return m_texts[index < 0 || index > 2 ? 0 : index]; }
+    wxString GetText(int index) const { return m_texts[index < 0 || index > 2 ? 0 : index].ToWxString(); }
 
 private:
-    wxString m_texts[3];
+    CompactString m_texts[3];
     uint16_t m_value16 = 0;
     uint8_t m_byte1 = 0;
     RecordRef<Club> m_club;

@@ -70,8 +70,7 @@ bool Injury::Write(BufferedDataOutputStream& stream)
 bool Injury::MatchesName(const wxString& text) const
 {
     const InjuryLang* entry = GetCurrentLanguageEntry();
-    return entry != nullptr &&
-           (NameContainsSearch(entry->GetName(), text) || NameContainsSearch(entry->GetSentenceName(), text));
+    return entry != nullptr && entry->EitherTextMatches(text);
 }
 
 bool Injury::GetProperty(uint32_t id, PropertyValue& value) const

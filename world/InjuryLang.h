@@ -1,6 +1,7 @@
 #ifndef VEX_WORLD_INJURYLANG_H
 #define VEX_WORLD_INJURYLANG_H
 
+#include "core/CompactString.h"
 #include "core/PoolAllocator.h"
 #include "world/TextPairLang.h"
 
@@ -12,9 +13,9 @@ class InjuryLang : public TextPairLang
 public:
     explicit InjuryLang(Language* language) : TextPairLang(language) {}
 
-    const wxString& GetName() const { return m_firstText; }
+    wxString GetName() const { return m_firstText.ToWxString(); }
     void SetName(const wxString& text) { m_firstText = text; }
-    const wxString& GetSentenceName() const { return m_secondText; }
+    wxString GetSentenceName() const { return m_secondText.ToWxString(); }
     void SetSentenceName(const wxString& text) { m_secondText = text; }
 };
 

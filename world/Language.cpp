@@ -15,7 +15,7 @@ Language::~Language() = default;
 
 bool Language::GetName(wxString& name) const
 {
-    name = m_name;
+    name = m_name.ToWxString();
     return true;
 }
 

@@ -1,6 +1,7 @@
 #ifndef VEX_WORLD_LANGUAGE_H
 #define VEX_WORLD_LANGUAGE_H
 
+#include "core/CompactString.h"
 #include "core/DatabaseRecord.h"
 #include "core/PoolAllocator.h"
 #include "core/RecordRef.h"
@@ -36,7 +37,7 @@ public:
     uint32_t GetDefaultSection() const override { return vex::FourCC("lngd"); }
     uint32_t GetImageCode() const override { return vex::FourCC("lndi"); }
 
-    const wxString& GetNameText() const { return m_name; }
+    wxString GetNameText() const { return m_name.ToWxString(); }
     void SetName(const wxString& name) { m_name = name; }
     int8_t GetInfluence() const { return m_influence; }
     void SetInfluence(int8_t value) { m_influence = value; }
@@ -51,7 +52,7 @@ public:
     void SetFileOffset(int32_t offset) { m_fileOffset = offset; }
 
 private:
-    wxString m_name;
+    CompactString m_name;
     int8_t m_nameByte = 0;
     int32_t m_fileOffset = 0;
     int8_t m_influence = 0;

@@ -12,3 +12,8 @@ bool NameContainsSearch(const wxString& name, const wxString& search)
 {
     return StringContainsFolded(LowerCaseInvariant(name), search, false);
 }
+
+bool NameContainsSearch(const CompactString& name, const wxString& search)
+{
+    return CompactStringContainsFolded(name, search);
+}

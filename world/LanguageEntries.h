@@ -5,6 +5,7 @@
 
 #include <cstddef>
 
+class CompactString;
 class Language;
 
 // The language whose names the editor shows (the Database's selected one),
@@ -14,6 +15,7 @@ Language* GetCurrentLanguage();
 // Whether a name, lower-cased and accent-folded, contains the search text,
 // which the search has already lower-cased and folded.
 bool NameContainsSearch(const wxString& name, const wxString& search);
+bool NameContainsSearch(const CompactString& name, const wxString& search);
 
 // The names of a record kind whose texts live in lang_db.dat: one entry of
 // class Entry per language, kept in an owned list of class List that the

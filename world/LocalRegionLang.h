@@ -1,6 +1,7 @@
 #ifndef VEX_WORLD_LOCALREGIONLANG_H
 #define VEX_WORLD_LOCALREGIONLANG_H
 
+#include "core/CompactString.h"
 #include "core/PoolAllocator.h"
 #include "world/TextPairLang.h"
 
@@ -12,9 +13,9 @@ class LocalRegionLang : public TextPairLang
 public:
     explicit LocalRegionLang(Language* language) : TextPairLang(language) {}
 
-    const wxString& GetFirstName() const { return m_firstText; }
+    wxString GetFirstName() const { return m_firstText.ToWxString(); }
     void SetFirstName(const wxString& text) { m_firstText = text; }
-    const wxString& GetSecondName() const { return m_secondText; }
+    wxString GetSecondName() const { return m_secondText.ToWxString(); }
     void SetSecondName(const wxString& text) { m_secondText = text; }
 };
 

@@ -108,8 +108,7 @@ bool MediaSource::LinkUp(Database& database)
 bool MediaSource::MatchesName(const wxString& text) const
 {
     const MediaSourceLang* entry = GetCurrentLanguageEntry();
-    return entry != nullptr &&
-           (NameContainsSearch(entry->GetShortName(), text) || NameContainsSearch(entry->GetLongName(), text));
+    return entry != nullptr && entry->EitherTextMatches(text);
 }
 
 bool MediaSource::GetProperty(uint32_t id, PropertyValue& value) const

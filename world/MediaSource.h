@@ -1,6 +1,7 @@
 #ifndef VEX_WORLD_MEDIASOURCE_H
 #define VEX_WORLD_MEDIASOURCE_H
 
+#include "core/CompactString.h"
 #include "core/DatabaseRecord.h"
 #include "core/PoolAllocator.h"
 #include "core/RecordRef.h"
@@ -65,19 +66,19 @@ public:
     DatabaseRecord* GetArea() const { return m_area.Get(); }
     // Not checked against the scope: the panel offers the right kind.
     void SetArea(DatabaseRecord* area) { m_area.Set(area); }
-    const wxString& GetUrl() const { return m_url; }
+    wxString GetUrl() const { return m_url.ToWxString(); }
     void SetUrl(const wxString& url) { m_url = url; }
     ClubUniqueArray& GetClubs() { return *m_clubs; }
     const ClubUniqueArray& GetClubs() const { return *m_clubs; }
 
 private:
-    wxString m_firstText;
+    CompactString m_firstText;
     int8_t m_firstByte = 0;
-    wxString m_secondText;
+    CompactString m_secondText;
     int8_t m_secondByte = 0;
     uint8_t m_type = 0;
     ClubUniqueArray* m_clubs;
-    wxString m_url;
+    CompactString m_url;
     uint8_t m_period = 1;
     uint8_t m_scope = kWorldwideScope;
     RecordRef<DatabaseRecord> m_area;

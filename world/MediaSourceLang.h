@@ -1,6 +1,7 @@
 #ifndef VEX_WORLD_MEDIASOURCELANG_H
 #define VEX_WORLD_MEDIASOURCELANG_H
 
+#include "core/CompactString.h"
 #include "core/PoolAllocator.h"
 #include "world/TextPairLang.h"
 
@@ -12,9 +13,9 @@ class MediaSourceLang : public TextPairLang
 public:
     explicit MediaSourceLang(Language* language) : TextPairLang(language) {}
 
-    const wxString& GetShortName() const { return m_firstText; }
+    wxString GetShortName() const { return m_firstText.ToWxString(); }
     void SetShortName(const wxString& text) { m_firstText = text; }
-    const wxString& GetLongName() const { return m_secondText; }
+    wxString GetLongName() const { return m_secondText.ToWxString(); }
     void SetLongName(const wxString& text) { m_secondText = text; }
 };
 

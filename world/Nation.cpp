@@ -337,10 +337,7 @@ bool Nation::LinkUp(Database& database)
 bool Nation::MatchesName(const wxString& text) const
 {
     const NationLang* entry = GetCurrentLanguageEntry();
-    return entry != nullptr &&
-           (NameContainsSearch(entry->GetName(), text) || NameContainsSearch(entry->GetShortName(), text) ||
-            NameContainsSearch(entry->GetThreeLetterName(), text) ||
-            NameContainsSearch(entry->GetNationalityName(), text));
+    return entry != nullptr && entry->MatchesName(text);
 }
 
 bool Nation::GetProperty(uint32_t id, PropertyValue& value) const
@@ -392,25 +389,25 @@ bool Nation::GetSections(DBSectionArray& sections) const
     return true;
 }
 
-const wxString& Nation::GetName() const
+wxString Nation::GetName() const
 {
     const NationLang* entry = GetCurrentLanguageEntry();
     return entry != nullptr ? entry->GetName() : EmptyName();
 }
 
-const wxString& Nation::GetShortName() const
+wxString Nation::GetShortName() const
 {
     const NationLang* entry = GetCurrentLanguageEntry();
     return entry != nullptr ? entry->GetShortName() : EmptyName();
 }
 
-const wxString& Nation::GetCurrentThreeLetterName() const
+wxString Nation::GetCurrentThreeLetterName() const
 {
     const NationLang* entry = GetCurrentLanguageEntry();
     return entry != nullptr ? entry->GetThreeLetterName() : EmptyName();
 }
 
-const wxString& Nation::GetCurrentNationalityName() const
+wxString Nation::GetCurrentNationalityName() const
 {
     const NationLang* entry = GetCurrentLanguageEntry();
     return entry != nullptr ? entry->GetNationalityName() : EmptyName();

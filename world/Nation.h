@@ -63,10 +63,10 @@ public:
 
     // The names of the current language's entry; a shared empty string
     // without one.
-    const wxString& GetName() const override;
-    const wxString& GetShortName() const override;
-    const wxString& GetCurrentThreeLetterName() const;
-    const wxString& GetCurrentNationalityName() const;
+    wxString GetName() const override;
+    wxString GetShortName() const override;
+    wxString GetCurrentThreeLetterName() const;
+    wxString GetCurrentNationalityName() const;
 
     void RemovePersonReferences(Person* person) override;
     void RemoveClubReferences(Club* club) override;

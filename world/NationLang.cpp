@@ -2,6 +2,7 @@
 
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
+#include "world/LanguageEntries.h"
 
 VEX_IMPLEMENT_POOLED(NationLang, 240)
 
@@ -19,4 +20,9 @@ bool NationLang::Write(BufferedDataOutputStream& stream)
     return stream.WriteString(m_name) && stream.WriteInt8(m_nameByte) && stream.WriteString(m_shortName) &&
            stream.WriteInt8(m_shortNameByte) && stream.WriteString(m_threeLetterName) &&
            stream.WriteString(m_nationalityName) && m_extraNames.Write(stream);
+}
+
+bool NationLang::MatchesName(const wxString& search) const
+{
+    return NameContainsSearch(m_name, search) || NameContainsSearch(m_shortName, search) || NameContainsSearch(m_threeLetterName, search) || NameContainsSearch(m_nationalityName, search);
 }

@@ -1,6 +1,7 @@
 #ifndef VEX_WORLD_NATIONLANG_H
 #define VEX_WORLD_NATIONLANG_H
 
+#include "core/CompactString.h"
 #include "core/LangDBRecord.h"
 #include "core/PoolAllocator.h"
 #include "core/StringArray.h"
@@ -27,24 +28,27 @@ public:
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
 
-    const wxString& GetName() const { return m_name; }
-    const wxString& GetShortName() const { return m_shortName; }
-    const wxString& GetThreeLetterName() const { return m_threeLetterName; }
-    const wxString& GetNationalityName() const { return m_nationalityName; }
+    wxString GetName() const { return m_name.ToWxString(); }
+    wxString GetShortName() const { return m_shortName.ToWxString(); }
+    wxString GetThreeLetterName() const { return m_threeLetterName.ToWxString(); }
+    wxString GetNationalityName() const { return m_nationalityName.ToWxString(); }
     void SetName(const wxString& name) { m_name = name; }
     void SetShortName(const wxString& name) { m_shortName = name; }
     void SetThreeLetterName(const wxString& name) { m_threeLetterName = name; }
     void SetNationalityName(const wxString& name) { m_nationalityName = name; }
+    // Whether one of the names, lower-cased and folded, contains the search
+    // text (already in that form).
+    bool MatchesName(const wxString& search) const;
     const StringArray& GetExtraNames() const { return m_extraNames; }
 
 private:
-    wxString m_name;
-    int8_t m_nameByte = 0;
-    wxString m_shortName;
-    int8_t m_shortNameByte = 0;
-    wxString m_threeLetterName;
-    wxString m_nationalityName;
+    CompactString m_name;
+    CompactString m_shortName;
+    CompactString m_threeLetterName;
+    CompactString m_nationalityName;
     StringArray m_extraNames;
+    int8_t m_nameByte = 0;
+    int8_t m_shortNameByte = 0;
 };
 
 #endif

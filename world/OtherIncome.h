@@ -1,6 +1,7 @@
 #ifndef VEX_WORLD_OTHERINCOME_H
 #define VEX_WORLD_OTHERINCOME_H
 
+#include "core/CompactString.h"
 #include "core/PoolAllocator.h"
 #include "core/ShortDate.h"
 #include "core/Streamable.h"
@@ -28,7 +29,7 @@ public:
     const ShortDate& GetStartDate() const { return m_startDate; }
     const ShortDate& GetEndDate() const { return m_endDate; }
     bool GetIncomeFlag() const { return m_flag; }
-    const wxString& GetText() const { return m_text; }
+    wxString GetText() const { return m_text.ToWxString(); }
     int32_t GetAmount() const { return m_amount; }
     int16_t GetValue() const { return m_value; }
 
@@ -37,7 +38,7 @@ private:
     ShortDate m_startDate;
     ShortDate m_endDate;
     bool m_flag = false;
-    wxString m_text;
+    CompactString m_text;
     int32_t m_amount = 0;
     int16_t m_value = 0;
 };

@@ -32,7 +32,7 @@ Region::~Region() = default;
 
 bool Region::GetName(wxString& name) const
 {
-    name = m_builtInName;
+    name = m_builtInName.ToWxString();
     return true;
 }
 

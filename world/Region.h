@@ -1,6 +1,7 @@
 #ifndef VEX_WORLD_REGION_H
 #define VEX_WORLD_REGION_H
 
+#include "core/CompactString.h"
 #include "core/DatabaseRecord.h"
 #include "core/PoolAllocator.h"
 #include "world/LanguageEntries.h"
@@ -33,10 +34,10 @@ public:
     // Names the region by its unique ID (1 "Africa" to 22 "Southern
     // Africa"); any other ID leaves the name as it was.
     void SetBuiltInName();
-    const wxString& GetBuiltInName() const { return m_builtInName; }
+    wxString GetBuiltInName() const { return m_builtInName.ToWxString(); }
 
 private:
-    wxString m_builtInName;
+    CompactString m_builtInName;
 };
 
 #endif

@@ -1,6 +1,7 @@
 #ifndef VEX_WORLD_REGIONLANG_H
 #define VEX_WORLD_REGIONLANG_H
 
+#include "core/CompactString.h"
 #include "core/LangDBRecord.h"
 #include "core/PoolAllocator.h"
 #include "core/StringArray.h"
@@ -20,13 +21,13 @@ public:
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
 
-    const wxString& GetName() const { return m_name; }
+    wxString GetName() const { return m_name.ToWxString(); }
     void SetName(const wxString& name) { m_name = name; }
     StringArray& GetExtraNames() { return m_extraNames; }
     const StringArray& GetExtraNames() const { return m_extraNames; }
 
 private:
-    wxString m_name;
+    CompactString m_name;
     StringArray m_extraNames;
 };
 

@@ -108,7 +108,7 @@ bool Stadium::LinkUp(Database& database)
 bool Stadium::MatchesName(const wxString& text) const
 {
     const StadiumLang* entry = GetCurrentLanguageEntry();
-    return entry != nullptr && NameContainsSearch(entry->GetName(), text);
+    return entry != nullptr && entry->MatchesName(text);
 }
 
 bool Stadium::GetProperty(uint32_t id, PropertyValue& value) const

@@ -2,6 +2,7 @@
 
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
+#include "world/LanguageEntries.h"
 #include "world/StadiumLanguageArray.h"
 
 VEX_IMPLEMENT_POOLED(StadiumLang, 1024)
@@ -17,4 +18,9 @@ bool StadiumLang::Read(BufferedDataInputStream& stream)
 bool StadiumLang::Write(BufferedDataOutputStream& stream)
 {
     return stream.WriteString(m_name) && stream.WriteInt8(m_byte);
+}
+
+bool StadiumLang::MatchesName(const wxString& search) const
+{
+    return NameContainsSearch(m_name, search);
 }

@@ -1,6 +1,7 @@
 #ifndef VEX_WORLD_STADIUMLANG_H
 #define VEX_WORLD_STADIUMLANG_H
 
+#include "core/CompactString.h"
 #include "core/LangDBRecord.h"
 #include "core/PoolAllocator.h"
 
@@ -20,11 +21,14 @@ public:
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
 
-    const wxString& GetName() const { return m_name; }
+    wxString GetName() const { return m_name.ToWxString(); }
     void SetName(const wxString& name) { m_name = name; }
+    // Whether one of the names, lower-cased and folded, contains the search
+    // text (already in that form).
+    bool MatchesName(const wxString& search) const;
 
 private:
-    wxString m_name;
+    CompactString m_name;
     int8_t m_byte = 0;
 };
 

@@ -60,5 +60,9 @@ void StartingPlayerRecordInfo::Entry::SetPerson(Person* target)
 
 void StartingPlayerRecordInfo::Entry::CopyNames()
 {
-    vex::GetPersonNames(person.Get(), firstName, secondName);
+    wxString first;
+    wxString second;
+    vex::GetPersonNames(person.Get(), first, second);
+    firstName = first;
+    secondName = second;
 }

@@ -1,6 +1,7 @@
 #ifndef VEX_WORLD_STARTINGPLAYERRECORDINFO_H
 #define VEX_WORLD_STARTINGPLAYERRECORDINFO_H
 
+#include "core/CompactString.h"
 #include "core/PoolAllocator.h"
 #include "core/RecordRef.h"
 #include "world/TransferInfo.h"
@@ -35,10 +36,10 @@ public:
     // Stores the person and copies its names (empty for no actual person).
     void SetFirstPerson(Person* person) { m_first.SetPerson(person); }
     void SetSecondPerson(Person* person) { m_second.SetPerson(person); }
-    const wxString& GetFirstPersonFirstName() const { return m_first.firstName; }
-    const wxString& GetFirstPersonSecondName() const { return m_first.secondName; }
-    const wxString& GetSecondPersonFirstName() const { return m_second.firstName; }
-    const wxString& GetSecondPersonSecondName() const { return m_second.secondName; }
+    wxString GetFirstPersonFirstName() const { return m_first.firstName.ToWxString(); }
+    wxString GetFirstPersonSecondName() const { return m_first.secondName.ToWxString(); }
+    wxString GetSecondPersonFirstName() const { return m_second.firstName.ToWxString(); }
+    wxString GetSecondPersonSecondName() const { return m_second.secondName.ToWxString(); }
     void SetFirstPersonFirstName(const wxString& name) { m_first.firstName = name; }
     void SetFirstPersonSecondName(const wxString& name) { m_first.secondName = name; }
     void SetSecondPersonFirstName(const wxString& name) { m_second.firstName = name; }
@@ -54,8 +55,8 @@ private:
     struct Entry
     {
         RecordRef<Person> person;
-        wxString firstName;
-        wxString secondName;
+        CompactString firstName;
+        CompactString secondName;
         uint16_t value = 0;
 
         void SetPerson(Person* target);

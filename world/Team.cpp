@@ -231,13 +231,13 @@ void Team::SetOwnerClubNation(Nation* nation)
 wxString Team::GetName() const
 {
     const TeamContainer* container = ResolveContainer();
-    return container != nullptr ? container->GetName() : m_name;
+    return container != nullptr ? container->GetName() : m_name.ToWxString();
 }
 
 wxString Team::GetShortName() const
 {
     const TeamContainer* container = ResolveContainer();
-    return container != nullptr ? container->GetShortName() : m_shortName;
+    return container != nullptr ? container->GetShortName() : m_shortName.ToWxString();
 }
 
 wxString Team::GetDisplayName() const

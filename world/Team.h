@@ -1,6 +1,7 @@
 #ifndef VEX_WORLD_TEAM_H
 #define VEX_WORLD_TEAM_H
 
+#include "core/CompactString.h"
 #include "core/DatabaseRecord.h"
 #include "core/PoolAllocator.h"
 #include "core/RecordRef.h"
@@ -91,8 +92,8 @@ public:
     wxString GetShortName() const;
     wxString GetDisplayName() const;
     wxString GetDisplayShortName() const;
-    const wxString& GetOwnName() const { return m_name; }
-    const wxString& GetOwnShortName() const { return m_shortName; }
+    wxString GetOwnName() const { return m_name.ToWxString(); }
+    wxString GetOwnShortName() const { return m_shortName.ToWxString(); }
     void SetName(const wxString& name) { m_name = name; }
     void SetShortName(const wxString& name) { m_shortName = name; }
     // The owner's name decorated for a team type; empty for the types that
@@ -239,9 +240,9 @@ private:
     int8_t m_teamType = kFirstTeam;
     uint8_t m_ownerKind = kNoOwner;
     RecordRef<TeamContainer> m_owner;
-    wxString m_name;
+    CompactString m_name;
     uint8_t m_byte3 = 0;
-    wxString m_shortName;
+    CompactString m_shortName;
     uint8_t m_byte4 = 0;
     int8_t m_byte5 = 0;
     RecordRef<Person> m_secondPerson;

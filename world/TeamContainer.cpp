@@ -155,14 +155,14 @@ void TeamContainer::RemovePerson(Person* person, bool alsoFromTeams)
     }
 }
 
-const wxString& TeamContainer::GetName() const
+wxString TeamContainer::GetName() const
 {
-    return m_name;
+    return m_name.ToWxString();
 }
 
-const wxString& TeamContainer::GetShortName() const
+wxString TeamContainer::GetShortName() const
 {
-    return m_shortName;
+    return m_shortName.ToWxString();
 }
 
 uint8_t TeamContainer::GetRelationshipCount() const

@@ -1,6 +1,7 @@
 #ifndef VEX_WORLD_TEAMCONTAINER_H
 #define VEX_WORLD_TEAMCONTAINER_H
 
+#include "core/CompactString.h"
 #include "core/DatabaseRecord.h"
 #include "people/RelationshipContainer.h"
 
@@ -70,8 +71,8 @@ public:
     virtual void RemovePerson(Person* person, bool alsoFromTeams);
     // The names as stored with the container; clubs and nations answer
     // their current-language names instead.
-    virtual const wxString& GetName() const;
-    virtual const wxString& GetShortName() const;
+    virtual wxString GetName() const;
+    virtual wxString GetShortName() const;
 
     uint8_t GetRelationshipCount() const override;
     Relationship* GetRelationshipAt(uint8_t index) const override;
@@ -168,8 +169,8 @@ private:
     int8_t m_kind;
     uint8_t m_byte1 = 0;
     uint8_t m_byte2 = 0;
-    wxString m_name;
-    wxString m_shortName;
+    CompactString m_name;
+    CompactString m_shortName;
     ColourArray* m_kits = nullptr;
     TeamArray* m_teams = nullptr;
     RelationshipArray* m_relationships = nullptr;

@@ -1,6 +1,7 @@
 #ifndef VEX_WORLD_TEXTPAIRLANG_H
 #define VEX_WORLD_TEXTPAIRLANG_H
 
+#include "core/CompactString.h"
 #include "core/LangDBRecord.h"
 
 #include <wx/string.h>
@@ -19,10 +20,15 @@ public:
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
 
+    // Whether the first text, or either text, lower-cased and folded,
+    // contains the search text (already in that form).
+    bool FirstTextMatches(const wxString& search) const;
+    bool EitherTextMatches(const wxString& search) const;
+
 protected:
-    wxString m_firstText;
+    CompactString m_firstText;
+    CompactString m_secondText;
     int8_t m_firstByte = 0;
-    wxString m_secondText;
     int8_t m_secondByte = 0;
 };
 

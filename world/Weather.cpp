@@ -13,7 +13,7 @@ Weather::~Weather() = default;
 
 bool Weather::GetName(wxString& name) const
 {
-    name = m_name;
+    name = m_name.ToWxString();
     return true;
 }
 

@@ -1,6 +1,7 @@
 #ifndef VEX_WORLD_WEATHER_H
 #define VEX_WORLD_WEATHER_H
 
+#include "core/CompactString.h"
 #include "core/DatabaseRecord.h"
 #include "core/PoolAllocator.h"
 #include "world/WeatherSeason.h"
@@ -33,7 +34,7 @@ public:
     uint32_t GetDefaultSection() const override { return vex::FourCC("wead"); }
     uint32_t GetImageCode() const override { return vex::FourCC("wedi"); }
 
-    const wxString& GetNameText() const { return m_name; }
+    wxString GetNameText() const { return m_name.ToWxString(); }
     void SetName(const wxString& name) { m_name = name; }
     int8_t GetWind() const { return m_wind; }
     void SetWind(int8_t value) { m_wind = value; }
@@ -49,7 +50,7 @@ public:
 private:
     static size_t Clamp(size_t season) { return season < kSeasonCount ? season : static_cast<size_t>(kWinter); }
 
-    wxString m_name;
+    CompactString m_name;
     int8_t m_wind = 0;
     int8_t m_precipitation = 0;
     int8_t m_temperature = 0;

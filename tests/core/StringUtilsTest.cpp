@@ -1,5 +1,6 @@
 #include "core/StringUtils.h"
 
+#include "core/CompactString.h"
 #include "core/FourCC.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +89,42 @@ TEST(StringUtils, StringContainsFolded)
     EXPECT_TRUE(StringContainsFolded(L"jos\u00E9", L"jos\u00E9", true));
     EXPECT_FALSE(StringContainsFolded(L"Jos\u00E9", L"jose", false)) << "case counts";
     EXPECT_TRUE(StringContainsFolded(L"Stra\u00DFe", L"rass", false));
+}
+
+TEST(StringUtils, CompactStringContainsFoldedAgreesWithTheWxStringForm)
+{
+    struct Case
+    {
+        const wchar_t* name;
+        const wchar_t* search; // as typed; folded here
+        bool found;
+    };
+    const std::vector<Case> cases = {
+        {L"\u00C9COLE Normale", L"ecole", true},
+        {L"Stra\u00DFburg", L"strass", true},
+        {L"\u00C6r\u00F8sk\u00F8bing", L"aerosk", true},
+        {L"K\u00D8BENHAVN", L"K\u00F8benhavn", true},
+        {L"\u0130stanbul", L"istanbul", true},
+        {L"\u0391\u0398\u0397\u039D\u0391", L"\u03B8\u03B7\u03BD", true},
+        {L"Athens", L"athena", false},
+        {L"ab", L"abc", false},
+        {L"", L"", true},
+        {L"x", L"", true},
+        {L"", L"a", false},
+        {L"Long name that needs more room than the stack holds, long name, long name, long name, "
+         L"long name, long name, long name, long name, long name, long name, long name, long name, "
+         L"long name, long name, long name, long name, long name, long name, long name, END",
+            L"name, end", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(wxString(c.name));
+        wxString search;
+        LowerCaseFoldAccents(c.search, search);
+        wxString folded;
+        LowerCaseFoldAccents(c.name, folded);
+        ASSERT_EQ(folded.find(search) != wxString::npos, c.found);
+        EXPECT_EQ(CompactStringContainsFolded(CompactString(wxString(c.name)), search), c.found);
+    }
 }
 
 TEST(StringUtils, FourCharCodeFromString)
