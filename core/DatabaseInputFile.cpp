@@ -29,7 +29,7 @@ bool DatabaseInputFile::Open(const wxFileName& folder, const wxString& fileName)
         return false;
     }
 
-    m_stream.reset(new wxFileInputStream(fd));
+    m_stream.reset(new FileDescriptorInputStream(fd));
     if (!m_stream->IsOk())
         return false;
     // A small file gets a buffer of its own size rather than the default.

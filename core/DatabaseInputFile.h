@@ -1,16 +1,17 @@
 #ifndef VEX_CORE_DATABASEINPUTFILE_H
 #define VEX_CORE_DATABASEINPUTFILE_H
 
+#include "core/FileDescriptorInputStream.h"
 #include "core/VexDataInputFile.h"
 
 #include <wx/filename.h>
-#include <wx/wfstream.h>
 
 #include <memory>
 
 // One database file of a folder opened for reading: a regular file (never a
 // device or a pipe, which could block the load), whose header is valid and
-// carries the database file tag. The caller tests the data version.
+// carries the database file tag. The caller tests the data version. Reads
+// never log (a compressed body is read on a worker thread).
 class DatabaseInputFile
 {
 public:
@@ -26,7 +27,7 @@ public:
     wxFileOffset GetBodyLength() const { return m_bodyLength; }
 
 private:
-    std::unique_ptr<wxFileInputStream> m_stream;
+    std::unique_ptr<FileDescriptorInputStream> m_stream;
     std::unique_ptr<VexDataInputFile> m_file;
     wxFileOffset m_bodyLength = 0;
 };
