@@ -215,7 +215,7 @@ void ActualPerson::SetCityOfBirth(City* city)
 
 void ActualPerson::SetFullName(const wxString& name)
 {
-    if (name != m_fullName)
+    if (!m_fullName.IsSameAs(name))
         m_fullName = name;
 }
 

@@ -1,6 +1,7 @@
 #ifndef VEX_PEOPLE_ACTUALPERSON_H
 #define VEX_PEOPLE_ACTUALPERSON_H
 
+#include "core/CompactString.h"
 #include "core/PackedDate.h"
 #include "core/PoolAllocator.h"
 #include "core/RecordRef.h"
@@ -132,7 +133,7 @@ public:
     wxString GetFirstName() const;
     wxString GetSecondName() const;
     wxString GetCommonName() const;
-    const wxString& GetFullName() const { return m_fullName; }
+    wxString GetFullName() const { return m_fullName.ToWxString(); }
     void SetFullName(const wxString& name);
     // First name, a blank, second name; the one present; false for neither.
     bool GetFirstAndSecondName(wxString& name) const;
@@ -498,7 +499,7 @@ private:
     PlayingHistory* m_playingHistory = nullptr;
     NonPlayingHistory* m_nonPlayingHistory = nullptr;
     ActualPersonExtras* m_extras = nullptr;
-    wxString m_fullName;
+    CompactString m_fullName;
     PackedDate m_dateOfBirth;
     PackedDate m_clubDateJoined;
     PackedDate m_nationDateJoined;

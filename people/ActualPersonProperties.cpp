@@ -151,7 +151,7 @@ bool ActualPerson::MatchesName(const wxString& text) const
         return true;
     if (GetName(name) && ContainsFolded(name, text))
         return true;
-    return ContainsFolded(m_fullName, text);
+    return ContainsFolded(m_fullName.ToWxString(), text);
 }
 
 int8_t ActualPerson::GetAge() const

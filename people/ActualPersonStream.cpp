@@ -82,7 +82,7 @@ bool ActualPerson::WriteParts(BufferedDataOutputStream& stream)
 bool ActualPerson::ReadIdentity(BufferedDataInputStream& stream)
 {
     const uint16_t version = stream.GetDataVersion();
-    m_fullName.clear();
+    m_fullName.Clear();
     if (!m_firstName.Read(stream) || !m_secondName.Read(stream) || !m_commonName.Read(stream) ||
         !stream.ReadString(m_fullName))
         return false;
