@@ -63,17 +63,17 @@ public:
 
 private:
     uint8_t m_firstByte = 0;
-    float m_latitude = 0.0f;
-    float m_longitude = 0.0f;
     uint8_t m_attraction = 0;
+    uint8_t m_byteAfterText = 0;
     RecordRef<Nation> m_nation;
     RecordRef<Weather> m_weather;
-    CompactString m_text;
-    uint8_t m_byteAfterText = 0;
-    int16_t m_altitude = 0;
-    uint8_t m_inhabitantsRange = 0;
     RecordRef<Language> m_language;
     RecordRef<LocalRegion> m_localRegion;
+    CompactString m_text;
+    float m_latitude = 0.0f;
+    float m_longitude = 0.0f;
+    int16_t m_altitude = 0;
+    uint8_t m_inhabitantsRange = 0;
 };
 
 #endif

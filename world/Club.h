@@ -249,22 +249,26 @@ private:
     // The main team when the person may be staff (a non-player).
     Team* StaffTeamFor(Person* person) const;
 
-    RecordRef<Nation> m_nation;
+    // Small fields first: they fill the padding at the end of the base.
     uint8_t m_extraByte1 = 0;
-    CompactString m_extraText1;
     uint8_t m_extraByte2 = 0;
-    CompactString m_extraText2;
     bool m_youthAcademy = false;
     int8_t m_youthSetup = 0;
-    uint16_t m_yearFounded = 0;
     uint8_t m_professionalStatus = 0;
+    int8_t m_training = 0;
+    int8_t m_morale = 0;
+    int8_t m_hardcoreFans = 0;
+    int8_t m_tacticalFocus = 0;
+    uint16_t m_yearFounded = 0;
+    uint16_t m_flags = 0;
     int32_t m_attendance = 0;
     int32_t m_minimumAttendance = 0;
     int32_t m_maximumAttendance = 0;
-    int8_t m_training = 0;
-    uint16_t m_flags = 0;
+    int32_t m_extraValue = 0;
+    RecordRef<Nation> m_nation;
     RecordRef<Person> m_chairman;
-    int8_t m_morale = 0;
+    CompactString m_extraText1;
+    CompactString m_extraText2;
     PersonArray* m_boardMembers = nullptr;
     PersonArray* m_scouts = nullptr;
     ClubFinance* m_finance;
@@ -272,9 +276,6 @@ private:
     RegionalDivisionArray* m_regionalDivisions = nullptr;
     OtherIncomeArray* m_otherIncomes = nullptr;
     UEFATeamCoefficient* m_coefficients = nullptr;
-    int8_t m_hardcoreFans = 0;
-    int8_t m_tacticalFocus = 0;
-    int32_t m_extraValue = 0;
     ClubLanguageArray* m_names = nullptr;
     ClubLinkArray* m_links = nullptr;
     InstallmentsArray* m_installments = nullptr;

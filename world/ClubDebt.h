@@ -4,6 +4,7 @@
 #include "core/DatabaseRecord.h"
 #include "core/PoolAllocator.h"
 #include "core/RecordRef.h"
+#include "core/PackedDate.h"
 #include "core/ShortDate.h"
 
 #include <cstdint>
@@ -44,18 +45,18 @@ public:
     void SetTransferBudget(int32_t budget) { m_transferBudget = budget; }
     int32_t GetWageBudget() const { return m_wageBudget; }
     void SetWageBudget(int32_t budget) { m_wageBudget = budget; }
-    const ShortDate& GetDate1() const { return m_date1; }
-    const ShortDate& GetDate2() const { return m_date2; }
+    ShortDate GetDate1() const { return m_date1; }
+    ShortDate GetDate2() const { return m_date2; }
 
 private:
+    uint8_t m_source = 1;
     RecordRef<Team> m_team;
     int32_t m_amount = 0;
-    uint16_t m_monthsLeft = 0;
     int32_t m_transferBudget = kNoBudget;
-    uint8_t m_source = 1;
     int32_t m_wageBudget = kNoBudget;
-    ShortDate m_date1;
-    ShortDate m_date2;
+    uint16_t m_monthsLeft = 0;
+    PackedDate m_date1;
+    PackedDate m_date2;
 };
 
 #endif

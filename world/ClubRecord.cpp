@@ -55,8 +55,8 @@ ClubRecord::Field FieldOfTag(uint32_t tag, uint8_t kind)
 } // namespace
 
 ClubRecord::ClubRecord(Team* team, int8_t type)
-    : m_team(team)
-    , m_type(type)
+    : m_type(type)
+    , m_team(team)
 {
     DatabaseRecord::CreateNew();
 }
@@ -260,15 +260,15 @@ void ClubRecord::SetNumber(Field field, int32_t value)
         *slot = value;
 }
 
-const ShortDate& ClubRecord::GetDate(Field field) const
+ShortDate ClubRecord::GetDate(Field field) const
 {
-    const ShortDate* slot = const_cast<ClubRecord*>(this)->DateSlot(field);
-    return slot != nullptr ? *slot : ShortDate::GetNullDate();
+    const PackedDate* slot = const_cast<ClubRecord*>(this)->DateSlot(field);
+    return slot != nullptr ? slot->Get() : ShortDate::GetNullDate();
 }
 
 void ClubRecord::SetDate(Field field, const ShortDate& date)
 {
-    if (ShortDate* slot = DateSlot(field))
+    if (PackedDate* slot = DateSlot(field))
         *slot = date;
 }
 
@@ -292,7 +292,7 @@ int32_t* ClubRecord::NumberSlot(Field field)
     }
 }
 
-ShortDate* ClubRecord::DateSlot(Field field)
+PackedDate* ClubRecord::DateSlot(Field field)
 {
     switch (field) {
     case kDateOfBirth:

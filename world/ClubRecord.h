@@ -5,6 +5,7 @@
 #include "core/DatabaseRecord.h"
 #include "core/PoolAllocator.h"
 #include "core/RecordRef.h"
+#include "core/PackedDate.h"
 #include "core/ShortDate.h"
 
 #include <wx/string.h>
@@ -79,7 +80,7 @@ public:
     // The six numbers and the three dates by field.
     int32_t GetNumber(Field field) const;
     void SetNumber(Field field, int32_t value);
-    const ShortDate& GetDate(Field field) const;
+    ShortDate GetDate(Field field) const;
     void SetDate(Field field, const ShortDate& date);
 
     // No person, no other team, no name, null dates and zero numbers.
@@ -108,22 +109,22 @@ private:
     bool ReadTaggedField(BufferedDataInputStream& stream);
     bool WriteTaggedField(BufferedDataOutputStream& stream, Field field) const;
     int32_t* NumberSlot(Field field);
-    ShortDate* DateSlot(Field field);
+    PackedDate* DateSlot(Field field);
 
-    RecordRef<Team> m_team;
     int8_t m_type = 0;
+    RecordRef<Team> m_team;
     RecordRef<Person> m_person;
-    CompactString m_personName;
-    ShortDate m_dateOfBirth;
     RecordRef<Team> m_otherTeam;
+    CompactString m_personName;
     int32_t m_cash = 0;
     int32_t m_appearances = 0;
     int32_t m_games = 0;
     int32_t m_goals = 0;
     int32_t m_oppositionGoals = 0;
     int32_t m_attendance = 0;
-    ShortDate m_date;
-    ShortDate m_endDate;
+    PackedDate m_dateOfBirth;
+    PackedDate m_date;
+    PackedDate m_endDate;
 };
 
 class ClubRecordArray;

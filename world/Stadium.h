@@ -4,6 +4,7 @@
 #include "core/DatabaseRecord.h"
 #include "core/PoolAllocator.h"
 #include "core/RecordRef.h"
+#include "core/PackedDate.h"
 #include "core/ShortDate.h"
 #include "world/LanguageEntries.h"
 #include "world/StadiumLang.h"
@@ -82,7 +83,7 @@ public:
     void SetCity(City* city) { m_city.Set(city); }
     Stadium* GetNearbyStadium() const { return m_nearbyStadium.Get(); }
     void SetNearbyStadium(Stadium* stadium) { m_nearbyStadium.Set(stadium); }
-    const ShortDate& GetBuildDate() const { return m_buildDate; }
+    ShortDate GetBuildDate() const { return m_buildDate; }
     void SetBuildDate(const ShortDate& date) { m_buildDate = date; }
 
     // Capacity changes. AddChange makes a new one and enters it in the
@@ -107,27 +108,27 @@ private:
     }
     bool ReadBody(BufferedDataInputStream& stream);
 
+    uint8_t m_flags = 0;
+    uint8_t m_decay = 5;
+    uint8_t m_pitchType = 1;
+    RecordRef<Club> m_owner;
+    RecordRef<City> m_city;
+    RecordRef<Stadium> m_nearbyStadium;
+    StadiumChangeArray* m_changes = nullptr;
     uint32_t m_capacity = 0;
     uint32_t m_seatingCapacity = 0;
     uint32_t m_expansionCapacity = 0;
-    uint8_t m_flags = 0;
-    RecordRef<Club> m_owner;
-    uint8_t m_decay = 5;
     uint32_t m_usedCapacity = 0;
     uint16_t m_pitchLength = 0;
     uint16_t m_pitchWidth = 0;
-    uint8_t m_pitchType = 1;
+    int16_t m_values[4] = {};
+    PackedDate m_buildDate;
     uint8_t m_state = 1;
     bool m_extinct = false;
     uint8_t m_usedByNationalTeam = 0;
     uint8_t m_usedByNationalU21Team = 0;
     uint8_t m_extraByte = 0;
-    RecordRef<City> m_city;
-    RecordRef<Stadium> m_nearbyStadium;
-    ShortDate m_buildDate;
     int8_t m_signedByte = 0;
-    int16_t m_values[4] = {};
-    StadiumChangeArray* m_changes = nullptr;
 };
 
 #endif

@@ -175,9 +175,9 @@ private:
     TeamArray* m_teams = nullptr;
     RelationshipArray* m_relationships = nullptr;
     AlternativeStadiumArray* m_alternativeStadiums = nullptr;
+    TeamKitForYearArray* m_kitsForYears = nullptr;
     int8_t m_style[kStyleCount] = {};
     uint8_t m_formations[kFormationCount] = {};
-    TeamKitForYearArray* m_kitsForYears = nullptr;
 };
 
 #endif
