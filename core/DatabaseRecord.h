@@ -21,7 +21,7 @@ class Database;
 // unique ID within its kind, and the editor section it was last shown in.
 // Every body on file ends with the table index and the unique ID, written
 // and read by this class after the record's own fields.
-class DatabaseRecord : public StringClient, public virtual Streamable
+class DatabaseRecord : public StringClient
 {
 public:
     DatabaseRecord() = default;

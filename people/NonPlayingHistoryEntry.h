@@ -31,8 +31,8 @@ public:
     // The history files read and write the lines straight, never through
     // a base class, so a line carries one virtual table (for its
     // properties) and not two.
-    bool Read(BufferedDataInputStream& stream);
-    bool Write(BufferedDataOutputStream& stream);
+    bool Read(BufferedDataInputStream& stream) override;
+    bool Write(BufferedDataOutputStream& stream) override;
     // 'club', 'nphb' (the job's label), and 'nphj', 'nphl' as dates, or the
     // text "-" while a date is not set.
     bool GetProperty(uint32_t id, PropertyValue& value) const override;

@@ -36,8 +36,8 @@ public:
     // The history files read and write the lines straight, never through
     // a base class, so a line carries one virtual table (for its
     // properties) and not two.
-    bool Read(BufferedDataInputStream& stream);
-    bool Write(BufferedDataOutputStream& stream);
+    bool Read(BufferedDataInputStream& stream) override;
+    bool Write(BufferedDataOutputStream& stream) override;
     // 'year', 'club' (the line's team), 'phol', and 'phap', 'phgl', 'phtf'
     // as integers, or the text "-" while not recorded.
     bool GetProperty(uint32_t id, PropertyValue& value) const override;

@@ -15,7 +15,7 @@ class Database;
 // An affiliation between a main club and a linked club, with what it
 // allows. The Database's club-link table owns every link; both clubs list
 // it without owning it.
-class ClubLink : public Streamable, public Propertied
+class ClubLink : public Propertied
 {
     VEX_DECLARE_POOLED(ClubLink)
 public:

@@ -12,7 +12,7 @@ class Competition;
 class Database;
 
 // One regional league a club plays in, with its level.
-class ClubRegionalDivision : public Streamable, public Propertied
+class ClubRegionalDivision : public Propertied
 {
     VEX_DECLARE_POOLED(ClubRegionalDivision)
 public:

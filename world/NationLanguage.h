@@ -13,7 +13,7 @@ class Language;
 
 // One language spoken in a nation, with the share of the people who speak
 // it. A row of the nation's languages list: 'lang' and 'perc'.
-class NationLanguage : public Streamable, public Propertied
+class NationLanguage : public Propertied
 {
     VEX_DECLARE_POOLED(NationLanguage)
 

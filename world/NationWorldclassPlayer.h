@@ -13,7 +13,7 @@ class Person;
 
 // One famous player of a nation, with a height class and a player-type
 // code. A row of the nation's famous players: 'nwcp', 'nwph', 'nwds'.
-class NationWorldclassPlayer : public Streamable, public Propertied
+class NationWorldclassPlayer : public Propertied
 {
     VEX_DECLARE_POOLED(NationWorldclassPlayer)
 

@@ -28,6 +28,8 @@ class Row : public Propertied
 {
 public:
     bool GetProperty(uint32_t, PropertyValue&) const override { return false; }
+    bool Read(BufferedDataInputStream&) override { return false; }
+    bool Write(BufferedDataOutputStream&) override { return false; }
 };
 
 } // namespace
