@@ -61,6 +61,16 @@ void RemoveTree(const std::string& path)
     rmdir(path.c_str());
 }
 
+// Loads folder with every language and both histories, as the figures
+// assume.
+bool LoadEverything(Database& database, const std::string& folder)
+{
+    database.SetLoadAllLanguages(true);
+    database.SetLoadPlayingHistories(true);
+    database.SetLoadNonPlayingHistories(true);
+    return database.Load(wxFileName::DirName(folder), 0, nullptr);
+}
+
 // Builds in a child process, so that the memory the builder used does not
 // count in this process's peak.
 bool BuildInChild(const BuildOptions& options, const std::string& folder)
@@ -92,12 +102,8 @@ double LoadSecondsInChild(const std::string& folder)
     }
     if (child == 0) {
         close(channel[0]);
-        Database& database = *Database::Get();
-        database.SetLoadAllLanguages(true);
-        database.SetLoadPlayingHistories(true);
-        database.SetLoadNonPlayingHistories(true);
         const Clock::time_point start = Clock::now();
-        double seconds = database.Load(wxFileName::DirName(folder), 0, nullptr) ? Seconds(start) : -1;
+        double seconds = LoadEverything(*Database::Get(), folder) ? Seconds(start) : -1;
         const bool sent = write(channel[1], &seconds, sizeof seconds) == static_cast<ssize_t>(sizeof seconds);
         _exit(sent ? 0 : 1);
     }
@@ -144,11 +150,8 @@ int Run(const BuildOptions& options, const std::string& root)
     }
 
     Database& database = *Database::Get();
-    database.SetLoadAllLanguages(true);
-    database.SetLoadPlayingHistories(true);
-    database.SetLoadNonPlayingHistories(true);
     Clock::time_point start = Clock::now();
-    if (!database.Load(wxFileName::DirName(source), 0, nullptr)) {
+    if (!LoadEverything(database, source)) {
         std::fprintf(stderr, "vexbench: could not load the database\n");
         return 1;
     }
@@ -209,11 +212,7 @@ int Run(const BuildOptions& options, const std::string& root)
 // database's memory goes.
 int ReportPools(const std::string& folder)
 {
-    Database& database = *Database::Get();
-    database.SetLoadAllLanguages(true);
-    database.SetLoadPlayingHistories(true);
-    database.SetLoadNonPlayingHistories(true);
-    if (!database.Load(wxFileName::DirName(folder), 0, nullptr)) {
+    if (!LoadEverything(*Database::Get(), folder)) {
         std::fprintf(stderr, "vexbench: could not load %s\n", folder.c_str());
         return 1;
     }
