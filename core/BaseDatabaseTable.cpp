@@ -5,8 +5,11 @@
 #include "core/DBRecordArray.h"
 #include "core/DatabaseProgress.h"
 #include "core/DatabaseRecord.h"
+#include "filters/FilterRule.h"
 
 #include <wx/intl.h>
+
+#include <vector>
 
 bool BaseDatabaseTable::Read(BufferedDataInputStream& stream)
 {
@@ -44,13 +47,28 @@ void BaseDatabaseTable::Search(const Filter& fixedFilter, const Filter& searchFi
         progress->SetMessage(_("Searching"));
         progress->BeginPart(static_cast<int32_t>(count));
     }
+    // The fixed filter's rules come first, so that the search filter is not
+    // asked about a record the fixed one refuses.
+    std::vector<const FilterRule*> rules;
+    fixedFilter.CollectActiveRules(rules);
+    searchFilter.CollectActiveRules(rules);
+    // Found records are gathered where they cannot outgrow their room, then
+    // copied once into results sized to them.
+    std::vector<DatabaseRecord*> found;
+    found.reserve(count);
     for (uint32_t i = 0; i < count; ++i) {
         DatabaseRecord* record = GetRecord(static_cast<int32_t>(i));
         if (record == nullptr || !record->IsSearchable())
             continue;
-        if (fixedFilter.Matches(record) && searchFilter.Matches(record))
-            results.Add(record);
+        bool accepted = true;
+        for (size_t r = 0; r < rules.size() && accepted; ++r)
+            accepted = rules[r]->Matches(record);
+        if (accepted)
+            found.push_back(record);
         if (progress != nullptr)
             progress->StepPart();
     }
+    results.Reserve(found.size());
+    for (DatabaseRecord* record : found)
+        results.Add(record);
 }

@@ -27,6 +27,12 @@ wxString LowerCaseInvariant(const wxString& text);
 // accents folded ("ÉCOLE" gives "ecole").
 void LowerCaseFoldAccents(const wxString& text, wxString& out);
 
+// The most characters one character folds to.
+constexpr size_t kMaxFoldedChars = 2;
+// One character in the form LowerCaseFoldAccents gives: writes one or two
+// characters to out and answers how many.
+size_t LowerCaseFoldChar(uint32_t c, uint32_t* out);
+
 // With exact set, whether text contains search; otherwise whether the
 // folded text contains it. search is used as given (already folded by the
 // caller); case counts.

@@ -5,9 +5,9 @@
 #include "core/DBSectionArray.h"
 #include "core/Database.h"
 #include "core/DatabaseRecordSection.h"
+#include "core/FoldedText.h"
 #include "core/FourCC.h"
 #include "core/PropertyValue.h"
-#include "core/StringUtils.h"
 #include "people/JobCodes.h"
 #include "people/NonPlayer.h"
 #include "people/PersonData.h"
@@ -27,11 +27,6 @@ wxString TextOf(const RecordRef<PersonName>& name)
 {
     const PersonName* record = name.Get();
     return record != nullptr ? record->GetText() : wxString();
-}
-
-bool ContainsFolded(const wxString& candidate, const wxString& search)
-{
-    return StringContainsFolded(LowerCaseInvariant(candidate), search, false);
 }
 
 struct PersonDataCode
@@ -142,16 +137,43 @@ void ActualPerson::SetNation(Nation* nation)
     SetCommonName(common);
 }
 
+// The names are folded into one buffer on the stack, never into a wxString:
+// a search asks every person. Only forms that differ are tested: the display
+// name is the common name when there is one, and a single first or second
+// name when there is no other, both tested before it.
 bool ActualPerson::MatchesName(const wxString& text) const
 {
-    if (m_commonName.Get() != nullptr && ContainsFolded(GetCommonName(), text))
-        return true;
-    wxString name;
-    if (GetFirstAndSecondName(name) && ContainsFolded(name, text))
-        return true;
-    if (GetName(name) && ContainsFolded(name, text))
-        return true;
-    return ContainsFolded(m_fullName.ToWxString(), text);
+    const PersonName* common = m_commonName.Get();
+    const PersonName* first = m_firstName.Get();
+    const PersonName* second = m_secondName.Get();
+    FoldedText folded;
+    if (common != nullptr) {
+        folded.Append(common->GetText());
+        if (folded.Contains(text))
+            return true;
+    }
+    if (first != nullptr || second != nullptr) {
+        folded.Clear();
+        if (first != nullptr)
+            folded.Append(first->GetText());
+        if (first != nullptr && second != nullptr)
+            folded.Append(' ');
+        if (second != nullptr)
+            folded.Append(second->GetText());
+        if (folded.Contains(text))
+            return true;
+    }
+    if (common == nullptr && first != nullptr && second != nullptr) {
+        folded.Clear();
+        folded.Append(second->GetText());
+        folded.AppendAscii(", ");
+        folded.Append(first->GetText());
+        if (folded.Contains(text))
+            return true;
+    }
+    folded.Clear();
+    folded.Append(m_fullName);
+    return folded.Contains(text);
 }
 
 int8_t ActualPerson::GetAge() const
