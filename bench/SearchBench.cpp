@@ -8,7 +8,7 @@
 #include "core/FourCC.h"
 #include "core/StringUtils.h"
 #include "filters/SearchData.h"
-#include "filters/SearchSortKey.h"
+#include "filters/SearchSortKeys.h"
 #include "people/ActualPerson.h"
 #include "people/PersonName.h"
 #include "people/PersonTable.h"
@@ -94,7 +94,6 @@ void MeasureSort(PersonTable& people, SearchFigures& figures)
 {
     SearchData all;
     all.SetTable(&people);
-    all.Search(nullptr);
     DBRecordArray tableOrder;
     for (uint32_t i = 0; i < people.GetCount(); ++i)
         tableOrder.Add(people.GetRecord(static_cast<int32_t>(i)));
@@ -104,12 +103,14 @@ void MeasureSort(PersonTable& people, SearchFigures& figures)
                                             return true;
                                         });
 
-    const uint32_t name = vex::FourCC("name");
-    std::vector<SearchSortKey> fetched(tableOrder.GetCount());
-    for (size_t i = 0; i < fetched.size(); ++i)
-        fetched[i].Fetch(tableOrder.GetAt(i), name);
+    // The same keys fetched beforehand, then only sorted.
+    std::vector<const DatabaseRecord*> records(tableOrder.GetCount());
+    for (size_t i = 0; i < records.size(); ++i)
+        records[i] = tableOrder.GetAt(i);
+    SearchSortKeys fetched;
+    fetched.Fetch(records.data(), records.size(), vex::FourCC("name"));
     std::vector<SearchSortKey> keys;
-    figures.keySortSeconds = MedianSeconds([&] { keys = fetched; },
+    figures.keySortSeconds = MedianSeconds([&] { keys = fetched.GetKeys(); },
                                            [&] {
                                                std::sort(keys.begin(), keys.end(),
                                                          [](const SearchSortKey& a, const SearchSortKey& b) {

@@ -38,6 +38,10 @@ Filter BaseDatabaseTable::GetDefaultFilter() const
     return empty;
 }
 
+namespace {
+constexpr uint32_t kPrefetchDistance = 16;
+}
+
 void BaseDatabaseTable::Search(const Filter& fixedFilter, const Filter& searchFilter,
                                DBRecordArray& results, DatabaseProgress* progress) const
 {
@@ -57,6 +61,15 @@ void BaseDatabaseTable::Search(const Filter& fixedFilter, const Filter& searchFi
     std::vector<DatabaseRecord*> found;
     found.reserve(count);
     for (uint32_t i = 0; i < count; ++i) {
+        if (i + kPrefetchDistance < count) {
+            const char* ahead = reinterpret_cast<const char*>(GetRecord(static_cast<int32_t>(i + kPrefetchDistance)));
+            if (ahead != nullptr) {
+                __builtin_prefetch(ahead);
+                __builtin_prefetch(ahead + 64);
+                __builtin_prefetch(ahead + 128);
+                __builtin_prefetch(ahead + 192);
+            }
+        }
         DatabaseRecord* record = GetRecord(static_cast<int32_t>(i));
         if (record == nullptr || !record->IsSearchable())
             continue;

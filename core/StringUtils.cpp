@@ -137,6 +137,36 @@ void FoldAccents(const wxString& text, wxString& out)
     out.swap(result);
 }
 
+void FoldAccentsInPlace(wxString& text)
+{
+    const FoldTable& folds = Folds();
+    bool expands = false;
+    bool folded = false;
+    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
+        const uint32_t c = static_cast<uint32_t>((*it).GetValue());
+        const char* form = (c >= kFirstFolded && c <= kLastFolded) ? folds[c - kFirstFolded] : nullptr;
+        if (form != nullptr) {
+            folded = true;
+            expands = expands || form[1] != '\0';
+        }
+    }
+    if (!folded)
+        return;
+    if (expands) {
+        wxString longer;
+        FoldAccents(text, longer);
+        text.swap(longer);
+        return;
+    }
+    // Every accented letter folds to one letter: replaced where it stands.
+    for (wxString::iterator it = text.begin(); it != text.end(); ++it) {
+        const uint32_t c = static_cast<uint32_t>((*it).GetValue());
+        const char* form = (c >= kFirstFolded && c <= kLastFolded) ? folds[c - kFirstFolded] : nullptr;
+        if (form != nullptr)
+            *it = wxUniChar(static_cast<uint32_t>(static_cast<unsigned char>(form[0])));
+    }
+}
+
 wxString LowerCaseInvariant(const wxString& text)
 {
     wxString result;

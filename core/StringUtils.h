@@ -19,6 +19,10 @@ class CompactString;
 // longer than the input.
 void FoldAccents(const wxString& text, wxString& out);
 
+// The same in place; a text without an accented letter is left untouched
+// (and costs one look at each character).
+void FoldAccentsInPlace(wxString& text);
+
 // Lower-cases by fixed tables (Latin, Greek, Cyrillic, Armenian), never by
 // the process locale, so a search behaves the same under every LANG.
 wxString LowerCaseInvariant(const wxString& text);

@@ -63,19 +63,24 @@ wxString ActualPerson::GetCommonName() const
     return TextOf(m_commonName);
 }
 
+// Both build the name in the caller's string, so that a caller asking for
+// many names in one string allocates once.
 bool ActualPerson::GetName(wxString& name) const
 {
     const PersonName* common = m_commonName.Get();
     const PersonName* first = m_firstName.Get();
     const PersonName* second = m_secondName.Get();
-    if (common != nullptr)
+    if (common != nullptr) {
         name = common->GetText();
-    else if (first != nullptr && second != nullptr)
-        name = second->GetText() + ", " + first->GetText();
-    else if (first != nullptr || second != nullptr)
+    } else if (first != nullptr && second != nullptr) {
+        name = second->GetText();
+        name += wxS(", ");
+        name += first->GetText();
+    } else if (first != nullptr || second != nullptr) {
         name = first != nullptr ? first->GetText() : second->GetText();
-    else
+    } else {
         return false;
+    }
     return true;
 }
 
@@ -83,12 +88,15 @@ bool ActualPerson::GetFirstAndSecondName(wxString& name) const
 {
     const PersonName* first = m_firstName.Get();
     const PersonName* second = m_secondName.Get();
-    if (first != nullptr && second != nullptr)
-        name = first->GetText() + " " + second->GetText();
-    else if (first != nullptr || second != nullptr)
+    if (first != nullptr && second != nullptr) {
+        name = first->GetText();
+        name += wxS(' ');
+        name += second->GetText();
+    } else if (first != nullptr || second != nullptr) {
         name = first != nullptr ? first->GetText() : second->GetText();
-    else
+    } else {
         return false;
+    }
     return true;
 }
 
@@ -190,6 +198,10 @@ int8_t ActualPerson::GetAge() const
 
 bool ActualPerson::GetProperty(uint32_t id, PropertyValue& value) const
 {
+    // The name is the record base's; a sort by name asks every person, so
+    // it skips the person's own codes.
+    if (id == vex::FourCC("name"))
+        return Person::GetProperty(id, value);
     switch (id) {
     case vex::FourCC("nati"):
         value.SetRecord(GetNation());

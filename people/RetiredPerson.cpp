@@ -16,7 +16,9 @@ RetiredPerson::~RetiredPerson() = default;
 bool RetiredPerson::GetName(wxString& name) const
 {
     if (!m_firstName.empty() && !m_secondName.empty()) {
-        name = m_secondName + ", " + m_firstName;
+        name = m_secondName;
+        name += wxS(", ");
+        name += m_firstName;
         return true;
     }
     if (!m_firstName.empty() || !m_secondName.empty()) {
