@@ -1,6 +1,7 @@
 #ifndef VEX_CORE_BASEDATABASETABLE_H
 #define VEX_CORE_BASEDATABASETABLE_H
 
+#include "core/KeptLanguageBlock.h"
 #include "core/Streamable.h"
 #include "core/TableTraits.h"
 #include "filters/Filter.h"
@@ -56,6 +57,10 @@ public:
     // reads, and only an empty table writes one.
     virtual bool ReadLanguageEntries(BufferedDataInputStream& stream, Language* language);
     virtual bool WriteLanguageEntries(BufferedDataOutputStream& stream, Language* language);
+    // The same section of a block whose language is not in the database,
+    // read into and written from the block's kept entries.
+    virtual bool ReadKeptLanguageEntries(BufferedDataInputStream& stream, KeptLanguageSection& kept);
+    virtual bool WriteKeptLanguageEntries(BufferedDataOutputStream& stream, const KeptLanguageSection& kept);
 
     int32_t GetTableType() const { return m_traits.type; }
     const TableTraits& GetTraits() const { return m_traits; }

@@ -66,7 +66,7 @@ bool Database::Load(const wxFileName& folder, int32_t languageId, DatabaseProgre
 {
     Clear();
     m_sourceFolder = folder;
-    m_progress = progress;
+    const ProgressLease lease(m_progress, progress);
     m_loadedAllLanguages = m_loadAllLanguages;
     m_loadedPlayingHistories = m_loadPlayingHistories;
     m_loadedNonPlayingHistories = m_loadNonPlayingHistories;

@@ -144,7 +144,7 @@ bool Database::Save(const wxFileName& folder, DatabaseProgress* progress)
 {
     m_readOnlyFile = false;
     m_targetFolder = folder;
-    m_progress = progress;
+    const ProgressLease lease(m_progress, progress);
     if (!m_loaded || !IsUsableFolder(folder) || !CheckFilesWritable())
         return false;
 

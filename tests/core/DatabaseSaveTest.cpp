@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <functional>
+#include <memory>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -133,8 +137,8 @@ TEST(DatabaseSave, SavedFolderLoadsAtTheWrittenVersion)
     const std::vector<uint8_t> lang = ReadFileBytes(target / "lang_db.dat");
     ASSERT_GE(lang.size(), 18u);
     EXPECT_EQ(std::vector<uint8_t>(lang.begin(), lang.begin() + 18),
-              ByteBuilder().Append(FileHeader(1143)).U8(1).I32(-1).U32(9).Get())
-        << "an entry whose language is not in the database keeps the offset of its block";
+              ByteBuilder().Append(FileHeader(1143)).U8(1).I32(8).U32(9).Get())
+        << "an entry whose language is not in the database keeps its ID and the offset of its block";
 }
 
 TEST(DatabaseSave, IntoAnotherFolderCopiesWhatItDidNotWrite)
@@ -218,6 +222,56 @@ TEST(DatabaseSave, RefusesWithoutALoadedDatabaseOrFolder)
     ASSERT_TRUE(source.Load(db, false, false));
     EXPECT_FALSE(db.Save(Folder(target / "missing"), nullptr));
     EXPECT_FALSE(db.HasReadOnlyFile());
+}
+
+// Checks at every message that the Database reports to it, and nothing
+// else, while its operation runs.
+class WatchingProgress : public CountingProgress
+{
+public:
+    explicit WatchingProgress(const Database& db) : m_db(db) {}
+    void SetMessage(const wxString& text) override
+    {
+        CountingProgress::SetMessage(text);
+        if (m_db.GetProgress() != this)
+            ++foreignMessages;
+    }
+    int foreignMessages = 0;
+
+private:
+    const Database& m_db;
+};
+
+TEST(DatabaseProgressLease, AnOperationForgetsItsProgressWhenItEnds)
+{
+    SourceFolder source;
+    TempFolder target;
+    Database db;
+    db.SetLoadAllLanguages(true);
+    struct Step
+    {
+        const char* what;
+        std::function<bool(DatabaseProgress*)> run;
+        bool succeeds;
+    };
+    const Step steps[] = {
+        {"load", [&](DatabaseProgress* p) { return db.Load(Folder(source.dir.Path()), 8, p); }, true},
+        {"save", [&](DatabaseProgress* p) { return db.Save(Folder(target.Path()), p); }, true},
+        {"failed save", [&](DatabaseProgress* p) { return db.Save(Folder(target / "missing"), p); }, false},
+        {"failed load", [&](DatabaseProgress* p) { return db.Load(Folder(target / "missing"), 8, p); }, false},
+    };
+    for (const Step& step : steps) {
+        auto progress = std::make_unique<WatchingProgress>(db);
+        EXPECT_EQ(step.run(progress.get()), step.succeeds) << step.what;
+        EXPECT_EQ(progress->foreignMessages, 0) << step.what;
+        EXPECT_EQ(db.GetProgress(), nullptr) << step.what;
+    }
+    // A load that fails after it began reporting forgets its progress too.
+    ASSERT_TRUE(::remove((source.dir / "people_db.dat").c_str()) == 0);
+    auto progress = std::make_unique<WatchingProgress>(db);
+    EXPECT_FALSE(db.Load(Folder(source.dir.Path()), 8, progress.get()));
+    EXPECT_FALSE(progress->messages.empty());
+    EXPECT_EQ(db.GetProgress(), nullptr);
 }
 
 struct ReadOnlyCase
