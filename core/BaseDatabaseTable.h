@@ -48,6 +48,10 @@ public:
     virtual void Clear() = 0;
     // Gives every record its position as table index.
     virtual void SetIndices(DatabaseProgress* progress) = 0;
+    // Before a save, for a table whose traits ask for it: puts the records
+    // in the order the file holds them and numbers them. The base keeps
+    // the order; a table that sorts (names, people) overrides it.
+    virtual void OrderForSave(DatabaseProgress* progress) { SetIndices(progress); }
     // Lets every record turn its stored numbers into records.
     virtual void ResolvePointers(Database& database, DatabaseProgress* progress) = 0;
 

@@ -224,6 +224,78 @@ TEST(DatabaseSave, RefusesWithoutALoadedDatabaseOrFolder)
     EXPECT_FALSE(db.HasReadOnlyFile());
 }
 
+// Remembers, for every step of the full gauge, the text shown at it.
+class SteppingProgress : public CountingProgress
+{
+public:
+    void StepFull() override
+    {
+        CountingProgress::StepFull();
+        stepsAt.push_back(messages.empty() ? wxString() : messages.back());
+    }
+    std::vector<wxString> stepsAt;
+};
+
+TEST(DatabaseSave, ProgressTellsEveryStepInOrder)
+{
+    SourceFolder source;
+    TempFolder target;
+    Database db;
+    ASSERT_TRUE(source.Load(db, true, true));
+    SteppingProgress progress;
+    ASSERT_TRUE(db.Save(Folder(target.Path()), &progress));
+
+    const std::vector<wxString> sorting = {
+        "Sorting Awards", "Sorting Cities", "Sorting Clubs", "Sorting Currencies", "Sorting Injuries",
+        "Sorting Media", "Sorting First Names", "Sorting Second Names", "Sorting Common Names", "Sorting Stadiums",
+        "Sorting Stadium Changes", "Sorting Teams", "Sorting Weather", "Sorting Award Histories",
+        "Sorting Competition Histories", "Sorting Loans", "Sorting Player Injuries", "Sorting Confidence",
+        "Sorting Future Transfers", "Sorting Debts", "Sorting Hall Of Fame", "Sorting Club Histories",
+        "Sorting Bans", "Sorting Average Points", "Sorting International Friendlies", "Sorting Retirements",
+        "Sorting Monthly Installments", "Sorting Club Records", "Sorting Person Languages", "Sorting Person Data",
+        "Sorting Playing Data", "Sorting Non Playing Data", "Updating Nation Names", "Sorting People"};
+    const std::vector<wxString> client = {
+        "Saving Awards", "Saving Cities", "Saving Clubs", "Saving Competitions", "Saving Continents",
+        "Saving Currencies", "Saving Injuries", "Saving Media", "Saving Languages", "Saving Nations",
+        "Saving First Names", "Saving Second Names", "Saving Common Names", "Saving Regions",
+        "Saving Local Regions", "Saving Stadiums", "Saving Stadium Changes", "Saving Stage Names",
+        "Saving Weather", "Saving Player Types"};
+    const std::vector<wxString> server = {
+        "Saving Awards", "Saving Cities", "Saving Clubs", "Saving Competitions", "Saving Continents",
+        "Saving Currencies", "Saving Injuries", "Saving Media", "Saving Languages", "Saving Nations",
+        "Saving First Names", "Saving Second Names", "Saving Common Names", "Saving Regions",
+        "Saving Local Regions", "Saving Stadiums", "Saving Stadium Changes", "Saving Stage Names",
+        "Saving Teams", "Saving Weather", "Saving Player Types", "Saving Award Histories",
+        "Saving Competition Histories", "Saving Loans", "Saving Starting Injuries", "Saving Confidence",
+        "Saving Future Transfers", "Saving Club Debt", "Saving Hall Of Fame", "Saving Club Histories",
+        "Saving Bans", "Saving Average Points", "Saving International Friendlies", "Saving Retirements",
+        "Saving Monthly Installments", "Saving Club Records", "Saving Person Languages",
+        "Saving Common Name Links", "Saving Club Links"};
+    const std::vector<wxString> people = {"Saving People", "Saving Person Data", "Saving Playing Data",
+                                          "Saving Non Playing Data"};
+
+    std::vector<wxString> expected = {"Sorting People", "Saving Playing Histories", "Saving Non Playing Histories"};
+    expected.insert(expected.end(), sorting.begin(), sorting.end());
+    expected.push_back("Saving Languages");
+    for (const auto* part : {&client, &server, &people})
+        expected.insert(expected.end(), part->begin(), part->end());
+    expected.push_back("Copying Missing Files");
+    EXPECT_EQ(progress.messages, expected);
+
+    // One full step for each of these; every table written steps once.
+    std::vector<wxString> steps = {"Sorting People", "Saving Playing Histories", "Saving Non Playing Histories",
+                                   "Sorting Media", "Sorting First Names", "Sorting Second Names",
+                                   "Sorting Common Names", "Sorting Teams", "Sorting Club Records",
+                                   "Sorting Person Languages", "Updating Nation Names", "Sorting People",
+                                   "Saving Languages"};
+    for (const auto* part : {&client, &server, &people})
+        steps.insert(steps.end(), part->begin(), part->end());
+    steps.push_back("Copying Missing Files");
+    EXPECT_EQ(progress.stepsAt, steps);
+    EXPECT_EQ(progress.fullRange, 77);
+    EXPECT_EQ(progress.fullValue, 77);
+}
+
 // Checks at every message that the Database reports to it, and nothing
 // else, while its operation runs.
 class WatchingProgress : public CountingProgress
