@@ -123,7 +123,9 @@ Bytes CompressInOneWrite(const Bytes& plain)
     wxMemoryOutputStream memory;
     {
         CompressedBodyWriter writer(memory);
-        EXPECT_TRUE(writer.Stream().WriteBytes(plain.data(), plain.size()));
+        if (!plain.empty()) {
+            EXPECT_TRUE(writer.Stream().WriteBytes(plain.data(), plain.size()));
+        }
         EXPECT_TRUE(writer.Finish());
     }
     Bytes bytes(memory.GetLength());
