@@ -88,6 +88,7 @@ public:
     bool CreateNew() override;
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
+    void VisitReferences(ReferenceVisitor& visitor) const override;
     bool LinkUp(Database& database) override;
     int GetStreamKind() const override { return m_personType; }
     bool MatchesName(const wxString& text) const override;

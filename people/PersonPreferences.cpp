@@ -2,6 +2,7 @@
 
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
+#include "core/ReferenceVisitor.h"
 #include "people/Relationship.h"
 #include "people/RelationshipArray.h"
 #include "people/TeamBlendArray.h"
@@ -59,6 +60,12 @@ bool PersonPreferences::Write(BufferedDataOutputStream& stream)
 {
     return WriteListOrEmpty(stream, m_relationships) && WriteListOrEmpty(stream, m_teamBlend) &&
            stream.WriteInt8(kEndMarker);
+}
+
+void PersonPreferences::VisitReferences(ReferenceVisitor& visitor) const
+{
+    visitor.Objects(m_relationships);
+    visitor.Objects(m_teamBlend);
 }
 
 bool PersonPreferences::LinkUp(Database& database)

@@ -8,6 +8,7 @@
 
 class Database;
 class DatabaseRecord;
+class ReferenceVisitor;
 class Relationship;
 class RelationshipArray;
 class TeamBlendArray;
@@ -33,6 +34,7 @@ public:
 
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
+    void VisitReferences(ReferenceVisitor& visitor) const;
     bool LinkUp(Database& database);
 
     uint8_t GetRelationshipCount() const;

@@ -17,6 +17,7 @@ class MLSPlayerData;
 class PlayerCareerStats;
 class PlayingData;
 class PropertyValue;
+class ReferenceVisitor;
 
 // The playing side of a person of type 2 or 3: reputations, abilities,
 // height and weight, preferred moves, four optional sub-parts that only a
@@ -52,6 +53,7 @@ public:
 
     bool Read(BufferedDataInputStream& stream);
     bool Write(BufferedDataOutputStream& stream);
+    void VisitReferences(ReferenceVisitor& visitor) const;
     // PlayingData by table index, the club by unique ID, then the sub-parts.
     void LinkUp(Database& database);
 

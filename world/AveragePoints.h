@@ -22,6 +22,7 @@ public:
     bool CreateNew() override;
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
+    void VisitReferences(ReferenceVisitor& visitor) const override;
     // Resolves team and competition and joins the team's list.
     bool LinkUp(Database& database) override;
 

@@ -57,6 +57,8 @@ public:
     bool GetName(wxString& name) const override;
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
+    // The team body's references; a national team's prefix holds none.
+    void VisitReferences(ReferenceVisitor& visitor) const override;
     bool LinkUp(Database& database) override;
     int GetStreamKind() const override { return kStreamKind; }
     int GetRecordType() const override { return 5; }

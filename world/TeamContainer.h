@@ -60,6 +60,8 @@ public:
     bool GetName(wxString& name) const override;
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
+    // The container's part; Club and Nation add their own fields first.
+    void VisitReferences(ReferenceVisitor& visitor) const override;
     bool LinkUp(Database& database) override;
     bool MatchesName(const wxString& text) const override;
     // The thirteen style codes; the rest to the record base.

@@ -10,6 +10,7 @@
 
 class Competition;
 class Database;
+class ReferenceVisitor;
 
 // A kit a club or nation wears in one year. Nothing edits it: it is
 // carried from the file to the next save.
@@ -25,6 +26,7 @@ public:
 
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
+    void VisitReferences(ReferenceVisitor& visitor) const;
     void ResolveLinks(Database& database);
 
     const ColourPair& GetKit() const { return m_kit; }
