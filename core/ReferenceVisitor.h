@@ -22,33 +22,35 @@ public:
     virtual void Written(const char* field, const void* target) = 0;
     // A pointer kept but not written.
     virtual void Held(const char* field, const void* target) = 0;
+    // A list, named once whether it holds anything or exists at all, so
+    // that a list nothing ever fills is seen; filled tells whether it holds
+    // an entry.
+    virtual void List(const char*, bool) {}
 
     template <class T> void Write(const char* field, const RecordRef<T>& reference)
     {
         Written(field, reference.Get());
     }
-    template <class T, class C, bool ById>
-    void Write(const char* field, const DatabaseRecordArray<T, C, ById>& list)
-    {
-        for (size_t i = 0; i < list.GetCount(); ++i)
-            Written(field, list.GetAt(i));
-    }
-    // A list that may not exist yet.
+    // A list of references, which may not exist yet.
     template <class T, class C, bool ById>
     void Write(const char* field, const DatabaseRecordArray<T, C, ById>* list)
     {
-        if (list != nullptr)
-            Write(field, *list);
+        List(field, list != nullptr && !list->IsEmpty());
+        for (size_t i = 0; list != nullptr && i < list->GetCount(); ++i)
+            Written(field, list->GetAt(i));
     }
-    template <class T, class C, bool ById>
-    void Hold(const char* field, const DatabaseRecordArray<T, C, ById>* list)
+    // A list the record keeps without writing it: of records or of the
+    // objects of a link table.
+    template <class Items> void Hold(const char* field, const Items* list)
     {
+        List(field, list != nullptr && list->GetCount() != 0);
         for (size_t i = 0; list != nullptr && i < list->GetCount(); ++i)
             Held(field, list->GetAt(i));
     }
     // The objects of an owned list, each walking its own references.
-    template <class List> void Objects(const List* list)
+    template <class Items> void Objects(const char* field, const Items* list)
     {
+        List(field, list != nullptr && list->GetCount() != 0);
         for (size_t i = 0; list != nullptr && i < list->GetCount(); ++i) {
             if (list->GetAt(i) != nullptr)
                 list->GetAt(i)->VisitReferences(*this);
@@ -56,7 +58,7 @@ public:
     }
     // Objects the record holds whose references another file writes (a
     // person's history lines): their references count as held.
-    template <class List> void HeldObjects(const List* list);
+    template <class Items> void HeldObjects(const char* field, const Items* list);
 };
 
 // Passes every reference on as held.
@@ -66,15 +68,16 @@ public:
     explicit HeldReferenceVisitor(ReferenceVisitor& to) : m_to(to) {}
     void Written(const char* field, const void* target) override { m_to.Held(field, target); }
     void Held(const char* field, const void* target) override { m_to.Held(field, target); }
+    void List(const char* field, bool filled) override { m_to.List(field, filled); }
 
 private:
     ReferenceVisitor& m_to;
 };
 
-template <class List> void ReferenceVisitor::HeldObjects(const List* list)
+template <class Items> void ReferenceVisitor::HeldObjects(const char* field, const Items* list)
 {
     HeldReferenceVisitor held(*this);
-    held.Objects(list);
+    held.Objects(field, list);
 }
 
 #endif

@@ -88,7 +88,7 @@ void ActualPerson::VisitReferences(ReferenceVisitor& visitor) const
     visitor.Write("ActualPerson.contractedTeam", m_contractedTeam);
     visitor.Write("ActualPerson.personData", m_personData);
     visitor.Write("ActualPerson.cityOfBirth", m_cityOfBirth);
-    visitor.Objects(m_contracts);
+    visitor.Objects("ActualPerson.contracts", m_contracts);
     if (m_preferences != nullptr)
         m_preferences->VisitReferences(visitor);
 
@@ -99,14 +99,11 @@ void ActualPerson::VisitReferences(ReferenceVisitor& visitor) const
     visitor.Held("ActualPerson.futureTransfer", GetFutureTransfer());
     visitor.Held("ActualPerson.playingRetirement", GetPlayingRetirement());
     visitor.Held("ActualPerson.nonPlayingRetirement", GetNonPlayingRetirement());
-    if (m_extras != nullptr) {
-        visitor.Hold("ActualPerson.bans", m_extras->bans);
-        visitor.Hold("ActualPerson.startingInjuries", m_extras->startingInjuries);
-    }
-    for (size_t i = 0; m_languages != nullptr && i < m_languages->GetCount(); ++i)
-        visitor.Held("ActualPerson.languages", m_languages->GetAt(i));
-    visitor.HeldObjects(m_playingHistory);
-    visitor.HeldObjects(m_nonPlayingHistory);
+    visitor.Hold("ActualPerson.bans", m_extras != nullptr ? m_extras->bans : nullptr);
+    visitor.Hold("ActualPerson.startingInjuries", m_extras != nullptr ? m_extras->startingInjuries : nullptr);
+    visitor.Hold("ActualPerson.languages", m_languages);
+    visitor.HeldObjects("ActualPerson.playingHistory", m_playingHistory);
+    visitor.HeldObjects("ActualPerson.nonPlayingHistory", m_nonPlayingHistory);
 }
 
 // Rows 1 to 3: the parts of the person type, Player first.

@@ -28,7 +28,7 @@ bool ExtraPlayingData::Write(BufferedDataOutputStream& stream)
 
 void ExtraPlayingData::VisitReferences(ReferenceVisitor& visitor) const
 {
-    visitor.Objects(&m_days);
+    visitor.Objects("ExtraPlayingData.daysInForeignNations", &m_days);
 }
 
 void ExtraPlayingData::LinkUp(Database& database)

@@ -40,6 +40,10 @@ public:
     void SetPerson(Person* person) { m_person = person; }
     Team* GetTeam() const { return m_team.Get(); }
     void SetTeam(Team* team) { m_team = team; }
+    // Nothing edits these; the builder sets them.
+    void SetNation(Nation* nation) { m_nation = nation; }
+    void SetSecondNation(Nation* nation) { m_secondNation = nation; }
+    void SetContinent(Continent* continent) { m_continent = continent; }
     Nation* GetNation() const { return m_nation.Get(); }
     Nation* GetSecondNation() const { return m_secondNation.Get(); }
     Continent* GetContinent() const { return m_continent.Get(); }

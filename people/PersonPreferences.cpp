@@ -64,8 +64,8 @@ bool PersonPreferences::Write(BufferedDataOutputStream& stream)
 
 void PersonPreferences::VisitReferences(ReferenceVisitor& visitor) const
 {
-    visitor.Objects(m_relationships);
-    visitor.Objects(m_teamBlend);
+    visitor.Objects("PersonPreferences.relationships", m_relationships);
+    visitor.Objects("PersonPreferences.teamBlend", m_teamBlend);
 }
 
 bool PersonPreferences::LinkUp(Database& database)
@@ -94,6 +94,15 @@ bool PersonPreferences::AddRelationship(Relationship* relationship)
     if (m_relationships == nullptr)
         m_relationships = new RelationshipArray;
     return m_relationships->Add(relationship);
+}
+
+bool PersonPreferences::AddTeamBlend(Relationship* relationship)
+{
+    if (relationship == nullptr)
+        return false;
+    if (m_teamBlend == nullptr)
+        m_teamBlend = new TeamBlendArray;
+    return m_teamBlend->Add(relationship);
 }
 
 void PersonPreferences::RemoveRelationshipAt(uint8_t index)

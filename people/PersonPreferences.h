@@ -42,6 +42,9 @@ public:
     // Takes ownership; false, leaving it with the caller, for null and when
     // the list is full.
     bool AddRelationship(Relationship* relationship);
+    // The same for the team blend, which nothing edits (the builder fills
+    // it); false, leaving it with the caller, for null and a full list.
+    bool AddTeamBlend(Relationship* relationship);
     void RemoveRelationshipAt(uint8_t index);
     void RemoveRelationship(Relationship* relationship);
 

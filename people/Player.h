@@ -83,6 +83,8 @@ public:
     int16_t GetWeight() const { return m_weight; }
     void SetWeight(int value) { m_weight = static_cast<int16_t>(value); }
     Club* GetClub() const { return m_club.Get(); }
+    // Nothing edits the club; the builder sets it.
+    void SetClub(Club* club) { m_club = club; }
 
     // Move n is bit (n as a byte) modulo 64 of the set.
     bool HasPreferredMove(int move) const;

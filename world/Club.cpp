@@ -232,13 +232,12 @@ void Club::VisitReferences(ReferenceVisitor& visitor) const
     visitor.Write("Club.chairman", m_chairman);
     visitor.Write("Club.boardMembers", m_boardMembers);
     visitor.Write("Club.scouts", m_scouts);
-    visitor.Objects(m_transferInfo);
-    visitor.Objects(m_regionalDivisions);
+    visitor.Objects("Club.transferInfo", m_transferInfo);
+    visitor.Objects("Club.regionalDivisions", m_regionalDivisions);
     TeamContainer::VisitReferences(visitor);
     // The affiliations (the link table's objects) and installments that
     // name the club, attached at link-up.
-    for (size_t i = 0; m_links != nullptr && i < m_links->GetCount(); ++i)
-        visitor.Held("Club.links", m_links->GetAt(i));
+    visitor.Hold("Club.links", m_links);
     visitor.Hold("Club.installments", m_installments);
 }
 

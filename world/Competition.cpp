@@ -150,7 +150,7 @@ void Competition::VisitReferences(ReferenceVisitor& visitor) const
 {
     visitor.Write("Competition.continent", m_continent);
     visitor.Write("Competition.nation", m_nation);
-    visitor.Objects(m_registeredTeams);
+    visitor.Objects("Competition.registeredTeams", m_registeredTeams);
     visitor.Hold("Competition.histories", m_history);
 }
 

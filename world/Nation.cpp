@@ -317,15 +317,15 @@ bool Nation::WriteTail(BufferedDataOutputStream& stream)
 void Nation::VisitReferences(ReferenceVisitor& visitor) const
 {
     visitor.Write("Nation.storedStadium", m_storedStadium);
-    visitor.Objects(m_transferInfo);
-    visitor.Objects(m_futureRegens[0]);
-    visitor.Objects(m_futureRegens[1]);
-    visitor.Objects(m_worldclassPlayers);
+    visitor.Objects("Nation.transferInfo", m_transferInfo);
+    visitor.Objects("Nation.futureRegens", m_futureRegens[0]);
+    visitor.Objects("Nation.secondFutureRegens", m_futureRegens[1]);
+    visitor.Objects("Nation.worldclassPlayers", m_worldclassPlayers);
     visitor.Write("Nation.continent", m_continent);
     visitor.Write("Nation.region", m_region);
     visitor.Write("Nation.capitalCity", m_capitalCity);
-    visitor.Objects(m_languages);
-    visitor.Objects(m_transferPreferences);
+    visitor.Objects("Nation.languages", m_languages);
+    visitor.Objects("Nation.transferPreferences", m_transferPreferences);
     TeamContainer::VisitReferences(visitor);
     visitor.Hold("Nation.friendlies", m_friendlies);
 }

@@ -117,6 +117,8 @@ public:
     void SetNextDivision(Competition* division) { m_nextDivision = division; }
     Competition* GetOtherDivision() const { return m_otherDivision; }
     void SetOtherDivision(Competition* division) { m_otherDivision = division; }
+    // Nothing edits the second person; the builder sets it.
+    void SetSecondPerson(Person* person) { m_secondPerson = person; }
     Competition* GetContinentalCup() const { return m_continentalCup; }
     void SetContinentalCup(Competition* cup) { m_continentalCup = cup; }
     int8_t GetContinentalSeeding() const { return m_continentalSeeding; }

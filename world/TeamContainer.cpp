@@ -112,9 +112,9 @@ bool TeamContainer::Write(BufferedDataOutputStream& stream)
 void TeamContainer::VisitReferences(ReferenceVisitor& visitor) const
 {
     visitor.Write("TeamContainer.teams", m_teams);
-    visitor.Objects(m_relationships);
-    visitor.Objects(m_alternativeStadiums);
-    visitor.Objects(m_kitsForYears);
+    visitor.Objects("TeamContainer.relationships", m_relationships);
+    visitor.Objects("TeamContainer.alternativeStadiums", m_alternativeStadiums);
+    visitor.Objects("TeamContainer.kitsForYears", m_kitsForYears);
 }
 
 bool TeamContainer::LinkUp(Database& database)

@@ -21,6 +21,7 @@ class RelationshipArray;
 class Stadium;
 class Team;
 class TeamArray;
+class TeamKitForYear;
 class TeamKitForYearArray;
 
 // The common base of clubs and nations: a record that fields teams (team 0
@@ -115,6 +116,9 @@ public:
     void SetThirdKit(const ColourPair& pair) { SetColourPair(2, pair); }
     void RemoveColourPairAt(size_t index);
     size_t GetKitForYearCount() const;
+    // Appends an empty per-year kit; nothing edits them, the builder adds
+    // them after the kits they follow.
+    TeamKitForYear* AddKitForYear();
 
     // The target of the first reserve-stadium relationship.
     Stadium* GetReserveStadium() const;

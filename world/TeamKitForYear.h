@@ -30,8 +30,11 @@ public:
     void ResolveLinks(Database& database);
 
     const ColourPair& GetKit() const { return m_kit; }
+    ColourPair& GetKit() { return m_kit; }
     uint16_t GetYear() const { return m_year; }
+    void SetYear(uint16_t year) { m_year = year; }
     Competition* GetCompetition() const { return m_competition; }
+    void SetCompetition(Competition* competition) { m_competition = competition; }
 
 private:
     ColourPair m_kit;

@@ -18,6 +18,12 @@ public:
     explicit NotingVisitor(DatabaseReferences& refs) : m_refs(refs) {}
     void Written(const char* field, const void* target) override { Note(field, target); }
     void Held(const char* field, const void* target) override { Note(field, target); }
+    void List(const char* field, bool filled) override
+    {
+        m_refs.m_seen.insert(field);
+        if (filled)
+            m_refs.m_set.insert(field);
+    }
 
 private:
     void Note(const char* field, const void* target)

@@ -24,8 +24,8 @@ public:
     // The holders of the target, "" when nothing holds it.
     std::string Holders(const void* target) const;
 
-    // Every field the walks named, and those that named a record at least
-    // once.
+    // Every field and list the walks named, and those that named a record
+    // at least once (a list: held an entry).
     const std::set<std::string>& GetFieldsSeen() const { return m_seen; }
     const std::set<std::string>& GetFieldsSet() const { return m_set; }
 
