@@ -35,6 +35,10 @@ public:
     // its last value would otherwise go unnoticed.
     bool EndedCleanly();
 
+    // The inflater, to learn after a failed read whether the compressed data
+    // was damaged.
+    const BodyInflater& Inflater() const { return *m_inflater; }
+
 private:
     std::unique_ptr<BodyInflater> m_inflater;
     std::unique_ptr<BufferedDataInputStream> m_stream;
