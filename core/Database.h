@@ -48,6 +48,7 @@ class Injury;
 class InjuryTable;
 class InternationalFriendlyTable;
 class Language;
+class LanguageIndex;
 class LanguageIndexArray;
 class LanguageTable;
 class LoanTable;
@@ -115,6 +116,9 @@ public:
     // People: the data ends too early."). Empty after a load or save that
     // succeeded.
     const wxString& GetLastError() const { return m_lastError; }
+    // The progress of the load or save under way; null between them, so
+    // nothing reports to a progress object after its operation returned.
+    DatabaseProgress* GetProgress() const { return m_progress; }
 
     // Empties every table and list; keeps the load options and the dates.
     void Clear();
@@ -275,6 +279,8 @@ private:
     bool CheckLanguageIndex();
     bool ReadLanguageBlocks(VexDataInputFile& file, wxFileOffset bodyLength);
     bool ReadLanguageTables(BufferedDataInputStream& stream, Language* language);
+    void KeepLanguageBlock(VexDataInputFile& file, wxFileOffset bodyLength, wxFileOffset firstBlock,
+                           LanguageIndex& entry);
     bool LoadTable(BufferedDataInputStream& stream, BaseDatabaseTable& table, const wxString& message);
 
     // Saving (core/DatabaseSave*.cpp).

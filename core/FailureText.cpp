@@ -49,8 +49,6 @@ wxString ReadFailureReason(const BufferedDataInputStream& stream, const Compress
 
 wxString UnfinishedBodyReason(CompressedBodyReader& body)
 {
-    if (!body.Stream().AtEnd())
-        return _("there is more data after its end");
     if (body.Inflater().IsDamaged())
         return DamageReason(body.Inflater());
     return _("the compressed data ends too early");
