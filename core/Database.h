@@ -104,6 +104,9 @@ public:
     static Database* Get();
     // Get, then marks the Database modified: called before every change.
     static Database* GetForChange();
+    // Deletes the one Database with every table and record; a later Get
+    // creates a new empty one, so nothing is left pointing at freed memory.
+    static void Destroy();
 
     // Reads a database folder; the language is chosen by its unique ID.
     virtual bool Load(const wxFileName& folder, int32_t languageId, DatabaseProgress* progress);
