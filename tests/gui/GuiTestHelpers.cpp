@@ -5,6 +5,7 @@
 #include <wx/filename.h>
 #include <wx/utils.h>
 #include <wx/window.h>
+#include <wx/xrc/xmlres.h>
 
 #include <cstdlib>
 
@@ -53,4 +54,9 @@ CurrentFolderGuard::CurrentFolderGuard(const wxString& folder) : m_previous(wxGe
 CurrentFolderGuard::~CurrentFolderGuard()
 {
     wxSetWorkingDirectory(m_previous);
+}
+
+void UseFreshXmlResource()
+{
+    delete wxXmlResource::Set(new wxXmlResource);
 }

@@ -36,4 +36,9 @@ private:
     wxString m_previous;
 };
 
+// Replaces the global XRC resource object by an empty one (no handlers, no
+// files), so that a test loads resources from a clean state.
+void UseFreshXmlResource();
+
 #endif
+
