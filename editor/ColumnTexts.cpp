@@ -20,7 +20,8 @@ bool ParseUnsignedWidth(const wxString& text, int& width)
 
 } // namespace
 
-PropertyColumnList ColumnsFromTexts(const wxString& headers, const wxString& properties, const wxString& widths)
+PropertyColumnList ColumnsFromTexts(
+    const wxString& headers, const wxString& properties, const wxString& widths)
 {
     wxStringTokenizer headerTokens(headers, wxS("|"));
     wxStringTokenizer propertyTokens(properties, wxS(","));

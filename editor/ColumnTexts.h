@@ -10,6 +10,7 @@
 // They pair up in order while all three have a token left; a width token
 // that is no unsigned whole number is dropped on its own, so the next one
 // pairs with the same header and property.
-PropertyColumnList ColumnsFromTexts(const wxString& headers, const wxString& properties, const wxString& widths);
+PropertyColumnList ColumnsFromTexts(
+    const wxString& headers, const wxString& properties, const wxString& widths);
 
 #endif

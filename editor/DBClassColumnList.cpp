@@ -13,10 +13,21 @@ struct KindName
 };
 
 const KindName kKindNames[] = {
-    {wxS("People"), 3},      {wxS("Club"), 4},       {wxS("Nation"), 6},    {wxS("City"), 9},
-    {wxS("Competition"), 10}, {wxS("Stadium"), 11},  {wxS("MediaSource"), 14}, {wxS("Language"), 15},
-    {wxS("Award"), 16},      {wxS("Team"), 5},       {wxS("Continent"), 8}, {wxS("Weather"), 12},
-    {wxS("Injury"), 13},     {wxS("StageName"), 17}, {wxS("Region"), 18},
+    { wxS("People"), 3 },
+    { wxS("Club"), 4 },
+    { wxS("Nation"), 6 },
+    { wxS("City"), 9 },
+    { wxS("Competition"), 10 },
+    { wxS("Stadium"), 11 },
+    { wxS("MediaSource"), 14 },
+    { wxS("Language"), 15 },
+    { wxS("Award"), 16 },
+    { wxS("Team"), 5 },
+    { wxS("Continent"), 8 },
+    { wxS("Weather"), 12 },
+    { wxS("Injury"), 13 },
+    { wxS("StageName"), 17 },
+    { wxS("Region"), 18 },
 };
 
 } // namespace

@@ -13,7 +13,10 @@ class DBClassColumnList : public PropertyColumnList
 {
 public:
     DBClassColumnList() = default;
-    explicit DBClassColumnList(int32_t recordType) : m_recordType(recordType) {}
+    explicit DBClassColumnList(int32_t recordType)
+        : m_recordType(recordType)
+    {
+    }
     DBClassColumnList(const DBClassColumnList& other) = default;
     DBClassColumnList& operator=(const DBClassColumnList& other) = default;
     ~DBClassColumnList() override = default;

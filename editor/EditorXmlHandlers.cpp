@@ -1,5 +1,8 @@
 #include "editor/EditorXmlHandlers.h"
 
+#include "editor/DBRecordListCtrlXmlHandler.h"
+#include "editor/PropertiedListCtrlXmlHandler.h"
+
 #include <wx/xrc/xmlres.h>
 
 // The handlers are added in this order, each at its place as its control
@@ -14,5 +17,6 @@
 // The test EditorXmlHandlersTest holds the same order.
 void AddEditorXmlHandlers(wxXmlResource& resource)
 {
-    (void)resource;
+    resource.AddHandler(new DBRecordListCtrlXmlHandler);
+    resource.AddHandler(new PropertiedListCtrlXmlHandler);
 }

@@ -21,10 +21,15 @@ bool ParseWidth(const wxString& text, int& width)
 
 } // namespace
 
-PropertyColumn::PropertyColumn() : m_property(vex::kNullCode) {}
+PropertyColumn::PropertyColumn()
+    : m_property(vex::kNullCode)
+{
+}
 
 PropertyColumn::PropertyColumn(uint32_t property, int width, const wxString& header)
-    : m_property(property), m_width(width), m_header(header)
+    : m_property(property)
+    , m_width(width)
+    , m_header(header)
 {
 }
 
@@ -35,8 +40,8 @@ bool PropertyColumn::ReadXml(const wxXmlNode* node)
     wxString property;
     wxString widthText;
     wxString header;
-    if (!node->GetAttribute(wxS("property"), &property) || !node->GetAttribute(wxS("width"), &widthText) ||
-        !node->GetAttribute(wxS("header"), &header))
+    if (!node->GetAttribute(wxS("property"), &property) || !node->GetAttribute(wxS("width"), &widthText)
+        || !node->GetAttribute(wxS("header"), &header))
         return false;
     int width = 0;
     if (!ParseWidth(widthText, width))

@@ -1,8 +1,8 @@
+#include "editor/PropertyColumn.h"
 #include "core/FourCC.h"
 #include "editor/ColumnListCatalogue.h"
 #include "editor/ColumnTexts.h"
 #include "editor/DBClassColumnList.h"
-#include "editor/PropertyColumn.h"
 #include "editor/PropertyColumnList.h"
 #include "gui/GuiTestHelpers.h"
 #include "support/TempFolder.h"
@@ -42,18 +42,19 @@ struct ColumnCase
 };
 
 const ColumnCase kColumnCases[] = {
-    {R"(<column property="nati" width="120" header="Nation"/>)", true, vex::FourCC("nati"), 120, "Nation"},
-    {R"(<column property="ag" width="40" header="Age"/>)", true, vex::FourCC("ag  "), 40, "Age"},
-    {R"(<column property="clubs" width="90" header="Club"/>)", true, vex::FourCC("club"), 90, "Club"},
-    {R"(<column property="name" width="-1" header="Auto"/>)", true, vex::FourCC("name"), -1, "Auto"},
-    {R"(<column property="name" width="80" header="Name" extra="1"/>)", true, vex::FourCC("name"), 80, "Name"},
-    {R"(<column property="" width="10" header=""/>)", true, 0, 10, ""},
-    {R"(<column property="name" width="12px" header="Name"/>)", false, 0, 0, ""},
-    {R"(<column property="name" width="" header="Name"/>)", false, 0, 0, ""},
-    {R"(<column property="name" width="99999999999" header="Name"/>)", false, 0, 0, ""},
-    {R"(<column property="name" width="80"/>)", false, 0, 0, ""},
-    {R"(<column width="80" header="Name"/>)", false, 0, 0, ""},
-    {R"(<Column property="name" width="80" header="Name"/>)", false, 0, 0, ""},
+    { R"(<column property="nati" width="120" header="Nation"/>)", true, vex::FourCC("nati"), 120, "Nation" },
+    { R"(<column property="ag" width="40" header="Age"/>)", true, vex::FourCC("ag  "), 40, "Age" },
+    { R"(<column property="clubs" width="90" header="Club"/>)", true, vex::FourCC("club"), 90, "Club" },
+    { R"(<column property="name" width="-1" header="Auto"/>)", true, vex::FourCC("name"), -1, "Auto" },
+    { R"(<column property="name" width="80" header="Name" extra="1"/>)", true, vex::FourCC("name"), 80,
+        "Name" },
+    { R"(<column property="" width="10" header=""/>)", true, 0, 10, "" },
+    { R"(<column property="name" width="12px" header="Name"/>)", false, 0, 0, "" },
+    { R"(<column property="name" width="" header="Name"/>)", false, 0, 0, "" },
+    { R"(<column property="name" width="99999999999" header="Name"/>)", false, 0, 0, "" },
+    { R"(<column property="name" width="80"/>)", false, 0, 0, "" },
+    { R"(<column width="80" header="Name"/>)", false, 0, 0, "" },
+    { R"(<Column property="name" width="80" header="Name"/>)", false, 0, 0, "" },
 };
 
 TEST(PropertyColumnTest, ReadsAColumnElementOrLeavesTheColumnAlone)
@@ -135,14 +136,14 @@ struct KindCase
 
 TEST(PropertyColumnTest, AListTakesItsRecordTypeFromTheKindNameAsWritten)
 {
-    const KindCase cases[] = {{"People", 3}, {"Club", 4}, {"Team", 5}, {"Nation", 6}, {"Continent", 8},
-        {"City", 9}, {"Competition", 10}, {"Stadium", 11}, {"Weather", 12}, {"Injury", 13},
-        {"MediaSource", 14}, {"Language", 15}, {"Award", 16}, {"StageName", 17}, {"Region", 18}, {"people", 0},
-        {"LocalRegion", 0}, {"", 0}};
+    const KindCase cases[] = { { "People", 3 }, { "Club", 4 }, { "Team", 5 }, { "Nation", 6 },
+        { "Continent", 8 }, { "City", 9 }, { "Competition", 10 }, { "Stadium", 11 }, { "Weather", 12 },
+        { "Injury", 13 }, { "MediaSource", 14 }, { "Language", 15 }, { "Award", 16 }, { "StageName", 17 },
+        { "Region", 18 }, { "people", 0 }, { "LocalRegion", 0 }, { "", 0 } };
     for (const KindCase& c : cases) {
         SCOPED_TRACE(c.type);
-        XmlText xml(std::string(R"(<column_list type=")") + c.type +
-                    R"("><column property="name" width="100" header="Name"/></column_list>)");
+        XmlText xml(std::string(R"(<column_list type=")") + c.type
+            + R"("><column property="name" width="100" header="Name"/></column_list>)");
         DBClassColumnList list;
         EXPECT_EQ(list.ReadXml(xml.Root()), c.recordType != 0);
         EXPECT_EQ(list.GetRecordType(), c.recordType);
@@ -221,7 +222,7 @@ TEST_F(ColumnCatalogueTest, AMissingDamagedOrForeignFileGivesNoLists)
 TEST_F(ColumnCatalogueTest, TheEditorDataFileListsEveryKind)
 {
     ASSERT_TRUE(ColumnListCatalogue::Get().Load(SourceResourcesFolder() + wxS("EditorColumns.xml")));
-    for (int32_t type : {3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}) {
+    for (int32_t type : { 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18 }) {
         SCOPED_TRACE(type);
         const DBClassColumnList* list = FindColumnList(type);
         ASSERT_NE(list, nullptr);
@@ -243,17 +244,21 @@ struct TextsCase
 TEST(ColumnTextsTest, HeadersPropertiesAndWidthsPairInOrder)
 {
     const TextsCase cases[] = {
-        {"Name|Nation", "name,nati", "100,x,80",
-            {{vex::FourCC("name"), 100, wxS("Name")}, {vex::FourCC("nati"), 80, wxS("Nation")}}},
-        {"A|B", "name,nati", "x,100,80", {{vex::FourCC("name"), 100, wxS("A")}, {vex::FourCC("nati"), 80, wxS("B")}}},
-        {"A|B|C", "name,nati", "10,20", {{vex::FourCC("name"), 10, wxS("A")}, {vex::FourCC("nati"), 20, wxS("B")}}},
-        {"A", "name,nati", "10,20", {{vex::FourCC("name"), 10, wxS("A")}}},
-        {"A|B", "ag,clubs", "-5,30,40", {{vex::FourCC("ag  "), 30, wxS("A")}, {vex::FourCC("club"), 40, wxS("B")}}},
-        {"A|B", "name,nati", "99999999999,7", {{vex::FourCC("name"), 7, wxS("A")}}},
-        {"A||C", "name,nati,club", "1,2,3",
-            {{vex::FourCC("name"), 1, wxS("A")}, {vex::FourCC("nati"), 2, wxS("")}, {vex::FourCC("club"), 3, wxS("C")}}},
-        {"", "", "", {}},
-        {"A", "name", "", {}},
+        { "Name|Nation", "name,nati", "100,x,80",
+            { { vex::FourCC("name"), 100, wxS("Name") }, { vex::FourCC("nati"), 80, wxS("Nation") } } },
+        { "A|B", "name,nati", "x,100,80",
+            { { vex::FourCC("name"), 100, wxS("A") }, { vex::FourCC("nati"), 80, wxS("B") } } },
+        { "A|B|C", "name,nati", "10,20",
+            { { vex::FourCC("name"), 10, wxS("A") }, { vex::FourCC("nati"), 20, wxS("B") } } },
+        { "A", "name,nati", "10,20", { { vex::FourCC("name"), 10, wxS("A") } } },
+        { "A|B", "ag,clubs", "-5,30,40",
+            { { vex::FourCC("ag  "), 30, wxS("A") }, { vex::FourCC("club"), 40, wxS("B") } } },
+        { "A|B", "name,nati", "99999999999,7", { { vex::FourCC("name"), 7, wxS("A") } } },
+        { "A||C", "name,nati,club", "1,2,3",
+            { { vex::FourCC("name"), 1, wxS("A") }, { vex::FourCC("nati"), 2, wxS("") },
+                { vex::FourCC("club"), 3, wxS("C") } } },
+        { "", "", "", {} },
+        { "A", "name", "", {} },
     };
     for (const TextsCase& c : cases) {
         SCOPED_TRACE(std::string(c.headers) + " / " + c.properties + " / " + c.widths);
