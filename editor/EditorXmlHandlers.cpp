@@ -14,9 +14,19 @@
 //   SearchPanelXmlHandler, ColourEditPanelXmlHandler, KitImageXmlHandler,
 //   KitEditPanelXmlHandler, DBRecordListBoxXmlHandler,
 //   PropertiedListCtrlXmlHandler, DoubleSpinCtrlXmlHandler.
-// The test EditorXmlHandlersTest holds the same order.
+// A control's handler joins with a line such as
+//     handlers.push_back(new DatePanelXmlHandler);
+// EditorXmlHandlersTest holds the same order.
+std::vector<wxXmlResourceHandler*> CreateEditorXmlHandlers()
+{
+    std::vector<wxXmlResourceHandler*> handlers;
+    handlers.push_back(new DBRecordListCtrlXmlHandler);
+    handlers.push_back(new PropertiedListCtrlXmlHandler);
+    return handlers;
+}
+
 void AddEditorXmlHandlers(wxXmlResource& resource)
 {
-    resource.AddHandler(new DBRecordListCtrlXmlHandler);
-    resource.AddHandler(new PropertiedListCtrlXmlHandler);
+    for (wxXmlResourceHandler* handler : CreateEditorXmlHandlers())
+        resource.AddHandler(handler);
 }

@@ -107,9 +107,9 @@ TEST(BrowserLinkTest, OtherAddressesNeverStartTheBrowser)
 TEST(BrowserLinkTest, AClickedLinkOpensInTheBrowserAndThePageStays)
 {
     FakeBrowser browser;
-    auto frame = std::make_unique<wxFrame>(nullptr, wxID_ANY, wxS("help"));
+    auto* frame = new wxFrame(nullptr, wxID_ANY, wxS("help"));
     auto* view = new EditorHtml;
-    ASSERT_TRUE(view->Create(frame.get(), wxID_ANY));
+    ASSERT_TRUE(view->Create(frame, wxID_ANY));
     view->SetPage(wxS("<html><body><p>Visit <a href=\"https://forum.quillhaven.example/\">the forum</a></p>"
                       "</body></html>"));
     const wxString before = view->ToText();
@@ -118,6 +118,5 @@ TEST(BrowserLinkTest, AClickedLinkOpensInTheBrowserAndThePageStays)
     EXPECT_EQ(browser.Arguments(true), "https://forum.quillhaven.example/\nend\n");
     EXPECT_EQ(view->ToText(), before);
     EXPECT_TRUE(view->GetOpenedPage().empty());
-    frame->Destroy();
-    frame.release();
+    DestroyTopLevelWindows();
 }

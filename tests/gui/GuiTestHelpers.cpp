@@ -3,6 +3,7 @@
 #include <wx/app.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/toplevel.h>
 #include <wx/utils.h>
 #include <wx/window.h>
 #include <wx/xrc/xmlres.h>
@@ -31,6 +32,16 @@ void FlushEvents()
         wxYield();
         wxMilliSleep(10);
     }
+}
+
+void DestroyTopLevelWindows()
+{
+    if (wxTopLevelWindows.empty())
+        return;
+    const wxWindowList windows = wxTopLevelWindows;
+    for (wxWindow* window : windows)
+        window->Destroy();
+    FlushEvents();
 }
 
 void TakeScreenshotIfAsked(const wxString& name)
