@@ -7,7 +7,8 @@
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
-#include <wx/sizer.h>
+#include <wx/panel.h>
+#include <wx/xrc/xmlres.h>
 
 namespace
 {
@@ -52,4 +53,17 @@ TEST_F(EditorHtmlTest, PageLocationsAreRelativeToTheEditorDataFolder)
     EXPECT_TRUE(view->LoadPage(wxS("welcome.htm")));
     EXPECT_EQ(view->GetOpenedPage(), DataFolder() + wxS("welcome.htm"));
     EXPECT_TRUE(view->ToText().Contains(wxS("From the data folder")));
+}
+
+TEST_F(EditorHtmlTest, AnXrcHtmlWindowOfSubclassEditorHtmlIsOne)
+{
+    AddFile("HelpPanel.xrc", "<?xml version=\"1.0\"?>\n<resource version=\"2.5.3.0\">\n"
+                             "<object class=\"wxPanel\" name=\"HelpPanel\">\n"
+                             "  <object class=\"wxHtmlWindow\" name=\"Help\" subclass=\"EditorHtml\"/>\n"
+                             "</object>\n</resource>\n");
+    ASSERT_TRUE(LoadResources());
+    auto* frame = new wxFrame(nullptr, wxID_ANY, wxS("Help"));
+    wxPanel* panel = wxXmlResource::Get()->LoadPanel(frame, wxS("HelpPanel"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NE(XRCCTRL(*panel, "Help", EditorHtml), nullptr);
 }
