@@ -1,5 +1,5 @@
-#include "core/FourCC.h"
 #include "editor/EditorHtml.h"
+#include "core/FourCC.h"
 #include "editor/HelpPages.h"
 #include "editor/UILanguage.h"
 #include "gui/EditorDataFixture.h"
@@ -10,8 +10,7 @@
 #include <wx/panel.h>
 #include <wx/xrc/xmlres.h>
 
-namespace
-{
+namespace {
 class EditorHtmlTest : public EditorDataFixture
 {
 protected:
@@ -34,7 +33,8 @@ TEST_F(EditorHtmlTest, TheAboutPageShowsItsHeadingParagraphsAndForumLink)
     EXPECT_EQ(view->GetOpenedPageTitle().Strip(wxString::both), wxS("About the Editor"));
     const wxString text = view->ToText().Strip(wxString::leading);
     EXPECT_TRUE(text.StartsWith(wxS("About the Editor"))) << text;
-    EXPECT_TRUE(text.Contains(wxS("Vex 2008 Data Editor is a powerful editing tool for the Talvane 2008 database.")))
+    EXPECT_TRUE(
+        text.Contains(wxS("Vex 2008 Data Editor is a powerful editing tool for the Talvane 2008 database.")))
         << text;
     EXPECT_TRUE(text.Contains(GetEditingForumAddress())) << text;
     EXPECT_FALSE(text.Contains(wxS("<"))) << "every tag was understood";
@@ -47,7 +47,8 @@ TEST_F(EditorHtmlTest, TheAboutPageShowsItsHeadingParagraphsAndForumLink)
 
 TEST_F(EditorHtmlTest, PageLocationsAreRelativeToTheEditorDataFolder)
 {
-    AddFile("welcome.htm", "<html><head><title>Welcome</title></head><body><p>From the data folder</p></body></html>");
+    AddFile("welcome.htm",
+        "<html><head><title>Welcome</title></head><body><p>From the data folder</p></body></html>");
     ASSERT_TRUE(LoadResources());
     EditorHtml* view = ShowView();
     EXPECT_TRUE(view->LoadPage(wxS("welcome.htm")));
@@ -57,10 +58,11 @@ TEST_F(EditorHtmlTest, PageLocationsAreRelativeToTheEditorDataFolder)
 
 TEST_F(EditorHtmlTest, AnXrcHtmlWindowOfSubclassEditorHtmlIsOne)
 {
-    AddFile("HelpPanel.xrc", "<?xml version=\"1.0\"?>\n<resource version=\"2.5.3.0\">\n"
-                             "<object class=\"wxPanel\" name=\"HelpPanel\">\n"
-                             "  <object class=\"wxHtmlWindow\" name=\"Help\" subclass=\"EditorHtml\"/>\n"
-                             "</object>\n</resource>\n");
+    AddFile("HelpPanel.xrc",
+        "<?xml version=\"1.0\"?>\n<resource version=\"2.5.3.0\">\n"
+        "<object class=\"wxPanel\" name=\"HelpPanel\">\n"
+        "  <object class=\"wxHtmlWindow\" name=\"Help\" subclass=\"EditorHtml\"/>\n"
+        "</object>\n</resource>\n");
     ASSERT_TRUE(LoadResources());
     auto* frame = new wxFrame(nullptr, wxID_ANY, wxS("Help"));
     wxPanel* panel = wxXmlResource::Get()->LoadPanel(frame, wxS("HelpPanel"));
