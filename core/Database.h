@@ -13,6 +13,7 @@
 class BaseDatabaseTable;
 class BufferedDataInputStream;
 class BufferedDataOutputStream;
+class DatabaseInputFile;
 class DatabaseProgress;
 class DatabaseRecord;
 class StagedFolder;
@@ -113,9 +114,19 @@ public:
     bool Save(const wxFileName& folder, DatabaseProgress* progress);
     // Whether the last save stopped at a read-only target file.
     bool HasReadOnlyFile() const;
+    // What stopped the last load or save, in words for the user: the file,
+    // the work under way and what was wrong ("people_db.dat, Loading
+    // People: the data ends too early."). Empty after a load or save that
+    // succeeded.
+    const wxString& GetLastError() const { return m_lastError; }
     // The progress of the load or save under way; null between them, so
     // nothing reports to a progress object after its operation returned.
     DatabaseProgress* GetProgress() const { return m_progress; }
+    // Saves write every file big-endian, as a big-endian machine does. The
+    // editor never sets it: it always writes little-endian. Tests make such
+    // folders with it to check that they load.
+    void SetSaveSwapped(bool swapped) { m_saveSwapped = swapped; }
+    bool IsSaveSwapped() const { return m_saveSwapped; }
 
     // Empties every table and list; keeps the load options and the dates.
     void Clear();
@@ -263,6 +274,8 @@ public:
 
 private:
     // Loading (core/DatabaseLoad*.cpp).
+    bool LoadFiles(int32_t languageId);
+    bool OpenMainFile(DatabaseInputFile& input, const wxString& name);
     bool LoadServerDb(int32_t& languageIndex);
     bool ReadServerDbHeader(BufferedDataInputStream& stream, int32_t& languageIndex);
     bool ReadTables(BufferedDataInputStream& stream);
@@ -271,6 +284,7 @@ private:
     bool LoadHistories();
     void ResolvePointers(int32_t languageIndex);
     bool LoadLangDb();
+    bool CheckLanguageIndex();
     bool ReadLanguageBlocks(VexDataInputFile& file, wxFileOffset bodyLength);
     bool ReadLanguageTables(BufferedDataInputStream& stream, Language* language);
     void KeepLanguageBlock(VexDataInputFile& file, wxFileOffset bodyLength, wxFileOffset firstBlock,
@@ -278,6 +292,7 @@ private:
     bool LoadTable(BufferedDataInputStream& stream, BaseDatabaseTable& table, const wxString& message);
 
     // Saving (core/DatabaseSave*.cpp).
+    bool SaveFiles(bool sameFolder);
     bool CheckFilesWritable();
     void SortPeople();
     bool SaveHistories();
@@ -294,6 +309,10 @@ private:
 
     void SetMessage(const wxString& text);
     void StepFull();
+    // Keep the first failure of a load or save for GetLastError; false.
+    bool Fail(const wxString& text);
+    // A failure of the file under way, with the step under way if given.
+    bool FailFile(const wxString& reason, const wxString& step = wxString());
 
     bool m_loaded = false;
     bool m_modified = false;
@@ -303,6 +322,12 @@ private:
     bool m_loadPlayingHistories = false;
     bool m_loadNonPlayingHistories = false;
     bool m_readOnlyFile = false;
+    bool m_saveSwapped = false;
+    wxString m_lastError;
+    // The file being read or written and the step under way, for the
+    // failure text.
+    wxString m_workFile;
+    wxString m_workStep;
     // The load options in force when the database was loaded: they decide
     // what a save rewrites and what it copies, whatever the options say now.
     bool m_loadedAllLanguages = false;
