@@ -2,7 +2,7 @@
 # between targets, test code compiled for debugging rather than speed, and
 # ccache when the machine has it (it pays only on a machine that built before).
 #
-#   vex_use_pch(<target> DATA|TEST|GUI)
+#   vex_use_pch(<target> DATA|TEST|GUI|GUI_TEST)
 #     gives <target> the precompiled header of its kind. The first target of a
 #     kind compiles it; every later one reuses that artifact, so all targets of
 #     one kind must compile with the same flags and definitions (a target that
@@ -36,13 +36,14 @@ set(VEX_PCH_DATA
   <wx/filename.h> <wx/datetime.h>)
 set(VEX_PCH_TEST ${VEX_PCH_DATA} <gtest/gtest.h>)
 set(VEX_PCH_GUI ${VEX_PCH_DATA} <wx/wx.h> <wx/xrc/xmlres.h>)
+set(VEX_PCH_GUI_TEST ${VEX_PCH_GUI} <gtest/gtest.h>)
 
 function(vex_use_pch target kind)
   if(NOT VEX_PCH)
     return()
   endif()
   if(NOT DEFINED VEX_PCH_${kind})
-    message(FATAL_ERROR "vex_use_pch: unknown kind ${kind} (DATA, TEST or GUI)")
+    message(FATAL_ERROR "vex_use_pch: unknown kind ${kind} (DATA, TEST, GUI or GUI_TEST)")
   endif()
   get_property(owner GLOBAL PROPERTY VEX_PCH_OWNER_${kind})
   if(owner)

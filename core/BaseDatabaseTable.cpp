@@ -29,6 +29,16 @@ bool BaseDatabaseTable::WriteLanguageEntries(BufferedDataOutputStream& stream, L
     return GetCount() == 0 && stream.WriteInt32(0);
 }
 
+bool BaseDatabaseTable::ReadKeptLanguageEntries(BufferedDataInputStream& stream, KeptLanguageSection&)
+{
+    return BaseDatabaseTable::ReadLanguageEntries(stream, nullptr);
+}
+
+bool BaseDatabaseTable::WriteKeptLanguageEntries(BufferedDataOutputStream& stream, const KeptLanguageSection&)
+{
+    return BaseDatabaseTable::WriteLanguageEntries(stream, nullptr);
+}
+
 Filter BaseDatabaseTable::GetDefaultFilter() const
 {
     static const Filter empty;

@@ -1,6 +1,7 @@
 #ifndef VEX_CORE_BASEDATABASETABLE_H
 #define VEX_CORE_BASEDATABASETABLE_H
 
+#include "core/KeptLanguageBlock.h"
 #include "core/Streamable.h"
 #include "core/TableTraits.h"
 #include "filters/Filter.h"
@@ -47,6 +48,10 @@ public:
     virtual void Clear() = 0;
     // Gives every record its position as table index.
     virtual void SetIndices(DatabaseProgress* progress) = 0;
+    // Before a save, for a table whose traits ask for it: puts the records
+    // in the order the file holds them and numbers them. The base keeps
+    // the order; a table that sorts (names, people) overrides it.
+    virtual void OrderForSave(DatabaseProgress* progress) { SetIndices(progress); }
     // Lets every record turn its stored numbers into records.
     virtual void ResolvePointers(Database& database, DatabaseProgress* progress) = 0;
 
@@ -56,6 +61,10 @@ public:
     // reads, and only an empty table writes one.
     virtual bool ReadLanguageEntries(BufferedDataInputStream& stream, Language* language);
     virtual bool WriteLanguageEntries(BufferedDataOutputStream& stream, Language* language);
+    // The same section of a block whose language is not in the database,
+    // read into and written from the block's kept entries.
+    virtual bool ReadKeptLanguageEntries(BufferedDataInputStream& stream, KeptLanguageSection& kept);
+    virtual bool WriteKeptLanguageEntries(BufferedDataOutputStream& stream, const KeptLanguageSection& kept);
 
     int32_t GetTableType() const { return m_traits.type; }
     const TableTraits& GetTraits() const { return m_traits; }

@@ -30,10 +30,15 @@ public:
 
     BufferedDataInputStream& Stream() { return *m_stream; }
 
-    // True when the body stream has no byte left and the compressed data
-    // ended with its checksum verified: a body cut short or damaged after
-    // its last value would otherwise go unnoticed.
+    // Called once the last value was read. The format lets a body hold more
+    // bytes after its last value: they are read and dropped so that the
+    // checksum at the end of the compressed data is verified. True when it
+    // was, so a body cut short or damaged after its last value is noticed.
+    // A rest longer than kMaxDrainedBytes is not inflated to its end (it
+    // could be made to take minutes) and is accepted unread.
     bool EndedCleanly();
+
+    static constexpr size_t kMaxDrainedBytes = 64u << 20;
 
 private:
     std::unique_ptr<BodyInflater> m_inflater;

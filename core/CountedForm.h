@@ -36,13 +36,19 @@ inline bool WriteCountValue(BufferedDataOutputStream& s, int16_t v) { return s.W
 inline bool WriteCountValue(BufferedDataOutputStream& s, uint32_t v) { return s.WriteUInt32(v); }
 inline bool WriteCountValue(BufferedDataOutputStream& s, int32_t v) { return s.WriteInt32(v); }
 
-// Reads a count of type C. False when it cannot be read or is negative.
+// Reads a count of type C. False when it cannot be read or is a negative
+// count of 16 or 32 bits. A negative 8-bit count is a list of nothing: the
+// loop over it compares in the count's own signedness and never runs.
 template <class C> bool ReadCount(BufferedDataInputStream& stream, size_t& count)
 {
     C value{};
     if (!ReadCountValue(stream, value))
         return false;
     if constexpr (std::is_signed<C>::value) {
+        if (value < 0 && sizeof(C) == 1) {
+            count = 0;
+            return true;
+        }
         if (value < 0)
             return false;
     }

@@ -146,10 +146,22 @@ Database::~Database()
     m_languageIndex.reset();
 }
 
+namespace
+{
+Database* s_database = nullptr;
+}
+
 Database* Database::Get()
 {
-    static Database* database = new Database;
-    return database;
+    if (!s_database)
+        s_database = new Database;
+    return s_database;
+}
+
+void Database::Destroy()
+{
+    delete s_database;
+    s_database = nullptr;
 }
 
 Database* Database::GetForChange()

@@ -47,6 +47,7 @@ class Injury;
 class InjuryTable;
 class InternationalFriendlyTable;
 class Language;
+class LanguageIndex;
 class LanguageIndexArray;
 class LanguageTable;
 class LoanTable;
@@ -102,6 +103,9 @@ public:
     static Database* Get();
     // Get, then marks the Database modified: called before every change.
     static Database* GetForChange();
+    // Deletes the one Database with every table and record; a later Get
+    // creates a new empty one, so nothing is left pointing at freed memory.
+    static void Destroy();
 
     // Reads a database folder; the language is chosen by its unique ID.
     virtual bool Load(const wxFileName& folder, int32_t languageId, DatabaseProgress* progress);
@@ -109,6 +113,9 @@ public:
     bool Save(const wxFileName& folder, DatabaseProgress* progress);
     // Whether the last save stopped at a read-only target file.
     bool HasReadOnlyFile() const;
+    // The progress of the load or save under way; null between them, so
+    // nothing reports to a progress object after its operation returned.
+    DatabaseProgress* GetProgress() const { return m_progress; }
 
     // Empties every table and list; keeps the load options and the dates.
     void Clear();
@@ -266,6 +273,8 @@ private:
     bool LoadLangDb();
     bool ReadLanguageBlocks(VexDataInputFile& file, wxFileOffset bodyLength);
     bool ReadLanguageTables(BufferedDataInputStream& stream, Language* language);
+    void KeepLanguageBlock(VexDataInputFile& file, wxFileOffset bodyLength, wxFileOffset firstBlock,
+                           LanguageIndex& entry);
     bool LoadTable(BufferedDataInputStream& stream, BaseDatabaseTable& table, const wxString& message);
 
     // Saving (core/DatabaseSave*.cpp).

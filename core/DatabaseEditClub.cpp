@@ -78,6 +78,7 @@ void Database::DeleteClub(Club* club)
     m_clubs->RemoveClub(club);
     m_nations->RemoveClub(club);
     m_mediaSources->RemoveArea(club);
+    m_mediaSources->RemoveClub(club);
     m_stadiums->RemoveClub(club);
     m_teams->RemoveClub(club);
     m_awardHistories->RemoveClub(club);

@@ -13,8 +13,11 @@ class Database;
 class DatabaseProgress;
 
 // The fixed orders of the database files, shared by loading and saving:
-// which table stands where, with the progress texts shown while it is read
-// or written. The texts are translated where they are shown.
+// which table stands where, with the progress texts shown while it is read,
+// written, resolved and sorted. Whether a table is resolved after loading
+// and sorted before saving is its own traits' say; the passes walk these
+// rows in file order and take the tables whose traits ask for it. The texts
+// are translated where they are shown.
 struct DatabaseFileLayout
 {
     static constexpr uint32_t kFileTag = 0x2E646174;
@@ -31,48 +34,56 @@ struct DatabaseFileLayout
     static constexpr size_t kLastClientRow = 20;
 
     enum RowFlags : uint8_t {
-        kMarkerAfter = 1,   // a marker follows the table
-        kLocalRegion = 2,   // only from kLocalRegions on
-        kNotInClient = 4,   // left out of client_db.dat
+        kMarkerAfter = 1,    // a marker follows the table
+        kLocalRegion = 2,    // only from kLocalRegions on
+        kNotInClient = 4,    // left out of client_db.dat
+        kStepAfterSort = 8,  // the full gauge steps once its sorting is done
+        kSortedLast = 16,    // sorted after the nation name ranges (the people)
     };
 
     using TableGetter = BaseDatabaseTable* (*)(const Database& database);
 
-    // A record table of server_db.dat (rows 1 to 36).
+    // A record table of server_db.dat or people_db.dat. The resolve and
+    // sort texts are null for a table whose traits ask for neither.
     struct TableRow
     {
         TableGetter table;
         const char* loadMessage;
         const char* saveMessage;
+        const char* resolveMessage;
+        const char* sortMessage;
         uint8_t flags;
     };
 
-    // A link table of server_db.dat (rows 37 to 39).
+    // A link table of server_db.dat (rows 37 to 39); sort is null for the
+    // tables that keep their order.
     struct LinkRow
     {
         bool (*read)(const Database& database, BufferedDataInputStream& stream, DatabaseProgress* progress);
         bool (*write)(const Database& database, BufferedDataOutputStream& stream, DatabaseProgress* progress);
+        void (*resolve)(Database& database, DatabaseProgress* progress);
+        void (*sort)(const Database& database);
         const char* loadMessage;
         const char* saveMessage;
+        const char* resolveMessage;
+        const char* sortMessage;
     };
 
-    // A step of the resolving pass after loading.
-    struct ResolveRow
-    {
-        void (*resolve)(Database& database, DatabaseProgress* progress);
-        const char* message;
-    };
-
+    // The record tables of server_db.dat (rows 1 to 36), its link tables,
+    // and the tables of people_db.dat.
     static const TableRow kServerTables[];
     static const size_t kServerTableCount;
     static const LinkRow kLinkTables[];
     static const size_t kLinkTableCount;
-    static const ResolveRow kResolveSteps[];
-    static const size_t kResolveStepCount;
+    static const TableRow kPeopleTables[];
+    static const size_t kPeopleTableCount;
     // The tables of a lang_db.dat language block, in block order; the last
     // one (local regions) only from kLocalRegions on.
     static const TableGetter kLanguageBlockTables[];
     static const size_t kLanguageBlockTableCount;
+
+    // A row's text translated, empty for none.
+    static wxString Text(const char* message);
 
     // Whether a version read from a main file's header can be loaded.
     static bool IsReadableVersion(uint16_t version)

@@ -66,7 +66,7 @@ bool Database::Load(const wxFileName& folder, int32_t languageId, DatabaseProgre
 {
     Clear();
     m_sourceFolder = folder;
-    m_progress = progress;
+    const ProgressLease lease(m_progress, progress);
     m_loadedAllLanguages = m_loadAllLanguages;
     m_loadedPlayingHistories = m_loadPlayingHistories;
     m_loadedNonPlayingHistories = m_loadNonPlayingHistories;
@@ -192,13 +192,27 @@ bool Database::LoadHistories()
     return true;
 }
 
+// The tables of server_db.dat whose traits ask for it, in file order, then
+// the link tables, then those of people_db.dat.
 void Database::ResolvePointers(int32_t languageIndex)
 {
     m_selectedLanguage = m_languages->GetAt(languageIndex);
-    for (size_t i = 0; i < Layout::kResolveStepCount; ++i) {
-        const Layout::ResolveRow& row = Layout::kResolveSteps[i];
-        SetMessage(wxGetTranslation(row.message));
+    auto resolveTable = [this](const Layout::TableRow& row) {
+        BaseDatabaseTable& table = *row.table(*this);
+        if (!table.GetTraits().resolveAfterLoad)
+            return;
+        SetMessage(Layout::Text(row.resolveMessage));
+        table.ResolvePointers(*this, m_progress);
+        StepFull();
+    };
+    for (size_t i = 0; i < Layout::kServerTableCount; ++i)
+        resolveTable(Layout::kServerTables[i]);
+    for (size_t i = 0; i < Layout::kLinkTableCount; ++i) {
+        const Layout::LinkRow& row = Layout::kLinkTables[i];
+        SetMessage(Layout::Text(row.resolveMessage));
         row.resolve(*this, m_progress);
         StepFull();
     }
+    for (size_t i = 0; i < Layout::kPeopleTableCount; ++i)
+        resolveTable(Layout::kPeopleTables[i]);
 }

@@ -5,9 +5,12 @@
 #include "core/DatabaseFileLayout.h"
 #include "core/DatabaseInputFile.h"
 #include "core/DatabaseProgress.h"
+#include "core/KeptLanguageBlock.h"
 #include "core/LanguageIndexArray.h"
 
 #include <wx/intl.h>
+
+#include <memory>
 
 // Reading lang_db.dat: the index of languages and the block of each
 // language that the load options ask for.
@@ -44,10 +47,16 @@ bool Database::ReadLanguageBlocks(VexDataInputFile& file, wxFileOffset bodyLengt
     // past it and inside the file before anything is sought or read.
     const wxFileOffset firstBlock = 1 + kIndexEntrySize * static_cast<wxFileOffset>(count);
     for (size_t i = 0; i < count; ++i) {
-        const LanguageIndex* entry = m_languageIndex->GetAt(i);
+        LanguageIndex* entry = m_languageIndex->GetAt(i);
         Language* language = entry != nullptr ? entry->GetLanguage() : nullptr;
         // An entry whose language is not in the database has no records to
-        // give names to: it is passed over.
+        // give names to. With every language loaded its names are kept to
+        // be written back; a block that cannot be read is passed over, as
+        // the database needs nothing of it.
+        if (entry != nullptr && language == nullptr && m_loadedAllLanguages) {
+            KeepLanguageBlock(file, bodyLength, firstBlock, *entry);
+            continue;
+        }
         if (language == nullptr || (!m_loadedAllLanguages && language != m_selectedLanguage))
             continue;
         const wxFileOffset offset = entry->GetOffset();
@@ -63,6 +72,35 @@ bool Database::ReadLanguageBlocks(VexDataInputFile& file, wxFileOffset bodyLengt
     }
     StepFull();
     return true;
+}
+
+void Database::KeepLanguageBlock(VexDataInputFile& file, wxFileOffset bodyLength, wxFileOffset firstBlock,
+                                 LanguageIndex& entry)
+{
+    const wxFileOffset offset = entry.GetOffset();
+    if (offset < firstBlock || offset >= bodyLength || file.SeekI(offset) != offset)
+        return;
+    auto kept = std::make_unique<KeptLanguageBlock>(Layout::kLanguageBlockTableCount);
+    auto readTables = [&](BufferedDataInputStream& stream) {
+        const size_t tables = stream.GetDataVersion() >= Layout::kLocalRegions ? Layout::kLanguageBlockTableCount
+                                                                               : Layout::kLanguageBlockTableCount - 1;
+        for (size_t t = 0; t < tables; ++t) {
+            if (!Layout::kLanguageBlockTables[t](*this)->ReadKeptLanguageEntries(stream, kept->GetSection(t)))
+                return false;
+        }
+        return true;
+    };
+    bool read;
+    if (CompressedBodyReader::IsCompressed(file.GetDataVersion())) {
+        CompressedBodyReader block(file);
+        read = readTables(block.Stream()) && block.EndedCleanly();
+    } else {
+        read = readTables(file);
+    }
+    if (read)
+        entry.SetKeptBlock(std::move(kept));
+    if (m_progress != nullptr)
+        m_progress->StepPart();
 }
 
 bool Database::ReadLanguageTables(BufferedDataInputStream& stream, Language* language)

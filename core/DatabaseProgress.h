@@ -28,4 +28,20 @@ public:
     virtual void StepPart() = 0;
 };
 
+// Hands an operation's progress to the member its steps report through and
+// takes it back when the operation ends, whichever way it ends: the caller
+// may destroy its progress object as soon as the call returns.
+class ProgressLease
+{
+public:
+    ProgressLease(DatabaseProgress*& slot, DatabaseProgress* progress) : m_slot(slot) { m_slot = progress; }
+    ~ProgressLease() { m_slot = nullptr; }
+
+    ProgressLease(const ProgressLease&) = delete;
+    ProgressLease& operator=(const ProgressLease&) = delete;
+
+private:
+    DatabaseProgress*& m_slot;
+};
+
 #endif

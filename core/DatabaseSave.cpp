@@ -4,42 +4,10 @@
 #include "core/DatabaseProgress.h"
 #include "core/FileUtils.h"
 #include "core/HistoryFiles.h"
-#include "core/PersonLanguageTable.h"
 #include "core/StagedFolder.h"
-#include "people/ConfidenceTable.h"
-#include "people/FutureTransferTable.h"
-#include "people/LoanTable.h"
-#include "people/ManagerHOFTable.h"
-#include "people/MonthlyInstallmentsTable.h"
-#include "people/NonPlayingDataTable.h"
 #include "people/PersonComparisons.h"
-#include "people/PersonDataTable.h"
-#include "people/PersonLanguageLink.h"
-#include "people/PersonName.h"
-#include "people/PersonNameTable.h"
 #include "people/PersonTable.h"
-#include "people/PlayingDataTable.h"
-#include "people/RetirementTable.h"
-#include "people/StartingInjuryTable.h"
-#include "world/AveragePointsTable.h"
-#include "world/AwardHistoryTable.h"
-#include "world/AwardTable.h"
-#include "world/BanTable.h"
-#include "world/CityTable.h"
-#include "world/ClubDebtTable.h"
-#include "world/ClubHistoryTable.h"
-#include "world/ClubRecordTable.h"
-#include "world/ClubTable.h"
-#include "world/CompetitionHistoryTable.h"
-#include "world/CurrencyTable.h"
-#include "world/InjuryTable.h"
-#include "world/InternationalFriendlyTable.h"
-#include "world/MediaSourceTable.h"
 #include "world/NationTable.h"
-#include "world/StadiumChangeTable.h"
-#include "world/StadiumTable.h"
-#include "world/TeamTable.h"
-#include "world/WeatherTable.h"
 
 #include <wx/intl.h>
 
@@ -86,65 +54,13 @@ wxString PathIn(const wxFileName& folder, const wxString& name)
     return wxFileName(folder.GetPath(), name).GetFullPath();
 }
 
-// One row of the sorting before a save.
-struct SortRow
-{
-    enum Operation { Renumber, SortNames, SortLinks, NameRanges, People };
-    Operation operation;
-    DatabaseFileLayout::TableGetter table;
-    const char* message;
-    bool stepAfter;
-};
-
-#define VEX_TABLE(getter) [](const Database& d) -> BaseDatabaseTable* { return d.getter(); }
-
-const SortRow kSortRows[] = {
-    {SortRow::Renumber, VEX_TABLE(GetAwardTable), wxTRANSLATE("Sorting Awards"), false},
-    {SortRow::Renumber, VEX_TABLE(GetCityTable), wxTRANSLATE("Sorting Cities"), false},
-    {SortRow::Renumber, VEX_TABLE(GetClubTable), wxTRANSLATE("Sorting Clubs"), false},
-    {SortRow::Renumber, VEX_TABLE(GetCurrencyTable), wxTRANSLATE("Sorting Currencies"), false},
-    {SortRow::Renumber, VEX_TABLE(GetInjuryTable), wxTRANSLATE("Sorting Injuries"), false},
-    {SortRow::Renumber, VEX_TABLE(GetMediaSourceTable), wxTRANSLATE("Sorting Media"), true},
-    {SortRow::SortNames, VEX_TABLE(GetFirstNameTable), wxTRANSLATE("Sorting First Names"), true},
-    {SortRow::SortNames, VEX_TABLE(GetSecondNameTable), wxTRANSLATE("Sorting Second Names"), true},
-    {SortRow::SortNames, VEX_TABLE(GetCommonNameTable), wxTRANSLATE("Sorting Common Names"), true},
-    {SortRow::Renumber, VEX_TABLE(GetStadiumTable), wxTRANSLATE("Sorting Stadiums"), false},
-    {SortRow::Renumber, VEX_TABLE(GetStadiumChangeTable), wxTRANSLATE("Sorting Stadium Changes"), false},
-    {SortRow::Renumber, VEX_TABLE(GetTeamTable), wxTRANSLATE("Sorting Teams"), true},
-    {SortRow::Renumber, VEX_TABLE(GetWeatherTable), wxTRANSLATE("Sorting Weather"), false},
-    {SortRow::Renumber, VEX_TABLE(GetAwardHistoryTable), wxTRANSLATE("Sorting Award Histories"), false},
-    {SortRow::Renumber, VEX_TABLE(GetCompetitionHistoryTable), wxTRANSLATE("Sorting Competition Histories"),
-     false},
-    {SortRow::Renumber, VEX_TABLE(GetLoanTable), wxTRANSLATE("Sorting Loans"), false},
-    {SortRow::Renumber, VEX_TABLE(GetStartingInjuryTable), wxTRANSLATE("Sorting Player Injuries"), false},
-    {SortRow::Renumber, VEX_TABLE(GetConfidenceTable), wxTRANSLATE("Sorting Confidence"), false},
-    {SortRow::Renumber, VEX_TABLE(GetFutureTransferTable), wxTRANSLATE("Sorting Future Transfers"), false},
-    {SortRow::Renumber, VEX_TABLE(GetClubDebtTable), wxTRANSLATE("Sorting Debts"), false},
-    {SortRow::Renumber, VEX_TABLE(GetManagerHOFTable), wxTRANSLATE("Sorting Hall Of Fame"), false},
-    {SortRow::Renumber, VEX_TABLE(GetClubHistoryTable), wxTRANSLATE("Sorting Club Histories"), false},
-    {SortRow::Renumber, VEX_TABLE(GetBanTable), wxTRANSLATE("Sorting Bans"), false},
-    {SortRow::Renumber, VEX_TABLE(GetAveragePointsTable), wxTRANSLATE("Sorting Average Points"), false},
-    {SortRow::Renumber, VEX_TABLE(GetInternationalFriendlyTable), wxTRANSLATE("Sorting International Friendlies"),
-     false},
-    {SortRow::Renumber, VEX_TABLE(GetRetirementTable), wxTRANSLATE("Sorting Retirements"), false},
-    {SortRow::Renumber, VEX_TABLE(GetMonthlyInstallmentsTable), wxTRANSLATE("Sorting Monthly Installments"),
-     false},
-    {SortRow::Renumber, VEX_TABLE(GetClubRecordTable), wxTRANSLATE("Sorting Club Records"), true},
-    {SortRow::SortLinks, nullptr, wxTRANSLATE("Sorting Person Languages"), true},
-    {SortRow::Renumber, VEX_TABLE(GetPersonDataTable), wxTRANSLATE("Sorting Person Data"), false},
-    {SortRow::Renumber, VEX_TABLE(GetPlayingDataTable), wxTRANSLATE("Sorting Playing Data"), false},
-    {SortRow::Renumber, VEX_TABLE(GetNonPlayingDataTable), wxTRANSLATE("Sorting Non Playing Data"), false},
-    {SortRow::NameRanges, nullptr, wxTRANSLATE("Updating Nation Names"), true},
-    {SortRow::People, nullptr, wxTRANSLATE("Sorting People"), true},
-};
-
 } // namespace
 
 bool Database::Save(const wxFileName& folder, DatabaseProgress* progress)
 {
     m_readOnlyFile = false;
     m_targetFolder = folder;
-    m_progress = progress;
+    const ProgressLease lease(m_progress, progress);
     if (!m_loaded || !IsUsableFolder(folder) || !CheckFilesWritable())
         return false;
 
@@ -226,30 +142,42 @@ bool Database::SaveHistories()
     return true;
 }
 
+// The tables whose traits ask for it put their records in file order and
+// number them: those of server_db.dat in file order, the person-language
+// links, those of people_db.dat, the nation name ranges over the sorted
+// names, and last the people.
 void Database::SortTables()
 {
-    for (const SortRow& row : kSortRows) {
-        SetMessage(wxGetTranslation(row.message));
-        switch (row.operation) {
-        case SortRow::Renumber:
-            row.table(*this)->SetIndices(m_progress);
-            break;
-        case SortRow::SortNames:
-            static_cast<PersonNameTable*>(row.table(*this))->Sort(ComparePersonNames, true, m_progress);
-            break;
-        case SortRow::SortLinks:
-            m_personLanguages->Sort(ComparePersonLanguageLinks);
-            break;
-        case SortRow::NameRanges:
-            m_nations->ComputeNameRanges(*this, m_progress);
-            break;
-        case SortRow::People:
-            m_people->SetIndices(m_progress);
-            m_people->SortByKey(PeopleSortKey);
-            break;
-        }
-        if (row.stepAfter)
+    using Layout = DatabaseFileLayout;
+    auto sortTable = [this](const Layout::TableRow& row) {
+        BaseDatabaseTable& table = *row.table(*this);
+        if (!table.GetTraits().renumberBeforeSave)
+            return;
+        SetMessage(Layout::Text(row.sortMessage));
+        table.OrderForSave(m_progress);
+        if ((row.flags & Layout::kStepAfterSort) != 0)
             StepFull();
+    };
+    for (size_t i = 0; i < Layout::kServerTableCount; ++i)
+        sortTable(Layout::kServerTables[i]);
+    for (size_t i = 0; i < Layout::kLinkTableCount; ++i) {
+        const Layout::LinkRow& row = Layout::kLinkTables[i];
+        if (row.sort == nullptr)
+            continue;
+        SetMessage(Layout::Text(row.sortMessage));
+        row.sort(*this);
+        StepFull();
+    }
+    for (size_t i = 0; i < Layout::kPeopleTableCount; ++i) {
+        if ((Layout::kPeopleTables[i].flags & Layout::kSortedLast) == 0)
+            sortTable(Layout::kPeopleTables[i]);
+    }
+    SetMessage(_("Updating Nation Names"));
+    m_nations->ComputeNameRanges(*this, m_progress);
+    StepFull();
+    for (size_t i = 0; i < Layout::kPeopleTableCount; ++i) {
+        if ((Layout::kPeopleTables[i].flags & Layout::kSortedLast) != 0)
+            sortTable(Layout::kPeopleTables[i]);
     }
 }
 

@@ -102,15 +102,21 @@ bool Database::WriteLanguageBlocks(VexDataOutputFile& file, wxOutputStream& file
         if (offset < 0 || offset > std::numeric_limits<uint32_t>::max())
             return false;
         // An entry whose language is not in the database keeps its block's
-        // offset itself; its block holds an empty entry for every record.
+        // offset itself.
         Language* language = entry->GetLanguage();
         if (language != nullptr)
             language->SetFileOffset(static_cast<int32_t>(offset));
         entry->SetOffset(static_cast<uint32_t>(offset));
 
+        // A block whose language is not in the database writes back the
+        // names the load kept of it.
+        const KeptLanguageBlock* kept = entry->GetKeptBlock();
         CompressedBodyWriter block(fileStream);
         for (size_t t = 0; t < Layout::kLanguageBlockTableCount; ++t) {
-            if (!Layout::kLanguageBlockTables[t](*this)->WriteLanguageEntries(block.Stream(), language))
+            BaseDatabaseTable* table = Layout::kLanguageBlockTables[t](*this);
+            if (!(kept != nullptr && language == nullptr
+                      ? table->WriteKeptLanguageEntries(block.Stream(), kept->GetSection(t))
+                      : table->WriteLanguageEntries(block.Stream(), language)))
                 return false;
         }
         if (m_progress != nullptr)

@@ -171,6 +171,20 @@ public:
         else
             return BaseDatabaseTable::WriteLanguageEntries(stream, language);
     }
+    bool ReadKeptLanguageEntries(BufferedDataInputStream& stream, KeptLanguageSection& kept) override
+    {
+        if constexpr (vex::HasLanguageEntries<T>::value)
+            return vex::ReadKeptLanguageSection(*this, stream, kept);
+        else
+            return BaseDatabaseTable::ReadKeptLanguageEntries(stream, kept);
+    }
+    bool WriteKeptLanguageEntries(BufferedDataOutputStream& stream, const KeptLanguageSection& kept) override
+    {
+        if constexpr (vex::HasLanguageEntries<T>::value)
+            return vex::WriteKeptLanguageSection(*this, stream, kept);
+        else
+            return BaseDatabaseTable::WriteKeptLanguageEntries(stream, kept);
+    }
 
     void ResolvePointers(Database& database, DatabaseProgress* progress) override
     {

@@ -64,17 +64,29 @@ void ReplaceInvalidFileNameChars(wxString& text)
 bool DatabaseFolderName(const wxString& name, wxString& folderName)
 {
     folderName.clear();
-    bool onlyDotsAndSpaces = true;
     for (wxString::const_iterator it = name.begin(); it != name.end(); ++it) {
         if (IsControlChar(*it))
             return false;
-        if (*it != '.' && *it != ' ')
-            onlyDotsAndSpaces = false;
     }
-    if (onlyDotsAndSpaces)
+    wxString folder = name;
+    ReplaceInvalidFileNameChars(folder);
+    // Leading dots would hide the folder (or make it "..") and trailing dots
+    // and spaces are dropped by some file systems, so the folder would not
+    // be found again under the name it was given.
+    const size_t first = folder.find_first_not_of('.');
+    if (first == wxString::npos)
         return false;
-    folderName = name;
-    ReplaceInvalidFileNameChars(folderName);
+    folder.erase(0, first);
+    const size_t last = folder.find_last_not_of(". ");
+    if (last == wxString::npos)
+        return false;
+    folder.erase(last + 1);
+    // One name of a path holds at most 255 bytes in the file system's
+    // encoding; a name that encoding cannot hold is refused as well.
+    const wxCharBuffer bytes = folder.fn_str();
+    if (bytes.length() == 0 || bytes.length() > kMaxFolderNameBytes)
+        return false;
+    folderName = folder;
     return true;
 }
 

@@ -4,6 +4,8 @@
 #include <wx/filename.h>
 #include <wx/string.h>
 
+#include <cstddef>
+
 // File-system services of the Database and the editor's dialogs. Failures
 // come back as false or an empty path; nothing is shown to the user.
 
@@ -18,10 +20,15 @@ bool MakeFileWritable(const wxString& path);
 // angle bracket and vertical bar becomes an underscore; the length stays.
 void ReplaceInvalidFileNameChars(wxString& text);
 
+// The longest folder name DatabaseFolderName gives, in bytes.
+constexpr size_t kMaxFolderNameBytes = 255;
+
 // The name of the folder a database called name is saved in: the name with
-// its invalid characters replaced. False, with folderName empty, for a name
-// that cannot name a folder: empty, only dots and spaces ("." and ".."
-// included), or holding a control character.
+// its invalid characters replaced, its leading dots and its trailing dots
+// and spaces dropped. False, with folderName empty, for a name that cannot
+// name a folder: nothing left after that ("." and ".." included), a control
+// character, or more than kMaxFolderNameBytes bytes in the file system's
+// encoding.
 bool DatabaseFolderName(const wxString& name, wxString& folderName);
 
 // Makes a folder and any missing parents, readable by all and writable by

@@ -5,12 +5,17 @@
 
 bool LanguageIndex::Read(BufferedDataInputStream& stream)
 {
-    return m_language.Read(stream) && stream.ReadUInt32(m_offset);
+    if (!stream.ReadInt32(m_storedId) || !stream.ReadUInt32(m_offset))
+        return false;
+    m_language.SetPending(m_storedId);
+    return true;
 }
 
 bool LanguageIndex::Write(BufferedDataOutputStream& stream)
 {
-    return m_language.WriteUniqueId(stream) && stream.WriteUInt32(m_offset);
+    const Language* language = m_language.Get();
+    return stream.WriteInt32(language != nullptr ? language->GetUniqueID() : m_storedId) &&
+           stream.WriteUInt32(m_offset);
 }
 
 Language* LanguageIndex::ResolveLanguage(Database& database)

@@ -5,7 +5,9 @@
 
 // What differs between record tables apart from their record class: the
 // type number their constructor passes and how the load and save sequences
-// treat them. Each table class states its own as data:
+// treat them. The resolving pass of a load and the sorting pass of a save
+// take exactly the tables whose traits ask for them (their texts and places
+// are in DatabaseFileLayout). Each table class states its own as data:
 //   TableTraits(9, TableTraits::kNamed | TableTraits::kEdited | TableTraits::kLinked)
 struct TableTraits
 {
@@ -14,8 +16,7 @@ struct TableTraits
         kEditorAdds = 1u << 1,
         kEditorRemoves = 1u << 2,
         kRenumberBeforeSave = 1u << 3,
-        kSortBeforeSave = 1u << 4,
-        kResolveAfterLoad = 1u << 5,
+        kResolveAfterLoad = 1u << 4,
 
         // The usual combinations.
         kNamed = kLanguageEntries,
@@ -30,7 +31,6 @@ struct TableTraits
         , editorAdds((flags & kEditorAdds) != 0)
         , editorRemoves((flags & kEditorRemoves) != 0)
         , renumberBeforeSave((flags & kRenumberBeforeSave) != 0)
-        , sortBeforeSave((flags & kSortBeforeSave) != 0)
         , resolveAfterLoad((flags & kResolveAfterLoad) != 0)
     {
     }
@@ -39,8 +39,7 @@ struct TableTraits
     bool languageEntries = false;     // has a section in each lang_db.dat language block
     bool editorAdds = false;          // the editor adds records to it
     bool editorRemoves = false;       // the editor removes records from it
-    bool renumberBeforeSave = false;  // SetIndices (or a sort) before saving
-    bool sortBeforeSave = false;      // sorted before saving (people, names)
+    bool renumberBeforeSave = false;  // OrderForSave before saving (names and people sort)
     bool resolveAfterLoad = false;    // ResolvePointers after loading
 };
 

@@ -13,7 +13,6 @@
 #include "filters/ClubSugarDaddyFilterRule.h"
 #include "filters/ClubYouthAcademyFilterRule.h"
 #include "filters/FilterRuleRow.h"
-#include "filters/RecordFacts.h"
 #include "filters/RecordTypes.h"
 #include "world/City.h"
 #include "world/Club.h"
@@ -24,7 +23,6 @@
 
 #include <wx/intl.h>
 
-using namespace vex::facts;
 using namespace vex::recordtype;
 
 namespace {
@@ -36,7 +34,7 @@ const Club* SubjectClub(const DatabaseRecord& record)
     if (const auto* club = dynamic_cast<const Club*>(&record))
         return club;
     if (const auto* team = dynamic_cast<const Team*>(&record))
-        return TeamClub(*team, 0);
+        return team->GetClub();
     return nullptr;
 }
 
@@ -47,7 +45,7 @@ const Team* SubjectTeam(const DatabaseRecord& record)
     if (const auto* team = dynamic_cast<const Team*>(&record))
         return team;
     if (const auto* club = dynamic_cast<const Club*>(&record))
-        return ClubMainTeam(*club, 0);
+        return club->GetMainTeam();
     return nullptr;
 }
 
@@ -71,7 +69,7 @@ bool ClubNationFilterRule::GetLinked(const DatabaseRecord& record, const Databas
     const Club* club = SubjectClub(record);
     if (club == nullptr)
         return false;
-    linked = ClubNation(*club, 0);
+    linked = club->GetNation();
     return true;
 }
 
@@ -90,7 +88,7 @@ bool ClubDivisionFilterRule::GetLinked(const DatabaseRecord& record, const Datab
     const Team* team = SubjectTeam(record);
     if (team == nullptr)
         return false;
-    linked = TeamDivision(*team, 0);
+    linked = team->GetDivision();
     return true;
 }
 
@@ -108,7 +106,7 @@ bool ClubStadiumFilterRule::GetLinked(const DatabaseRecord& record, const Databa
     const Team* team = SubjectTeam(record);
     if (team == nullptr)
         return false;
-    linked = TeamStadium(*team, 0);
+    linked = team->GetStadium();
     return true;
 }
 
@@ -127,7 +125,7 @@ bool ClubContinentalCupFilterRule::GetLinked(const DatabaseRecord& record, const
     const Team* team = SubjectTeam(record);
     if (team == nullptr)
         return false;
-    linked = TeamContinentalCup(*team, 0);
+    linked = team->GetContinentalCup();
     return true;
 }
 
@@ -142,7 +140,7 @@ bool ClubCityFilterRule::GetLabel(wxString& label) const
 bool ClubCityFilterRule::GetLinked(const DatabaseRecord& record, const DatabaseRecord*& linked) const
 {
     const Team* team = SubjectTeam(record);
-    const Stadium* stadium = team != nullptr ? TeamStadium(*team, 0) : nullptr;
+    const Stadium* stadium = team != nullptr ? team->GetStadium() : nullptr;
     if (stadium == nullptr)
         return false;
     linked = stadium->GetCity();
@@ -161,7 +159,7 @@ bool ClubYouthAcademyFilterRule::GetCondition(const DatabaseRecord& record, bool
     const Club* club = SubjectClub(record);
     if (club == nullptr)
         return false;
-    holds = ClubYouthAcademy(*club, 0);
+    holds = club->HasYouthAcademy();
     return true;
 }
 
@@ -177,7 +175,7 @@ bool ClubPLCFilterRule::GetCondition(const DatabaseRecord& record, bool& holds) 
     const Club* club = SubjectClub(record);
     if (club == nullptr)
         return false;
-    holds = ClubPLC(*club, 0);
+    holds = club->IsPLC();
     return true;
 }
 
@@ -193,7 +191,7 @@ bool ClubSugarDaddyFilterRule::GetCondition(const DatabaseRecord& record, bool& 
     const Club* club = SubjectClub(record);
     if (club == nullptr)
         return false;
-    holds = ClubSugarDaddy(*club, 0);
+    holds = club->HasSugarDaddy();
     return true;
 }
 
@@ -209,7 +207,7 @@ bool ClubDebtFilterRule::GetCondition(const DatabaseRecord& record, bool& holds)
     const Club* club = SubjectClub(record);
     if (club == nullptr)
         return false;
-    holds = ClubDebtCount(*club, 0) != 0;
+    holds = club->GetDebtCount() != 0;
     return true;
 }
 
@@ -231,6 +229,6 @@ bool ClubStatusFilterRule::GetCode(const DatabaseRecord& record, int32_t& code) 
     const Club* club = SubjectClub(record);
     if (club == nullptr)
         return false;
-    code = ClubProfessionalStatus(*club, 0);
+    code = club->GetProfessionalStatus();
     return true;
 }

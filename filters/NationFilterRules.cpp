@@ -3,7 +3,6 @@
 
 #include "filters/NationDevelopmentFilterRule.h"
 #include "filters/NationGameImportanceFilterRule.h"
-#include "filters/RecordFacts.h"
 #include "world/Nation.h"
 #include "world/Team.h"
 
@@ -18,7 +17,7 @@ const Nation* SubjectNation(const DatabaseRecord& record)
     if (const auto* nation = dynamic_cast<const Nation*>(&record))
         return nation;
     if (const auto* team = dynamic_cast<const Team*>(&record))
-        return vex::facts::TeamNation(*team, 0);
+        return team->GetNation();
     return nullptr;
 }
 
@@ -43,7 +42,7 @@ bool NationDevelopmentFilterRule::GetCode(const DatabaseRecord& record, int32_t&
     const Nation* nation = SubjectNation(record);
     if (nation == nullptr)
         return false;
-    code = vex::facts::NationStateOfDevelopment(*nation, 0);
+    code = nation->GetStateOfDevelopment();
     return true;
 }
 
@@ -67,6 +66,6 @@ bool NationGameImportanceFilterRule::GetCode(const DatabaseRecord& record, int32
     const Nation* nation = SubjectNation(record);
     if (nation == nullptr)
         return false;
-    code = vex::facts::NationGameImportance(*nation, 0);
+    code = nation->GetGameImportance();
     return true;
 }

@@ -14,7 +14,6 @@
 #include "filters/PersonOnLoanFilterRule.h"
 #include "filters/PersonRetirementFilterRule.h"
 #include "filters/PersonTypeRule.h"
-#include "filters/RecordFacts.h"
 #include "filters/RecordTypes.h"
 #include "people/ActualPerson.h"
 #include "people/JobCodes.h"
@@ -24,7 +23,6 @@
 
 #include <wx/intl.h>
 
-using namespace vex::facts;
 using namespace vex::recordtype;
 
 namespace {
@@ -59,7 +57,7 @@ bool PersonNationFilterRule::GetLinked(const DatabaseRecord& record, const Datab
     const ActualPerson* person = AsActualPerson(record);
     if (person == nullptr)
         return false;
-    linked = PersonNation(*person, 0);
+    linked = person->GetNation();
     return true;
 }
 
@@ -78,7 +76,7 @@ bool PersonNationalTeamFilterRule::GetLinked(const DatabaseRecord& record, const
     const ActualPerson* person = AsActualPerson(record);
     if (person == nullptr)
         return false;
-    linked = PersonContractedNation(*person, 0);
+    linked = person->GetContractedNation();
     return true;
 }
 
@@ -97,7 +95,7 @@ bool PersonClubRule::GetLinked(const DatabaseRecord& record, const DatabaseRecor
     const ActualPerson* person = AsActualPerson(record);
     if (person == nullptr)
         return false;
-    linked = PersonContractedClub(*person, 0);
+    linked = person->GetContractedClub();
     return true;
 }
 
@@ -113,7 +111,7 @@ bool PersonCityFilterRule::GetLinked(const DatabaseRecord& record, const Databas
     const ActualPerson* person = AsActualPerson(record);
     if (person == nullptr)
         return false;
-    linked = PersonCityOfBirth(*person, 0);
+    linked = person->GetCityOfBirth();
     return true;
 }
 
@@ -129,7 +127,7 @@ bool PersonOnLoanFilterRule::GetCondition(const DatabaseRecord& record, bool& ho
     const ActualPerson* person = AsActualPerson(record);
     if (person == nullptr)
         return false;
-    holds = PersonLoanClub(*person, 0) != nullptr;
+    holds = person->GetLoanClub() != nullptr;
     return true;
 }
 
@@ -145,7 +143,7 @@ bool PersonFemaleFilterRule::GetCondition(const DatabaseRecord& record, bool& ho
     const ActualPerson* person = AsActualPerson(record);
     if (person == nullptr)
         return false;
-    holds = PersonFemale(*person, 0);
+    holds = person->IsFemale();
     return true;
 }
 
@@ -161,7 +159,7 @@ bool PersonFutureTransferFilterRule::GetCondition(const DatabaseRecord& record, 
     const ActualPerson* person = AsActualPerson(record);
     if (person == nullptr)
         return false;
-    holds = PersonFutureTransferClub(*person, 0) != nullptr;
+    holds = person->GetFutureTransferClub() != nullptr;
     return true;
 }
 
@@ -177,7 +175,7 @@ bool PersonBanFilterRule::GetCondition(const DatabaseRecord& record, bool& holds
     const ActualPerson* person = AsActualPerson(record);
     if (person == nullptr)
         return false;
-    holds = PersonBanCount(*person, 0) != 0;
+    holds = person->GetBanCount() != 0;
     return true;
 }
 
@@ -193,7 +191,7 @@ bool PersonRetirementFilterRule::GetCondition(const DatabaseRecord& record, bool
     const ActualPerson* person = AsActualPerson(record);
     if (person == nullptr)
         return false;
-    holds = !PersonRetirementDate(*person, 0).IsNull();
+    holds = !person->GetRetirementDate().IsNull();
     return true;
 }
 
@@ -209,7 +207,7 @@ bool PersonInjuryFilterRule::GetCondition(const DatabaseRecord& record, bool& ho
     const ActualPerson* person = AsActualPerson(record);
     if (person == nullptr)
         return false;
-    holds = PersonStartingInjuryCount(*person, 0) != 0;
+    holds = person->GetStartingInjuryCount() != 0;
     return true;
 }
 
@@ -253,7 +251,7 @@ PersonJobRule::PersonJobRule(bool hidden) : ListFilterRule(0, hidden)
 bool PersonJobRule::Matches(const DatabaseRecord* record) const
 {
     const ActualPerson* person = record != nullptr ? AsActualPerson(*record) : nullptr;
-    return person != nullptr && MatchesJob(PersonClubJob(*person, 0));
+    return person != nullptr && MatchesJob(person->GetClubJob());
 }
 
 bool PersonJobRule::GetLabel(wxString& label) const

@@ -236,11 +236,13 @@ Relationship* ActualPerson::GetRelationshipAt(uint8_t index) const
     return m_preferences != nullptr ? m_preferences->GetRelationshipAt(index) : nullptr;
 }
 
-void ActualPerson::AddRelationship(Relationship* relationship)
+bool ActualPerson::AddRelationship(Relationship* relationship)
 {
+    if (relationship == nullptr)
+        return false;
     if (m_preferences == nullptr)
         m_preferences = new PersonPreferences;
-    m_preferences->AddRelationship(relationship);
+    return m_preferences->AddRelationship(relationship);
 }
 
 void ActualPerson::RemoveRelationshipAt(uint8_t index)

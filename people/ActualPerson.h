@@ -107,7 +107,7 @@ public:
     // part, created by the first add and deleted when it holds nothing.
     uint8_t GetRelationshipCount() const override;
     Relationship* GetRelationshipAt(uint8_t index) const override;
-    void AddRelationship(Relationship* relationship) override;
+    bool AddRelationship(Relationship* relationship) override;
     void RemoveRelationshipAt(uint8_t index) override;
     void RemoveRelationship(Relationship* relationship) override;
 

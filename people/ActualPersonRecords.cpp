@@ -47,7 +47,8 @@ void ActualPerson::AddSecondNation(Nation* nation)
     }
     Relationship* relationship = new Relationship;
     relationship->MakeSecondNation(nation);
-    AddRelationship(relationship);
+    if (!AddRelationship(relationship))
+        delete relationship;
 }
 
 void ActualPerson::RemoveSecondNation(Nation* nation)
@@ -78,7 +79,8 @@ void ActualPerson::SetInternationallyRetired(bool retired)
     if (retired) {
         Relationship* relationship = new Relationship;
         relationship->MakeInternationalRetirement();
-        AddRelationship(relationship);
+        if (!AddRelationship(relationship))
+            delete relationship;
         return;
     }
     for (uint8_t i = 0; i < GetRelationshipCount(); ++i) {

@@ -5,8 +5,13 @@
 
 PersonNameTable::PersonNameTable()
     : DatabaseTable<PersonName>(
-        TableTraits(0, TableTraits::kEdited | TableTraits::kSortBeforeSave | TableTraits::kLinked))
+        TableTraits(0, TableTraits::kEdited | TableTraits::kLinked))
 {
+}
+
+void PersonNameTable::OrderForSave(DatabaseProgress* progress)
+{
+    Sort(ComparePersonNames, true, progress);
 }
 
 PersonName* PersonNameTable::FindOrAdd(const wxString& text, Nation* nation)

@@ -14,6 +14,9 @@ class PersonNameTable : public DatabaseTable<PersonName>
 public:
     PersonNameTable();
 
+    // Sorts the names by ComparePersonNames and numbers them.
+    void OrderForSave(DatabaseProgress* progress) override;
+
     // The name of that text (case counts) under that nation, counted once
     // more; a new name with count 1 when there is none. A name whose count
     // is full is not shared any further.

@@ -80,14 +80,13 @@ Relationship* PersonPreferences::GetRelationshipAt(uint8_t index) const
     return m_relationships != nullptr ? m_relationships->GetAt(index) : nullptr;
 }
 
-void PersonPreferences::AddRelationship(Relationship* relationship)
+bool PersonPreferences::AddRelationship(Relationship* relationship)
 {
     if (relationship == nullptr)
-        return;
+        return false;
     if (m_relationships == nullptr)
         m_relationships = new RelationshipArray;
-    if (!m_relationships->Add(relationship))
-        delete relationship;
+    return m_relationships->Add(relationship);
 }
 
 void PersonPreferences::RemoveRelationshipAt(uint8_t index)

@@ -37,8 +37,9 @@ public:
 
     uint8_t GetRelationshipCount() const;
     Relationship* GetRelationshipAt(uint8_t index) const;
-    // Takes ownership; a full list refuses the relationship and deletes it.
-    void AddRelationship(Relationship* relationship);
+    // Takes ownership; false, leaving it with the caller, for null and when
+    // the list is full.
+    bool AddRelationship(Relationship* relationship);
     void RemoveRelationshipAt(uint8_t index);
     void RemoveRelationship(Relationship* relationship);
 

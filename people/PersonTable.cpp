@@ -2,11 +2,18 @@
 
 #include "filters/PersonFilter.h"
 #include "people/ActualPerson.h"
+#include "people/PersonComparisons.h"
 
 PersonTable::PersonTable()
     : DatabaseTable<Person>(
-        TableTraits(3, TableTraits::kEdited | TableTraits::kSortBeforeSave | TableTraits::kLinked))
+        TableTraits(3, TableTraits::kEdited | TableTraits::kLinked))
 {
+}
+
+void PersonTable::OrderForSave(DatabaseProgress* progress)
+{
+    SetIndices(progress);
+    SortByKey(PeopleSortKey);
 }
 
 Filter PersonTable::GetDefaultFilter() const

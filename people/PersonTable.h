@@ -16,6 +16,10 @@ public:
     PersonTable();
 
     Filter GetDefaultFilter() const override;
+    // Numbers the people as they stand (in unique-ID order since the save's
+    // first step), then puts them in the order people_db.dat holds them
+    // without numbering them again.
+    void OrderForSave(DatabaseProgress* progress) override;
 
     // Clean-ups of the delete cascades: every living person lets go of the
     // record (retired people name none of these).

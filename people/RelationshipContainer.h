@@ -14,10 +14,11 @@ public:
     virtual uint8_t GetRelationshipCount() const = 0;
     // Null when the index is not below the count.
     virtual Relationship* GetRelationshipAt(uint8_t index) const = 0;
-    // The holder owns the relationship from then on. A list that already
-    // holds as many as its one-byte count can say refuses it and deletes
-    // it, so nothing is lost and nothing leaks.
-    virtual void AddRelationship(Relationship* relationship) = 0;
+    // Appends the relationship, which the holder owns from then on. False
+    // for null and when the list already holds as many as its one-byte
+    // count can say: the caller then still owns the relationship and
+    // decides what becomes of it.
+    virtual bool AddRelationship(Relationship* relationship) = 0;
     // Remove the entry and delete it; nothing when it is not there.
     virtual void RemoveRelationshipAt(uint8_t index) = 0;
     virtual void RemoveRelationship(Relationship* relationship) = 0;

@@ -85,7 +85,7 @@ bool ClubRecord::Read(BufferedDataInputStream& stream)
         if (!stream.ReadUInt16(shortCount))
             return false;
         count = shortCount;
-    } else if (!stream.ReadInt32(count)) {
+    } else if (!stream.ReadInt32(count) || count < 0) {
         return false;
     }
     // Each field is read from the stream before anything is kept, so a

@@ -70,9 +70,12 @@ bool StadiumChange::LinkUp(Database& database)
     database.ResolveStadiumPointer(m_currentStadium);
     database.ResolveStadiumPointer(m_newStadium);
     database.ResolveStadiumPointer(m_alternativeStadium);
+    // A move becomes its team's pending change, so the team's setters and
+    // its deletion act on it; of two moves of one team the later one is
+    // pending.
     if (GetTeam() != nullptr && m_kind == kTeamMove)
-        return true;
-    if (GetCurrentStadium() != nullptr && m_kind == kCapacityChange)
+        GetTeam()->SetPendingStadiumChange(this);
+    else if (GetCurrentStadium() != nullptr && m_kind == kCapacityChange)
         GetCurrentStadium()->AttachChange(this);
     return true;
 }

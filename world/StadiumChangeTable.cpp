@@ -29,9 +29,13 @@ void StadiumChangeTable::RemoveTeam(const Team* team)
 {
     if (team == nullptr)
         return;
-    for (uint32_t i = 0; i < GetCount(); ++i) {
+    for (uint32_t i = GetCount(); i-- > 0;) {
         StadiumChange* change = GetAt(static_cast<int32_t>(i));
-        if (change != nullptr && change->GetTeam() == team)
+        if (change == nullptr || change->GetTeam() != team)
+            continue;
+        if (change->GetKind() == StadiumChange::kTeamMove)
+            RemoveRecord(change);
+        else
             change->SetTeam(nullptr);
     }
 }

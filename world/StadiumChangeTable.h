@@ -17,8 +17,9 @@ public:
     // Clean-up for a deleted stadium: every change drops it as its current,
     // new or alternative stadium, each field on its own.
     void RemoveStadium(const Stadium* stadium);
-    // Clean-up for a deleted team: every change that names it drops it, not
-    // only the team's own pending move.
+    // Clean-up for a deleted team, after its pending move went with it: any
+    // other move of the team (a file can hold two) is removed and deleted,
+    // and a change of another kind that names it drops it.
     void RemoveTeam(const Team* team);
 };
 

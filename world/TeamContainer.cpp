@@ -175,11 +175,9 @@ Relationship* TeamContainer::GetRelationshipAt(uint8_t index) const
     return m_relationships != nullptr ? m_relationships->GetAt(index) : nullptr;
 }
 
-void TeamContainer::AddRelationship(Relationship* relationship)
+bool TeamContainer::AddRelationship(Relationship* relationship)
 {
-    // A full list refuses it; the caller's object must not leak.
-    if (relationship != nullptr && !vex::EnsureList(m_relationships).Add(relationship))
-        delete relationship;
+    return relationship != nullptr && vex::EnsureList(m_relationships).Add(relationship);
 }
 
 void TeamContainer::RemoveRelationshipAt(uint8_t index)

@@ -51,18 +51,22 @@ TEST(CompressedBodyEnd, OnlyACompleteBodyEndsCleanly)
     const Bytes good = CompressedFile(100);
     bool readAll = false;
     EXPECT_TRUE(ReadsAndEnds(good, 100, readAll));
-    EXPECT_FALSE(ReadsAndEnds(good, 99, readAll)) << "a value is left over";
-    EXPECT_TRUE(readAll);
+    // The format lets a body hold bytes after what its reader takes.
+    EXPECT_TRUE(ReadsAndEnds(good, 99, readAll)) << "values left over are dropped";
+    EXPECT_TRUE(ReadsAndEnds(good, 0, readAll));
 
     // Cutting off the checksum leaves every value readable; only the end
-    // test notices.
+    // test notices, whether the reader took every value or not.
     for (size_t cut = 1; cut <= 4; ++cut) {
         const Bytes truncated(good.begin(), good.end() - static_cast<std::ptrdiff_t>(cut));
         EXPECT_FALSE(ReadsAndEnds(truncated, 100, readAll)) << cut;
+        EXPECT_TRUE(readAll);
+        EXPECT_FALSE(ReadsAndEnds(truncated, 50, readAll)) << cut;
     }
     Bytes damaged = good;
     damaged.back() ^= 0x01;
     EXPECT_FALSE(ReadsAndEnds(damaged, 100, readAll));
+    EXPECT_FALSE(ReadsAndEnds(damaged, 10, readAll));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <sys/stat.h>
 
@@ -164,11 +165,26 @@ const BrokenCase kBrokenCases[] = {
          ::mkfifo((d / "lang_db.dat").c_str(), 0600);
      }},
     {"MissingHistoryFile", nullptr, [](const TempFolder& d) { ::unlink((d / "pl_hist_dt.dat").c_str()); }},
-    {"TrailingBytesInCompressedBody", [](DatabaseFixture& f) { f.extraServerBytes = 1; }, nullptr},
 };
 
 INSTANTIATE_TEST_SUITE_P(Broken, DatabaseLoadFailures, ::testing::ValuesIn(kBrokenCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The format lets a compressed body hold bytes after its last table; only
+// damage to the compressed data fails the load.
+TEST(DatabaseLoad, BytesAfterTheLastValueOfACompressedBodyAreAccepted)
+{
+    for (size_t extra : {1u, 4096u}) {
+        TempFolder dir;
+        DatabaseFixture fixture;
+        fixture.languages = {8};
+        fixture.extraServerBytes = extra;
+        ASSERT_TRUE(fixture.WriteTo(dir.Path()));
+        Database db;
+        EXPECT_TRUE(db.Load(Folder(dir), 8, nullptr)) << extra;
+        EXPECT_TRUE(db.IsLoaded());
+    }
+}
 
 TEST(DatabaseLoad, MissingOrInvalidFolderFails)
 {
@@ -190,6 +206,21 @@ TEST(DatabaseLoad, IndexEntriesWithoutALanguageAreSkippedWhateverTheirOffset)
     db.SetLoadAllLanguages(true);
     EXPECT_TRUE(db.Load(Folder(dir), 8, nullptr));
     EXPECT_EQ(db.GetLanguageIndexArray()->GetCount(), 3u);
+    // The blocks that could not be read are written back empty, and every
+    // entry keeps the ID it was read with.
+    TempFolder saved;
+    ASSERT_TRUE(db.Save(Folder(saved), nullptr));
+    const std::vector<uint8_t> lang = ReadFileBytes(saved / "lang_db.dat");
+    ASSERT_GE(lang.size(), 9u + 1 + 3 * 8);
+    const std::vector<int32_t> ids = {8, 99, -1};
+    for (size_t i = 0; i < ids.size(); ++i) {
+        int32_t id = 0;
+        std::memcpy(&id, lang.data() + 10 + 8 * i, 4);
+        EXPECT_EQ(id, ids[i]) << i;
+    }
+    Database again;
+    again.SetLoadAllLanguages(true);
+    EXPECT_TRUE(again.Load(Folder(saved), 8, nullptr));
 }
 
 } // namespace

@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <functional>
+#include <memory>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -133,8 +137,8 @@ TEST(DatabaseSave, SavedFolderLoadsAtTheWrittenVersion)
     const std::vector<uint8_t> lang = ReadFileBytes(target / "lang_db.dat");
     ASSERT_GE(lang.size(), 18u);
     EXPECT_EQ(std::vector<uint8_t>(lang.begin(), lang.begin() + 18),
-              ByteBuilder().Append(FileHeader(1143)).U8(1).I32(-1).U32(9).Get())
-        << "an entry whose language is not in the database keeps the offset of its block";
+              ByteBuilder().Append(FileHeader(1143)).U8(1).I32(8).U32(9).Get())
+        << "an entry whose language is not in the database keeps its ID and the offset of its block";
 }
 
 TEST(DatabaseSave, IntoAnotherFolderCopiesWhatItDidNotWrite)
@@ -218,6 +222,128 @@ TEST(DatabaseSave, RefusesWithoutALoadedDatabaseOrFolder)
     ASSERT_TRUE(source.Load(db, false, false));
     EXPECT_FALSE(db.Save(Folder(target / "missing"), nullptr));
     EXPECT_FALSE(db.HasReadOnlyFile());
+}
+
+// Remembers, for every step of the full gauge, the text shown at it.
+class SteppingProgress : public CountingProgress
+{
+public:
+    void StepFull() override
+    {
+        CountingProgress::StepFull();
+        stepsAt.push_back(messages.empty() ? wxString() : messages.back());
+    }
+    std::vector<wxString> stepsAt;
+};
+
+TEST(DatabaseSave, ProgressTellsEveryStepInOrder)
+{
+    SourceFolder source;
+    TempFolder target;
+    Database db;
+    ASSERT_TRUE(source.Load(db, true, true));
+    SteppingProgress progress;
+    ASSERT_TRUE(db.Save(Folder(target.Path()), &progress));
+
+    const std::vector<wxString> sorting = {
+        "Sorting Awards", "Sorting Cities", "Sorting Clubs", "Sorting Currencies", "Sorting Injuries",
+        "Sorting Media", "Sorting First Names", "Sorting Second Names", "Sorting Common Names", "Sorting Stadiums",
+        "Sorting Stadium Changes", "Sorting Teams", "Sorting Weather", "Sorting Award Histories",
+        "Sorting Competition Histories", "Sorting Loans", "Sorting Player Injuries", "Sorting Confidence",
+        "Sorting Future Transfers", "Sorting Debts", "Sorting Hall Of Fame", "Sorting Club Histories",
+        "Sorting Bans", "Sorting Average Points", "Sorting International Friendlies", "Sorting Retirements",
+        "Sorting Monthly Installments", "Sorting Club Records", "Sorting Person Languages", "Sorting Person Data",
+        "Sorting Playing Data", "Sorting Non Playing Data", "Updating Nation Names", "Sorting People"};
+    const std::vector<wxString> client = {
+        "Saving Awards", "Saving Cities", "Saving Clubs", "Saving Competitions", "Saving Continents",
+        "Saving Currencies", "Saving Injuries", "Saving Media", "Saving Languages", "Saving Nations",
+        "Saving First Names", "Saving Second Names", "Saving Common Names", "Saving Regions",
+        "Saving Local Regions", "Saving Stadiums", "Saving Stadium Changes", "Saving Stage Names",
+        "Saving Weather", "Saving Player Types"};
+    const std::vector<wxString> server = {
+        "Saving Awards", "Saving Cities", "Saving Clubs", "Saving Competitions", "Saving Continents",
+        "Saving Currencies", "Saving Injuries", "Saving Media", "Saving Languages", "Saving Nations",
+        "Saving First Names", "Saving Second Names", "Saving Common Names", "Saving Regions",
+        "Saving Local Regions", "Saving Stadiums", "Saving Stadium Changes", "Saving Stage Names",
+        "Saving Teams", "Saving Weather", "Saving Player Types", "Saving Award Histories",
+        "Saving Competition Histories", "Saving Loans", "Saving Starting Injuries", "Saving Confidence",
+        "Saving Future Transfers", "Saving Club Debt", "Saving Hall Of Fame", "Saving Club Histories",
+        "Saving Bans", "Saving Average Points", "Saving International Friendlies", "Saving Retirements",
+        "Saving Monthly Installments", "Saving Club Records", "Saving Person Languages",
+        "Saving Common Name Links", "Saving Club Links"};
+    const std::vector<wxString> people = {"Saving People", "Saving Person Data", "Saving Playing Data",
+                                          "Saving Non Playing Data"};
+
+    std::vector<wxString> expected = {"Sorting People", "Saving Playing Histories", "Saving Non Playing Histories"};
+    expected.insert(expected.end(), sorting.begin(), sorting.end());
+    expected.push_back("Saving Languages");
+    for (const auto* part : {&client, &server, &people})
+        expected.insert(expected.end(), part->begin(), part->end());
+    expected.push_back("Copying Missing Files");
+    EXPECT_EQ(progress.messages, expected);
+
+    // One full step for each of these; every table written steps once.
+    std::vector<wxString> steps = {"Sorting People", "Saving Playing Histories", "Saving Non Playing Histories",
+                                   "Sorting Media", "Sorting First Names", "Sorting Second Names",
+                                   "Sorting Common Names", "Sorting Teams", "Sorting Club Records",
+                                   "Sorting Person Languages", "Updating Nation Names", "Sorting People",
+                                   "Saving Languages"};
+    for (const auto* part : {&client, &server, &people})
+        steps.insert(steps.end(), part->begin(), part->end());
+    steps.push_back("Copying Missing Files");
+    EXPECT_EQ(progress.stepsAt, steps);
+    EXPECT_EQ(progress.fullRange, 77);
+    EXPECT_EQ(progress.fullValue, 77);
+}
+
+// Checks at every message that the Database reports to it, and nothing
+// else, while its operation runs.
+class WatchingProgress : public CountingProgress
+{
+public:
+    explicit WatchingProgress(const Database& db) : m_db(db) {}
+    void SetMessage(const wxString& text) override
+    {
+        CountingProgress::SetMessage(text);
+        if (m_db.GetProgress() != this)
+            ++foreignMessages;
+    }
+    int foreignMessages = 0;
+
+private:
+    const Database& m_db;
+};
+
+TEST(DatabaseProgressLease, AnOperationForgetsItsProgressWhenItEnds)
+{
+    SourceFolder source;
+    TempFolder target;
+    Database db;
+    db.SetLoadAllLanguages(true);
+    struct Step
+    {
+        const char* what;
+        std::function<bool(DatabaseProgress*)> run;
+        bool succeeds;
+    };
+    const Step steps[] = {
+        {"load", [&](DatabaseProgress* p) { return db.Load(Folder(source.dir.Path()), 8, p); }, true},
+        {"save", [&](DatabaseProgress* p) { return db.Save(Folder(target.Path()), p); }, true},
+        {"failed save", [&](DatabaseProgress* p) { return db.Save(Folder(target / "missing"), p); }, false},
+        {"failed load", [&](DatabaseProgress* p) { return db.Load(Folder(target / "missing"), 8, p); }, false},
+    };
+    for (const Step& step : steps) {
+        auto progress = std::make_unique<WatchingProgress>(db);
+        EXPECT_EQ(step.run(progress.get()), step.succeeds) << step.what;
+        EXPECT_EQ(progress->foreignMessages, 0) << step.what;
+        EXPECT_EQ(db.GetProgress(), nullptr) << step.what;
+    }
+    // A load that fails after it began reporting forgets its progress too.
+    ASSERT_TRUE(::remove((source.dir / "people_db.dat").c_str()) == 0);
+    auto progress = std::make_unique<WatchingProgress>(db);
+    EXPECT_FALSE(db.Load(Folder(source.dir.Path()), 8, progress.get()));
+    EXPECT_FALSE(progress->messages.empty());
+    EXPECT_EQ(db.GetProgress(), nullptr);
 }
 
 struct ReadOnlyCase

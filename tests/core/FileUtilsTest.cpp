@@ -81,9 +81,17 @@ TEST(FileUtils, DatabaseFolderName)
     const std::vector<std::pair<wxString, wxString>> accepted = {
         {"My DB: 2008/09 rev?*", "My DB_ 2008_09 rev__"},
         {"/", "_"},
-        {"..db", "..db"},
-        {". a .", ". a ."},
+        {"..db", "db"},
+        {". a .", " a"},
+        {"...hidden", "hidden"},
+        {"trailing. . ", "trailing"},
+        {" leading space", " leading space"},
+        {"in.the..middle", "in.the..middle"},
+        {"?.", "_"},
         {L"\u00C6r\u00F8 update", L"\u00C6r\u00F8 update"},
+        {wxString('x', kMaxFolderNameBytes), wxString('x', kMaxFolderNameBytes)},
+        // Cut to the limit by the trailing dots it drops.
+        {wxString('x', kMaxFolderNameBytes) + "..", wxString('x', kMaxFolderNameBytes)},
     };
     for (const auto& c : accepted) {
         wxString folder;
@@ -92,7 +100,10 @@ TEST(FileUtils, DatabaseFolderName)
     }
     const std::vector<wxString> refused = {
         "", ".", "..", "...", " ", "  ", " . ", ". .", "a\tb", "line\nbreak", "bell\a", wxString("nul") + wxUniChar(0),
-        "del\x7F", wxString("c1") + wxUniChar(0x85),
+        "del\x7F", wxString("c1") + wxUniChar(0x85), ". ..", " . . ",
+        wxString('x', kMaxFolderNameBytes + 1),
+        // Two bytes a letter in UTF-8: 128 of them are 256 bytes.
+        wxString(wxUniChar(0xE6), 128),
     };
     for (const auto& name : refused) {
         wxString folder = "stale";

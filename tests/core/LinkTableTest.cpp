@@ -83,7 +83,8 @@ TEST(LanguageIndexArray, EntriesResolveByUniqueId)
     EXPECT_EQ(index.GetAt(2)->GetLanguage(), nullptr);
     EXPECT_EQ(progress.partCounts, (std::vector<int32_t>{3}));
     EXPECT_EQ(progress.partValues, (std::vector<int32_t>{1, 2, 3}));
-    EXPECT_EQ(Written(index), ByteBuilder().U8(3).I32(8).U32(100).I32(-1).U32(5).I32(-1).U32(0).Get());
+    // An ID that names no language is kept and written back as read.
+    EXPECT_EQ(Written(index), fixture);
 
     LanguageIndexArray truncated;
     EXPECT_TRUE(EveryTruncationFails(fixture, ReaderOf(truncated)));

@@ -96,10 +96,15 @@ TEST(DatabaseObjectArray, HostileCountsFailCleanly)
         std::vector<uint8_t> bytes;
     };
     {
+        // A negative 8-bit count is a list of nothing, and what follows is
+        // the next field.
         DatabaseObjectArray<Blob, int8_t, false> list;
         MemoryDataInput in(ByteBuilder().I8(-1).I16(1).Get(), kTestDataVersion);
-        EXPECT_FALSE(list.Read(in.Stream()));
+        EXPECT_TRUE(list.Read(in.Stream()));
         EXPECT_EQ(list.GetCount(), 0u);
+        int16_t next = 0;
+        EXPECT_TRUE(in.Stream().ReadInt16(next));
+        EXPECT_EQ(next, 1);
     }
     const Case signedCases[] = {
         {"negative", ByteBuilder().I32(-5).I16(1).Get()},

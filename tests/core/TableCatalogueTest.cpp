@@ -1,4 +1,5 @@
 #include "core/Database.h"
+#include "core/DatabaseFileLayout.h"
 #include "people/PersonNameTable.h"
 #include "people/PersonTable.h"
 #include "world/AwardTable.h"
@@ -13,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 namespace {
 
@@ -24,7 +26,6 @@ struct CatalogueRow
     bool adds;
     bool removes;
     bool renumbered;
-    bool sorted;
     bool resolved;
     int32_t filterKind;
 };
@@ -34,49 +35,49 @@ constexpr bool N = false;
 
 // The tables of server_db.dat in file order, then those of people_db.dat.
 const CatalogueRow kServerDb[] = {
-    {"AwardTable", 16, Y, Y, Y, Y, N, Y, 16},
-    {"CityTable", 9, Y, Y, Y, Y, N, Y, 9},
-    {"ClubTable", 4, Y, Y, Y, Y, N, Y, 4},
-    {"CompetitionTable", 10, Y, N, N, N, N, Y, 10},
-    {"ContinentTable", 8, Y, N, N, N, N, N, 0},
-    {"CurrencyTable", 0, N, N, N, Y, N, N, 0},
-    {"InjuryTable", 13, Y, Y, Y, Y, N, N, 13},
-    {"MediaSourceTable", 14, Y, Y, Y, Y, N, Y, 14},
-    {"LanguageTable", 15, N, N, N, N, N, Y, 15},
-    {"NationTable", 6, Y, N, N, N, N, Y, 6},
-    {"PersonNameTable", 0, N, Y, Y, Y, Y, Y, 0},
-    {"PersonNameTable", 0, N, Y, Y, Y, Y, Y, 0},
-    {"PersonNameTable", 0, N, Y, Y, Y, Y, Y, 0},
-    {"RegionTable", 18, Y, N, N, N, N, N, 0},
-    {"LocalRegionTable", 19, Y, N, N, N, N, Y, 0},
-    {"StadiumTable", 11, Y, Y, Y, Y, N, Y, 11},
-    {"StadiumChangeTable", 0, N, Y, Y, Y, N, Y, 0},
-    {"StageNameTable", 17, Y, N, N, N, N, N, 0},
-    {"TeamTable", 5, N, Y, Y, Y, N, Y, 4},
-    {"WeatherTable", 12, N, Y, Y, Y, N, N, 0},
-    {"PlayerTypeTable", 0, Y, N, N, N, N, N, 0},
-    {"AwardHistoryTable", 0, N, Y, Y, Y, N, Y, 0},
-    {"CompetitionHistoryTable", 0, N, Y, Y, Y, N, Y, 0},
-    {"LoanTable", 0, N, Y, Y, Y, N, Y, 0},
-    {"StartingInjuryTable", 0, N, Y, Y, Y, N, Y, 0},
-    {"ConfidenceTable", 0, N, Y, Y, Y, N, Y, 0},
-    {"FutureTransferTable", 0, N, Y, Y, Y, N, Y, 0},
-    {"ClubDebtTable", 0, N, Y, Y, Y, N, Y, 0},
-    {"ManagerHOFTable", 0, N, N, N, Y, N, Y, 0},
-    {"ClubHistoryTable", 0, N, Y, Y, Y, N, Y, 0},
-    {"BanTable", 0, N, Y, Y, Y, N, Y, 0},
-    {"AveragePointsTable", 0, N, N, Y, Y, N, Y, 0},
-    {"InternationalFriendlyTable", 0, N, Y, Y, Y, N, Y, 0},
-    {"RetirementTable", 0, N, Y, Y, Y, N, Y, 0},
-    {"MonthlyInstallmentsTable", 0, N, N, Y, Y, N, Y, 0},
-    {"ClubRecordTable", 0, N, Y, Y, Y, N, Y, 0},
+    {"AwardTable", 16, Y, Y, Y, Y, Y, 16},
+    {"CityTable", 9, Y, Y, Y, Y, Y, 9},
+    {"ClubTable", 4, Y, Y, Y, Y, Y, 4},
+    {"CompetitionTable", 10, Y, N, N, N, Y, 10},
+    {"ContinentTable", 8, Y, N, N, N, N, 0},
+    {"CurrencyTable", 0, N, N, N, Y, N, 0},
+    {"InjuryTable", 13, Y, Y, Y, Y, N, 13},
+    {"MediaSourceTable", 14, Y, Y, Y, Y, Y, 14},
+    {"LanguageTable", 15, N, N, N, N, Y, 15},
+    {"NationTable", 6, Y, N, N, N, Y, 6},
+    {"PersonNameTable", 0, N, Y, Y, Y, Y, 0},
+    {"PersonNameTable", 0, N, Y, Y, Y, Y, 0},
+    {"PersonNameTable", 0, N, Y, Y, Y, Y, 0},
+    {"RegionTable", 18, Y, N, N, N, N, 0},
+    {"LocalRegionTable", 19, Y, N, N, N, Y, 0},
+    {"StadiumTable", 11, Y, Y, Y, Y, Y, 11},
+    {"StadiumChangeTable", 0, N, Y, Y, Y, Y, 0},
+    {"StageNameTable", 17, Y, N, N, N, N, 0},
+    {"TeamTable", 5, N, Y, Y, Y, Y, 4},
+    {"WeatherTable", 12, N, Y, Y, Y, N, 0},
+    {"PlayerTypeTable", 0, Y, N, N, N, N, 0},
+    {"AwardHistoryTable", 0, N, Y, Y, Y, Y, 0},
+    {"CompetitionHistoryTable", 0, N, Y, Y, Y, Y, 0},
+    {"LoanTable", 0, N, Y, Y, Y, Y, 0},
+    {"StartingInjuryTable", 0, N, Y, Y, Y, Y, 0},
+    {"ConfidenceTable", 0, N, Y, Y, Y, Y, 0},
+    {"FutureTransferTable", 0, N, Y, Y, Y, Y, 0},
+    {"ClubDebtTable", 0, N, Y, Y, Y, Y, 0},
+    {"ManagerHOFTable", 0, N, N, N, Y, Y, 0},
+    {"ClubHistoryTable", 0, N, Y, Y, Y, Y, 0},
+    {"BanTable", 0, N, Y, Y, Y, Y, 0},
+    {"AveragePointsTable", 0, N, N, Y, Y, Y, 0},
+    {"InternationalFriendlyTable", 0, N, Y, Y, Y, Y, 0},
+    {"RetirementTable", 0, N, Y, Y, Y, Y, 0},
+    {"MonthlyInstallmentsTable", 0, N, N, Y, Y, Y, 0},
+    {"ClubRecordTable", 0, N, Y, Y, Y, Y, 0},
 };
 
 const CatalogueRow kPeopleDb[] = {
-    {"PersonTable", 3, N, Y, Y, Y, Y, Y, 3},
-    {"PersonDataTable", 0, N, Y, Y, Y, N, N, 0},
-    {"PlayingDataTable", 0, N, Y, Y, Y, N, N, 0},
-    {"NonPlayingDataTable", 0, N, Y, Y, Y, N, N, 0},
+    {"PersonTable", 3, N, Y, Y, Y, Y, 3},
+    {"PersonDataTable", 0, N, Y, Y, Y, N, 0},
+    {"PlayingDataTable", 0, N, Y, Y, Y, N, 0},
+    {"NonPlayingDataTable", 0, N, Y, Y, Y, N, 0},
 };
 
 void ExpectRows(const std::vector<BaseDatabaseTable*>& tables, const CatalogueRow* rows, size_t count)
@@ -94,7 +95,6 @@ void ExpectRows(const std::vector<BaseDatabaseTable*>& tables, const CatalogueRo
         EXPECT_EQ(traits.editorAdds, row.adds) << row.table;
         EXPECT_EQ(traits.editorRemoves, row.removes) << row.table;
         EXPECT_EQ(traits.renumberBeforeSave, row.renumbered) << row.table;
-        EXPECT_EQ(traits.sortBeforeSave, row.sorted) << row.table;
         EXPECT_EQ(traits.resolveAfterLoad, row.resolved) << row.table;
         EXPECT_EQ(table->GetDefaultFilter().GetKind(), row.filterKind) << row.table;
         EXPECT_EQ(table->GetCount(), 0u) << row.table;
@@ -122,6 +122,33 @@ TEST(TableCatalogue, PeopleDbTablesInFileOrder)
     Database database;
     ExpectRows(database.GetPeopleDbTables(), kPeopleDb, std::size(kPeopleDb));
     EXPECT_EQ(database.GetPeopleDbTables()[0], database.GetPersonTable());
+}
+
+// The resolving and sorting passes take the tables whose traits ask for
+// them; every such table has its progress text, and no other has one.
+TEST(TableCatalogue, LayoutRowsFollowTheFilesAndTheTraits)
+{
+    Database database;
+    struct File
+    {
+        std::vector<BaseDatabaseTable*> tables;
+        const DatabaseFileLayout::TableRow* rows;
+        size_t count;
+    };
+    const File files[] = {
+        {database.GetServerDbTables(), DatabaseFileLayout::kServerTables, DatabaseFileLayout::kServerTableCount},
+        {database.GetPeopleDbTables(), DatabaseFileLayout::kPeopleTables, DatabaseFileLayout::kPeopleTableCount},
+    };
+    for (const File& file : files) {
+        ASSERT_EQ(file.tables.size(), file.count);
+        for (size_t i = 0; i < file.count; ++i) {
+            const DatabaseFileLayout::TableRow& row = file.rows[i];
+            ASSERT_EQ(row.table(database), file.tables[i]) << i;
+            const TableTraits& traits = file.tables[i]->GetTraits();
+            EXPECT_EQ(row.resolveMessage != nullptr, traits.resolveAfterLoad) << row.loadMessage;
+            EXPECT_EQ(row.sortMessage != nullptr, traits.renumberBeforeSave) << row.loadMessage;
+        }
+    }
 }
 
 TEST(TableCatalogue, EveryRecordTableIsInOneFile)

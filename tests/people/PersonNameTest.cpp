@@ -193,6 +193,25 @@ TEST_F(PersonNameTest, SortOrderNationRunsThenMostUsed)
     EXPECT_EQ(0, ComparePersonNames(&aLow, &aLow));
 }
 
+// Before a save the name tables stand in that order, numbered by position.
+TEST_F(PersonNameTest, OrderForSaveSortsAndNumbers)
+{
+    Nation* a = AddNation();
+    Nation* b = AddNation();
+    PersonName* bName = FirstNames().FindOrAdd("Bo", b);
+    PersonName* aLow = FirstNames().FindOrAdd("Al", a);
+    PersonName* aHigh = FirstNames().FindOrAdd("Ann", a);
+    for (int i = 0; i < 3; ++i)
+        FirstNames().FindOrAdd("Ann", a);
+    FirstNames().OrderForSave(nullptr);
+    ASSERT_EQ(FirstNames().GetCount(), 3u);
+    const PersonName* expected[] = {aHigh, aLow, bName};
+    for (int32_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(FirstNames().GetAt(i), expected[i]) << i;
+        EXPECT_EQ(FirstNames().GetAt(i)->GetTableIndex(), i) << i;
+    }
+}
+
 TEST_F(PersonNameTest, CommonNameLinkBodyAndLinkUp)
 {
     PersonName* first = FirstNames().FindOrAdd("Jan", nullptr);

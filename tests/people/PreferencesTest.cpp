@@ -96,15 +96,21 @@ TEST(PersonPreferences, AddRemoveAndRemoveReferences)
     EXPECT_EQ(Written(preferences), ByteBuilder().U8(0).U32(0).I8(-1).Get());
 }
 
-TEST(PersonPreferences, AFullListRefusesAndDeletesTheRelationship)
+TEST(PersonPreferences, AFullListRefusesAndTheCallerKeepsTheRelationship)
 {
     PersonPreferences preferences;
     for (int i = 0; i < 255; ++i)
-        preferences.AddRelationship(new Relationship);
+        ASSERT_TRUE(preferences.AddRelationship(new Relationship));
     const int32_t used = Relationship::GetPool().GetUsedCount();
-    preferences.AddRelationship(new Relationship);
+    Relationship* refused = new Relationship;
+    refused->SetLevel(42);
+    EXPECT_FALSE(preferences.AddRelationship(refused));
     EXPECT_EQ(preferences.GetRelationshipCount(), 255);
-    EXPECT_EQ(Relationship::GetPool().GetUsedCount(), used);
+    // Still the caller's and alive: nothing freed it behind its back.
+    EXPECT_EQ(Relationship::GetPool().GetUsedCount(), used + 1);
+    EXPECT_EQ(refused->GetLevel(), 42);
+    delete refused;
+    EXPECT_FALSE(preferences.AddRelationship(nullptr));
 }
 
 TEST(JobPreferences, SizeByDataVersion)

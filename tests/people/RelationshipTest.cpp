@@ -1,8 +1,11 @@
 #include "core/Database.h"
+#include "people/ActualPerson.h"
 #include "people/Relationship.h"
 #include "people/RelationshipArray.h"
 #include "people/TeamBlendArray.h"
+#include "world/Club.h"
 #include "world/ClubTable.h"
+#include "world/Nation.h"
 #include "world/NationTable.h"
 #include "world/StadiumTable.h"
 
@@ -244,4 +247,27 @@ TEST(TeamBlendArray, CountsWithFourBytes)
     ASSERT_TRUE(list.Add(new Relationship));
     const auto bytes = WriteBytes([&](BufferedDataOutputStream& out) { return list.Write(out); });
     EXPECT_EQ(bytes, ByteBuilder().U32(1).Append(Body(0, 0, 0, -1, -1)).Get());
+}
+
+// Every holder answers a refusal the same way: the caller keeps the object,
+// alive and unchanged, and the holder's list is as it was.
+TEST(RelationshipContainer, AFullHolderRefusesAndTheCallerKeepsTheRelationship)
+{
+    ActualPerson person(2);
+    Club club;
+    Nation nation;
+    RelationshipContainer* holders[] = {&person, &club, &nation};
+    for (RelationshipContainer* holder : holders) {
+        EXPECT_FALSE(holder->AddRelationship(nullptr));
+        for (int i = 0; i < 255; ++i)
+            ASSERT_TRUE(holder->AddRelationship(new Relationship));
+        Relationship* refused = new Relationship;
+        refused->SetLevel(7);
+        const int32_t used = Relationship::GetPool().GetUsedCount();
+        EXPECT_FALSE(holder->AddRelationship(refused));
+        EXPECT_EQ(holder->GetRelationshipCount(), 255);
+        EXPECT_EQ(Relationship::GetPool().GetUsedCount(), used);
+        EXPECT_EQ(refused->GetLevel(), 7);
+        delete refused;
+    }
 }

@@ -46,10 +46,11 @@ const SetCase kSetCases[] = {
     {"-1 on a missing clause changes nothing", {{1, 5}}, 2, -1, {{1, 5}}},
     {"another negative on a missing clause changes nothing", {{1, 5}}, 2, -50, {{1, 5}}},
     {"the same value leaves the list alone", {{4, 3}}, 4, 3, {{4, 3}}},
-    // Of two clauses of one type (only a file can hold them) the last is
-    // changed, while the first one's value is what the getter answers.
-    {"duplicates: the last one is set", {{0, 1}, {0, 2}}, 0, 3, {{0, 1}, {0, 3}}},
-    {"duplicates: the last one is removed", {{0, 1}, {0, 2}}, 0, -1, {{0, 1}}},
+    // Of two clauses of one type (only a file can hold them) the first is
+    // the one the getter answers, so it takes the value, and a removal
+    // takes both.
+    {"duplicates: the first one is set", {{0, 1}, {3, 4}, {0, 2}}, 0, 3, {{0, 3}, {3, 4}, {0, 2}}},
+    {"duplicates: every one is removed", {{0, 1}, {3, 4}, {0, 2}}, 0, -1, {{3, 4}}},
 };
 
 } // namespace
@@ -61,6 +62,7 @@ TEST(ClauseArray, SetValueAddsChangesAndRemoves)
         Fill(clauses, c.before);
         clauses.SetValue(c.type, c.value);
         EXPECT_EQ(Contents(clauses), c.after) << c.what;
+        EXPECT_EQ(clauses.GetValue(c.type), c.value < 0 ? -1 : c.value) << c.what;
     }
 }
 

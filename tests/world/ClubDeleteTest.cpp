@@ -13,6 +13,8 @@
 #include "world/AveragePoints.h"
 #include "world/AveragePointsTable.h"
 #include "world/Club.h"
+#include "world/ClubUniqueArray.h"
+#include "world/MediaSource.h"
 #include "world/ClubDebtTable.h"
 #include "world/ClubHistoryTable.h"
 #include "world/ClubLink.h"
@@ -134,8 +136,18 @@ TEST_F(ClubDelete, DeletingAClubDeletesItsTeamsAndLeavesNoReferenceToIt)
     ClubLink* unrelated = other->AddAffiliation();
     ASSERT_EQ(m_database->GetClubLinkTable()->GetCount(), 3u);
     ASSERT_EQ(other->GetClubLinkCount(), 3u);
+    // A media source covers the club and lists it, twice.
+    MediaSource* media = m_database->CreateMediaSource();
+    ASSERT_NE(media, nullptr);
+    media->SetScope(1);
+    media->SetArea(doomed);
+    for (Club* club : {doomed, other, doomed})
+        ASSERT_TRUE(media->GetClubs().Add(club));
 
     m_database->DeleteRecord(doomed);
+    EXPECT_EQ(media->GetArea(), nullptr);
+    ASSERT_EQ(media->GetClubs().GetCount(), 1u);
+    EXPECT_EQ(media->GetClubs().GetAt(0), other);
     EXPECT_EQ(m_database->GetClubTable()->GetCount(), 1u);
     EXPECT_EQ(m_database->GetTeamTable()->GetCount(), 2u); // other's team and the orphan
     EXPECT_EQ(orphan->GetContainer(), nullptr);

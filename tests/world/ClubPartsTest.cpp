@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <memory>
 
 namespace {
@@ -155,6 +156,14 @@ TEST(ClubRecordBody, TaggedFieldsAreJudgedByKindAndTag)
     EXPECT_TRUE(ReadsExactly(
         body(1, cash, 1, true), [&](BufferedDataInputStream& s) { return old.Read(s); }, 1110));
     EXPECT_EQ(old.GetNumber(ClubRecord::kCash), 42);
+
+    // A negative field count fails like every other negative 32-bit count,
+    // even where the record base follows it and would read.
+    for (int32_t count : {-1, INT32_MIN}) {
+        ClubRecord negative;
+        MemoryDataInput in(ByteBuilder().I32(-1).I8(1).I32(count).I32(0).I32(1).Get(), 1143);
+        EXPECT_FALSE(negative.Read(in.Stream())) << count;
+    }
 }
 
 TEST(TransferInfoBody, ItemsByTypeAndVersion)

@@ -7,6 +7,7 @@
 #include "world/Stadium.h"
 #include "world/StadiumTable.h"
 #include "world/Team.h"
+#include "world/TeamTable.h"
 #include "WorldTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -128,8 +129,50 @@ TEST(StadiumChangeTable, CleanUpsTestEachFieldOnItsOwn)
     EXPECT_EQ(other->GetCurrentStadium(), &kept);
     EXPECT_EQ(other->GetNewStadium(), nullptr);
 
+    // A move of a deleted team goes with it; a change of another kind
+    // only lets go of the team.
     table.RemoveTeam(&team);
-    EXPECT_EQ(move->GetTeam(), nullptr);
+    ASSERT_EQ(table.GetCount(), 2u);
+    EXPECT_EQ(table.GetAt(0), other);
+    EXPECT_EQ(table.GetAt(1), capacity);
     EXPECT_EQ(capacity->GetTeam(), nullptr);
     EXPECT_EQ(other->GetTeam(), &otherTeam);
+}
+
+// A move read from the file is its team's pending change: the team's
+// setters change it instead of adding another, and deleting the team
+// deletes it, together with an earlier move of the same team.
+TEST(StadiumChange, AMoveReadFromTheFileIsItsTeamsPendingChange)
+{
+    Database& database = *Database::Get();
+    database.Clear();
+    Team* team = new Team;
+    team->CreateNew();
+    database.GetTeamTable()->AddRecord(team);
+    Stadium* stadiums[3];
+    for (Stadium*& stadium : stadiums) {
+        stadium = new Stadium;
+        database.GetStadiumTable()->AddRecord(stadium);
+        stadium->SetTableIndex(static_cast<int32_t>(database.GetStadiumTable()->GetCount() - 1));
+    }
+    StadiumChangeTable* changes = database.GetStadiumChangeTable();
+    for (int32_t current : {0, 1}) {
+        StadiumChange* change = new StadiumChange;
+        ASSERT_TRUE(ReadsExactly(ChangeBytes(0, current, 1), [&](BufferedDataInputStream& in) { return change->Read(in); }));
+        changes->AddRecord(change);
+    }
+    changes->ResolvePointers(database, nullptr);
+    StadiumChange* pending = changes->GetAt(1);
+    ASSERT_EQ(team->GetPendingStadiumChange(), pending);
+
+    team->SetStadium(stadiums[2]);
+    EXPECT_EQ(pending->GetCurrentStadium(), stadiums[2]);
+    team->SetNewStadium(stadiums[0]);
+    EXPECT_EQ(changes->GetCount(), 2u) << "the pending change is changed, none added";
+    EXPECT_EQ(pending->GetNewStadium(), stadiums[0]);
+    EXPECT_EQ(team->GetNewStadium(), stadiums[0]);
+
+    database.DeleteRecord(team);
+    EXPECT_EQ(changes->GetCount(), 0u);
+    database.Clear();
 }

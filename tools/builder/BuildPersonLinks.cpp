@@ -68,20 +68,23 @@ void AddRelationships(BuildContext& context, ActualPerson& person)
         relationship->SetType(type);
         relationship->SetLevel(static_cast<int8_t>(context.Between(0, 100)));
         relationship->SetTarget(target);
-        person.AddRelationship(relationship);
+        if (!person.AddRelationship(relationship))
+            delete relationship;
     }
     if (context.Chance(10)) {
         Nation* nation = Pick(context, *database.GetNationTable());
         if (nation != nullptr && nation != person.GetNation() && !HasTarget(person, nation)) {
             auto* second = new Relationship;
             second->MakeSecondNation(nation);
-            person.AddRelationship(second);
+            if (!person.AddRelationship(second))
+                delete second;
         }
     }
     if (context.Chance(3)) {
         auto* retired = new Relationship;
         retired->MakeInternationalRetirement();
-        person.AddRelationship(retired);
+        if (!person.AddRelationship(retired))
+            delete retired;
     }
 }
 

@@ -1,0 +1,74 @@
+#include "editor/EditorApplication.h"
+
+#include "core/Database.h"
+#include "editor/EditorDataFolder.h"
+#include "editor/EditorIdentity.h"
+#include "editor/EditorSettings.h"
+#include "editor/EditorXmlHandlers.h"
+#include "editor/MainFrame.h"
+#include "editor/UILanguageManager.h"
+
+#include <wx/image.h>
+#include <wx/intl.h>
+#include <wx/msgdlg.h>
+#include <wx/sysopt.h>
+#include <wx/xrc/xmlres.h>
+
+bool EditorApplication::OnInit()
+{
+    wxSystemOptions::SetOption(wxS("mac.listctrl.always_use_generic"), 1);
+    if (!LoadResources())
+    {
+        wxMessageBox(_("Unable to load resources!\nCouldn't find the data folder!"), GetApplicationName(),
+            wxOK | wxICON_ERROR);
+        return false;
+    }
+    MainFrame* frame = new MainFrame;
+    frame->Show();
+    return true;
+}
+
+bool EditorApplication::LoadResources()
+{
+    wxXmlResource& resource = *wxXmlResource::Get();
+    resource.InitAllHandlers();
+    AddEditorXmlHandlers(resource);
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+
+    m_dataFolder = FindEditorDataFolder(wxGetCwd());
+    if (m_dataFolder.empty())
+        return false;
+
+    UILanguageManager::Get().Load(m_dataFolder);
+    SetLanguage(EditorSettings::Get().GetLanguage(), false);
+    LoadXrcFiles(m_dataFolder, resource);
+    return true;
+}
+
+bool EditorApplication::SetLanguage(int language, bool newMainWindow)
+{
+    UILanguageManager& languages = UILanguageManager::Get();
+    if (language == languages.GetCurrentLanguage())
+        return false;
+    languages.SetLanguage(language);
+    // Panels and dialogs made in the old language are dropped here, so that
+    // they are built again from the resources in the new one.
+    if (newMainWindow)
+        (new MainFrame)->Show();
+    return true;
+}
+
+int EditorApplication::OnExit()
+{
+    ReleaseServices();
+    return wxApp::OnExit();
+}
+
+void EditorApplication::ReleaseServices()
+{
+    // Cached dialogs and searches go first: they hold windows and records.
+    EditorSettings::Get().Close();
+    UILanguageManager::Get().Release();
+    Database::Destroy();
+}

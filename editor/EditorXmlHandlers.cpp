@@ -1,0 +1,27 @@
+#include "editor/EditorXmlHandlers.h"
+
+#include <wx/xrc/xmlres.h>
+
+// The handlers are added in this order, each at its place as its control
+// is built (the others are not written yet):
+//   DatePanelXmlHandler, DBRecordPanelXmlHandler, RecordListPanelXmlHandler,
+//   SpinCtrlPanelXmlHandler, RelationshipPanelXmlHandler,
+//   TablePanelXmlHandler, DBRecordListCtrlXmlHandler,
+//   SectionsTreeCtrlXmlHandler, SectionPanelXmlHandler,
+//   SearchPanelXmlHandler, ColourEditPanelXmlHandler, KitImageXmlHandler,
+//   KitEditPanelXmlHandler, DBRecordListBoxXmlHandler,
+//   PropertiedListCtrlXmlHandler, DoubleSpinCtrlXmlHandler.
+// A control's handler joins with a line such as
+//     handlers.push_back(new DatePanelXmlHandler);
+// EditorXmlHandlersTest holds the same order.
+std::vector<wxXmlResourceHandler*> CreateEditorXmlHandlers()
+{
+    std::vector<wxXmlResourceHandler*> handlers;
+    return handlers;
+}
+
+void AddEditorXmlHandlers(wxXmlResource& resource)
+{
+    for (wxXmlResourceHandler* handler : CreateEditorXmlHandlers())
+        resource.AddHandler(handler);
+}

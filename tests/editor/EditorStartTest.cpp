@@ -1,0 +1,64 @@
+#include "editor/EditorApplication.h"
+#include "editor/EditorSettings.h"
+#include "editor/MainFrame.h"
+#include "gui/ExpectMessageBox.h"
+#include "gui/GuiTestHelpers.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <wx/frame.h>
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
+
+namespace
+{
+MainFrame* FindMainFrame()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* frame = dynamic_cast<MainFrame*>(window))
+            return frame;
+    return nullptr;
+}
+}
+
+TEST(EditorStartTest, StartedBelowTheDataFolderShowsTheMainFrame)
+{
+    TempFolder root;
+    const std::string data = root.MakeFolder("editor data");
+    ASSERT_TRUE(wxCopyFile(SourceResourcesFolder() + wxS("MainFrame.xrc"),
+        wxString::FromUTF8(data) + wxS("/MainFrame.xrc")));
+    const std::string start = root.MakeFolder("databases/one");
+
+    bool started = false;
+    {
+        CurrentFolderGuard cwd(wxString::FromUTF8(start));
+        started = wxGetApp().OnInit();
+    }
+    ASSERT_TRUE(started);
+    EXPECT_EQ(wxGetApp().GetDataFolder(), wxString::FromUTF8(data) + wxS("/"));
+    MainFrame* frame = FindMainFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->IsShown());
+    EXPECT_EQ(frame->GetTitle(), wxS("Vex 2008 Data Editor"));
+    TakeScreenshotIfAsked(wxS("first-frame"));
+    DestroyTopLevelWindows();
+}
+
+TEST(EditorStartTest, StartedWithoutDataFolderShowsTheMessageOnceAndWritesNoPreferences)
+{
+    TempFolder root;
+    const std::string start = root.MakeFolder("somewhere/else");
+    if (wxFileExists(EditorSettings::GetPreferencesFile()))
+        wxRemoveFile(EditorSettings::GetPreferencesFile());
+
+    bool started = true;
+    {
+        CurrentFolderGuard cwd(wxString::FromUTF8(start));
+        wxTEST_DIALOG(started = wxGetApp().OnInit(),
+            ExpectMessageBox(wxS("Unable to load resources!\nCouldn't find the data folder!"),
+                wxS("Vex 2008 Data Editor"), wxOK | wxICON_ERROR));
+    }
+    EXPECT_FALSE(started);
+    EXPECT_FALSE(wxFileExists(EditorSettings::GetPreferencesFile()));
+    EXPECT_EQ(FindMainFrame(), nullptr);
+}
