@@ -3,11 +3,12 @@
 # ccache when the machine has it (it pays only on a machine that built before).
 #
 #   vex_use_pch(<target> DATA|TEST|GUI|GUI_TEST)
-#     gives <target> the precompiled header of its kind. The first target of a
-#     kind compiles it; every later one reuses that artifact, so all targets of
-#     one kind must compile with the same flags and definitions (a target that
-#     differs gets "-Winvalid-pch" warnings and builds without it: give it a
-#     kind of its own instead).
+#     gives <target> the precompiled header of its kind, compiled once and
+#     reused by every target of the kind. GCC takes a precompiled header only
+#     under the flags and macros it was made with: a target may add macros of
+#     its own (private definitions are fine) but must not change the optimiser
+#     level or a macro the toolkit headers read; if it does, the build stops
+#     with an "invalid-pch" error naming the difference.
 #   vex_test_code(<target>)
 #     marks a target whose sources are tests or test support: compiled at -Og.
 
@@ -38,6 +39,33 @@ set(VEX_PCH_TEST ${VEX_PCH_DATA} <gtest/gtest.h>)
 set(VEX_PCH_GUI ${VEX_PCH_DATA} <wx/wx.h> <wx/xrc/xmlres.h>)
 set(VEX_PCH_GUI_TEST ${VEX_PCH_GUI} <gtest/gtest.h>)
 
+# The data library makes its own header (it must carry no private
+# definitions); the other kinds are made by a target of one empty source
+# that carries only what the kind builds on, so no private macro of a real
+# target gets into it.
+set(VEX_PCH_BASES_TEST vexdata GTest::gtest)
+set(VEX_PCH_BASES_GUI vexdata)
+set(VEX_PCH_BASES_GUI_TEST vexdata GTest::gtest)
+
+function(vex_pch_owner kind out)
+  get_property(owner GLOBAL PROPERTY VEX_PCH_OWNER_${kind})
+  if(NOT owner)
+    string(TOLOWER vex_pch_${kind} owner)
+    set(src ${CMAKE_BINARY_DIR}/${owner}.cpp)
+    if(NOT EXISTS ${src})
+      file(WRITE ${src} "// Compiles the precompiled header of its kind; holds no code.\n")
+    endif()
+    add_library(${owner} OBJECT ${src})
+    target_link_libraries(${owner} PRIVATE ${VEX_PCH_BASES_${kind}})
+    target_precompile_headers(${owner} PRIVATE ${VEX_PCH_${kind}})
+    if(kind MATCHES "TEST")
+      vex_test_code(${owner})
+    endif()
+    set_property(GLOBAL PROPERTY VEX_PCH_OWNER_${kind} ${owner})
+  endif()
+  set(${out} ${owner} PARENT_SCOPE)
+endfunction()
+
 function(vex_use_pch target kind)
   if(NOT VEX_PCH)
     return()
@@ -45,13 +73,19 @@ function(vex_use_pch target kind)
   if(NOT DEFINED VEX_PCH_${kind})
     message(FATAL_ERROR "vex_use_pch: unknown kind ${kind} (DATA, TEST, GUI or GUI_TEST)")
   endif()
-  get_property(owner GLOBAL PROPERTY VEX_PCH_OWNER_${kind})
-  if(owner)
-    target_precompile_headers(${target} REUSE_FROM ${owner})
-  else()
-    target_precompile_headers(${target} PRIVATE ${VEX_PCH_${kind}})
-    set_property(GLOBAL PROPERTY VEX_PCH_OWNER_${kind} ${target})
+  # A header that silently goes unused costs minutes in every build.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Werror=invalid-pch)
   endif()
+  if(kind STREQUAL DATA AND target STREQUAL vexdata)
+    target_precompile_headers(vexdata PRIVATE ${VEX_PCH_DATA})
+    return()
+  elseif(kind STREQUAL DATA)
+    set(owner vexdata)
+  else()
+    vex_pch_owner(${kind} owner)
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${owner})
 endfunction()
 
 # Test code is most of the sources and its optimisation buys nothing: -Og
