@@ -4,6 +4,7 @@
 #include "core/ByteOrder.h"
 #include "core/CompactString.h"
 #include "core/Streamable.h"
+#include "core/TextLimits.h"
 
 #include <wx/stream.h>
 #include <wx/string.h>
@@ -45,7 +46,9 @@ public:
     bool WriteDouble(double value) { return WriteValue(value); }
 
     // A u32 count of UTF-16 units, the units and a u16 zero; the empty string
-    // is the count alone. Characters above U+FFFF become surrogate pairs.
+    // is the count alone. Characters above U+FFFF become surrogate pairs. A
+    // text of more than vex::kMaxTextLength units writes nothing and answers
+    // false: no load would read it back.
     bool WriteString(const wxString& value);
     bool WriteString(const CompactString& value);
 
