@@ -7,7 +7,9 @@
 #include <wx/filename.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class BaseDatabaseTable;
@@ -141,6 +143,12 @@ public:
 
     // Deleting and creating records.
     void DeleteRecord(DatabaseRecord* record);
+    // Called with each record a delete is about to free, before anything
+    // refers to it no more: the record asked for and every record its
+    // cascade takes with it (a club's teams), so that holders outside the
+    // database can let go of them first. Empty for none.
+    using DeleteObserver = std::function<void(DatabaseRecord*)>;
+    void SetDeleteObserver(DeleteObserver observer) { m_deleteObserver = std::move(observer); }
     void DeletePerson(Person* person);
     void DeleteTeam(Team* team);
     void DeleteClub(Club* club);
@@ -294,6 +302,11 @@ private:
 
     void SetMessage(const wxString& text);
     void StepFull();
+    void AnnounceDelete(DatabaseRecord* record)
+    {
+        if (m_deleteObserver)
+            m_deleteObserver(record);
+    }
 
     bool m_loaded = false;
     bool m_modified = false;
@@ -309,6 +322,7 @@ private:
     bool m_loadedPlayingHistories = false;
     bool m_loadedNonPlayingHistories = false;
     DatabaseProgress* m_progress = nullptr;
+    DeleteObserver m_deleteObserver;
     // The files of the save under way, written aside until all succeeded.
     StagedFolder* m_staging = nullptr;
     uint16_t m_serverDbVersion = 0;
