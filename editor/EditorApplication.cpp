@@ -9,6 +9,7 @@
 #include "editor/UILanguageManager.h"
 
 #include <wx/image.h>
+#include <wx/intl.h>
 #include <wx/msgdlg.h>
 #include <wx/sysopt.h>
 #include <wx/xrc/xmlres.h>

@@ -11,8 +11,17 @@
 //   SearchPanelXmlHandler, ColourEditPanelXmlHandler, KitImageXmlHandler,
 //   KitEditPanelXmlHandler, DBRecordListBoxXmlHandler,
 //   PropertiedListCtrlXmlHandler, DoubleSpinCtrlXmlHandler.
-// The test EditorXmlHandlersTest holds the same order.
+// A control's handler joins with a line such as
+//     handlers.push_back(new DatePanelXmlHandler);
+// EditorXmlHandlersTest holds the same order.
+std::vector<wxXmlResourceHandler*> CreateEditorXmlHandlers()
+{
+    std::vector<wxXmlResourceHandler*> handlers;
+    return handlers;
+}
+
 void AddEditorXmlHandlers(wxXmlResource& resource)
 {
-    (void)resource;
+    for (wxXmlResourceHandler* handler : CreateEditorXmlHandlers())
+        resource.AddHandler(handler);
 }

@@ -1,5 +1,6 @@
 #include "editor/EditorApplication.h"
 #include "editor/EditorSettings.h"
+#include "editor/MainFrame.h"
 #include "gui/ExpectMessageBox.h"
 #include "gui/GuiTestHelpers.h"
 #include "support/TempFolder.h"
@@ -11,20 +12,12 @@
 
 namespace
 {
-wxFrame* FindTopFrame()
+MainFrame* FindMainFrame()
 {
     for (wxWindow* window : wxTopLevelWindows)
-        if (auto* frame = wxDynamicCast(window, wxFrame))
+        if (auto* frame = dynamic_cast<MainFrame*>(window))
             return frame;
     return nullptr;
-}
-
-void CloseAllFrames()
-{
-    wxWindowList frames = wxTopLevelWindows;
-    for (wxWindow* window : frames)
-        window->Destroy();
-    FlushEvents();
 }
 }
 
@@ -43,12 +36,12 @@ TEST(EditorStartTest, StartedBelowTheDataFolderShowsTheMainFrame)
     }
     ASSERT_TRUE(started);
     EXPECT_EQ(wxGetApp().GetDataFolder(), wxString::FromUTF8(data) + wxS("/"));
-    wxFrame* frame = FindTopFrame();
+    MainFrame* frame = FindMainFrame();
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(frame->IsShown());
     EXPECT_EQ(frame->GetTitle(), wxS("Vex 2008 Data Editor"));
     TakeScreenshotIfAsked(wxS("first-frame"));
-    CloseAllFrames();
+    DestroyTopLevelWindows();
 }
 
 TEST(EditorStartTest, StartedWithoutDataFolderShowsTheMessageOnceAndWritesNoPreferences)
@@ -67,5 +60,5 @@ TEST(EditorStartTest, StartedWithoutDataFolderShowsTheMessageOnceAndWritesNoPref
     }
     EXPECT_FALSE(started);
     EXPECT_FALSE(wxFileExists(EditorSettings::GetPreferencesFile()));
-    EXPECT_EQ(FindTopFrame(), nullptr);
+    EXPECT_EQ(FindMainFrame(), nullptr);
 }

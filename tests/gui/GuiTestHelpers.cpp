@@ -3,8 +3,10 @@
 #include <wx/app.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/toplevel.h>
 #include <wx/utils.h>
 #include <wx/window.h>
+#include <wx/xrc/xmlres.h>
 
 #include <cstdlib>
 
@@ -32,6 +34,16 @@ void FlushEvents()
     }
 }
 
+void DestroyTopLevelWindows()
+{
+    if (wxTopLevelWindows.empty())
+        return;
+    const wxWindowList windows = wxTopLevelWindows;
+    for (wxWindow* window : windows)
+        window->Destroy();
+    FlushEvents();
+}
+
 void TakeScreenshotIfAsked(const wxString& name)
 {
     const char* folder = std::getenv("VEX_SCREENSHOT_DIR");
@@ -53,4 +65,9 @@ CurrentFolderGuard::CurrentFolderGuard(const wxString& folder) : m_previous(wxGe
 CurrentFolderGuard::~CurrentFolderGuard()
 {
     wxSetWorkingDirectory(m_previous);
+}
+
+void UseFreshXmlResource()
+{
+    delete wxXmlResource::Set(new wxXmlResource);
 }

@@ -18,6 +18,10 @@ bool SendCommand(wxWindow* control, wxEventType type, int intValue = 0, const wx
 // Lets the toolkit run pending events, paints and idle handlers.
 void FlushEvents();
 
+// Destroys every top-level window and lets the toolkit finish the job.
+// The test main does it after each test too, so no window outlives its test.
+void DestroyTopLevelWindows();
+
 // With VEX_SCREENSHOT_DIR set, saves a picture of the whole screen as
 // name.png in that folder (after FlushEvents); nothing otherwise.
 void TakeScreenshotIfAsked(const wxString& name);
@@ -36,4 +40,9 @@ private:
     wxString m_previous;
 };
 
+// Replaces the global XRC resource object by an empty one (no handlers, no
+// files), so that a test loads resources from a clean state.
+void UseFreshXmlResource();
+
 #endif
+

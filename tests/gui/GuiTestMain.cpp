@@ -3,6 +3,7 @@
 // display, any toolkit assertion a test failure, and any modal dialog that
 // no wxTEST_DIALOG expects closed with a failure instead of waiting.
 #include "editor/EditorApplication.h"
+#include "gui/GuiTestHelpers.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +39,12 @@ protected:
     void Exit(wxDialog*) override {}
 };
 
+// Windows a test left open are destroyed before the next test starts.
+class WindowSweeper : public ::testing::EmptyTestEventListener
+{
+    void OnTestEnd(const ::testing::TestInfo&) override { DestroyTopLevelWindows(); }
+};
+
 void SetTemporaryHome(const TempFolder& home)
 {
     const std::string& path = home.Path();
@@ -46,6 +53,11 @@ void SetTemporaryHome(const TempFolder& home)
     ::setenv("XDG_DATA_HOME", home.MakeFolder(".local/share").c_str(), 1);
     ::setenv("XDG_CACHE_HOME", home.MakeFolder(".cache").c_str(), 1);
     ::setenv("XDG_STATE_HOME", home.MakeFolder(".local/state").c_str(), 1);
+    // The same language for every run: the C locale, whatever the machine's.
+    ::setenv("LANG", "C.UTF-8", 1);
+    ::unsetenv("LC_ALL");
+    ::unsetenv("LC_MESSAGES");
+    ::unsetenv("LANGUAGE");
     // Keep the desktop's settings and accessibility services out of the tests.
     ::setenv("GSETTINGS_BACKEND", "memory", 1);
     ::setenv("NO_AT_BRIDGE", "1", 1);
@@ -71,6 +83,7 @@ int main(int argc, char** argv)
     {
         UnexpectedDialogHook unexpectedDialogs;
         unexpectedDialogs.Register();
+        ::testing::UnitTest::GetInstance()->listeners().Append(new WindowSweeper);
         result = RUN_ALL_TESTS();
         wxTheApp->OnExit();
         unexpectedDialogs.Unregister();

@@ -1,0 +1,13 @@
+#ifndef VEX_EDITOR_HTML_HEADTAG_H
+#define VEX_EDITOR_HTML_HEADTAG_H
+
+#include "editor/html/HTMLSimpleTag.h"
+
+// "head": the document head.
+class HeadTag : public HTMLSimpleTag
+{
+public:
+    HeadTag() : HTMLSimpleTag(wxS("head")) {}
+};
+
+#endif

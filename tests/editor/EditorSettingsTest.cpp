@@ -1,0 +1,132 @@
+#include "editor/EditorSettings.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <wx/filename.h>
+#include <wx/stdpaths.h>
+#include <wx/utils.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace
+{
+std::string PreferencesPath()
+{
+    return EditorSettings::GetPreferencesFile().utf8_string();
+}
+
+std::string ReadPreferences()
+{
+    std::ifstream in(PreferencesPath());
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WritePreferences(const std::string& text)
+{
+    std::ofstream(PreferencesPath()) << text;
+}
+
+// Each test starts without a preferences file and leaves none behind.
+class EditorSettingsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { RemoveFolderTree(wxFileName(EditorSettings::GetPreferencesFile()).GetPath().utf8_string()); }
+    void TearDown() override { SetUp(); }
+};
+}
+
+TEST_F(EditorSettingsTest, TheFileIsInTheXdgConfigFolder)
+{
+    wxString configHome;
+    ASSERT_TRUE(wxGetEnv(wxS("XDG_CONFIG_HOME"), &configHome));
+    EXPECT_EQ(EditorSettings::GetPreferencesFile(), configHome + wxS("/CorvelleLtd.conf"));
+}
+
+TEST_F(EditorSettingsTest, AFirstRunHasTheDefaultsAndSavingWritesThemAll)
+{
+    EditorSettings settings;
+    EXPECT_EQ(settings.GetLanguage(), 0);
+    EXPECT_TRUE(settings.GetLoadAllLanguages());
+    EXPECT_FALSE(settings.GetLoadPlayingHistories());
+    EXPECT_FALSE(settings.GetLoadNonPlayingHistories());
+    const wxString documents = wxStandardPaths::Get().GetDocumentsDir();
+    EXPECT_EQ(settings.GetUserDataFolder(), documents + wxS("/Corvelle/Talvane 2008/"));
+    EXPECT_EQ(settings.GetUserDataFolder(), EditorSettings::GetDefaultUserDataFolder());
+    EXPECT_FALSE(wxDirExists(settings.GetUserDataFolder())) << "the default folder is not created";
+    EXPECT_FALSE(wxFileExists(EditorSettings::GetPreferencesFile())) << "reading writes nothing";
+
+    ASSERT_TRUE(settings.Save());
+    // The file form escapes the spaces of names.
+    EXPECT_EQ(ReadPreferences(), "[Vex\\ 2008\\ Data\\ Editor]\n"
+                                 "Language=0\n"
+                                 "Load\\ All\\ Languages=1\n"
+                                 "Load\\ Playing\\ Histories=0\n"
+                                 "Load\\ Non\\ Playing\\ Histories=0\n"
+                                 "User\\ Data\\ Folder="
+            + settings.GetUserDataFolder().utf8_string() + "\n");
+}
+
+TEST_F(EditorSettingsTest, EveryValueRoundTrips)
+{
+    {
+        EditorSettings settings;
+        settings.SetLanguage(121);
+        settings.SetLoadAllLanguages(false);
+        settings.SetLoadPlayingHistories(true);
+        settings.SetLoadNonPlayingHistories(true);
+        settings.SetUserDataFolder(wxS("/data/my databases/\u00e6\u00f8\u00e5/"));
+        ASSERT_TRUE(settings.Save());
+    }
+    EditorSettings read;
+    EXPECT_EQ(read.GetLanguage(), 121);
+    EXPECT_FALSE(read.GetLoadAllLanguages());
+    EXPECT_TRUE(read.GetLoadPlayingHistories());
+    EXPECT_TRUE(read.GetLoadNonPlayingHistories());
+    EXPECT_EQ(read.GetUserDataFolder(), wxS("/data/my databases/\u00e6\u00f8\u00e5/"));
+}
+
+TEST_F(EditorSettingsTest, OnlyTheEditorsGroupCountsAndBadValuesTakeTheDefaults)
+{
+    wxFileName::Mkdir(wxFileName(EditorSettings::GetPreferencesFile()).GetPath(), 0700, wxPATH_MKDIR_FULL);
+    WritePreferences("Load Playing Histories=1\n"
+                     "[Other Editor]\n"
+                     "Load All Languages=0\n"
+                     "Language=53\n"
+                     "[Vex 2008 Data Editor]\n"
+                     "Language=Danish\n"
+                     "Load Playing Histories=maybe\n"
+                     "Load Non Playing Histories=7\n");
+    EditorSettings settings;
+    EXPECT_EQ(settings.GetLanguage(), 0);
+    EXPECT_TRUE(settings.GetLoadAllLanguages());
+    EXPECT_FALSE(settings.GetLoadPlayingHistories());
+    EXPECT_TRUE(settings.GetLoadNonPlayingHistories()) << "any non-zero number is true";
+    EXPECT_EQ(settings.GetUserDataFolder(), EditorSettings::GetDefaultUserDataFolder());
+}
+
+TEST_F(EditorSettingsTest, CloseWritesOnceAndLeavesTheValuesReadable)
+{
+    auto settings = std::make_unique<EditorSettings>();
+    settings->SetLoadPlayingHistories(true);
+    settings->Close();
+    EXPECT_TRUE(wxFileExists(EditorSettings::GetPreferencesFile()));
+    EXPECT_TRUE(settings->GetLoadPlayingHistories());
+    EXPECT_FALSE(settings->Save()) << "nothing is written after Close";
+
+    ASSERT_TRUE(wxRemoveFile(EditorSettings::GetPreferencesFile()));
+    settings.reset();
+    EXPECT_FALSE(wxFileExists(EditorSettings::GetPreferencesFile())) << "destroying a closed object writes nothing";
+    EXPECT_TRUE(EditorSettings().GetLoadAllLanguages());
+}
+
+TEST_F(EditorSettingsTest, DestroyingAnOpenObjectWritesThePreferences)
+{
+    {
+        EditorSettings settings;
+        settings.SetLanguage(53);
+    }
+    EXPECT_EQ(EditorSettings().GetLanguage(), 53);
+}
