@@ -6,6 +6,7 @@
 #include "editor/EditorSettings.h"
 #include "editor/EditorXmlHandlers.h"
 #include "editor/MainFrame.h"
+#include "editor/RecordPanelCache.h"
 #include "editor/UILanguageManager.h"
 
 #include <wx/image.h>
@@ -54,6 +55,7 @@ bool EditorApplication::SetLanguage(int language, bool newMainWindow)
     languages.SetLanguage(language);
     // Panels and dialogs made in the old language are dropped here, so that
     // they are built again from the resources in the new one.
+    RecordPanelCache::Get().Clear();
     if (newMainWindow)
         (new MainFrame)->Show();
     return true;
@@ -68,6 +70,7 @@ int EditorApplication::OnExit()
 void EditorApplication::ReleaseServices()
 {
     // Cached dialogs and searches go first: they hold windows and records.
+    RecordPanelCache::Get().Clear();
     EditorSettings::Get().Close();
     UILanguageManager::Get().Release();
     Database::Destroy();

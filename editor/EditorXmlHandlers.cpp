@@ -1,5 +1,9 @@
 #include "editor/EditorXmlHandlers.h"
 
+#include "editor/DBRecordListBoxXmlHandler.h"
+#include "editor/SectionPanelXmlHandler.h"
+#include "editor/SectionsTreeCtrlXmlHandler.h"
+
 #include <wx/xrc/xmlres.h>
 
 // The handlers are added in this order, each at its place as its control
@@ -17,6 +21,9 @@
 std::vector<wxXmlResourceHandler*> CreateEditorXmlHandlers()
 {
     std::vector<wxXmlResourceHandler*> handlers;
+    handlers.push_back(new SectionsTreeCtrlXmlHandler);
+    handlers.push_back(new SectionPanelXmlHandler);
+    handlers.push_back(new DBRecordListBoxXmlHandler);
     return handlers;
 }
 
