@@ -21,7 +21,8 @@ class MainFrame : public wxFrame
 public:
     MainFrame();
 
-    // Shows record in section ("NULL": its default section): its panel from
+    // Shows record in section (callers pass the record's current section,
+    // which is its default until another was shown): its panel from
     // the panel cache, the sections tree of its owner, its owner among the
     // recent items and the window title. Stops quietly at the first piece
     // that is missing (no owner, no panel for the pair).

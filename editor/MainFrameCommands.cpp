@@ -257,8 +257,18 @@ void MainFrame::OnExit(wxCommandEvent&)
 
 void MainFrame::CommitPendingEdit()
 {
-    if (m_sections != nullptr)
-        m_sections->SetFocus();
+    wxWindow* focused = wxWindow::FindFocus();
+    if (m_sections == nullptr || focused == nullptr || focused == m_sections || wxGetTopLevelParent(focused) != this)
+        return;
+    m_sections->SetFocus();
+    // The toolkit moves the focus at once only inside the active window,
+    // and may report the move later: the control that had the focus is
+    // told now. A control reports a value only when it changed since its
+    // last report, so the toolkit's own notice after this one does nothing.
+    wxFocusEvent lost(wxEVT_KILL_FOCUS, focused->GetId());
+    lost.SetEventObject(focused);
+    lost.SetWindow(m_sections);
+    focused->HandleWindowEvent(lost);
 }
 
 void MainFrame::OnClose(wxCloseEvent& event)

@@ -44,6 +44,7 @@ void SectionsTreeCtrl::Rebuild()
 {
     m_filling = true;
     wxON_BLOCK_EXIT_SET(m_filling, false);
+    m_selectionMade = false;
     DeleteAllItems();
     if (m_owner == nullptr)
         return;
@@ -52,6 +53,10 @@ void SectionsTreeCtrl::Rebuild()
     AddItems(sections, wxTreeItemId());
     if (sections.GetCount() == 0 && GetRootItem().IsOk())
         SelectItem(GetRootItem());
+    // The tree highlights a new root by itself; a showing that matches no
+    // item leaves nothing selected.
+    else if (!m_selectionMade)
+        Unselect();
 }
 
 // The item of a group stands for the record the group holds and opens its
@@ -78,7 +83,10 @@ void SectionsTreeCtrl::AddItems(const DBSectionArray& sections, const wxTreeItem
         const wxTreeItemId child =
             AppendItem(item, entry->GetTitle(), -1, -1, new SectionClientData(record, entry->GetCode()));
         if (entry->GetCode() == m_section && record == m_shown)
+        {
             SelectItem(child);
+            m_selectionMade = true;
+        }
     }
     Expand(item);
 }

@@ -48,6 +48,7 @@ private:
     DatabaseRecord* m_shown = nullptr;
     uint32_t m_section = vex::kNullCode;
     bool m_filling = false;
+    bool m_selectionMade = false;
 
     wxDECLARE_DYNAMIC_CLASS(SectionsTreeCtrl);
     wxDECLARE_EVENT_TABLE();
