@@ -24,6 +24,7 @@ ProgressDialog::ProgressDialog(wxWindow* parent)
     m_message = FindXrcControl<wxStaticText>(this, "ProgressMessage");
     m_partGauge = FindXrcControl<wxGauge>(this, "PartProgress");
     m_fullGauge = FindXrcControl<wxGauge>(this, "FullProgress");
+    CentreOnParent();
 }
 
 void ProgressDialog::ShowFullProgress(bool show)

@@ -1,6 +1,7 @@
 #include "core/Database.h"
 #include "editor/ProgressDialog.h"
 #include "gui/EditorDataFixture.h"
+#include "gui/GuiTestHelpers.h"
 #include "support/BuiltFolder.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +111,14 @@ TEST_F(ProgressDialogTest, TheOverallGaugeFollowsItsStepsAndStopsFull)
     EXPECT_FALSE(dialog.GetFullGauge()->IsShown());
     dialog.ShowFullProgress(true);
     EXPECT_TRUE(dialog.GetFullGauge()->IsShown());
+
+    dialog.SetTitle(wxS("Loading Database"));
+    dialog.SetMessage(wxS("Loading people..."));
+    dialog.Show();
+    FlushEvents();
+    dialog.StepFull();
+    StepPart(dialog, 10, 6);
+    TakeScreenshotIfAsked(wxS("progress-dialog"));
 }
 
 // A whole load reports through the dialog: every part is drawn at fifths
