@@ -1,5 +1,7 @@
 #include "core/BlockRing.h"
 
+#include <new>
+
 BlockRing::BlockRing(size_t blockCount, size_t blockSize)
     : m_blocks(new std::unique_ptr<uint8_t[]>[blockCount > 0 ? blockCount : 1])
     , m_sizes(new size_t[blockCount > 0 ? blockCount : 1]())
@@ -21,7 +23,7 @@ uint8_t* BlockRing::WaitForEmpty()
     // The slot belongs to the producer until it is published.
     std::unique_ptr<uint8_t[]>& block = m_blocks[slot];
     if (!block)
-        block.reset(new uint8_t[m_blockSize]);
+        block.reset(new (std::nothrow) uint8_t[m_blockSize]);
     return block.get();
 }
 

@@ -23,7 +23,8 @@ public:
     size_t GetBlockSize() const { return m_blockSize; }
 
     // Producer: the next empty block (GetBlockSize() bytes), waiting while
-    // every block is full; null once the consumer stopped.
+    // every block is full; null once the consumer stopped, or when memory
+    // for a block's first use could not be had (a worker must not throw).
     uint8_t* WaitForEmpty();
     // Hands the block WaitForEmpty gave over with its first size bytes.
     void Publish(size_t size);

@@ -57,6 +57,10 @@ bool BodyInflater::FillNextBlock()
 {
     uint8_t* block = m_ring.WaitForEmpty();
     if (block == nullptr) {
+        // The reader stopped (and looks at nothing more), or there was no
+        // memory for the block.
+        m_state = State::Failed;
+        m_failure = "not enough memory";
         m_ring.CloseProducer();
         return false;
     }

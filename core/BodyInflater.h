@@ -36,6 +36,12 @@ public:
     static constexpr size_t kBlockCount = 3;
     static constexpr size_t kBlockSize = 1024 * 1024;
 
+    // Once a read reached the end of what could be inflated: true when the
+    // compressed data was damaged or cut short rather than whole, with
+    // zlib's words for the damage (empty when the input simply ran out).
+    bool IsDamaged() const { return m_done && m_lasterror == wxSTREAM_READ_ERROR; }
+    const std::string& GetDamage() const { return m_failure; }
+
 protected:
     size_t OnSysRead(void* buffer, size_t size) override;
 

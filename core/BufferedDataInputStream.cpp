@@ -28,8 +28,10 @@ bool BufferedDataInputStream::ReadSlow(void* target, size_t count)
 {
     auto* out = static_cast<uint8_t*>(target);
     while (count > 0) {
-        if (m_pos == m_end && Refill() == 0)
+        if (m_pos == m_end && Refill() == 0) {
+            m_failure = Failure::InputEnded;
             return false;
+        }
         const size_t chunk = std::min(count, m_end - m_pos);
         std::memcpy(out, m_buffer.get() + m_pos, chunk);
         m_pos += chunk;
@@ -42,8 +44,10 @@ bool BufferedDataInputStream::ReadSlow(void* target, size_t count)
 bool BufferedDataInputStream::Skip(size_t count)
 {
     while (count > 0) {
-        if (m_pos == m_end && Refill() == 0)
+        if (m_pos == m_end && Refill() == 0) {
+            m_failure = Failure::InputEnded;
             return false;
+        }
         const size_t chunk = std::min(count, m_end - m_pos);
         m_pos += chunk;
         count -= chunk;
@@ -141,11 +145,20 @@ template <class Push> bool BufferedDataInputStream::ReadStringUnits(uint32_t cou
     return true;
 }
 
+bool BufferedDataInputStream::RefuseTextLength(uint32_t count)
+{
+    m_failure = Failure::TextTooLong;
+    m_refusedTextLength = count;
+    return false;
+}
+
 bool BufferedDataInputStream::ReadString(wxString& value)
 {
     uint32_t count = 0;
     if (!ReadUInt32(count) || count == 0)
         return true;
+    if (count > vex::kMaxTextLength)
+        return RefuseTextLength(count);
 
     // The count comes from the file: never reserve more than a modest amount
     // up front, the text grows as its units actually arrive.
@@ -161,6 +174,8 @@ bool BufferedDataInputStream::ReadString(CompactString& value)
     uint32_t count = 0;
     if (!ReadUInt32(count) || count == 0)
         return true;
+    if (count > vex::kMaxTextLength)
+        return RefuseTextLength(count);
 
     // One scratch text serves every read; like the wxString form it grows
     // only as units arrive, and a very long one is not kept afterwards.

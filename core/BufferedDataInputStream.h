@@ -4,6 +4,7 @@
 #include "core/ByteOrder.h"
 #include "core/CompactString.h"
 #include "core/Streamable.h"
+#include "core/TextLimits.h"
 
 #include <wx/stream.h>
 #include <wx/string.h>
@@ -54,8 +55,9 @@ public:
     bool ReadDouble(double& value) { return ReadValue(value); }
 
     // A u32 count of UTF-16 units, the units, then a u16 terminator that is
-    // not checked. A missing count reads as the empty string. The text is
-    // appended to what the target holds.
+    // not checked. A missing count reads as the empty string; a count above
+    // vex::kMaxTextLength fails at once. The text is appended to what the
+    // target holds.
     bool ReadString(wxString& value);
     // The same units, limits and results, read straight into the compact
     // form (also appended).
@@ -107,6 +109,15 @@ public:
 
     wxInputStream& GetParent() const { return m_parent; }
 
+    // What made reads fail, when the stream itself knows: the input ran out
+    // (a value cut short or a read error of the parent), or a text claimed
+    // more units than vex::kMaxTextLength. A read refused for its value
+    // (a marker that is not 0, a count that is negative) leaves None.
+    enum class Failure : uint8_t { None, InputEnded, TextTooLong };
+    Failure GetFailure() const { return m_failure; }
+    // The count of the text refused as too long.
+    uint32_t GetRefusedTextLength() const { return m_refusedTextLength; }
+
 protected:
     template <class T> bool ReadRaw(T& value)
     {
@@ -143,6 +154,7 @@ private:
     // a surrogate pair joins where wchar_t can hold the result, any other
     // surrogate is a character of its own. False when the units ran out.
     template <class Push> bool ReadStringUnits(uint32_t count, Push push);
+    bool RefuseTextLength(uint32_t count);
     size_t Refill();
 
     wxInputStream& m_parent;
@@ -153,6 +165,8 @@ private:
     wxFileOffset m_origin = 0; // parent position of m_buffer[0]
     uint16_t m_dataVersion = 0;
     bool m_swapBytes = false;
+    Failure m_failure = Failure::None;
+    uint32_t m_refusedTextLength = 0;
     std::string m_stringScratch; // encoded text of the string being read
 };
 

@@ -67,7 +67,7 @@ bool BufferedDataOutputStream::WriteString(const wxString& value)
         const uint32_t c = static_cast<uint32_t>(chars[i]);
         units += (c > 0xFFFF && c <= 0x10FFFF) ? 2 : 1;
     }
-    if (!WriteUInt32(units))
+    if (units > vex::kMaxTextLength || length > vex::kMaxTextLength || !WriteUInt32(units))
         return false;
     if (units == 0)
         return true;
@@ -94,7 +94,8 @@ bool BufferedDataOutputStream::WriteString(const CompactString& value)
         units = static_cast<uint32_t>(value.ByteLength());
     else
         value.ForEachChar([&](uint32_t c) { units += (c > 0xFFFF && c <= 0x10FFFF) ? 2 : 1; });
-    if (!WriteUInt32(units))
+    const bool tooLong = units > vex::kMaxTextLength || value.ByteLength() > 4 * size_t{vex::kMaxTextLength};
+    if (tooLong || !WriteUInt32(units))
         return false;
     if (units == 0)
         return true;

@@ -6,11 +6,23 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+
+// The error of a failed call, EIO when a test made it fail.
+int ErrorOf(bool injected)
+{
+    return injected || errno == 0 ? EIO : errno;
+}
+
+} // namespace
+
 CheckedFileOutputStream::CheckedFileOutputStream(int fd)
     : m_fd(fd)
 {
-    if (m_fd < 0)
+    if (m_fd < 0) {
         m_lasterror = wxSTREAM_WRITE_ERROR;
+        m_errno = EBADF;
+    }
 }
 
 CheckedFileOutputStream::~CheckedFileOutputStream()
@@ -21,9 +33,10 @@ CheckedFileOutputStream::~CheckedFileOutputStream()
 
 size_t CheckedFileOutputStream::OnSysWrite(const void* buffer, size_t size)
 {
-    if (m_fd < 0 || m_failed || FileFaultInjector::ShouldFail()) {
-        m_failed = true;
-        m_lasterror = wxSTREAM_WRITE_ERROR;
+    if (m_fd < 0 || m_failed)
+        return 0;
+    if (FileFaultInjector::ShouldFail()) {
+        Failed(EIO);
         return 0;
     }
     const char* bytes = static_cast<const char*>(buffer);
@@ -33,8 +46,7 @@ size_t CheckedFileOutputStream::OnSysWrite(const void* buffer, size_t size)
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
-            m_failed = true;
-            m_lasterror = wxSTREAM_WRITE_ERROR;
+            Failed(n < 0 ? ErrorOf(false) : ENOSPC);
             break;
         }
         done += static_cast<size_t>(n);
@@ -72,16 +84,26 @@ bool CheckedFileOutputStream::Close()
     if (m_fd < 0)
         return false;
     bool ok = !m_failed && wxOutputStream::IsOk();
-    if (FileFaultInjector::ShouldFail() || ::fsync(m_fd) != 0)
+    bool injected = FileFaultInjector::ShouldFail();
+    if (injected || ::fsync(m_fd) != 0) {
+        Failed(ErrorOf(injected));
         ok = false;
-    if (FileFaultInjector::ShouldFail())
-        ok = false;
-    if (::close(m_fd) != 0)
-        ok = false;
-    m_fd = -1;
-    if (!ok) {
-        m_failed = true;
-        m_lasterror = wxSTREAM_WRITE_ERROR;
     }
+    injected = FileFaultInjector::ShouldFail();
+    if (::close(m_fd) != 0 || injected) {
+        Failed(ErrorOf(injected));
+        ok = false;
+    }
+    m_fd = -1;
+    if (!ok)
+        Failed(EIO);
     return ok;
+}
+
+void CheckedFileOutputStream::Failed(int error)
+{
+    if (m_errno == 0)
+        m_errno = error;
+    m_failed = true;
+    m_lasterror = wxSTREAM_WRITE_ERROR;
 }

@@ -23,6 +23,9 @@ public:
     bool Close() override;
     bool IsOk() const override { return m_fd >= 0 && !m_failed && wxOutputStream::IsOk(); }
     wxFileOffset GetLength() const override;
+    // The system's error number of the first operation that failed (EIO for
+    // one a test made fail); 0 while none has.
+    int GetErrorNumber() const { return m_errno; }
 
 protected:
     size_t OnSysWrite(const void* buffer, size_t size) override;
@@ -30,8 +33,11 @@ protected:
     wxFileOffset OnSysTell() const override;
 
 private:
+    void Failed(int error);
+
     int m_fd;
     bool m_failed = false;
+    int m_errno = 0;
 };
 
 #endif

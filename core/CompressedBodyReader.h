@@ -40,6 +40,10 @@ public:
 
     static constexpr size_t kMaxDrainedBytes = 64u << 20;
 
+    // The inflater, to learn after a failed read whether the compressed data
+    // was damaged.
+    const BodyInflater& Inflater() const { return *m_inflater; }
+
 private:
     std::unique_ptr<BodyInflater> m_inflater;
     std::unique_ptr<BufferedDataInputStream> m_stream;

@@ -15,6 +15,7 @@
 class BaseDatabaseTable;
 class BufferedDataInputStream;
 class BufferedDataOutputStream;
+class DatabaseInputFile;
 class DatabaseProgress;
 class DatabaseRecord;
 class StagedFolder;
@@ -115,6 +116,11 @@ public:
     bool Save(const wxFileName& folder, DatabaseProgress* progress);
     // Whether the last save stopped at a read-only target file.
     bool HasReadOnlyFile() const;
+    // What stopped the last load or save, in words for the user: the file,
+    // the work under way and what was wrong ("people_db.dat, Loading
+    // People: the data ends too early."). Empty after a load or save that
+    // succeeded.
+    const wxString& GetLastError() const { return m_lastError; }
     // The progress of the load or save under way; null between them, so
     // nothing reports to a progress object after its operation returned.
     DatabaseProgress* GetProgress() const { return m_progress; }
@@ -271,6 +277,8 @@ public:
 
 private:
     // Loading (core/DatabaseLoad*.cpp).
+    bool LoadFiles(int32_t languageId);
+    bool OpenMainFile(DatabaseInputFile& input, const wxString& name);
     bool LoadServerDb(int32_t& languageIndex);
     bool ReadServerDbHeader(BufferedDataInputStream& stream, int32_t& languageIndex);
     bool ReadTables(BufferedDataInputStream& stream);
@@ -279,6 +287,7 @@ private:
     bool LoadHistories();
     void ResolvePointers(int32_t languageIndex);
     bool LoadLangDb();
+    bool CheckLanguageIndex();
     bool ReadLanguageBlocks(VexDataInputFile& file, wxFileOffset bodyLength);
     bool ReadLanguageTables(BufferedDataInputStream& stream, Language* language);
     void KeepLanguageBlock(VexDataInputFile& file, wxFileOffset bodyLength, wxFileOffset firstBlock,
@@ -286,6 +295,7 @@ private:
     bool LoadTable(BufferedDataInputStream& stream, BaseDatabaseTable& table, const wxString& message);
 
     // Saving (core/DatabaseSave*.cpp).
+    bool SaveFiles(bool sameFolder);
     bool CheckFilesWritable();
     void SortPeople();
     bool SaveHistories();
@@ -307,6 +317,10 @@ private:
         if (m_deleteObserver)
             m_deleteObserver(record);
     }
+    // Keep the first failure of a load or save for GetLastError; false.
+    bool Fail(const wxString& text);
+    // A failure of the file under way, with the step under way if given.
+    bool FailFile(const wxString& reason, const wxString& step = wxString());
 
     bool m_loaded = false;
     bool m_modified = false;
@@ -316,6 +330,11 @@ private:
     bool m_loadPlayingHistories = false;
     bool m_loadNonPlayingHistories = false;
     bool m_readOnlyFile = false;
+    wxString m_lastError;
+    // The file being read or written and the step under way, for the
+    // failure text.
+    wxString m_workFile;
+    wxString m_workStep;
     // The load options in force when the database was loaded: they decide
     // what a save rewrites and what it copies, whatever the options say now.
     bool m_loadedAllLanguages = false;

@@ -20,6 +20,8 @@ public:
     DatabaseInputFile& operator=(const DatabaseInputFile&) = delete;
 
     bool Open(const wxFileName& folder, const wxString& fileName);
+    // Why Open failed, in words for the user ("the file is missing").
+    const wxString& GetError() const { return m_error; }
 
     VexDataInputFile& File() { return *m_file; }
     uint16_t GetDataVersion() const { return m_file->GetDataVersion(); }
@@ -30,6 +32,7 @@ private:
     std::unique_ptr<FileDescriptorInputStream> m_stream;
     std::unique_ptr<VexDataInputFile> m_file;
     wxFileOffset m_bodyLength = 0;
+    wxString m_error;
 };
 
 #endif

@@ -4,6 +4,7 @@
 #include "core/DatabaseFileLayout.h"
 #include "core/DatabaseInputFile.h"
 #include "core/DatabaseProgress.h"
+#include "core/FailureText.h"
 #include "core/HistoryFiles.h"
 #include "core/JobWeightings.h"
 #include "core/PositionWeightings.h"
@@ -15,6 +16,8 @@
 
 #include <wx/intl.h>
 #include <wx/log.h>
+
+#include <new>
 
 // Reading a database folder: server_db.dat, people_db.dat, the histories
 // asked for, the resolving pass, then lang_db.dat (core/DatabaseLoadLang.cpp).
@@ -38,22 +41,38 @@ bool ReadMarker(BufferedDataInputStream& stream)
     return stream.ReadExpectedUInt32(0, true);
 }
 
-// Reads a main file's body, compressed from 1141 on, through read; a
-// compressed body must end exactly after its last value.
-template <class Reader> bool ReadBody(VexDataInputFile& file, Reader read)
+// Reads a main file's body, compressed from 1141 on, through read; the
+// compressed data must end with its checksum, whatever follows the last
+// value. Answers why the body could not be read, empty when it was.
+template <class Reader> wxString ReadBody(VexDataInputFile& file, Reader read)
 {
     if (!CompressedBodyReader::IsCompressed(file.GetDataVersion()))
-        return read(file);
+        return read(file) ? wxString() : vex::ReadFailureReason(file, nullptr);
     CompressedBodyReader body(file);
-    return read(body.Stream()) && body.EndedCleanly();
+    if (!read(body.Stream()))
+        return vex::ReadFailureReason(body.Stream(), &body);
+    return body.EndedCleanly() ? wxString() : vex::UnfinishedBodyReason(body);
 }
 
 } // namespace
 
 void Database::SetMessage(const wxString& text)
 {
+    m_workStep = text;
     if (m_progress != nullptr)
         m_progress->SetMessage(text);
+}
+
+bool Database::Fail(const wxString& text)
+{
+    if (m_lastError.empty())
+        m_lastError = text;
+    return false;
+}
+
+bool Database::FailFile(const wxString& reason, const wxString& step)
+{
+    return Fail(vex::FileFailure(m_workFile, reason, step));
 }
 
 void Database::StepFull()
@@ -65,13 +84,16 @@ void Database::StepFull()
 bool Database::Load(const wxFileName& folder, int32_t languageId, DatabaseProgress* progress)
 {
     Clear();
+    m_lastError.clear();
+    m_workFile.clear();
+    m_workStep.clear();
     m_sourceFolder = folder;
     const ProgressLease lease(m_progress, progress);
     m_loadedAllLanguages = m_loadAllLanguages;
     m_loadedPlayingHistories = m_loadPlayingHistories;
     m_loadedNonPlayingHistories = m_loadNonPlayingHistories;
     if (!IsUsableFolder(folder))
-        return false;
+        return Fail(vex::FileFailure(folder.GetPath(), _("the folder does not exist")));
     if (m_progress != nullptr)
         m_progress->SetFullRange(kLoadSteps + (m_loadedPlayingHistories ? 1 : 0) +
                                  (m_loadedNonPlayingHistories ? 1 : 0));
@@ -79,6 +101,22 @@ bool Database::Load(const wxFileName& folder, int32_t languageId, DatabaseProgre
     // The decompressor reports damaged data through the log; a damaged
     // folder is reported to the caller as a failed load instead.
     wxLogNull quiet;
+    // Memory running out (a pool, a text, an array) fails the load like
+    // damage does; what was read is given back so that work can go on.
+    try {
+        if (!LoadFiles(languageId))
+            return false;
+    } catch (const std::bad_alloc&) {
+        Clear();
+        return FailFile(_("there is not enough memory to load it"), m_workStep);
+    }
+    m_loaded = true;
+    m_modified = false;
+    return true;
+}
+
+bool Database::LoadFiles(int32_t languageId)
+{
     int32_t languageIndex = -1;
     if (!LoadServerDb(languageIndex) || !LoadPeopleDb() || !LoadHistories())
         return false;
@@ -86,23 +124,34 @@ bool Database::Load(const wxFileName& folder, int32_t languageId, DatabaseProgre
     m_selectedLanguage = m_languages->FindByID(languageId);
     if (m_selectedLanguage == nullptr)
         m_selectedLanguage = m_languages->FindByID(kFallbackLanguageId);
-    if (!LoadLangDb())
-        return false;
-    m_loaded = true;
-    m_modified = false;
+    return LoadLangDb();
+}
+
+bool Database::OpenMainFile(DatabaseInputFile& input, const wxString& name)
+{
+    m_workFile = name;
+    m_workStep.clear();
+    if (!input.Open(m_sourceFolder, name))
+        return FailFile(input.GetError());
+    const uint16_t version = input.GetDataVersion();
+    if (!Layout::IsReadableVersion(version))
+        return FailFile(wxString::Format(_("its data version %u is not one this editor reads (%u to %u)"),
+                                         unsigned{version}, unsigned{Layout::kOldestVersion},
+                                         unsigned{Layout::kWrittenVersion}));
     return true;
 }
 
 bool Database::LoadServerDb(int32_t& languageIndex)
 {
     DatabaseInputFile input;
-    if (!input.Open(m_sourceFolder, "server_db.dat") || !Layout::IsReadableVersion(input.GetDataVersion()))
+    if (!OpenMainFile(input, "server_db.dat"))
         return false;
     m_serverDbVersion = input.GetDataVersion();
-    return ReadBody(input.File(), [&](BufferedDataInputStream& stream) {
+    const wxString failure = ReadBody(input.File(), [&](BufferedDataInputStream& stream) {
         return ReadServerDbHeader(stream, languageIndex) && ReadTables(stream) &&
                (m_serverDbVersion > Layout::kLastWithClosingMarker || ReadMarker(stream));
     });
+    return failure.empty() || FailFile(failure, m_workStep);
 }
 
 bool Database::ReadServerDbHeader(BufferedDataInputStream& stream, int32_t& languageIndex)
@@ -151,11 +200,15 @@ bool Database::LoadTable(BufferedDataInputStream& stream, BaseDatabaseTable& tab
 bool Database::LoadPeopleDb()
 {
     DatabaseInputFile input;
-    if (!input.Open(m_sourceFolder, "people_db.dat") || input.GetDataVersion() != m_serverDbVersion)
+    if (!OpenMainFile(input, "people_db.dat"))
         return false;
-    return ReadBody(input.File(), [&](BufferedDataInputStream& stream) {
+    if (input.GetDataVersion() != m_serverDbVersion)
+        return FailFile(wxString::Format(_("its data version %u differs from server_db.dat's (%u)"),
+                                         unsigned{input.GetDataVersion()}, unsigned{m_serverDbVersion}));
+    const wxString failure = ReadBody(input.File(), [&](BufferedDataInputStream& stream) {
         return ReadPeopleDb(stream) && (m_serverDbVersion > Layout::kLastWithClosingMarker || ReadMarker(stream));
     });
+    return failure.empty() || FailFile(failure, m_workStep);
 }
 
 bool Database::ReadPeopleDb(BufferedDataInputStream& stream)
@@ -169,24 +222,46 @@ bool Database::ReadPeopleDb(BufferedDataInputStream& stream)
     if (!m_people->LoadRecords(stream, counts[0], m_progress, true))
         return false;
     StepFull();
-    return LoadTable(stream, *m_personData, _("Loading Person Data")) &&
-           LoadTable(stream, *m_playingData, _("Loading Playing Data")) &&
-           LoadTable(stream, *m_nonPlayingData, _("Loading Non Playing Data")) && ReadMarker(stream) &&
-           ReadMarker(stream);
+    if (!LoadTable(stream, *m_personData, _("Loading Person Data")) ||
+        !LoadTable(stream, *m_playingData, _("Loading Playing Data")) ||
+        !LoadTable(stream, *m_nonPlayingData, _("Loading Non Playing Data")) || !ReadMarker(stream) ||
+        !ReadMarker(stream))
+        return false;
+
+    // The header counts each table; a file whose counts disagree with its
+    // tables was not written whole.
+    const struct {
+        const BaseDatabaseTable* table;
+        const char* name;
+    } counted[] = {{m_personData.get(), wxTRANSLATE("person data")},
+                   {m_playingData.get(), wxTRANSLATE("playing data")},
+                   {m_nonPlayingData.get(), wxTRANSLATE("non-playing data")}};
+    for (size_t i = 0; i < 3; ++i) {
+        const size_t held = counted[i].table->GetCount();
+        if (counts[i + 1] < 0 || static_cast<size_t>(counts[i + 1]) != held)
+            return FailFile(
+                wxString::Format(_("its header gives %u as the count of the %s table, which holds %zu"),
+                                 static_cast<uint32_t>(counts[i + 1]), wxGetTranslation(counted[i].name),
+                                 held));
+    }
+    return true;
 }
 
 bool Database::LoadHistories()
 {
+    wxString failure;
     if (m_loadedPlayingHistories) {
         SetMessage(_("Loading Playing Histories"));
-        if (!LoadHistoryFiles(*this, HistoryKind::Playing, m_sourceFolder, m_progress))
-            return false;
+        m_workFile = HistoryFileName(HistoryKind::Playing, 0);
+        if (!LoadHistoryFiles(*this, HistoryKind::Playing, m_sourceFolder, m_progress, &failure))
+            return Fail(failure);
         StepFull();
     }
     if (m_loadedNonPlayingHistories) {
         SetMessage(_("Loading Non Playing Histories"));
-        if (!LoadHistoryFiles(*this, HistoryKind::NonPlaying, m_sourceFolder, m_progress))
-            return false;
+        m_workFile = HistoryFileName(HistoryKind::NonPlaying, 0);
+        if (!LoadHistoryFiles(*this, HistoryKind::NonPlaying, m_sourceFolder, m_progress, &failure))
+            return Fail(failure);
         StepFull();
     }
     return true;

@@ -5,8 +5,11 @@
 #include "core/DatabaseFileLayout.h"
 #include "core/DatabaseInputFile.h"
 #include "core/DatabaseProgress.h"
+#include "core/FailureText.h"
 #include "core/KeptLanguageBlock.h"
 #include "core/LanguageIndexArray.h"
+#include "world/Language.h"
+#include "world/LanguageTable.h"
 
 #include <wx/intl.h>
 
@@ -22,18 +25,58 @@ namespace {
 // Bytes of one index entry on file: the language's unique ID and the offset.
 constexpr wxFileOffset kIndexEntrySize = 8;
 
+// A language as the user knows it: its name, and its unique ID, which tells
+// apart languages without a name.
+wxString LanguageLabel(const Language& language)
+{
+    const wxString name = language.GetNameText();
+    if (name.empty())
+        return wxString::Format(_("the language with unique ID %d"), language.GetUniqueID());
+    return wxString::Format(_("%s (unique ID %d)"), name, language.GetUniqueID());
+}
+
+wxString BlockStep(const Language& language)
+{
+    return wxString::Format(_("the names in %s"), LanguageLabel(language));
+}
+
 } // namespace
 
 bool Database::LoadLangDb()
 {
     DatabaseInputFile input;
-    if (!input.Open(m_sourceFolder, "lang_db.dat") || !Layout::IsReadableVersion(input.GetDataVersion()))
+    if (!OpenMainFile(input, "lang_db.dat"))
         return false;
     VexDataInputFile& file = input.File();
     if (!file.ReadObject(m_languageIndex.get()))
-        return false;
+        return FailFile(vex::ReadFailureReason(file, nullptr), _("the language index"));
     m_languageIndex->ResolveLanguages(*this, nullptr);
-    return ReadLanguageBlocks(file, input.GetBodyLength());
+    return CheckLanguageIndex() && ReadLanguageBlocks(file, input.GetBodyLength());
+}
+
+// The names of the language chosen must be in the file, and, when every
+// language is loaded, the names of every language of the database: a load
+// without them would show no names, and its save would write lang_db.dat
+// back without them.
+bool Database::CheckLanguageIndex()
+{
+    auto listed = [this](const Language* language) {
+        for (size_t i = 0; i < m_languageIndex->GetCount(); ++i) {
+            const LanguageIndex* entry = m_languageIndex->GetAt(i);
+            if (entry != nullptr && entry->GetLanguage() == language)
+                return true;
+        }
+        return false;
+    };
+    if (m_selectedLanguage != nullptr && !listed(m_selectedLanguage))
+        return FailFile(wxString::Format(_("its index holds no names in %s, the language chosen"),
+                                         LanguageLabel(*m_selectedLanguage)));
+    for (size_t i = 0; m_loadedAllLanguages && i < m_languages->GetCount(); ++i) {
+        const Language* language = m_languages->GetAt(i);
+        if (language != nullptr && !listed(language))
+            return FailFile(wxString::Format(_("its index holds no names in %s"), LanguageLabel(*language)));
+    }
+    return true;
 }
 
 bool Database::ReadLanguageBlocks(VexDataInputFile& file, wxFileOffset bodyLength)
@@ -61,13 +104,15 @@ bool Database::ReadLanguageBlocks(VexDataInputFile& file, wxFileOffset bodyLengt
             continue;
         const wxFileOffset offset = entry->GetOffset();
         if (offset < firstBlock || offset >= bodyLength || file.SeekI(offset) != offset)
-            return false;
+            return FailFile(_("its index places a block outside the file"), BlockStep(*language));
         if (CompressedBodyReader::IsCompressed(file.GetDataVersion())) {
             CompressedBodyReader block(file);
-            if (!ReadLanguageTables(block.Stream(), language) || !block.EndedCleanly())
-                return false;
+            if (!ReadLanguageTables(block.Stream(), language))
+                return FailFile(vex::ReadFailureReason(block.Stream(), &block), BlockStep(*language));
+            if (!block.EndedCleanly())
+                return FailFile(vex::UnfinishedBodyReason(block), BlockStep(*language));
         } else if (!ReadLanguageTables(file, language)) {
-            return false;
+            return FailFile(vex::ReadFailureReason(file, nullptr), BlockStep(*language));
         }
     }
     StepFull();

@@ -2,6 +2,7 @@
 
 #include "core/DatabaseFileLayout.h"
 #include "core/DatabaseProgress.h"
+#include "core/FailureText.h"
 #include "core/FileUtils.h"
 #include "core/HistoryFiles.h"
 #include "core/StagedFolder.h"
@@ -13,6 +14,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <new>
 
 // Writing a database folder. Every file goes into a private folder inside
 // the target folder first (StagedFolder) and replaces the target's files
@@ -59,26 +61,29 @@ wxString PathIn(const wxFileName& folder, const wxString& name)
 bool Database::Save(const wxFileName& folder, DatabaseProgress* progress)
 {
     m_readOnlyFile = false;
+    m_lastError.clear();
+    m_workFile.clear();
+    m_workStep.clear();
     m_targetFolder = folder;
     const ProgressLease lease(m_progress, progress);
-    if (!m_loaded || !IsUsableFolder(folder) || !CheckFilesWritable())
+    if (!m_loaded)
+        return Fail(_("No database is loaded."));
+    if (!IsUsableFolder(folder))
+        return Fail(vex::FileFailure(folder.GetPath(), _("the folder does not exist")));
+    if (!CheckFilesWritable())
         return false;
 
     const bool sameFolder = IsSameFolder(m_sourceFolder, m_targetFolder);
     if (m_progress != nullptr)
         m_progress->SetFullRange(kSaveSteps + (sameFolder ? 0 : 1) + (m_loadedAllLanguages ? 1 : 0) +
                                  (m_loadedPlayingHistories ? 1 : 0) + (m_loadedNonPlayingHistories ? 1 : 0));
-
-    StagedFolder staging;
-    if (!staging.Begin(m_targetFolder.GetPath()))
-        return false;
-    m_staging = &staging;
-    SortPeople();
-    bool ok = SaveHistories();
-    if (ok) {
-        SortTables();
-        ok = SaveLangDb() && SaveDbFile(true) && SaveDbFile(false) && SavePeopleDb() &&
-             (sameFolder || CopyMissingFiles()) && staging.Commit();
+    // Memory running out fails the save like a full disk does; the files
+    // written so far go with the private folder.
+    bool ok;
+    try {
+        ok = SaveFiles(sameFolder);
+    } catch (const std::bad_alloc&) {
+        ok = FailFile(_("there is not enough memory to save it"), m_workStep);
     }
     m_staging = nullptr;
     if (!ok)
@@ -86,6 +91,24 @@ bool Database::Save(const wxFileName& folder, DatabaseProgress* progress)
     m_sourceFolder = m_targetFolder;
     m_modified = false;
     return true;
+}
+
+bool Database::SaveFiles(bool sameFolder)
+{
+    StagedFolder staging;
+    if (!staging.Begin(m_targetFolder.GetPath()))
+        return Fail(staging.GetFailure());
+    m_staging = &staging;
+    SortPeople();
+    if (!SaveHistories())
+        return false;
+    SortTables();
+    if (!SaveLangDb() || !SaveDbFile(true) || !SaveDbFile(false) || !SavePeopleDb() ||
+        (!sameFolder && !CopyMissingFiles()))
+        return false;
+    m_workFile.clear();
+    m_workStep.clear();
+    return staging.Commit() || Fail(staging.GetFailure());
 }
 
 bool Database::HasReadOnlyFile() const
@@ -96,17 +119,21 @@ bool Database::HasReadOnlyFile() const
 bool Database::CheckFilesWritable()
 {
     m_readOnlyFile = true;
+    auto readOnly = [this](const wxString& name) {
+        return IsFileReadOnly(PathIn(m_targetFolder, name)) &&
+               !Fail(vex::FileFailure(name, _("the file is read only")));
+    };
     for (const char* name : kMainFiles) {
-        if (IsFileReadOnly(PathIn(m_targetFolder, name)))
+        if (readOnly(name))
             return false;
     }
-    if (m_loadedAllLanguages && IsFileReadOnly(PathIn(m_targetFolder, "lang_db.dat")))
+    if (m_loadedAllLanguages && readOnly("lang_db.dat"))
         return false;
     const HistoryKind kinds[] = {HistoryKind::Playing, HistoryKind::NonPlaying};
     const bool loaded[] = {m_loadedPlayingHistories, m_loadedNonPlayingHistories};
     for (int k = 0; k < 2; ++k) {
         for (int i = 0; loaded[k] && i < kHistoryFileCount; ++i) {
-            if (IsFileReadOnly(PathIn(m_targetFolder, HistoryFileName(kinds[k], i))))
+            if (readOnly(HistoryFileName(kinds[k], i)))
                 return false;
         }
     }
@@ -127,15 +154,16 @@ bool Database::SaveHistories()
     const bool loaded[] = {m_loadedPlayingHistories, m_loadedNonPlayingHistories};
     const wxString messages[] = {_("Saving Playing Histories"), _("Saving Non Playing Histories")};
     const wxFileName staged = wxFileName::DirName(m_staging->GetStagingFolder());
+    wxString failure;
     for (int k = 0; k < 2; ++k) {
         if (!loaded[k])
             continue;
         SetMessage(messages[k]);
-        if (!SaveHistoryFiles(*this, kinds[k], staged, m_progress))
-            return false;
+        if (!SaveHistoryFiles(*this, kinds[k], staged, m_progress, &failure))
+            return Fail(failure);
         for (int i = 0; i < kHistoryFileCount; ++i) {
             if (!m_staging->AddWrittenFile(HistoryFileName(kinds[k], i)))
-                return false;
+                return Fail(m_staging->GetFailure());
         }
         StepFull();
     }
@@ -193,7 +221,7 @@ bool Database::CopyMissingFiles()
     // that do not belong to its people: a copy that fails fails the save.
     if (!m_loadedAllLanguages) {
         if (!m_staging->CopyFile(PathIn(m_sourceFolder, "lang_db.dat"), "lang_db.dat"))
-            return false;
+            return Fail(m_staging->GetFailure());
         if (m_progress != nullptr)
             m_progress->StepPart();
     }
@@ -202,7 +230,7 @@ bool Database::CopyMissingFiles()
             const wxString name = HistoryFileName(kinds[k], i);
             const wxString source = PathIn(m_sourceFolder, name);
             if (wxFileName::Exists(source) && !m_staging->CopyFile(source, name))
-                return false;
+                return Fail(m_staging->GetFailure());
             if (m_progress != nullptr)
                 m_progress->StepPart();
         }
@@ -217,7 +245,7 @@ bool Database::CopyMissingFiles()
     for (const auto& extra : extras) {
         const wxString stagedPath = m_staging->GetStagedPath(extra.folder);
         if (!m_staging->AddSubfolder(extra.folder) || !MakeFolder(stagedPath))
-            return false;
+            return Fail(vex::FileFailure(extra.folder, _("the folder cannot be made")));
         const wxFileName source = wxFileName::DirName(PathIn(m_sourceFolder, extra.folder));
         if (!source.DirExists())
             continue;

@@ -4,6 +4,7 @@
 #include "core/CompressedBodyWriter.h"
 #include "core/DatabaseFileLayout.h"
 #include "core/DatabaseProgress.h"
+#include "core/FailureText.h"
 #include "core/JobWeightings.h"
 #include "core/LanguageIndexArray.h"
 #include "core/PositionWeightings.h"
@@ -32,13 +33,24 @@ bool WriteMarker(BufferedDataOutputStream& stream)
     return stream.WriteUInt32(0);
 }
 
+// Why writing a file of the save failed, for the user: the disk's error or
+// a value the format cannot hold, at the step under way.
+wxString WriteFailure(const wxString& name, const CheckedFileOutputStream& out, const wxString& step)
+{
+    return vex::FileFailure(name, vex::WriteFailureReason(out.GetErrorNumber()), step);
+}
+
 // Writes the header of a main file and then its compressed body through
-// writeBody; true only when every byte reached the file and it was closed.
-template <class Writer> bool WriteMainFile(StagedFolder& staging, const wxString& name, bool client, Writer writeBody)
+// writeBody; succeeds only when every byte reached the file and it was
+// closed. Answers why it failed, empty when it did not; step is the step
+// under way, which writeBody moves on.
+template <class Writer>
+wxString WriteMainFile(StagedFolder& staging, const wxString& name, bool client, const wxString& step,
+                       Writer writeBody)
 {
     std::unique_ptr<CheckedFileOutputStream> out = staging.CreateFile(name);
     if (!out)
-        return false;
+        return staging.GetFailure();
     bool ok;
     {
         VexDataOutputFile header(*out, Layout::kFileTag, Layout::kWrittenVersion);
@@ -49,7 +61,8 @@ template <class Writer> bool WriteMainFile(StagedFolder& staging, const wxString
         ok = writeBody(body.Stream());
         ok = body.Finish() && ok;
     }
-    return out->Close() && ok;
+    ok = out->Close() && ok;
+    return ok ? wxString() : WriteFailure(name, *out, step);
 }
 
 } // namespace
@@ -67,9 +80,11 @@ bool Database::SaveLangDb()
 {
     if (!m_loadedAllLanguages)
         return true;
-    std::unique_ptr<CheckedFileOutputStream> out = m_staging->CreateFile("lang_db.dat");
+    m_workFile = "lang_db.dat";
+    m_workStep.clear();
+    std::unique_ptr<CheckedFileOutputStream> out = m_staging->CreateFile(m_workFile);
     if (!out)
-        return false;
+        return Fail(m_staging->GetFailure());
     bool ok;
     {
         VexDataOutputFile file(*out, Layout::kFileTag, Layout::kWrittenVersion);
@@ -81,9 +96,10 @@ bool Database::SaveLangDb()
              file.SeekO(indexStart) == indexStart && file.WriteObject(m_languageIndex.get()) && file.Flush();
     }
     ok = out->Close() && ok;
-    if (ok)
-        StepFull();
-    return ok;
+    if (!ok)
+        return Fail(WriteFailure(m_workFile, *out, m_workStep));
+    StepFull();
+    return true;
 }
 
 bool Database::WriteLanguageBlocks(VexDataOutputFile& file, wxOutputStream& fileStream)
@@ -130,10 +146,13 @@ bool Database::WriteLanguageBlocks(VexDataOutputFile& file, wxOutputStream& file
 bool Database::SaveDbFile(bool client)
 {
     m_serverDbVersion = Layout::kWrittenVersion;
-    return WriteMainFile(*m_staging, client ? "client_db.dat" : "server_db.dat", client,
-                         [this](BufferedDataOutputStream& stream) {
-                             return WriteServerDbHeader(stream) && WriteTables(stream);
-                         });
+    m_workFile = client ? "client_db.dat" : "server_db.dat";
+    m_workStep.clear();
+    const wxString failure =
+        WriteMainFile(*m_staging, m_workFile, client, m_workStep, [this](BufferedDataOutputStream& stream) {
+            return WriteServerDbHeader(stream) && WriteTables(stream);
+        });
+    return failure.empty() || Fail(failure);
 }
 
 bool Database::WriteServerDbHeader(BufferedDataOutputStream& stream)
@@ -173,8 +192,12 @@ bool Database::WriteTables(BufferedDataOutputStream& stream)
 
 bool Database::SavePeopleDb()
 {
-    return WriteMainFile(*m_staging, "people_db.dat", false,
-                         [this](BufferedDataOutputStream& stream) { return WritePeopleDb(stream); });
+    m_workFile = "people_db.dat";
+    m_workStep.clear();
+    const wxString failure =
+        WriteMainFile(*m_staging, m_workFile, false, m_workStep,
+                      [this](BufferedDataOutputStream& stream) { return WritePeopleDb(stream); });
+    return failure.empty() || Fail(failure);
 }
 
 bool Database::WritePeopleDb(BufferedDataOutputStream& stream)

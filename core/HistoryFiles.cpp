@@ -21,16 +21,35 @@ wxString HistoryFileName(HistoryKind kind, int which)
     return wxString(BaseName(kind)) + kSuffixes[which] + kExtension;
 }
 
-bool LoadHistoryFiles(Database& database, HistoryKind kind, const wxFileName& folder, DatabaseProgress* progress)
+namespace {
+
+template <class T> using Operation = bool (HistoryLinkedList<T>::*)(const wxFileName&, DatabaseProgress*);
+
+template <class T>
+bool Run(HistoryKind kind, Database& database, wxString* failure, Operation<T> operation,
+         const wxFileName& folder, DatabaseProgress* progress)
 {
-    if (kind == HistoryKind::Playing)
-        return HistoryLinkedList<PlayingHistoryEntry>(BaseName(kind), kExtension, &database).Load(folder, progress);
-    return HistoryLinkedList<NonPlayingHistoryEntry>(BaseName(kind), kExtension, &database).Load(folder, progress);
+    HistoryLinkedList<T> list(BaseName(kind), kExtension, &database);
+    const bool ok = (list.*operation)(folder, progress);
+    if (!ok && failure != nullptr)
+        *failure = list.GetFailure();
+    return ok;
 }
 
-bool SaveHistoryFiles(Database& database, HistoryKind kind, const wxFileName& folder, DatabaseProgress* progress)
+} // namespace
+
+bool LoadHistoryFiles(Database& database, HistoryKind kind, const wxFileName& folder,
+                      DatabaseProgress* progress, wxString* failure)
 {
     if (kind == HistoryKind::Playing)
-        return HistoryLinkedList<PlayingHistoryEntry>(BaseName(kind), kExtension, &database).Save(folder, progress);
-    return HistoryLinkedList<NonPlayingHistoryEntry>(BaseName(kind), kExtension, &database).Save(folder, progress);
+        return Run(kind, database, failure, &HistoryLinkedList<PlayingHistoryEntry>::Load, folder, progress);
+    return Run(kind, database, failure, &HistoryLinkedList<NonPlayingHistoryEntry>::Load, folder, progress);
+}
+
+bool SaveHistoryFiles(Database& database, HistoryKind kind, const wxFileName& folder,
+                      DatabaseProgress* progress, wxString* failure)
+{
+    if (kind == HistoryKind::Playing)
+        return Run(kind, database, failure, &HistoryLinkedList<PlayingHistoryEntry>::Save, folder, progress);
+    return Run(kind, database, failure, &HistoryLinkedList<NonPlayingHistoryEntry>::Save, folder, progress);
 }

@@ -15,9 +15,13 @@ wxString HistoryFileName(HistoryKind kind, int which);
 constexpr int kHistoryFileCount = 3;
 
 // Reads the kind's three files from the folder and gives every person its
-// lines; false when a file is missing or damaged.
-bool LoadHistoryFiles(Database& database, HistoryKind kind, const wxFileName& folder, DatabaseProgress* progress);
-// Writes the kind's three files into the folder from every person's lines.
-bool SaveHistoryFiles(Database& database, HistoryKind kind, const wxFileName& folder, DatabaseProgress* progress);
+// lines; false when a file is missing or damaged, with the file and what
+// was wrong in failure when given.
+bool LoadHistoryFiles(Database& database, HistoryKind kind, const wxFileName& folder,
+                      DatabaseProgress* progress, wxString* failure = nullptr);
+// Writes the kind's three files into the folder from every person's lines;
+// on failure, the file and what went wrong in failure when given.
+bool SaveHistoryFiles(Database& database, HistoryKind kind, const wxFileName& folder,
+                      DatabaseProgress* progress, wxString* failure = nullptr);
 
 #endif

@@ -4,10 +4,14 @@
 #include "core/Database.h"
 #include "core/DatabaseInputFile.h"
 #include "core/DatabaseProgress.h"
+#include "core/FailureText.h"
 #include "core/HistoryLineTraits.h"
 #include "core/VexDataOutputFile.h"
 #include "people/PersonTable.h"
 
+#include <wx/intl.h>
+
+#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -36,8 +40,10 @@ struct OutputFile
         const wxString path = wxFileName(folder.GetPath(), name).GetFullPath();
         // A planted link is never written through.
         const int fd = ::open(path.fn_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd < 0)
+        if (fd < 0) {
+            openError = errno;
             return false;
+        }
         stream.reset(new CheckedFileOutputStream(fd));
         file.reset(new VexDataOutputFile(*stream, VexDataInputFile::kFileTag, version));
         return stream->IsOk();
@@ -51,58 +57,81 @@ struct OutputFile
         return stream->Close() && flushed;
     }
 
+    // What went wrong with the file, when something did.
+    int GetErrorNumber() const { return stream ? stream->GetErrorNumber() : openError; }
+
     std::unique_ptr<CheckedFileOutputStream> stream;
     std::unique_ptr<VexDataOutputFile> file;
+    int openError = 0;
 };
 
 // Follows one person's chain through the data file. Each line must start
 // inside the file and no earlier than the end of the previous line's
-// next-line offset, so the walk always moves forward and ends.
+// next-line offset, so the walk always moves forward and ends. Answers what
+// was wrong, empty when the chain was whole.
 template <class T>
-bool ReadChain(ActualPerson& person, int32_t offset, DatabaseInputFile& data)
+wxString ReadChain(ActualPerson& person, int32_t offset, DatabaseInputFile& data)
 {
     VexDataInputFile& file = data.File();
     wxFileOffset earliest = 0;
     while (offset != kEndOfChain) {
-        if (offset < earliest || offset >= data.GetBodyLength())
-            return false;
+        if (offset < earliest)
+            return _("a person's lines do not follow one another forward");
+        if (offset >= data.GetBodyLength())
+            return _("a person's line lies outside the file");
         if (file.SeekI(offset) != offset)
-            return false;
-        T* line = new T;
-        if (!line->Read(file) || !HistoryLineTraits<T>::Add(person, line)) {
-            // A line that fails to read, or one past what the list can hold.
-            delete line;
-            return false;
-        }
+            return _("the file cannot be read");
+        std::unique_ptr<T> line(new T);
+        if (!line->Read(file))
+            return vex::ReadFailureReason(file, nullptr);
+        // The list takes the line unless it already holds all it can.
+        if (!HistoryLineTraits<T>::Add(person, line.get()))
+            return wxString::Format(_("a person has more than %zu lines"), kMaxLinesPerPerson);
+        line.release();
         if (!file.ReadInt32(offset))
-            return false;
+            return vex::ReadFailureReason(file, nullptr);
         earliest = file.TellI();
     }
-    return true;
+    return wxString();
 }
 
 } // namespace
 
+template <class T> bool HistoryLinkedList<T>::Fail(const wxString& suffix, const wxString& reason)
+{
+    m_failure = vex::FileFailure(GetFileName(suffix), reason);
+    return false;
+}
+
 template <class T> bool HistoryLinkedList<T>::Load(const wxFileName& folder, DatabaseProgress* progress)
 {
+    m_failure.clear();
     if (m_database == nullptr)
         return false;
     DatabaseInputFile index;
     DatabaseInputFile ids;
     DatabaseInputFile data;
-    if (!index.Open(folder, GetFileName("_index")) || index.GetDataVersion() < kOldestIndexVersion ||
-        index.GetDataVersion() > kIndexVersion)
-        return false;
-    if (!ids.Open(folder, GetFileName("_id")) || ids.GetDataVersion() != kLineFileVersion)
-        return false;
-    if (!data.Open(folder, GetFileName("_dt")) || data.GetDataVersion() != kLineFileVersion)
-        return false;
+    auto badVersion = [](uint16_t version) {
+        return wxString::Format(_("its data version %u is not one this editor reads"), unsigned{version});
+    };
+    if (!index.Open(folder, GetFileName("_index")))
+        return Fail("_index", index.GetError());
+    if (index.GetDataVersion() < kOldestIndexVersion || index.GetDataVersion() > kIndexVersion)
+        return Fail("_index", badVersion(index.GetDataVersion()));
+    if (!ids.Open(folder, GetFileName("_id")))
+        return Fail("_id", ids.GetError());
+    if (ids.GetDataVersion() != kLineFileVersion)
+        return Fail("_id", badVersion(ids.GetDataVersion()));
+    if (!data.Open(folder, GetFileName("_dt")))
+        return Fail("_dt", data.GetError());
+    if (data.GetDataVersion() != kLineFileVersion)
+        return Fail("_dt", badVersion(data.GetDataVersion()));
     // The lines are laid out as the index file's version says.
     data.File().SetDataVersion(index.GetDataVersion());
 
     int32_t count = 0;
     if (!index.File().ReadInt32(count) || count < 0)
-        return false;
+        return Fail("_index", vex::ReadFailureReason(index.File(), nullptr));
     if (progress != nullptr)
         progress->BeginPart(count);
     const PersonTable& people = *m_database->GetPersonTable();
@@ -110,18 +139,19 @@ template <class T> bool HistoryLinkedList<T>::Load(const wxFileName& folder, Dat
         int32_t uniqueId = -1;
         int32_t slot = -1;
         if (!index.File().ReadInt32(uniqueId) || !index.File().ReadInt32(slot))
-            return false;
+            return Fail("_index", vex::ReadFailureReason(index.File(), nullptr));
         Person* person = people.FindByID(uniqueId);
         if (person == nullptr || !person->IsActualPerson())
             continue;
         const wxFileOffset slotOffset = static_cast<wxFileOffset>(slot) * kSlotSize;
         if (slot < 0 || slotOffset + kSlotSize > ids.GetBodyLength())
-            return false;
+            return Fail("_index", wxString::Format(_("a person's slot lies outside %s"), GetFileName("_id")));
         int32_t first = kEndOfChain;
         if (ids.File().SeekI(slotOffset) != slotOffset || !ids.File().ReadInt32(first))
-            return false;
-        if (!ReadChain<T>(*person->AsActualPerson(), first, data))
-            return false;
+            return Fail("_id", vex::ReadFailureReason(ids.File(), nullptr));
+        const wxString chainFailure = ReadChain<T>(*person->AsActualPerson(), first, data);
+        if (!chainFailure.empty())
+            return Fail("_dt", chainFailure);
         if (progress != nullptr)
             progress->SetPartValue(i + 1);
     }
@@ -131,15 +161,27 @@ template <class T> bool HistoryLinkedList<T>::Load(const wxFileName& folder, Dat
 template <class T> bool HistoryLinkedList<T>::Save(const wxFileName& folder, DatabaseProgress* progress)
 {
     using Traits = HistoryLineTraits<T>;
+    m_failure.clear();
     if (m_database == nullptr)
         return false;
     OutputFile index;
     OutputFile ids;
     OutputFile data;
+    // The first of the three files that failed on the disk; the data file
+    // when none did (a line that would not fit the format).
+    auto failed = [&]() {
+        const OutputFile* files[] = {&index, &ids, &data};
+        const char* suffixes[] = {"_index", "_id", "_dt"};
+        for (int i = 0; i < 3; ++i) {
+            if (files[i]->GetErrorNumber() != 0)
+                return Fail(suffixes[i], vex::WriteFailureReason(files[i]->GetErrorNumber()));
+        }
+        return Fail("_dt", vex::WriteFailureReason(0));
+    };
     if (!index.Open(folder, GetFileName("_index"), kIndexVersion) ||
         !ids.Open(folder, GetFileName("_id"), kLineFileVersion) ||
         !data.Open(folder, GetFileName("_dt"), kLineFileVersion))
-        return false;
+        return failed();
 
     const PersonTable& people = *m_database->GetPersonTable();
     const int32_t n = static_cast<int32_t>(people.GetCount());
@@ -157,7 +199,7 @@ template <class T> bool HistoryLinkedList<T>::Save(const wxFileName& folder, Dat
     for (int32_t i = 0; i < n; ++i)
         listed += linesOf(i) != nullptr ? 1 : 0;
     if (!index.file->WriteInt32(listed))
-        return false;
+        return failed();
 
     if (progress != nullptr)
         progress->BeginPart(n);
@@ -167,28 +209,28 @@ template <class T> bool HistoryLinkedList<T>::Save(const wxFileName& folder, Dat
         if (lines == nullptr)
             continue;
         if (lines->GetCount() > kMaxLinesPerPerson)
-            return false;
+            return Fail("_dt", wxString::Format(_("a person has more than %zu lines"), kMaxLinesPerPerson));
         VexDataOutputFile& out = *data.file;
         if (!index.file->WriteInt32(people.GetAt(i)->GetUniqueID()) || !index.file->WriteInt32(slot) ||
             !ids.file->WriteInt32(static_cast<int32_t>(out.TellO())))
-            return false;
+            return failed();
         wxFileOffset last = 0;
         for (size_t j = 0; j < lines->GetCount(); ++j) {
             last = out.TellO();
             if (last > kLargestOffset)
-                return false;
+                return failed();
             T* line = lines->GetAt(j);
             if (line == nullptr || !line->Write(out))
-                return false;
+                return failed();
             const bool more = j + 1 < lines->GetCount();
             const wxFileOffset next = out.TellO() + 4;
             if (more && next > kLargestOffset)
-                return false;
+                return failed();
             if (!out.WriteInt32(more ? static_cast<int32_t>(next) : kEndOfChain))
-                return false;
+                return failed();
         }
         if (!ids.file->WriteInt32(static_cast<int32_t>(last)))
-            return false;
+            return failed();
         ++slot;
         if (progress != nullptr)
             progress->SetPartValue(i + 1);
@@ -197,7 +239,7 @@ template <class T> bool HistoryLinkedList<T>::Save(const wxFileName& folder, Dat
         progress->SetPartValue(n);
     const bool indexDone = index.Finish();
     const bool idsDone = ids.Finish();
-    return data.Finish() && idsDone && indexDone;
+    return (data.Finish() && idsDone && indexDone) || failed();
 }
 
 template class HistoryLinkedList<PlayingHistoryEntry>;

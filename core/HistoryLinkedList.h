@@ -48,10 +48,16 @@ public:
     // "_index", "_id" or "_dt" between the base name and the extension.
     wxString GetFileName(const wxString& suffix) const { return m_baseName + suffix + m_extension; }
 
+    // After Load or Save failed: the file and what was wrong, for the user.
+    const wxString& GetFailure() const { return m_failure; }
+
 private:
+    bool Fail(const wxString& suffix, const wxString& reason);
+
     wxString m_baseName;
     wxString m_extension;
     Database* m_database;
+    wxString m_failure;
 };
 
 #endif

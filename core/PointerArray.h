@@ -113,11 +113,11 @@ private:
 
     // Moves the entries to a heap block of the capacity (never below the
     // size). An array cannot pass the largest capacity (16 GiB of
-    // pointers): the program stops there, as it does when the heap is spent.
+    // pointers): asking for more throws std::bad_alloc, as a spent heap does.
     void Reallocate(size_t capacity)
     {
         if (capacity > kMaxCapacity)
-            std::abort();
+            throw std::bad_alloc();
         T** items = static_cast<T**>(::operator new(capacity * sizeof(T*)));
         if (IsInline())
             items[0] = m_one;

@@ -1,8 +1,8 @@
 #include "core/PoolAllocator.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <vector>
 
 #if defined(__linux__)
@@ -176,6 +176,5 @@ void PoolAllocatorBase::Clear()
 
 void* PoolAllocatorBase::OutOfMemory() const
 {
-    std::fprintf(stderr, "Out of memory: the %s pool could not obtain a block\n", m_name);
-    std::abort();
+    throw std::bad_alloc();
 }

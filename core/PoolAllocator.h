@@ -32,7 +32,7 @@
 class PoolAllocatorBase
 {
 public:
-    // The name only labels the pool in the out-of-memory report.
+    // The name only labels the pool in memory reports.
     explicit PoolAllocatorBase(const char* name);
     virtual ~PoolAllocatorBase();
 
@@ -80,7 +80,8 @@ public:
     // The class operators go through these two: a request whose size is not
     // the pool's item size (a derived class without a pool of its own) is
     // served by the general heap instead of a too-small item, and a failed
-    // block ends the program with a report instead of handing out null.
+    // block throws std::bad_alloc as the heap does, instead of handing out
+    // null: a load or save catches it and fails.
     void* AllocateItem(size_t size)
     {
         if (size != static_cast<size_t>(m_itemSize))

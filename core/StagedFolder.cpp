@@ -1,8 +1,10 @@
 #include "core/StagedFolder.h"
 
+#include "core/FailureText.h"
 #include "core/FileFaultInjector.h"
 
 #include <wx/filename.h>
+#include <wx/intl.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -67,19 +69,27 @@ StagedFolder::~StagedFolder()
     Abort();
 }
 
+bool StagedFolder::Fail(const wxString& name, const wxString& reason, int error)
+{
+    m_failure = error != 0 ? vex::FileFailure(name, reason + " (" + vex::SystemErrorText(error) + ")")
+                           : vex::FileFailure(name, reason);
+    return false;
+}
+
 bool StagedFolder::Begin(const wxString& targetFolder)
 {
     Abort();
+    m_failure.clear();
     struct stat info;
     if (targetFolder.empty() || ::stat(targetFolder.fn_str(), &info) != 0 || !S_ISDIR(info.st_mode))
-        return false;
+        return Fail(targetFolder, _("the folder does not exist"), 0);
     wxString target = targetFolder;
     while (target.length() > 1 && target.Last() == wxFILE_SEP_PATH)
         target.RemoveLast();
     const wxCharBuffer pattern = Join(target, ".vex-save-XXXXXX").fn_str();
     std::vector<char> buffer(pattern.data(), pattern.data() + std::strlen(pattern.data()) + 1);
     if (::mkdtemp(buffer.data()) == nullptr)
-        return false;
+        return Fail(targetFolder, _("no working folder for the save can be made in it"), errno);
     m_target = target;
     m_staging = wxString(buffer.data(), *wxConvFileName);
     return true;
@@ -101,8 +111,10 @@ std::unique_ptr<CheckedFileOutputStream> StagedFolder::CreateFile(const wxString
         return nullptr;
     const int fd = ::open(GetStagedPath(name).fn_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                           0666);
-    if (fd < 0)
+    if (fd < 0) {
+        Fail(name, _("it cannot be created"), errno);
         return nullptr;
+    }
     Register(name, true);
     return std::make_unique<CheckedFileOutputStream>(fd);
 }
@@ -111,7 +123,7 @@ bool StagedFolder::AddWrittenFile(const wxString& name)
 {
     struct stat info;
     if (!IsActive() || !LStat(GetStagedPath(name), info) || !S_ISREG(info.st_mode))
-        return false;
+        return Fail(name, _("it was not written"), 0);
     Register(name, true);
     return true;
 }
@@ -127,42 +139,53 @@ bool StagedFolder::CopyFile(const wxString& sourcePath, const wxString& name)
 {
     if (!IsActive())
         return false;
+    const wxString cannotCopy = wxString::Format(_("it cannot be copied from %s"), sourcePath);
     const int in = ::open(sourcePath.fn_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0)
-        return false;
+        return Fail(name, cannotCopy, errno);
     struct stat info;
     if (::fstat(in, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(in);
-        return false;
+        return Fail(name, cannotCopy, EINVAL);
     }
     std::unique_ptr<CheckedFileOutputStream> out = CreateFile(name);
     if (!out) {
         ::close(in);
         return false;
     }
-    if (!m_entries.empty() && m_entries.back().name == name)
-        m_entries.back().keepTargetMode = false;
 
     std::vector<char> buffer(256 * 1024);
-    bool ok = true;
+    int readError = 0;
+    bool written = true;
     for (;;) {
         const ssize_t n = ::read(in, buffer.data(), buffer.size());
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            ok = false;
+            readError = errno;
         if (n <= 0)
             break;
         out->Write(buffer.data(), static_cast<size_t>(n));
         if (out->LastWrite() != static_cast<size_t>(n)) {
-            ok = false;
+            written = false;
             break;
         }
     }
     ::close(in);
-    const mode_t mode = (info.st_mode & 07777) | S_IWUSR;
-    ok = ::chmod(GetStagedPath(name).fn_str(), mode) == 0 && ok;
-    return out->Close() && ok;
+    // Where no file is replaced, the copy may be changed by its owner
+    // whatever the source allowed; one that replaces a file takes that
+    // file's permissions at commit.
+    const mode_t mode = (info.st_mode & 0777) | S_IWUSR;
+    const bool modeSet = ::chmod(GetStagedPath(name).fn_str(), mode) == 0;
+    const int modeError = modeSet ? 0 : errno;
+    const bool closed = out->Close();
+    if (readError != 0)
+        return Fail(name, cannotCopy, readError);
+    if (!written || !closed)
+        return Fail(name, _("it cannot be written"), out->GetErrorNumber());
+    if (!modeSet)
+        return Fail(name, _("its permissions cannot be set"), modeError);
+    return true;
 }
 
 bool StagedFolder::AddSubfolder(const wxString& subfolder)
@@ -183,7 +206,7 @@ bool StagedFolder::AddSubfolderFiles(const wxString& subfolder)
         const wxString name = subfolder + wxFILE_SEP_PATH + wxString(item->d_name, *wxConvFileName);
         struct stat info;
         if (LStat(GetStagedPath(name), info) && S_ISREG(info.st_mode))
-            m_entries.push_back({name, false});
+            m_entries.push_back({name, true});
     }
     ::closedir(dir);
     return true;
@@ -226,20 +249,21 @@ bool StagedFolder::Commit()
             continue;
         if (S_ISDIR(info.st_mode)) {
             RollBack(0);
-            return false;
+            return Fail(entry.name, _("a folder stands in its place"), 0);
         }
         if (entry.keepTargetMode && S_ISREG(info.st_mode))
-            ::chmod(GetStagedPath(entry.name).fn_str(), info.st_mode & 07777);
+            ::chmod(GetStagedPath(entry.name).fn_str(), info.st_mode & 0777);
         const bool linked = ::link(target.fn_str(), GetStagedPath(BackupName(i)).fn_str()) == 0;
         m_backupState[i] = linked ? kBackedUp : kNotBackedUp;
     }
 
     for (size_t i = 0; i < m_entries.size(); ++i) {
         const wxString name = m_entries[i].name;
-        if (FileFaultInjector::ShouldFail() ||
-            ::rename(GetStagedPath(name).fn_str(), TargetPath(name).fn_str()) != 0) {
+        const bool injected = FileFaultInjector::ShouldFail();
+        if (injected || ::rename(GetStagedPath(name).fn_str(), TargetPath(name).fn_str()) != 0) {
+            const int error = injected ? EIO : errno;
             RollBack(i);
-            return false;
+            return Fail(name, _("it cannot be moved into place"), error);
         }
     }
     SyncFolder(m_target);

@@ -57,6 +57,9 @@ public:
     // Removes the private folder and everything in it.
     void Abort();
 
+    // After an operation failed: the file and what went wrong, for the user.
+    const wxString& GetFailure() const { return m_failure; }
+
 private:
     struct Entry
     {
@@ -64,6 +67,7 @@ private:
         bool keepTargetMode;
     };
 
+    bool Fail(const wxString& name, const wxString& reason, int error);
     void Register(const wxString& name, bool keepTargetMode);
     bool AddSubfolderFiles(const wxString& subfolder);
     bool PrepareSubfolders();
@@ -76,6 +80,7 @@ private:
     std::vector<wxString> m_subfolders;
     std::vector<wxString> m_createdSubfolders;
     std::vector<int> m_backupState; // per entry: 0 no target, 1 backed up, 2 target without backup
+    wxString m_failure;
 };
 
 #endif

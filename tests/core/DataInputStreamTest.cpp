@@ -52,7 +52,9 @@ TEST(DataInputStream, ReadStringCases)
         {"two high surrogates", {3, 0, 0, 0, 0x3D, 0xD8, 0x3D, 0xD8, 0x00, 0xDE, 0, 0}, true,
             U"\xD83D\U0001F600", 12},
         {"truncated after a high surrogate", {2, 0, 0, 0, 0x3D, 0xD8}, false, U"\xD83D", 6},
-        {"hostile count", {0xFF, 0xFF, 0xFF, 0xFF, 0x61, 0}, false, U"a", 6},
+        {"hostile count refused before any unit", {0xFF, 0xFF, 0xFF, 0xFF, 0x61, 0}, false, U"", 4},
+        {"one unit over the longest text refused", {0x41, 0x42, 0x0F, 0x00, 0x61, 0}, false, U"", 4},
+        {"the longest text is read until the data ends", {0x40, 0x42, 0x0F, 0x00, 0x61, 0}, false, U"a", 6},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -69,6 +71,27 @@ TEST(DataInputStream, ReadStringCases)
         EXPECT_TRUE(compact.IsSameAs(FromUtf32(c.text)));
         EXPECT_EQ(compactInput.Stream().TellI(), static_cast<wxFileOffset>(c.consumed));
     }
+}
+
+// A failed read tells why when the stream knows: the input ran out, or a
+// text claimed too much; a value refused by its reader leaves no reason.
+TEST(DataInputStream, FailureTellsWhyReadsStopped)
+{
+    MemoryDataInput tooLong(Bytes{0x00, 0x00, 0x00, 0x80, 0x61, 0});
+    wxString text;
+    EXPECT_FALSE(tooLong.Stream().ReadString(text));
+    EXPECT_EQ(tooLong.Stream().GetFailure(), BufferedDataInputStream::Failure::TextTooLong);
+    EXPECT_EQ(tooLong.Stream().GetRefusedTextLength(), 0x80000000u);
+
+    MemoryDataInput cut(Bytes{1, 2, 3});
+    int32_t value = 0;
+    EXPECT_EQ(cut.Stream().GetFailure(), BufferedDataInputStream::Failure::None);
+    EXPECT_FALSE(cut.Stream().ReadInt32(value));
+    EXPECT_EQ(cut.Stream().GetFailure(), BufferedDataInputStream::Failure::InputEnded);
+
+    MemoryDataInput wrong(Bytes{1, 0, 0, 0});
+    EXPECT_FALSE(wrong.Stream().ReadExpectedUInt32(0, true));
+    EXPECT_EQ(wrong.Stream().GetFailure(), BufferedDataInputStream::Failure::None);
 }
 
 TEST(DataInputStream, ReadStringAppendsAndReadsSwapped)

@@ -76,6 +76,29 @@ TEST(DataStream, StringsRoundTrip)
     }
 }
 
+// A text of the longest length reads back; one unit more (a character
+// above U+FFFF counts two) is refused by the writer, since no load would
+// read it back, and writes nothing.
+TEST(DataStream, TextsLongerThanTheFormatHoldsAreNotWritten)
+{
+    const wxString longest(L'x', vex::kMaxTextLength);
+    const wxString tooLong = longest + L"y";
+    const wxString tooLongInUnits = wxString(L'x', vex::kMaxTextLength - 1) + wxString(L"\U0001F600");
+    const auto bytes = WriteBytes([&](BufferedDataOutputStream& s) { return s.WriteString(longest); });
+    wxString back;
+    EXPECT_TRUE(ReadsExactly(bytes, [&](BufferedDataInputStream& s) { return s.ReadString(back); }));
+    EXPECT_EQ(back, longest);
+
+    for (const wxString& text : {tooLong, tooLongInUnits}) {
+        wxMemoryOutputStream memory;
+        BufferedDataOutputStream out(memory);
+        EXPECT_FALSE(out.WriteString(text));
+        EXPECT_FALSE(out.WriteString(CompactString(text)));
+        EXPECT_TRUE(out.Flush());
+        EXPECT_EQ(memory.GetLength(), 0);
+    }
+}
+
 TEST(DataStream, NullObjectWritesNothing)
 {
     wxMemoryOutputStream memory;

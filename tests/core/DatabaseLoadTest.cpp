@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <sys/stat.h>
@@ -99,12 +100,28 @@ TEST(DatabaseLoad, ProgressTellsEveryStepInOrder)
     EXPECT_EQ(progress.partCounts.back(), 13) << "one language: a part step per table of its block";
 }
 
-// A fixture with one field made wrong, or a file removed or replaced.
+void FlipLastByte(const std::string& path)
+{
+    std::vector<uint8_t> bytes = ReadFileBytes(path);
+    bytes.back() ^= 0xFF;
+    WriteFileBytes(path, bytes);
+}
+
+void CutTo(const std::string& path, size_t size)
+{
+    std::vector<uint8_t> bytes = ReadFileBytes(path);
+    bytes.resize(std::min(size, bytes.size()));
+    WriteFileBytes(path, bytes);
+}
+
+// A fixture with one field made wrong, or a file removed or replaced, and
+// what the failed load tells the user.
 struct BrokenCase
 {
     const char* name;
     std::function<void(DatabaseFixture&)> change;
     std::function<void(const TempFolder&)> afterWrite;
+    const char* message;
 };
 
 class DatabaseLoadFailures : public ::testing::TestWithParam<BrokenCase>
@@ -127,44 +144,109 @@ TEST_P(DatabaseLoadFailures, LoadFails)
     db.SetLoadPlayingHistories(true);
     EXPECT_FALSE(db.Load(Folder(dir), 8, nullptr));
     EXPECT_FALSE(db.IsLoaded());
+    EXPECT_EQ(db.GetLastError(), wxString::FromUTF8(GetParam().message));
 }
 
 const BrokenCase kBrokenCases[] = {
-    {"PeopleVersionDiffers", [](DatabaseFixture& f) { f.peopleVersion = 1142; }, nullptr},
-    {"PlainPeopleBesideCompressedServer", [](DatabaseFixture& f) { f.peopleVersion = 1140; }, nullptr},
-    {"WrongTag", [](DatabaseFixture& f) { f.serverTag = 0x2E646175; }, nullptr},
-    {"VersionTooOld", [](DatabaseFixture& f) { f.version = 1015; }, nullptr},
-    {"VersionTooNew", [](DatabaseFixture& f) { f.version = 1144; }, nullptr},
-    {"HeaderReservedByte", [](DatabaseFixture& f) { f.headerReserved = 1; }, nullptr},
-    {"BodyReservedByte", [](DatabaseFixture& f) { f.bodyReserved = 1; }, nullptr},
-    {"FirstReservedInt", [](DatabaseFixture& f) { f.reservedInts[0] = 1; }, nullptr},
-    {"SecondReservedInt", [](DatabaseFixture& f) { f.reservedInts[1] = -1; }, nullptr},
-    {"FirstMarker", [](DatabaseFixture& f) { f.serverMarkers[0] = 1; }, nullptr},
-    {"SecondMarker", [](DatabaseFixture& f) { f.serverMarkers[1] = 0x100; }, nullptr},
-    {"ThirdMarker", [](DatabaseFixture& f) { f.serverMarkers[2] = 0x80000000u; }, nullptr},
-    {"FirstPeopleMarker", [](DatabaseFixture& f) { f.peopleMarkers[0] = 1; }, nullptr},
-    {"SecondPeopleMarker", [](DatabaseFixture& f) { f.peopleMarkers[1] = 1; }, nullptr},
+    {"PeopleVersionDiffers", [](DatabaseFixture& f) { f.peopleVersion = 1142; }, nullptr,
+     "people_db.dat: its data version 1142 differs from server_db.dat's (1143)."},
+    {"PlainPeopleBesideCompressedServer", [](DatabaseFixture& f) { f.peopleVersion = 1140; }, nullptr,
+     "people_db.dat: its data version 1140 differs from server_db.dat's (1143)."},
+    {"WrongTag", [](DatabaseFixture& f) { f.serverTag = 0x2E646175; }, nullptr,
+     "server_db.dat: it is not a database file (its header is missing or wrong)."},
+    {"VersionTooOld", [](DatabaseFixture& f) { f.version = 1015; }, nullptr,
+     "server_db.dat: its data version 1015 is not one this editor reads (1016 to 1143)."},
+    {"VersionTooNew", [](DatabaseFixture& f) { f.version = 1144; }, nullptr,
+     "server_db.dat: its data version 1144 is not one this editor reads (1016 to 1143)."},
+    {"HeaderReservedByte", [](DatabaseFixture& f) { f.headerReserved = 1; }, nullptr,
+     "server_db.dat: it is not a database file (its header is missing or wrong)."},
+    {"BodyReservedByte", [](DatabaseFixture& f) { f.bodyReserved = 1; }, nullptr,
+     "server_db.dat: it holds a value the file format does not allow."},
+    {"FirstReservedInt", [](DatabaseFixture& f) { f.reservedInts[0] = 1; }, nullptr,
+     "server_db.dat: it holds a value the file format does not allow."},
+    {"SecondReservedInt", [](DatabaseFixture& f) { f.reservedInts[1] = -1; }, nullptr,
+     "server_db.dat: it holds a value the file format does not allow."},
+    {"FirstMarker", [](DatabaseFixture& f) { f.serverMarkers[0] = 1; }, nullptr,
+     "server_db.dat, Loading Local Regions: it holds a value the file format does not allow."},
+    {"SecondMarker", [](DatabaseFixture& f) { f.serverMarkers[1] = 0x100; }, nullptr,
+     "server_db.dat, Loading Retirements: it holds a value the file format does not allow."},
+    {"ThirdMarker", [](DatabaseFixture& f) { f.serverMarkers[2] = 0x80000000u; }, nullptr,
+     "server_db.dat, Loading Club Records: it holds a value the file format does not allow."},
+    {"FirstPeopleMarker", [](DatabaseFixture& f) { f.peopleMarkers[0] = 1; }, nullptr,
+     "people_db.dat, Loading Non Playing Data: it holds a value the file format does not allow."},
+    {"SecondPeopleMarker", [](DatabaseFixture& f) { f.peopleMarkers[1] = 1; }, nullptr,
+     "people_db.dat, Loading Non Playing Data: it holds a value the file format does not allow."},
     {"ClosingMarker",
      [](DatabaseFixture& f) {
          f.version = 1140;
          f.closingMarker = 1;
      },
-     nullptr},
-    {"LangVersionTooNew", [](DatabaseFixture& f) { f.langVersion = 1144; }, nullptr},
-    {"MissingServerDb", nullptr, [](const TempFolder& d) { ::unlink((d / "server_db.dat").c_str()); }},
-    {"MissingPeopleDb", nullptr, [](const TempFolder& d) { ::unlink((d / "people_db.dat").c_str()); }},
-    {"MissingLangDb", nullptr, [](const TempFolder& d) { ::unlink((d / "lang_db.dat").c_str()); }},
+     nullptr,
+     "server_db.dat, Loading Club Links: it holds a value the file format does not allow."},
+    {"LangVersionTooNew", [](DatabaseFixture& f) { f.langVersion = 1144; }, nullptr,
+     "lang_db.dat: its data version 1144 is not one this editor reads (1016 to 1143)."},
+    {"MissingServerDb", nullptr, [](const TempFolder& d) { ::unlink((d / "server_db.dat").c_str()); },
+     "server_db.dat: the file is missing."},
+    {"MissingPeopleDb", nullptr, [](const TempFolder& d) { ::unlink((d / "people_db.dat").c_str()); },
+     "people_db.dat: the file is missing."},
+    {"MissingLangDb", nullptr, [](const TempFolder& d) { ::unlink((d / "lang_db.dat").c_str()); },
+     "lang_db.dat: the file is missing."},
     {"ServerDbIsAFolder", nullptr,
      [](const TempFolder& d) {
          ::unlink((d / "server_db.dat").c_str());
          d.MakeFolder("server_db.dat");
-     }},
+     },
+     "server_db.dat: it is not a regular file."},
     {"LangDbIsAPipe", nullptr,
      [](const TempFolder& d) {
          ::unlink((d / "lang_db.dat").c_str());
          ::mkfifo((d / "lang_db.dat").c_str(), 0600);
-     }},
-    {"MissingHistoryFile", nullptr, [](const TempFolder& d) { ::unlink((d / "pl_hist_dt.dat").c_str()); }},
+     },
+     "lang_db.dat: it is not a regular file."},
+    {"MissingHistoryFile", nullptr, [](const TempFolder& d) { ::unlink((d / "pl_hist_dt.dat").c_str()); },
+     "pl_hist_dt.dat: the file is missing."},
+    {"ChecksumOfCompressedBody", nullptr, [](const TempFolder& d) { FlipLastByte(d / "server_db.dat"); },
+     "server_db.dat, Loading Club Links: the compressed data is damaged (incorrect data check)."},
+    {"CompressedBodyCutShort", nullptr, [](const TempFolder& d) { CutTo(d / "people_db.dat", 9 + 5); },
+     "people_db.dat: the compressed data ends too early."},
+    {"PlainBodyCutShort", [](DatabaseFixture& f) { f.version = 1140; },
+     [](const TempFolder& d) { CutTo(d / "server_db.dat", 9 + 40); },
+     "server_db.dat, Loading Cities: the data ends too early."},
+    {"TextLongerThanAnyFileHolds",
+     [](DatabaseFixture& f) {
+         f.languageRecords = {8};
+         f.languageNameCount = 0x80000000u;
+     },
+     nullptr,
+     "server_db.dat, Loading Languages: a text claims 2147483648 characters, more than the 1000000 a text "
+     "may hold."},
+    {"PeopleHeaderCountsDisagree", [](DatabaseFixture& f) { f.peopleCounts[2] = 1; }, nullptr,
+     "people_db.dat: its header gives 1 as the count of the playing data table, which holds 0."},
+    {"ChosenLanguageNotInTheIndex",
+     [](DatabaseFixture& f) {
+         f.languageRecords = {8, 9};
+         f.languages = {9};
+     },
+     nullptr, "lang_db.dat: its index holds no names in the language with unique ID 8, the language chosen."},
+    {"EmptyIndex",
+     [](DatabaseFixture& f) {
+         f.languageRecords = {8};
+         f.languages = {};
+     },
+     nullptr, "lang_db.dat: its index holds no names in the language with unique ID 8, the language chosen."},
+    {"LanguageOfTheDatabaseNotInTheIndex",
+     [](DatabaseFixture& f) {
+         f.languageRecords = {8, 9};
+         f.languages = {8};
+     },
+     nullptr, "lang_db.dat: its index holds no names in the language with unique ID 9."},
+    {"BlockOutsideTheFile",
+     [](DatabaseFixture& f) {
+         f.languageRecords = {8};
+         f.offsetOverride = {0xFFFFFFF0};
+     },
+     nullptr,
+     "lang_db.dat, the names in the language with unique ID 8: its index places a block outside the file."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Broken, DatabaseLoadFailures, ::testing::ValuesIn(kBrokenCases),

@@ -217,11 +217,13 @@ TEST(DatabaseSave, RefusesWithoutALoadedDatabaseOrFolder)
     Database db;
     EXPECT_FALSE(db.Save(Folder(target.Path()), nullptr));
     EXPECT_TRUE(TakeSnapshot(target.Path()).empty());
+    EXPECT_EQ(db.GetLastError(), "No database is loaded.");
 
     SourceFolder source;
     ASSERT_TRUE(source.Load(db, false, false));
     EXPECT_FALSE(db.Save(Folder(target / "missing"), nullptr));
     EXPECT_FALSE(db.HasReadOnlyFile());
+    EXPECT_EQ(db.GetLastError(), target / "missing" + ": the folder does not exist.");
 }
 
 // Remembers, for every step of the full gauge, the text shown at it.
@@ -368,6 +370,7 @@ TEST_P(DatabaseSaveReadOnly, ReadOnlyTargetFileChangesNothing)
     EXPECT_EQ(db.HasReadOnlyFile(), GetParam().fails);
     if (GetParam().fails) {
         EXPECT_TRUE(SameSnapshot(before, TakeSnapshot(source.dir.Path())));
+        EXPECT_EQ(db.GetLastError(), std::string(GetParam().file) + ": the file is read only.");
     }
 }
 
@@ -405,7 +408,22 @@ TEST(DatabaseSave, FailedCopyOfLangDbFailsTheSave)
     ::unlink((source.dir / "lang_db.dat").c_str());
     EXPECT_FALSE(db.Save(Folder(target.Path()), nullptr));
     EXPECT_TRUE(TakeSnapshot(target.Path()).empty());
+    EXPECT_EQ(db.GetLastError(),
+              "lang_db.dat: it cannot be copied from " + source.dir / "lang_db.dat" + " (No such file or directory).");
     EXPECT_EQ(db.GetSourceFolder().GetPath(), Folder(source.dir.Path()).GetPath());
+}
+
+// A failure on the disk names a file of the save and the system's error.
+::testing::AssertionResult TellsTheFileAndTheDisksError(const wxString& text)
+{
+    const char* const files[] = {"client_db.dat", "server_db.dat", "people_db.dat", "lang_db.dat",
+                                 "pl_hist_",      "non_pl_hist_",  "edt/",          "lnc/"};
+    bool named = false;
+    for (const char* file : files)
+        named = named || text.StartsWith(file);
+    if (named && text.EndsWith("(Input/output error)."))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "told: " << text;
 }
 
 // Every write, sync, close and rename of a save fails in turn: the folder
@@ -437,6 +455,7 @@ void FailEveryOperation(bool allLanguages, bool histories, bool inPlace)
         FileFaultInjector::FailOperation(n);
         db.SetModified(true);
         EXPECT_FALSE(db.Save(Folder(target), nullptr)) << "operation " << n;
+        EXPECT_TRUE(TellsTheFileAndTheDisksError(db.GetLastError())) << "operation " << n;
         EXPECT_TRUE(db.IsModified());
         EXPECT_TRUE(SameSnapshot(before, TakeSnapshot(target))) << "operation " << n;
     }

@@ -262,21 +262,23 @@ TEST_F(HistoryFiles, UntrustedChainsFailTheLoad)
         const char* what;
         int32_t first;
         std::vector<int32_t> next; // the offset after each line
-        bool loads;
+        const char* failure;       // empty when the chain loads
     };
     const int32_t step = kLineSize + 4;
+    const char* const backwards = "pl_hist_dt.dat: a person's lines do not follow one another forward.";
+    const char* const outside = "pl_hist_dt.dat: a person's line lies outside the file.";
     const Case cases[] = {
-        {"a chain of two", 0, {step, -1}, true},
-        {"first offset 0 is the byte after the header", 0, {-1}, true},
-        {"a forward jump over a line", 0, {2 * step, 0, -1}, true},
-        {"an empty chain", -1, {}, true},
-        {"a line that points at itself", 0, {0}, false},
-        {"a chain that goes back", step, {-1, 0}, false},
-        {"an offset into the previous line's link", 0, {kLineSize, -1}, false},
-        {"a negative offset other than -1", 0, {-9}, false},
-        {"a first offset before the body", -9, {}, false},
-        {"an offset past the data file", 0, {100000}, false},
-        {"a chain that runs off the end", 0, {step}, false},
+        {"a chain of two", 0, {step, -1}, ""},
+        {"first offset 0 is the byte after the header", 0, {-1}, ""},
+        {"a forward jump over a line", 0, {2 * step, 0, -1}, ""},
+        {"an empty chain", -1, {}, ""},
+        {"a line that points at itself", 0, {0}, backwards},
+        {"a chain that goes back", step, {-1, 0}, backwards},
+        {"an offset into the previous line's link", 0, {kLineSize, -1}, backwards},
+        {"a negative offset other than -1", 0, {-9}, backwards},
+        {"a first offset before the body", -9, {}, backwards},
+        {"an offset past the data file", 0, {100000}, outside},
+        {"a chain that runs off the end", 0, {step}, outside},
     };
     for (const Case& c : cases) {
         ByteBuilder data;
@@ -288,7 +290,8 @@ TEST_F(HistoryFiles, UntrustedChainsFailTheLoad)
         person->SetUniqueID(10);
         fresh.GetPersonTable()->AddRecord(person);
         HistoryLinkedList<PlayingHistoryEntry> list("pl_hist", ".dat", &fresh);
-        EXPECT_EQ(list.Load(wxFileName::DirName(folder.Path()), nullptr), c.loads) << c.what;
+        EXPECT_EQ(list.Load(wxFileName::DirName(folder.Path()), nullptr), *c.failure == '\0') << c.what;
+        EXPECT_EQ(list.GetFailure(), c.failure) << c.what;
     }
 }
 
@@ -320,6 +323,7 @@ TEST_F(HistoryFiles, AtMost255LinesPerPerson)
         fresh.GetPersonTable()->AddRecord(person);
         HistoryLinkedList<PlayingHistoryEntry> list("pl_hist", ".dat", &fresh);
         EXPECT_EQ(list.Load(wxFileName::DirName(folder.Path()), nullptr), lines == 255) << lines;
+        EXPECT_EQ(list.GetFailure(), lines == 255 ? "" : "pl_hist_dt.dat: a person has more than 255 lines.");
     }
 }
 

@@ -45,6 +45,30 @@ bool SetIndexId(const std::string& folder, size_t entry, int32_t id)
     return WriteFileBytes(folder + "/lang_db.dat", bytes);
 }
 
+// Appends an index entry for the language id whose block is the one of
+// entry sameBlockAs; the blocks move on by the entry's 8 bytes.
+bool AddIndexEntry(const std::string& folder, int32_t id, size_t sameBlockAs)
+{
+    std::vector<uint8_t> bytes = ReadFileBytes(folder + "/lang_db.dat");
+    if (bytes.size() < kIndexEntries)
+        return false;
+    const size_t count = bytes[kIndexEntries - 1];
+    if (sameBlockAs >= count || count == 255 || bytes.size() < kIndexEntries + 8 * count)
+        return false;
+    for (size_t i = 0; i < count; ++i) {
+        uint32_t offset = 0;
+        std::memcpy(&offset, bytes.data() + kIndexEntries + 8 * i + 4, 4);
+        offset += 8;
+        std::memcpy(bytes.data() + kIndexEntries + 8 * i + 4, &offset, 4);
+    }
+    uint8_t entry[8];
+    std::memcpy(entry, &id, 4);
+    std::memcpy(entry + 4, bytes.data() + kIndexEntries + 8 * sameBlockAs + 4, 4);
+    bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(kIndexEntries + 8 * count), entry, entry + 8);
+    bytes[kIndexEntries - 1] = static_cast<uint8_t>(count + 1);
+    return WriteFileBytes(folder + "/lang_db.dat", bytes);
+}
+
 // Each block table's section for the language, as written.
 std::vector<std::vector<uint8_t>> Sections(const Database& db, Language* language)
 {
@@ -79,8 +103,10 @@ protected:
 
 TEST_F(KeptLanguageBlocks, NamesOfALanguageNotInTheDatabaseSurviveASave)
 {
-    // The folder as built, and a copy whose language blocks names a
-    // language the database does not have.
+    // The folder as built, and a copy whose index lists one more block, a
+    // copy of a language's block, for a language the database does not
+    // have (every language of the database keeps its own block, which a
+    // load of every language needs).
     Database reference;
     ASSERT_TRUE(LoadEverything(reference, s_folder->Path()));
     // A language other than the one shown, which a load needs.
@@ -94,13 +120,15 @@ TEST_F(KeptLanguageBlocks, NamesOfALanguageNotInTheDatabaseSurviveASave)
     const int32_t languageId = language->GetUniqueID();
     TempFolder unknown;
     ASSERT_TRUE(reference.Save(wxFileName::DirName(unknown.Path()), nullptr));
-    ASSERT_TRUE(SetIndexId(unknown.Path(), hidden, kUnknownLanguage));
+    const size_t extra = index.GetCount();
+    ASSERT_TRUE(AddIndexEntry(unknown.Path(), kUnknownLanguage, hidden));
 
     // Loaded, edited and saved while that language is unknown: a club goes
     // and another comes.
     Database& db = *Database::Get();
     ASSERT_TRUE(LoadEverything(db, unknown.Path()));
-    const LanguageIndex* entry = db.GetLanguageIndexArray()->GetAt(hidden);
+    const LanguageIndex* entry = db.GetLanguageIndexArray()->GetAt(extra);
+    ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->GetLanguage(), nullptr);
     ASSERT_NE(entry->GetKeptBlock(), nullptr);
     Club* doomed = db.GetClubTable()->GetAt(3);
@@ -111,13 +139,15 @@ TEST_F(KeptLanguageBlocks, NamesOfALanguageNotInTheDatabaseSurviveASave)
     const int32_t addedId = added->GetUniqueID();
     TempFolder saved;
     ASSERT_TRUE(db.Save(wxFileName::DirName(saved.Path()), nullptr));
-    EXPECT_EQ(IndexId(saved.Path(), hidden), kUnknownLanguage) << "the index keeps the ID it read";
+    EXPECT_EQ(IndexId(saved.Path(), extra), kUnknownLanguage) << "the index keeps the ID it read";
 
-    // Given its language back, the saved block holds the names it had.
-    ASSERT_TRUE(SetIndexId(saved.Path(), hidden, languageId));
+    // Given its language back (and the language's own block another
+    // unknown one), the saved block holds the names it had.
+    ASSERT_TRUE(SetIndexId(saved.Path(), hidden, kUnknownLanguage + 1));
+    ASSERT_TRUE(SetIndexId(saved.Path(), extra, languageId));
     Database back;
     ASSERT_TRUE(LoadEverything(back, saved.Path()));
-    Language* again = back.GetLanguageIndexArray()->GetAt(hidden)->GetLanguage();
+    Language* again = back.GetLanguageIndexArray()->GetAt(extra)->GetLanguage();
     ASSERT_NE(again, nullptr);
     const std::vector<std::vector<uint8_t>> before = Sections(reference, language);
     const std::vector<std::vector<uint8_t>> after = Sections(back, again);

@@ -181,7 +181,7 @@ TEST(PoolAllocator, RefusedBlockIsNeverHandedOut)
     EXPECT_EQ(pool.GetBlockCount(), 0u);
     EXPECT_EQ(pool.GetFreeCount(), 0);
     EXPECT_EQ(pool.GetUsedCount(), 0);
-    EXPECT_DEATH(pool.AllocateItem(1 << 30), "Out of memory: the Huge pool");
+    EXPECT_THROW(pool.AllocateItem(1 << 30), std::bad_alloc) << "a load catches it and fails";
 }
 #endif
 

@@ -12,8 +12,7 @@
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 
-namespace
-{
+namespace {
 MainFrame* FindMainFrame()
 {
     for (wxWindow* window : wxTopLevelWindows)

@@ -77,7 +77,8 @@ std::vector<uint8_t> DatabaseFixture::ServerDb() const
         body.I32(0);
     body.I32(static_cast<int32_t>(languageRecords.size()));
     for (size_t i = 0; i < languageRecords.size(); ++i) {
-        body.U8(0).Str(u"").I8(0).I32(0).I8(0).I8(0).I16(0).I16(0).I16(0).I32(-1); // kind, body, nation
+        body.U8(0).U32(languageNameCount);                                      // kind, name
+        body.I8(0).I32(0).I8(0).I8(0).I16(0).I16(0).I16(0).I32(-1);              // body, nation
         body.I32(static_cast<int32_t>(i)).I32(languageRecords[i]);              // index, unique ID
     }
     for (int i = 0; i < 5; ++i) // nations to regions
@@ -102,7 +103,8 @@ std::vector<uint8_t> DatabaseFixture::PeopleDb() const
 {
     const uint16_t v = peopleVersion != 0 ? peopleVersion : version;
     ByteBuilder body;
-    body.U32(0).U32(0).U32(0).U32(0); // the four counts
+    for (uint32_t count : peopleCounts)
+        body.U32(count);
     body.I32(0).I32(0).I32(0);        // person, playing and non-playing data
     body.U32(peopleMarkers[0]).U32(peopleMarkers[1]);
     if (v <= 1140)

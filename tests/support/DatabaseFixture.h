@@ -21,6 +21,10 @@ struct DatabaseFixture
     uint32_t serverMarkers[3] = {0, 0, 0};
     uint32_t peopleMarkers[2] = {0, 0};
     uint32_t closingMarker = 0; // versions up to 1140
+    uint32_t peopleCounts[4] = {0, 0, 0, 0}; // people_db.dat's header counts
+    // The count in front of every language's name; when not 0 no units
+    // follow it.
+    uint32_t languageNameCount = 0;
     size_t extraServerBytes = 0; // zero bytes after the last value of the body
     // Language records of the languages table, by unique ID (empty names,
     // no nation), in table order.

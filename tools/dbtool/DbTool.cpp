@@ -78,7 +78,9 @@ int Make(int argc, char** argv)
             return Usage();
     }
     if (!DatabaseBuilder(options).Build(*Database::Get(), FolderName(argv[2]).GetPath())) {
-        std::fprintf(stderr, "dbtool: could not build %s\n", argv[2]);
+        const wxString& error = Database::Get()->GetLastError();
+        std::fprintf(stderr, "dbtool: could not build %s%s%s\n", argv[2], error.empty() ? "" : ": ",
+                     static_cast<const char*>(error.utf8_str()));
         return 1;
     }
     return 0;
@@ -92,7 +94,8 @@ bool LoadEverything(const char* folder, bool histories)
     database->SetLoadNonPlayingHistories(histories);
     if (database->Load(FolderName(folder), 0, nullptr))
         return true;
-    std::fprintf(stderr, "dbtool: could not load %s\n", folder);
+    std::fprintf(stderr, "dbtool: could not load %s: %s\n", folder,
+                 static_cast<const char*>(database->GetLastError().utf8_str()));
     return false;
 }
 
@@ -103,9 +106,13 @@ int Resave(int argc, char** argv)
     if (!LoadEverything(argv[2], true))
         return 1;
     const wxFileName target = FolderName(argv[3]);
-    if (!MakeFolder(target.GetPath()) || !Database::Get()->Save(target, nullptr)) {
-        std::fprintf(stderr, "dbtool: could not save %s%s\n", argv[3],
-                     Database::Get()->HasReadOnlyFile() ? " (read-only files)" : "");
+    if (!MakeFolder(target.GetPath())) {
+        std::fprintf(stderr, "dbtool: could not make the folder %s\n", argv[3]);
+        return 1;
+    }
+    if (!Database::Get()->Save(target, nullptr)) {
+        std::fprintf(stderr, "dbtool: could not save %s: %s\n", argv[3],
+                     static_cast<const char*>(Database::Get()->GetLastError().utf8_str()));
         return 1;
     }
     return 0;

@@ -71,7 +71,8 @@ int RunDeleteCommand(int argc, char** argv)
     database->SetLoadPlayingHistories(true);
     database->SetLoadNonPlayingHistories(true);
     if (!database->Load(folder, 0, nullptr)) {
-        std::fprintf(stderr, "dbtool: could not load %s\n", argv[2]);
+        std::fprintf(stderr, "dbtool: could not load %s: %s\n", argv[2],
+                     static_cast<const char*>(database->GetLastError().utf8_str()));
         return 1;
     }
     BaseDatabaseTable* table = FindTable(*database, argv[3]);
@@ -93,7 +94,8 @@ int RunDeleteCommand(int argc, char** argv)
         }
     }
     if (!database->Save(folder, nullptr)) {
-        std::fprintf(stderr, "dbtool: could not save %s\n", argv[2]);
+        std::fprintf(stderr, "dbtool: could not save %s: %s\n", argv[2],
+                     static_cast<const char*>(database->GetLastError().utf8_str()));
         return 1;
     }
     return 0;
