@@ -23,8 +23,7 @@
 
 wxIMPLEMENT_APP_NO_MAIN(wxApp);
 
-namespace
-{
+namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kRounds = 3;
@@ -57,20 +56,17 @@ double TimeLoad(const wxString& folder, DatabaseProgress* progress)
 
 int Run(const wxString& folder)
 {
-    if (!LoadEditorResources())
-    {
+    if (!LoadEditorResources()) {
         std::fprintf(stderr, "editorbench: no \"editor data\" folder found\n");
         return 1;
     }
-    if (TimeLoad(folder, nullptr) < 0)
-    {
+    if (TimeLoad(folder, nullptr) < 0) {
         std::fprintf(stderr, "editorbench: could not load %s\n", static_cast<const char*>(folder.utf8_str()));
         return 1;
     }
     double plain = 1e30;
     double gui = 1e30;
-    for (int round = 0; round < kRounds; ++round)
-    {
+    for (int round = 0; round < kRounds; ++round) {
         plain = std::min(plain, TimeLoad(folder, nullptr));
         ProgressDialog dialog(nullptr);
         dialog.SetTitle(wxS("Loading Database"));
@@ -79,8 +75,7 @@ int Run(const wxString& folder)
         gui = std::min(gui, TimeLoad(folder, &dialog));
         dialog.Hide();
     }
-    if (plain <= 0 || gui <= 0)
-    {
+    if (plain <= 0 || gui <= 0) {
         std::fprintf(stderr, "editorbench: a load failed\n");
         return 1;
     }
@@ -93,14 +88,12 @@ int Run(const wxString& folder)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2)
-    {
+    if (argc != 2) {
         std::fprintf(stderr, "usage: editorbench FOLDER (a database folder, e.g. from dbtool make)\n");
         return 2;
     }
     const wxString folder = wxString::FromUTF8(argv[1]);
-    if (!wxEntryStart(argc, argv))
-    {
+    if (!wxEntryStart(argc, argv)) {
         std::fprintf(stderr, "editorbench: needs a display (run it under xvfb-run -a)\n");
         return 1;
     }

@@ -7,12 +7,7 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(DBRecordListBox, wxListBox);
 
-wxBEGIN_EVENT_TABLE(DBRecordListBox, wxListBox)
-    EVT_LISTBOX(wxID_ANY, DBRecordListBox::OnSelected)
-wxEND_EVENT_TABLE()
-
-namespace
-{
+namespace {
 wxString RecordName(const DatabaseRecord& record)
 {
     PropertyValue name;
@@ -21,8 +16,8 @@ wxString RecordName(const DatabaseRecord& record)
 }
 }
 
-DBRecordListBox::DBRecordListBox(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, int n,
-    const wxString choices[], long style, const wxValidator& validator, const wxString& name)
+DBRecordListBox::DBRecordListBox(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+    int n, const wxString choices[], long style, const wxValidator& validator, const wxString& name)
 {
     Create(parent, id, pos, size, n, choices, style, validator, name);
 }
@@ -38,18 +33,13 @@ void DBRecordListBox::AddRecord(DatabaseRecord* record)
     if (record == nullptr)
         return;
     const int line = FindRecord(record);
-    if (line < 0)
-    {
+    if (line < 0) {
         m_records.Add(record);
         SetSelection(Append(RecordName(*record)));
-    }
-    else if (line < static_cast<int>(GetCount()))
-    {
+    } else if (line < static_cast<int>(GetCount())) {
         SetString(static_cast<unsigned int>(line), RecordName(*record));
         SetSelection(line);
-    }
-    else
-    {
+    } else {
         DeselectAll();
     }
     m_current = record;
@@ -78,15 +68,11 @@ void DBRecordListBox::RemoveCurrent()
 
 void DBRecordListBox::Clear(bool all)
 {
-    if (all)
-    {
+    if (all) {
         m_records.Clear();
         wxListBox::Clear();
-    }
-    else
-    {
-        for (int line = static_cast<int>(m_records.GetCount()) - 1; line >= 0; --line)
-        {
+    } else {
+        for (int line = static_cast<int>(m_records.GetCount()) - 1; line >= 0; --line) {
             const DatabaseRecord* record = m_records.GetAt(static_cast<size_t>(line));
             if (record == nullptr || record->CanRemoveBookmark())
                 DeleteLine(line);
@@ -146,3 +132,8 @@ void DBRecordListBox::OnSelected(wxCommandEvent& event)
     data.SetRecord(record);
     SendControlEvent(this, RecordListSelected, 0, &data);
 }
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(DBRecordListBox, wxListBox)
+    EVT_LISTBOX(wxID_ANY, DBRecordListBox::OnSelected)
+wxEND_EVENT_TABLE()

@@ -13,8 +13,7 @@ void DatabaseRecordPanel::EnableSizerWindows(wxWindow* window, bool enable)
     wxSizer* sizer = window != nullptr ? window->GetContainingSizer() : nullptr;
     if (sizer == nullptr)
         return;
-    for (wxSizerItem* item : sizer->GetChildren())
-    {
+    for (wxSizerItem* item : sizer->GetChildren()) {
         if (wxWindow* member = item->GetWindow())
             member->Enable(enable);
     }

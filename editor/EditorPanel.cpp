@@ -11,8 +11,7 @@
 
 EditorPanel::EditorPanel(wxWindow* parent)
 {
-    if (!wxXmlResource::Get()->LoadPanel(this, parent, wxS("EditorPanel")))
-    {
+    if (!wxXmlResource::Get()->LoadPanel(this, parent, wxS("EditorPanel"))) {
         Create(parent);
         return;
     }

@@ -29,8 +29,7 @@
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
 
-namespace
-{
+namespace {
 bool IsLoaded()
 {
     const Database* database = Database::Get();
@@ -106,8 +105,7 @@ bool MainFrame::CanDeleteCurrentRecord() const
     const DatabaseRecord* record = GetCurrentRecord();
     if (record == nullptr)
         return false;
-    switch (record->GetDeleteRule())
-    {
+    switch (record->GetDeleteRule()) {
     case 1:
         return true;
     case 2:
@@ -128,8 +126,9 @@ bool MainFrame::DeleteRecord(DatabaseRecord* record)
     if (record == nullptr)
         return false;
     CommitPendingEdit();
-    wxString question = _("Are you sure you want to delete [%string#1 - name of database record that is being "
-                          "deleted eg. Tamsworth]?");
+    wxString question
+        = _("Are you sure you want to delete [%string#1 - name of database record that is being "
+            "deleted eg. Tamsworth]?");
     wxString name;
     record->GetName(name);
     ReplaceStringPlaceholder(question, name, 1);
@@ -203,8 +202,7 @@ void MainFrame::OnShowRecordEvent(wxCommandEvent& event)
     DatabaseRecord* record = data != nullptr ? data->GetRecord() : nullptr;
     if (record == nullptr)
         return;
-    if (record->GetRecordType() == kTeam || record->GetRecordType() == kNationalTeam)
-    {
+    if (record->GetRecordType() == kTeam || record->GetRecordType() == kNationalTeam) {
         auto* team = dynamic_cast<Team*>(record);
         record = team != nullptr ? team->GetContainer() : nullptr;
         if (record == nullptr)
@@ -258,7 +256,8 @@ void MainFrame::OnExit(wxCommandEvent&)
 void MainFrame::CommitPendingEdit()
 {
     wxWindow* focused = wxWindow::FindFocus();
-    if (m_sections == nullptr || focused == nullptr || focused == m_sections || wxGetTopLevelParent(focused) != this)
+    if (m_sections == nullptr || focused == nullptr || focused == m_sections
+        || wxGetTopLevelParent(focused) != this)
         return;
     m_sections->SetFocus();
     // The toolkit moves the focus at once only inside the active window,
@@ -273,8 +272,7 @@ void MainFrame::CommitPendingEdit()
 
 void MainFrame::OnClose(wxCloseEvent& event)
 {
-    if (event.CanVeto() && !AskSaveChanges())
-    {
+    if (event.CanVeto() && !AskSaveChanges()) {
         event.Veto();
         return;
     }
@@ -288,8 +286,7 @@ bool MainFrame::AskSaveChanges()
     if (database == nullptr || !database->IsLoaded() || !database->IsModified())
         return true;
     switch (wxMessageBox(_("Save changes to the database?"), _("Save Changes?"),
-        wxYES_NO | wxCANCEL | wxICON_EXCLAMATION | wxCENTRE, this))
-    {
+        wxYES_NO | wxCANCEL | wxICON_EXCLAMATION | wxCENTRE, this)) {
     case wxYES:
         return SaveDatabase(m_gameDatabase);
     case wxNO:

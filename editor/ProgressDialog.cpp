@@ -8,15 +8,13 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 constexpr uint32_t kPercentSteps = 20;
 }
 
 ProgressDialog::ProgressDialog(wxWindow* parent)
 {
-    if (!wxXmlResource::Get()->LoadDialog(this, parent, wxS("ProgressDialog")))
-    {
+    if (!wxXmlResource::Get()->LoadDialog(this, parent, wxS("ProgressDialog"))) {
         // Still a window the caller can show and hide; it reports nothing.
         Create(parent, wxID_ANY, wxString());
         return;
@@ -29,8 +27,7 @@ ProgressDialog::ProgressDialog(wxWindow* parent)
 
 void ProgressDialog::ShowFullProgress(bool show)
 {
-    if (m_fullGauge != nullptr)
-    {
+    if (m_fullGauge != nullptr) {
         m_fullGauge->Show(show);
         Layout();
     }
@@ -46,8 +43,7 @@ void ProgressDialog::SetFullRange(int32_t steps)
 {
     m_fullRange = static_cast<uint32_t>(steps);
     m_fullValue = 0;
-    if (m_fullGauge != nullptr)
-    {
+    if (m_fullGauge != nullptr) {
         m_fullGauge->SetRange(static_cast<int>(std::min<uint32_t>(m_fullRange, INT32_MAX)));
         m_fullGauge->SetValue(0);
     }
@@ -78,8 +74,7 @@ void ProgressDialog::BeginPart(int32_t count)
     m_partCount = static_cast<uint32_t>(count);
     m_partValue = 0;
     m_shownPercentage = 0;
-    if (m_partGauge != nullptr)
-    {
+    if (m_partGauge != nullptr) {
         m_partGauge->SetRange(100);
         m_partGauge->SetValue(0);
     }
@@ -97,8 +92,7 @@ void ProgressDialog::SetPartValue(int32_t value)
     if (percentage == m_shownPercentage || percentage % kPercentSteps != 0)
         return;
     m_shownPercentage = percentage;
-    if (m_partGauge != nullptr)
-    {
+    if (m_partGauge != nullptr) {
         m_partGauge->SetValue(static_cast<int>(percentage));
         RepaintPartGauge();
     }

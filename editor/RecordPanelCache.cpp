@@ -8,15 +8,15 @@ RecordPanelCache& RecordPanelCache::Get()
     return cache;
 }
 
-RecordPanelCache::RecordPanelCache() : m_factories(GetRecordPanelFactories())
+RecordPanelCache::RecordPanelCache()
+    : m_factories(GetRecordPanelFactories())
 {
 }
 
 DatabaseRecordPanel* RecordPanelCache::GetPanel(int recordType, uint32_t section, wxWindow* parent)
 {
     DatabaseRecordPanel* panel = FindPanel(recordType, section);
-    if (panel == nullptr)
-    {
+    if (panel == nullptr) {
         // A pair without a panel is asked for again each time; nothing is
         // kept for it.
         panel = CreatePanel(recordType, section, parent);
@@ -30,10 +30,9 @@ DatabaseRecordPanel* RecordPanelCache::GetPanel(int recordType, uint32_t section
 
 DatabaseRecordPanel* RecordPanelCache::FindPanel(int recordType, uint32_t section) const
 {
-    for (const wxWeakRef<DatabaseRecordPanel>& panel : m_panels)
-    {
-        if (panel && panel->GetRecordType() == recordType &&
-            (panel->GetPanelId() == vex::kNullCode || panel->GetPanelId() == section))
+    for (const wxWeakRef<DatabaseRecordPanel>& panel : m_panels) {
+        if (panel && panel->GetRecordType() == recordType
+            && (panel->GetPanelId() == vex::kNullCode || panel->GetPanelId() == section))
             return panel.get();
     }
     return nullptr;
@@ -41,9 +40,9 @@ DatabaseRecordPanel* RecordPanelCache::FindPanel(int recordType, uint32_t sectio
 
 DatabaseRecordPanel* RecordPanelCache::CreatePanel(int recordType, uint32_t section, wxWindow* parent) const
 {
-    for (const RecordPanelFactory& factory : m_factories)
-    {
-        if (factory.recordType == recordType && (factory.section == vex::kNullCode || factory.section == section))
+    for (const RecordPanelFactory& factory : m_factories) {
+        if (factory.recordType == recordType
+            && (factory.section == vex::kNullCode || factory.section == section))
             return factory.make(parent, recordType);
     }
     return nullptr;
@@ -57,8 +56,7 @@ void RecordPanelCache::Add(DatabaseRecordPanel* panel)
 
 void RecordPanelCache::ReleaseRecord(const DatabaseRecord* record)
 {
-    for (const wxWeakRef<DatabaseRecordPanel>& panel : m_panels)
-    {
+    for (const wxWeakRef<DatabaseRecordPanel>& panel : m_panels) {
         if (panel)
             panel->ReleaseRecord(record);
     }
@@ -71,8 +69,9 @@ void RecordPanelCache::AddFactory(const RecordPanelFactory& factory)
 
 void RecordPanelCache::RemoveFactory(int recordType, uint32_t section)
 {
-    auto found = std::find_if(m_factories.begin(), m_factories.end(), [&](const RecordPanelFactory& factory)
-        { return factory.recordType == recordType && factory.section == section; });
+    auto found = std::find_if(m_factories.begin(), m_factories.end(), [&](const RecordPanelFactory& factory) {
+        return factory.recordType == recordType && factory.section == section;
+    });
     if (found != m_factories.end())
         m_factories.erase(found);
 }

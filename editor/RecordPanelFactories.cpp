@@ -9,7 +9,7 @@
 const std::vector<RecordPanelFactory>& GetRecordPanelFactories()
 {
     static const std::vector<RecordPanelFactory> factories = {
-        {2, vex::kNullCode, &MakeRecordPanel<EditorPanel>},
+        { 2, vex::kNullCode, &MakeRecordPanel<EditorPanel> },
     };
     return factories;
 }

@@ -12,7 +12,11 @@ class DatabaseRecord;
 class SectionClientData : public wxTreeItemData
 {
 public:
-    SectionClientData(DatabaseRecord* record, uint32_t section) : m_record(record), m_section(section) {}
+    SectionClientData(DatabaseRecord* record, uint32_t section)
+        : m_record(record)
+        , m_section(section)
+    {
+    }
 
     DatabaseRecord* GetRecord() const { return m_record; }
     uint32_t GetSection() const { return m_section; }

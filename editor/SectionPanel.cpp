@@ -6,8 +6,8 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(SectionPanel, wxPanel);
 
-bool SectionPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
-    const wxString& name)
+bool SectionPanel::Create(
+    wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style, const wxString& name)
 {
     if (!wxPanel::Create(parent, id, pos, size, style, name))
         return false;
@@ -26,10 +26,8 @@ void SectionPanel::SetPanel(DatabaseRecordPanel* panel)
 
 void SectionPanel::RemoveCurrentPanel()
 {
-    if (m_sizer != nullptr && m_sizer->GetItemCount() > 0)
-    {
-        if (wxWindow* window = m_sizer->GetItem(static_cast<size_t>(0))->GetWindow())
-        {
+    if (m_sizer != nullptr && m_sizer->GetItemCount() > 0) {
+        if (wxWindow* window = m_sizer->GetItem(static_cast<size_t>(0))->GetWindow()) {
             window->Hide();
             m_sizer->Detach(0);
         }

@@ -16,7 +16,8 @@ public:
     SectionPanel() = default;
 
     bool Create(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
-        const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL, const wxString& name = wxPanelNameStr);
+        const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL,
+        const wxString& name = wxPanelNameStr);
 
     // Shows panel in place of the current one; null empties the area. The
     // panel already shown changes nothing.

@@ -14,8 +14,8 @@ SectionPanelXmlHandler::SectionPanelXmlHandler()
 wxObject* SectionPanelXmlHandler::DoCreateResource()
 {
     XRC_MAKE_INSTANCE(panel, SectionPanel)
-    panel->Create(m_parentAsWindow, GetID(), GetPosition(), GetSize(), GetStyle(wxS("style"), wxTAB_TRAVERSAL),
-        GetName());
+    panel->Create(m_parentAsWindow, GetID(), GetPosition(), GetSize(),
+        GetStyle(wxS("style"), wxTAB_TRAVERSAL), GetName());
     SetupWindow(panel);
     CreateChildren(panel);
     return panel;

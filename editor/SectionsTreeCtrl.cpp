@@ -10,18 +10,14 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(SectionsTreeCtrl, wxTreeCtrl);
 
-wxBEGIN_EVENT_TABLE(SectionsTreeCtrl, wxTreeCtrl)
-    EVT_TREE_SEL_CHANGED(wxID_ANY, SectionsTreeCtrl::OnSelChanged)
-wxEND_EVENT_TABLE()
-
-SectionsTreeCtrl::SectionsTreeCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
-    long style, const wxString& name)
+SectionsTreeCtrl::SectionsTreeCtrl(
+    wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style, const wxString& name)
 {
     Create(parent, id, pos, size, style, name);
 }
 
-bool SectionsTreeCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
-    const wxString& name)
+bool SectionsTreeCtrl::Create(
+    wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style, const wxString& name)
 {
     return wxTreeCtrl::Create(parent, id, pos, size, style | wxTR_HAS_BUTTONS, wxDefaultValidator, name);
 }
@@ -70,20 +66,17 @@ void SectionsTreeCtrl::AddItems(const DBSectionArray& sections, const wxTreeItem
     PropertyValue name;
     record->GetProperty(vex::FourCC("name"), name);
     auto* data = new SectionClientData(record, record->GetDefaultSection());
-    const wxTreeItemId item =
-        parent.IsOk() ? AppendItem(parent, name.AsString(), -1, -1, data) : AddRoot(name.AsString(), -1, -1, data);
-    for (size_t i = 0; i < sections.GetCount(); ++i)
-    {
+    const wxTreeItemId item = parent.IsOk() ? AppendItem(parent, name.AsString(), -1, -1, data)
+                                            : AddRoot(name.AsString(), -1, -1, data);
+    for (size_t i = 0; i < sections.GetCount(); ++i) {
         const DatabaseRecordSection* entry = sections.GetAt(i);
-        if (entry->IsGroup())
-        {
+        if (entry->IsGroup()) {
             AddItems(static_cast<const DBSectionArray&>(*entry), item);
             continue;
         }
-        const wxTreeItemId child =
-            AppendItem(item, entry->GetTitle(), -1, -1, new SectionClientData(record, entry->GetCode()));
-        if (entry->GetCode() == m_section && record == m_shown)
-        {
+        const wxTreeItemId child
+            = AppendItem(item, entry->GetTitle(), -1, -1, new SectionClientData(record, entry->GetCode()));
+        if (entry->GetCode() == m_section && record == m_shown) {
             SelectItem(child);
             m_selectionMade = true;
         }
@@ -102,11 +95,11 @@ void SectionsTreeCtrl::ReleaseRecord(const DatabaseRecord* record)
 
 bool SectionsTreeCtrl::HoldsRecord(const wxTreeItemId& item, const DatabaseRecord* record) const
 {
-    if (auto* data = dynamic_cast<SectionClientData*>(GetItemData(item)); data != nullptr && data->GetRecord() == record)
+    if (auto* data = dynamic_cast<SectionClientData*>(GetItemData(item));
+        data != nullptr && data->GetRecord() == record)
         return true;
     wxTreeItemIdValue cookie;
-    for (wxTreeItemId child = GetFirstChild(item, cookie); child.IsOk(); child = GetNextChild(item, cookie))
-    {
+    for (wxTreeItemId child = GetFirstChild(item, cookie); child.IsOk(); child = GetNextChild(item, cookie)) {
         if (HoldsRecord(child, record))
             return true;
     }
@@ -122,3 +115,8 @@ void SectionsTreeCtrl::OnSelChanged(wxTreeEvent& event)
         m_section = data->GetSection();
     SendControlEvent(this, SectionSelected, 0, data);
 }
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(SectionsTreeCtrl, wxTreeCtrl)
+    EVT_TREE_SEL_CHANGED(wxID_ANY, SectionsTreeCtrl::OnSelChanged)
+wxEND_EVENT_TABLE()

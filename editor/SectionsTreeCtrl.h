@@ -20,10 +20,12 @@ class SectionsTreeCtrl : public wxTreeCtrl
 public:
     SectionsTreeCtrl() = default;
     SectionsTreeCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
-        const wxSize& size = wxDefaultSize, long style = wxTR_DEFAULT_STYLE, const wxString& name = wxS("sectionsTree"));
+        const wxSize& size = wxDefaultSize, long style = wxTR_DEFAULT_STYLE,
+        const wxString& name = wxS("sectionsTree"));
 
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
-        const wxSize& size = wxDefaultSize, long style = wxTR_DEFAULT_STYLE, const wxString& name = wxS("sectionsTree"));
+        const wxSize& size = wxDefaultSize, long style = wxTR_DEFAULT_STYLE,
+        const wxString& name = wxS("sectionsTree"));
 
     // Rebuilds the tree from owner's sections and selects the item of
     // section under shown. Section "NULL" stands for the owner's default

@@ -1,5 +1,5 @@
-#include "editor/DBRecordClientData.h"
 #include "editor/DBRecordListBox.h"
+#include "editor/DBRecordClientData.h"
 #include "editor/EditorEvents.h"
 #include "gui/GuiTestHelpers.h"
 #include "support/TestRecord.h"
@@ -9,12 +9,12 @@
 
 #include <vector>
 
-namespace
-{
+namespace {
 class NamedRecord : public TestRecord
 {
 public:
-    explicit NamedRecord(const wxString& name, bool removable = true) : m_removable(removable)
+    explicit NamedRecord(const wxString& name, bool removable = true)
+        : m_removable(removable)
     {
         m_name = name;
         m_hasName = true;
@@ -46,16 +46,17 @@ protected:
     {
         std::vector<wxString> lines;
         for (unsigned int i = 0; i < m_box->GetCount(); ++i)
-            lines.push_back(m_box->GetString(i) + (m_box->IsSelected(static_cast<int>(i)) ? wxS("*") : wxS("")));
+            lines.push_back(
+                m_box->GetString(i) + (m_box->IsSelected(static_cast<int>(i)) ? wxS("*") : wxS("")));
         return lines;
     }
 
     wxFrame* m_frame = nullptr;
     DBRecordListBox* m_box = nullptr;
     std::vector<DatabaseRecord*> m_sent;
-    NamedRecord m_city{wxS("Tamsworth")};
-    NamedRecord m_club{wxS("Harrowgate")};
-    NamedRecord m_search{wxS("Search"), false};
+    NamedRecord m_city { wxS("Tamsworth") };
+    NamedRecord m_club { wxS("Harrowgate") };
+    NamedRecord m_search { wxS("Search"), false };
 };
 }
 
@@ -63,11 +64,11 @@ TEST_F(DBRecordListBoxTest, AddingARecordAgainRefreshesItsOneLineAndSelectsIt)
 {
     m_box->AddRecord(&m_city);
     m_box->AddRecord(&m_club);
-    EXPECT_EQ(Lines(), (std::vector<wxString>{wxS("Tamsworth"), wxS("Harrowgate*")}));
+    EXPECT_EQ(Lines(), (std::vector<wxString> { wxS("Tamsworth"), wxS("Harrowgate*") }));
     m_city.m_name = wxS("Tamworth");
     m_box->AddRecord(&m_city);
     m_box->AddRecord(nullptr);
-    EXPECT_EQ(Lines(), (std::vector<wxString>{wxS("Tamworth*"), wxS("Harrowgate")}));
+    EXPECT_EQ(Lines(), (std::vector<wxString> { wxS("Tamworth*"), wxS("Harrowgate") }));
     EXPECT_EQ(m_box->GetCurrentRecord(), &m_city);
     EXPECT_TRUE(m_sent.empty());
 }
@@ -76,13 +77,13 @@ TEST_F(DBRecordListBoxTest, ClearingKeepsTheRecordsThatRefuseRemovalInOrder)
 {
     NamedRecord pinned(wxS("Pinned"), false);
     DBRecordArray records;
-    for (DatabaseRecord* record : std::vector<DatabaseRecord*>{&m_search, &m_city, &pinned, &m_club})
+    for (DatabaseRecord* record : std::vector<DatabaseRecord*> { &m_search, &m_city, &pinned, &m_club })
         records.Add(record);
     m_box->SetRecords(records);
     EXPECT_EQ(Lines().back(), wxS("Harrowgate*"));
 
     m_box->Clear(false);
-    EXPECT_EQ(Lines(), (std::vector<wxString>{wxS("Search"), wxS("Pinned")}));
+    EXPECT_EQ(Lines(), (std::vector<wxString> { wxS("Search"), wxS("Pinned") }));
     EXPECT_EQ(m_box->GetCurrentRecord(), nullptr);
     m_box->Clear(true);
     EXPECT_TRUE(Lines().empty());
@@ -95,11 +96,11 @@ TEST_F(DBRecordListBoxTest, RemovingTheCurrentEntryNeedsARecordThatAllowsIt)
     m_box->AddRecord(&m_city);
     m_box->AddRecord(&m_search);
     m_box->RemoveCurrent();
-    EXPECT_EQ(Lines(), (std::vector<wxString>{wxS("Tamsworth"), wxS("Search*")}));
+    EXPECT_EQ(Lines(), (std::vector<wxString> { wxS("Tamsworth"), wxS("Search*") }));
 
     m_box->SelectRecord(&m_city);
     m_box->RemoveCurrent();
-    EXPECT_EQ(Lines(), (std::vector<wxString>{wxS("Search")}));
+    EXPECT_EQ(Lines(), (std::vector<wxString> { wxS("Search") }));
     EXPECT_EQ(m_box->GetCurrentRecord(), nullptr);
 
     // The current record is forgotten even when it was never listed.
@@ -110,7 +111,7 @@ TEST_F(DBRecordListBoxTest, RemovingTheCurrentEntryNeedsARecordThatAllowsIt)
     EXPECT_EQ(m_box->GetCurrentRecord(), nullptr);
     m_box->AddRecord(&m_city);
     m_box->Unselect();
-    EXPECT_EQ(Lines(), (std::vector<wxString>{wxS("Search"), wxS("Tamsworth")}));
+    EXPECT_EQ(Lines(), (std::vector<wxString> { wxS("Search"), wxS("Tamsworth") }));
     EXPECT_EQ(m_box->GetCurrentRecord(), nullptr);
 }
 
@@ -120,7 +121,7 @@ TEST_F(DBRecordListBoxTest, ChoosingALineSendsItsRecordOnce)
     m_box->AddRecord(&m_club);
     m_box->SetSelection(0);
     SendCommand(m_box, wxEVT_LISTBOX, 0);
-    EXPECT_EQ(m_sent, std::vector<DatabaseRecord*>{&m_city});
+    EXPECT_EQ(m_sent, std::vector<DatabaseRecord*> { &m_city });
     EXPECT_EQ(m_box->GetCurrentRecord(), &m_city);
     SendCommand(m_box, wxEVT_LISTBOX, wxNOT_FOUND);
     EXPECT_EQ(m_sent.size(), 1u);

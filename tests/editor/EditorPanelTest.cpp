@@ -1,5 +1,5 @@
-#include "core/EditorRecord.h"
 #include "editor/EditorPanel.h"
+#include "core/EditorRecord.h"
 #include "gui/EditorDataFixture.h"
 #include "support/TestRecord.h"
 
@@ -9,8 +9,7 @@
 #include <wx/notebook.h>
 #include <wx/xrc/xmlres.h>
 
-namespace
-{
+namespace {
 class EditorPanelTest : public EditorDataFixture
 {
 protected:
@@ -44,11 +43,10 @@ TEST_F(EditorPanelTest, EachSectionShowsItsPageAndAnyOtherTheAboutPage)
     {
         uint32_t section;
         const wchar_t* title;
-    } cases[] = {{vex::FourCC("edta"), L"About the Editor"}, {vex::FourCC("edth"), L"Introduction"},
-        {vex::FourCC("edtd"), L"Disclaimer"}, {vex::FourCC("edtl"), L"Corvelle Legal Notices"},
-        {vex::kNullCode, L"About the Editor"}, {vex::FourCC("clbd"), L"About the Editor"}};
-    for (const auto& test : cases)
-    {
+    } cases[] = { { vex::FourCC("edta"), L"About the Editor" }, { vex::FourCC("edth"), L"Introduction" },
+        { vex::FourCC("edtd"), L"Disclaimer" }, { vex::FourCC("edtl"), L"Corvelle Legal Notices" },
+        { vex::kNullCode, L"About the Editor" }, { vex::FourCC("clbd"), L"About the Editor" } };
+    for (const auto& test : cases) {
         m_panel->ShowPage(test.section);
         EXPECT_EQ(m_help->GetOpenedPageTitle().Strip(wxString::both), test.title) << std::hex << test.section;
     }

@@ -28,18 +28,12 @@
 #include <set>
 #include <string>
 
-namespace
-{
+namespace {
 constexpr int kPerson = 3;
 constexpr int kClub = 4;
 constexpr int kTeam = 5;
 
-enum class Loaded
-{
-    None,
-    AllLanguages,
-    OneLanguage
-};
+enum class Loaded { None, AllLanguages, OneLanguage };
 
 // A main window over a database built by the builder, loaded afresh for
 // each test (or not at all), with stand-in panels for people, clubs and
@@ -67,8 +61,7 @@ protected:
     {
         DestroyTopLevelWindows();
         Database::Destroy();
-        if (loaded != Loaded::None)
-        {
+        if (loaded != Loaded::None) {
             Database* database = Database::Get();
             database->SetLoadAllLanguages(loaded == Loaded::AllLanguages);
             ASSERT_TRUE(database->Load(wxFileName::DirName(s_folder->Path()), 0, nullptr));
@@ -89,8 +82,7 @@ protected:
         m_frame->ShowRecord(club, club->GetCurrentSection());
         for (int i = 0; i < 3 && club != nullptr && club->GetTeamCount() < teams; ++i)
             SendMenuCommand(*m_frame, "AddReserveTeamMenuItem");
-        if (club != nullptr)
-        {
+        if (club != nullptr) {
             EXPECT_EQ(club->GetTeamCount(), teams);
             m_frame->ShowRecord(club, club->GetCurrentSection());
         }
@@ -105,18 +97,19 @@ protected:
 
     MainFrame* m_frame = nullptr;
     int32_t m_nextClub = 0;
-    StandInPanels<> m_people{kPerson};
-    StandInPanels<> m_clubs{kClub};
-    StandInPanels<> m_teams{kTeam};
+    StandInPanels<> m_people { kPerson };
+    StandInPanels<> m_clubs { kClub };
+    StandInPanels<> m_teams { kTeam };
 };
 
 using Items = std::set<std::string>;
 
-const Items kAlways = {"LoadDatabaseMenuItem", "OptionsMenuItem", "ExitMenuItem", "HelpMenuItem", "AboutMenuItem"};
-const Items kLoaded = {"SaveDatabaseMenuItem", "SaveDatabaseAsMenuItem", "SearchMenuItem", "EditSubMenu",
-    "CreatePersonMenuItem", "CreateRetiredPersonMenuItem", "CreateWeatherMenuItem"};
-const Items kAllLanguages = {"CreateClubMenuItem", "CreateCityMenuItem", "CreateStadiumMenuItem",
-    "CreateInjuryMenuItem", "CreateMediaSourceMenuItem", "CreateAwardMenuItem"};
+const Items kAlways
+    = { "LoadDatabaseMenuItem", "OptionsMenuItem", "ExitMenuItem", "HelpMenuItem", "AboutMenuItem" };
+const Items kLoaded = { "SaveDatabaseMenuItem", "SaveDatabaseAsMenuItem", "SearchMenuItem", "EditSubMenu",
+    "CreatePersonMenuItem", "CreateRetiredPersonMenuItem", "CreateWeatherMenuItem" };
+const Items kAllLanguages = { "CreateClubMenuItem", "CreateCityMenuItem", "CreateStadiumMenuItem",
+    "CreateInjuryMenuItem", "CreateMediaSourceMenuItem", "CreateAwardMenuItem" };
 
 Items Join(std::initializer_list<Items> parts)
 {
@@ -129,9 +122,9 @@ Items Join(std::initializer_list<Items> parts)
 
 TEST_F(MainFrameDatabaseTest, MenuItemsFollowTheDatabaseAndTheRecordShown)
 {
-    const Items deleteItem = {"DeleteItemMenuItem"};
-    const Items addTeam = {"AddReserveTeamMenuItem"};
-    const Items deleteTeam = {"DeleteReserveTeamMenuItem"};
+    const Items deleteItem = { "DeleteItemMenuItem" };
+    const Items addTeam = { "AddReserveTeamMenuItem" };
+    const Items deleteTeam = { "DeleteReserveTeamMenuItem" };
     // What is shown: the editor's page, a person (deleted at any time), or
     // a club of one, two or three teams (deleted only with every language).
     const struct
@@ -141,20 +134,21 @@ TEST_F(MainFrameDatabaseTest, MenuItemsFollowTheDatabaseAndTheRecordShown)
         int shown; // 0 the About page, 3 a person, 1..3 teams of a club (negative)
         Items enabled;
     } cases[] = {
-        {"no database", Loaded::None, 0, kAlways},
-        {"all languages, editor page", Loaded::AllLanguages, 0, Join({kAlways, kLoaded, kAllLanguages})},
-        {"one language, editor page", Loaded::OneLanguage, 0, Join({kAlways, kLoaded})},
-        {"all languages, a person", Loaded::AllLanguages, 3, Join({kAlways, kLoaded, kAllLanguages, deleteItem})},
-        {"one language, a person", Loaded::OneLanguage, 3, Join({kAlways, kLoaded, deleteItem})},
-        {"one language, a club", Loaded::OneLanguage, -1, Join({kAlways, kLoaded})},
-        {"club of one team", Loaded::AllLanguages, -1, Join({kAlways, kLoaded, kAllLanguages, deleteItem, addTeam})},
-        {"club of two teams", Loaded::AllLanguages, -2,
-            Join({kAlways, kLoaded, kAllLanguages, deleteItem, addTeam, deleteTeam})},
-        {"club of three teams", Loaded::AllLanguages, -3,
-            Join({kAlways, kLoaded, kAllLanguages, deleteItem, deleteTeam})},
+        { "no database", Loaded::None, 0, kAlways },
+        { "all languages, editor page", Loaded::AllLanguages, 0, Join({ kAlways, kLoaded, kAllLanguages }) },
+        { "one language, editor page", Loaded::OneLanguage, 0, Join({ kAlways, kLoaded }) },
+        { "all languages, a person", Loaded::AllLanguages, 3,
+            Join({ kAlways, kLoaded, kAllLanguages, deleteItem }) },
+        { "one language, a person", Loaded::OneLanguage, 3, Join({ kAlways, kLoaded, deleteItem }) },
+        { "one language, a club", Loaded::OneLanguage, -1, Join({ kAlways, kLoaded }) },
+        { "club of one team", Loaded::AllLanguages, -1,
+            Join({ kAlways, kLoaded, kAllLanguages, deleteItem, addTeam }) },
+        { "club of two teams", Loaded::AllLanguages, -2,
+            Join({ kAlways, kLoaded, kAllLanguages, deleteItem, addTeam, deleteTeam }) },
+        { "club of three teams", Loaded::AllLanguages, -3,
+            Join({ kAlways, kLoaded, kAllLanguages, deleteItem, deleteTeam }) },
     };
-    for (const auto& test : cases)
-    {
+    for (const auto& test : cases) {
         StartWith(test.loaded);
         if (test.shown == kPerson)
             m_frame->ShowRecord(FirstPerson(), FirstPerson()->GetCurrentSection());
@@ -177,19 +171,21 @@ TEST_F(MainFrameDatabaseTest, ShowingAPersonTitlesTheWindowAndAddsARecentItemWit
 
     wxString sectionTitle;
     ASSERT_TRUE(person->GetSectionTitle(section, sectionTitle));
-    EXPECT_EQ(m_frame->GetTitle(), wxS("Vex 2008 Data Editor v8.0.2 - ") + NameOf(person) + wxS(" - ") + sectionTitle);
+    EXPECT_EQ(m_frame->GetTitle(),
+        wxS("Vex 2008 Data Editor v8.0.2 - ") + NameOf(person) + wxS(" - ") + sectionTitle);
     EXPECT_EQ(m_frame->GetCurrentRecord(), person);
-    EXPECT_EQ(m_frame->GetSectionsTree()->GetItemText(m_frame->GetSectionsTree()->GetRootItem()), NameOf(person));
+    EXPECT_EQ(
+        m_frame->GetSectionsTree()->GetItemText(m_frame->GetSectionsTree()->GetRootItem()), NameOf(person));
     EXPECT_EQ(SelectedSection(*m_frame), sectionTitle);
     EXPECT_EQ(selections, 0);
-    EXPECT_EQ(RecentItemLines(*m_frame), std::vector<wxString>{NameOf(person) + wxS("*")});
+    EXPECT_EQ(RecentItemLines(*m_frame), std::vector<wxString> { NameOf(person) + wxS("*") });
     auto* panel = static_cast<StandInPanel*>(m_frame->GetSectionPanel()->GetCurrentPanel());
-    EXPECT_EQ(panel->pages, std::vector<uint32_t>{section});
+    EXPECT_EQ(panel->pages, std::vector<uint32_t> { section });
     TakeScreenshotIfAsked(wxS("record-shown"));
 
     // The editor's pages leave the recent items without a selection.
     SendMenuCommand(*m_frame, "AboutMenuItem");
-    EXPECT_EQ(RecentItemLines(*m_frame), std::vector<wxString>{NameOf(person)});
+    EXPECT_EQ(RecentItemLines(*m_frame), std::vector<wxString> { NameOf(person) });
     // Choosing the recent item shows the person again.
     m_frame->GetRecentItems()->SetSelection(0);
     SendCommand(m_frame->GetRecentItems(), wxEVT_LISTBOX, 0);
@@ -204,13 +200,13 @@ TEST_F(MainFrameDatabaseTest, ATeamAskedForIsShownAsItsClub)
     data.SetRecord(club->GetTeam(1));
     SendControlEvent(m_frame->GetSectionPanel(), RecordPanelShowRecord, 0, &data);
     EXPECT_EQ(m_frame->GetCurrentRecord(), club);
-    EXPECT_EQ(RecentItemLines(*m_frame), std::vector<wxString>{NameOf(club) + wxS("*")});
+    EXPECT_EQ(RecentItemLines(*m_frame), std::vector<wxString> { NameOf(club) + wxS("*") });
 
     // Shown directly, a team keeps its club's tree and recent item.
     m_frame->ShowRecord(club->GetTeam(1), club->GetTeam(1)->GetCurrentSection());
     EXPECT_EQ(m_frame->GetCurrentRecord(), club->GetTeam(1));
     EXPECT_EQ(m_frame->GetSectionsTree()->GetOwnerRecord(), club);
-    EXPECT_EQ(RecentItemLines(*m_frame), std::vector<wxString>{NameOf(club) + wxS("*")});
+    EXPECT_EQ(RecentItemLines(*m_frame), std::vector<wxString> { NameOf(club) + wxS("*") });
 }
 
 // The club's teams are freed with it: nothing the window, its panels or a
@@ -238,7 +234,7 @@ TEST_F(MainFrameDatabaseTest, DeletingAClubLetsEveryHolderGoOfItAndItsTeams)
 
     EXPECT_EQ(Database::Get()->GetClubTable()->GetCount(), clubs - 1);
     EXPECT_TRUE(Database::Get()->IsModified());
-    EXPECT_EQ(RecentItemLines(*m_frame), std::vector<wxString>{NameOf(person)});
+    EXPECT_EQ(RecentItemLines(*m_frame), std::vector<wxString> { NameOf(person) });
     EXPECT_EQ(m_frame->GetRecentItems()->GetCurrentRecord(), nullptr);
     EXPECT_EQ(RecordPanelCache::Get().FindPanel(kClub, vex::kNullCode)->GetRecord(), nullptr);
     EXPECT_EQ(RecordPanelCache::Get().FindPanel(kTeam, vex::kNullCode)->GetRecord(), nullptr);
@@ -263,8 +259,8 @@ TEST_F(MainFrameDatabaseTest, DeletingAReserveTeamShowsItsClubAgain)
     Team* reserves = club->GetTeam(1);
     m_frame->ShowRecord(reserves, reserves->GetCurrentSection());
     wxTEST_DIALOG(SendMenuCommand(*m_frame, "DeleteReserveTeamMenuItem"),
-        ExpectMessageBox(wxS("Are you sure you want to delete ") + NameOf(reserves) + wxS("?"), wxS("Delete Item"),
-            wxYES_NO | wxICON_QUESTION, wxID_YES));
+        ExpectMessageBox(wxS("Are you sure you want to delete ") + NameOf(reserves) + wxS("?"),
+            wxS("Delete Item"), wxYES_NO | wxICON_QUESTION, wxID_YES));
     EXPECT_EQ(club->GetTeamCount(), 1u);
     EXPECT_EQ(m_frame->GetCurrentRecord(), club);
     EXPECT_EQ(RecordPanelCache::Get().FindPanel(kTeam, vex::kNullCode)->GetRecord(), nullptr);
@@ -284,7 +280,8 @@ TEST_F(MainFrameDatabaseTest, CreatingARecordShowsItAndMarksTheDatabaseModified)
     const size_t people = Database::Get()->GetPersonTable()->GetCount();
     SendMenuCommand(*m_frame, "CreatePersonMenuItem");
     EXPECT_EQ(Database::Get()->GetPersonTable()->GetCount(), people + 1);
-    EXPECT_EQ(m_frame->GetCurrentRecord(), Database::Get()->GetPersonTable()->GetAt(static_cast<int32_t>(people)));
+    EXPECT_EQ(
+        m_frame->GetCurrentRecord(), Database::Get()->GetPersonTable()->GetAt(static_cast<int32_t>(people)));
     EXPECT_TRUE(Database::Get()->IsModified());
 
     // Clubs have names in every language: not without all of them loaded.
@@ -321,23 +318,28 @@ TEST_F(MainFrameDatabaseTest, AValueStillBeingTypedIsTakenBeforeCloseSaveLoadAnd
         const char* name;
         std::function<void(MainFrame&)> command;
     } cases[] = {
-        {"close", [](MainFrame& frame) {
-             wxTEST_DIALOG(frame.Close(false), ExpectMessageBox(wxS("Save changes to the database?"),
-                 wxS("Save Changes?"), wxYES_NO | wxCANCEL | wxICON_EXCLAMATION, wxID_CANCEL));
-         }},
-        {"the save question before a load", [](MainFrame& frame) {
-             wxTEST_DIALOG(EXPECT_TRUE(frame.AskSaveChanges()), ExpectMessageBox(wxS("Save changes to the database?"),
-                 wxS("Save Changes?"), wxYES_NO | wxCANCEL | wxICON_EXCLAMATION, wxID_NO));
-         }},
-        {"save", [](MainFrame& frame) { frame.SaveDatabase(false); }},
-        {"delete", [](MainFrame& frame) {
-             wxTEST_DIALOG(SendMenuCommand(frame, "DeleteItemMenuItem"),
-                 ExpectMessageBox(wxS("Are you sure you want to delete ") + NameOf(frame.GetCurrentRecord()) +
-                     wxS("?"), wxS("Delete Item"), wxYES_NO | wxICON_QUESTION, wxID_NO));
-         }},
+        { "close",
+            [](MainFrame& frame) {
+                wxTEST_DIALOG(frame.Close(false),
+                    ExpectMessageBox(wxS("Save changes to the database?"), wxS("Save Changes?"),
+                        wxYES_NO | wxCANCEL | wxICON_EXCLAMATION, wxID_CANCEL));
+            } },
+        { "the save question before a load",
+            [](MainFrame& frame) {
+                wxTEST_DIALOG(EXPECT_TRUE(frame.AskSaveChanges()),
+                    ExpectMessageBox(wxS("Save changes to the database?"), wxS("Save Changes?"),
+                        wxYES_NO | wxCANCEL | wxICON_EXCLAMATION, wxID_NO));
+            } },
+        { "save", [](MainFrame& frame) { frame.SaveDatabase(false); } },
+        { "delete",
+            [](MainFrame& frame) {
+                wxTEST_DIALOG(SendMenuCommand(frame, "DeleteItemMenuItem"),
+                    ExpectMessageBox(
+                        wxS("Are you sure you want to delete ") + NameOf(frame.GetCurrentRecord()) + wxS("?"),
+                        wxS("Delete Item"), wxYES_NO | wxICON_QUESTION, wxID_NO));
+            } },
     };
-    for (const auto& test : cases)
-    {
+    for (const auto& test : cases) {
         m_frame->ShowRecord(FirstPerson(), FirstPerson()->GetCurrentSection());
         Database::Get()->SetModified(false);
         auto* panel = static_cast<StandInPanel*>(m_frame->GetSectionPanel()->GetCurrentPanel());

@@ -1,7 +1,7 @@
+#include "editor/MainFrame.h"
 #include "core/Database.h"
 #include "core/EditorRecord.h"
 #include "editor/EditorPanel.h"
-#include "editor/MainFrame.h"
 #include "editor/RecordPanelCache.h"
 #include "editor/SectionPanel.h"
 #include "editor/SectionsTreeCtrl.h"
@@ -13,8 +13,7 @@
 #include <wx/menu.h>
 #include <wx/xrc/xmlres.h>
 
-namespace
-{
+namespace {
 class MainFrameTest : public EditorDataFixture
 {
 protected:

@@ -1,5 +1,5 @@
-#include "core/Database.h"
 #include "editor/ProgressDialog.h"
+#include "core/Database.h"
 #include "gui/EditorDataFixture.h"
 #include "gui/GuiTestHelpers.h"
 #include "support/BuiltFolder.h"
@@ -12,13 +12,15 @@
 #include <memory>
 #include <vector>
 
-namespace
-{
+namespace {
 // Records the part gauge's value at every forced repaint.
 class RecordingProgressDialog : public ProgressDialog
 {
 public:
-    RecordingProgressDialog() : ProgressDialog(nullptr) {}
+    RecordingProgressDialog()
+        : ProgressDialog(nullptr)
+    {
+    }
 
     using ProgressDialog::GetFullGauge;
     using ProgressDialog::GetPartGauge;
@@ -71,18 +73,34 @@ void StepPart(ProgressDialog& dialog, int32_t count, int32_t steps)
 TEST_F(ProgressDialogTest, ThePartGaugeIsRedrawnOnlyAtEachFifth)
 {
     const PartCase cases[] = {
-        {"ten items", [](ProgressDialog& d) { StepPart(d, 10, 10); }, {20, 40, 60, 80, 100}, 100},
+        { "ten items", [](ProgressDialog& d) { StepPart(d, 10, 10); }, { 20, 40, 60, 80, 100 }, 100 },
         // 14, 28, 42, 57, 71, 85 and 100 %: only the last is a fifth.
-        {"seven items", [](ProgressDialog& d) { StepPart(d, 7, 7); }, {100}, 100},
-        {"no items", [](ProgressDialog& d) { d.BeginPart(0); d.SetPartValue(1); d.StepPart(); }, {}, 0},
-        {"set directly", [](ProgressDialog& d) { d.BeginPart(1000); d.SetPartValue(399); d.SetPartValue(400);
-            d.SetPartValue(401); d.SetPartValue(400); }, {40}, 40},
-        {"a second part starts again",
-            [](ProgressDialog& d) { StepPart(d, 5, 1); StepPart(d, 5, 1); }, {20, 20}, 20},
-        {"more steps than items", [](ProgressDialog& d) { StepPart(d, 2, 5); }, {100}, 100},
+        { "seven items", [](ProgressDialog& d) { StepPart(d, 7, 7); }, { 100 }, 100 },
+        { "no items",
+            [](ProgressDialog& d) {
+                d.BeginPart(0);
+                d.SetPartValue(1);
+                d.StepPart();
+            },
+            {}, 0 },
+        { "set directly",
+            [](ProgressDialog& d) {
+                d.BeginPart(1000);
+                d.SetPartValue(399);
+                d.SetPartValue(400);
+                d.SetPartValue(401);
+                d.SetPartValue(400);
+            },
+            { 40 }, 40 },
+        { "a second part starts again",
+            [](ProgressDialog& d) {
+                StepPart(d, 5, 1);
+                StepPart(d, 5, 1);
+            },
+            { 20, 20 }, 20 },
+        { "more steps than items", [](ProgressDialog& d) { StepPart(d, 2, 5); }, { 100 }, 100 },
     };
-    for (const PartCase& test : cases)
-    {
+    for (const PartCase& test : cases) {
         RecordingProgressDialog dialog;
         dialog.Show();
         test.run(dialog);
@@ -135,11 +153,9 @@ TEST_F(ProgressDialogTest, ALoadUnderTheDialogRedrawsEachPartAtMostFiveTimes)
     ASSERT_TRUE(database.Load(wxFileName::DirName(folder->Path()), 0, &dialog));
 
     ASSERT_FALSE(dialog.repaints.empty());
-    for (const std::vector<int>& part : dialog.parts)
-    {
+    for (const std::vector<int>& part : dialog.parts) {
         EXPECT_LE(part.size(), 5u);
-        for (size_t i = 0; i < part.size(); ++i)
-        {
+        for (size_t i = 0; i < part.size(); ++i) {
             EXPECT_EQ(part[i] % 20, 0);
             EXPECT_GT(part[i], i > 0 ? part[i - 1] : 0);
         }

@@ -1,6 +1,6 @@
+#include "editor/RecordPanelCache.h"
 #include "core/EditorRecord.h"
 #include "editor/EditorPanel.h"
-#include "editor/RecordPanelCache.h"
 #include "gui/EditorDataFixture.h"
 #include "gui/GuiTestHelpers.h"
 #include "gui/StandInPanel.h"
@@ -13,8 +13,7 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 constexpr int kClub = 4;
 constexpr int kCity = 9;
 constexpr uint32_t kClubDetails = vex::FourCC("clbd");
@@ -87,7 +86,7 @@ TEST_F(RecordPanelCacheTest, APanelFitsTheSectionItAnswersOrEverySectionForNull)
     StandInPanels<> clubs(kClub);
     auto* club = static_cast<StandInPanel*>(Cache().GetPanel(kClub, kClubDetails, m_parent));
     Cache().GetPanel(kClub, kClubFinance, m_parent);
-    EXPECT_EQ(club->pages, (std::vector<uint32_t>{kClubDetails, kClubFinance}));
+    EXPECT_EQ(club->pages, (std::vector<uint32_t> { kClubDetails, kClubFinance }));
 }
 
 TEST_F(RecordPanelCacheTest, APairWithoutAPanelClassGetsNothingAndKeepsNothing)
@@ -96,10 +95,9 @@ TEST_F(RecordPanelCacheTest, APairWithoutAPanelClassGetsNothingAndKeepsNothing)
     {
         int type;
         uint32_t section;
-    } pairs[] = {{0, vex::kNullCode}, {7, vex::FourCC("temd")}, {18, vex::kNullCode}, {19, kClubDetails},
-        {kClub, vex::FourCC("zzzz")}, {1000, kClubDetails}};
-    for (const auto& pair : pairs)
-    {
+    } pairs[] = { { 0, vex::kNullCode }, { 7, vex::FourCC("temd") }, { 18, vex::kNullCode },
+        { 19, kClubDetails }, { kClub, vex::FourCC("zzzz") }, { 1000, kClubDetails } };
+    for (const auto& pair : pairs) {
         EXPECT_EQ(Cache().GetPanel(pair.type, pair.section, m_parent), nullptr) << pair.type;
         EXPECT_EQ(Cache().GetCount(), 0u) << pair.type;
     }

@@ -1,8 +1,8 @@
+#include "editor/SectionsTreeCtrl.h"
 #include "core/DBSectionArray.h"
 #include "editor/EditorEvents.h"
 #include "editor/SectionClientData.h"
 #include "editor/SectionPanel.h"
-#include "editor/SectionsTreeCtrl.h"
 #include "gui/GuiTestHelpers.h"
 #include "gui/StandInPanel.h"
 #include "support/TestRecord.h"
@@ -14,8 +14,7 @@
 #include <utility>
 #include <vector>
 
-namespace
-{
+namespace {
 constexpr uint32_t kDetails = vex::FourCC("clbd");
 constexpr uint32_t kFinance = vex::FourCC("clbf");
 constexpr uint32_t kTeamDetails = vex::FourCC("temd");
@@ -27,7 +26,8 @@ class SectionedRecord : public TestRecord
 {
 public:
     SectionedRecord(const wxString& name, std::vector<uint32_t> sections, SectionedRecord* held = nullptr)
-        : m_sections(std::move(sections)), m_held(held)
+        : m_sections(std::move(sections))
+        , m_held(held)
     {
         m_name = name;
         m_hasName = true;
@@ -37,19 +37,21 @@ public:
     {
         for (uint32_t code : m_sections)
             sections.Add(new DatabaseRecordSection(Title(code), code, vex::kNullCode));
-        if (m_held != nullptr)
-        {
+        if (m_held != nullptr) {
             auto* group = new DBSectionArray(m_held);
             m_held->GetSections(*group);
             sections.Add(group);
         }
         return true;
     }
-    uint32_t GetDefaultSection() const override { return m_sections.empty() ? vex::kNullCode : m_sections[0]; }
+    uint32_t GetDefaultSection() const override
+    {
+        return m_sections.empty() ? vex::kNullCode : m_sections[0];
+    }
 
     static wxString Title(uint32_t code)
     {
-        const char text[] = {char(code >> 24), char(code >> 16), char(code >> 8), char(code), 0};
+        const char text[] = { char(code >> 24), char(code >> 16), char(code >> 8), char(code), 0 };
         return wxString::FromAscii(text);
     }
 
@@ -81,7 +83,7 @@ protected:
         if (!item.IsOk())
             return {};
         const wxTreeItemId parent = m_tree->GetItemParent(item);
-        return {m_tree->GetItemText(item), parent.IsOk() ? m_tree->GetItemText(parent) : wxString()};
+        return { m_tree->GetItemText(item), parent.IsOk() ? m_tree->GetItemText(parent) : wxString() };
     }
     wxTreeItemId Child(const wxTreeItemId& parent, size_t index) const
     {
@@ -95,8 +97,8 @@ protected:
     wxFrame* m_frame = nullptr;
     SectionsTreeCtrl* m_tree = nullptr;
     std::vector<std::pair<DatabaseRecord*, uint32_t>> m_sent;
-    SectionedRecord m_team{wxS("Reserves"), {kTeamDetails, kTeamStaff}};
-    SectionedRecord m_club{wxS("Tamsworth"), {kDetails, kFinance}, &m_team};
+    SectionedRecord m_team { wxS("Reserves"), { kTeamDetails, kTeamStaff } };
+    SectionedRecord m_club { wxS("Tamsworth"), { kDetails, kFinance }, &m_team };
 };
 }
 
@@ -128,15 +130,17 @@ TEST_F(SectionsTreeCtrlTest, ShowingARecordSelectsItsSectionItemAndSendsNothing)
         std::pair<wxString, wxString> selected;
         uint32_t current;
     } cases[] = {
-        {"a held record's section", &m_club, &m_team, kTeamStaff, {wxS("tems"), wxS("Reserves")}, kTeamStaff},
-        {"the owner's default", &m_club, &m_club, vex::kNullCode, {wxS("clbd"), wxS("Tamsworth")}, kDetails},
+        { "a held record's section", &m_club, &m_team, kTeamStaff, { wxS("tems"), wxS("Reserves") },
+            kTeamStaff },
+        { "the owner's default", &m_club, &m_club, vex::kNullCode, { wxS("clbd"), wxS("Tamsworth") },
+            kDetails },
         // The club's own items stay unselected when its team is shown.
-        {"a section the shown record lacks", &m_club, &m_team, kFinance, {}, kFinance},
-        {"a record without sections", &bare, &bare, vex::kNullCode, {wxS("Bare"), wxString()}, vex::kNullCode},
-        {"no owner", nullptr, nullptr, kDetails, {}, kDetails},
+        { "a section the shown record lacks", &m_club, &m_team, kFinance, {}, kFinance },
+        { "a record without sections", &bare, &bare, vex::kNullCode, { wxS("Bare"), wxString() },
+            vex::kNullCode },
+        { "no owner", nullptr, nullptr, kDetails, {}, kDetails },
     };
-    for (const auto& test : cases)
-    {
+    for (const auto& test : cases) {
         m_tree->SetRecord(test.owner, test.shown, test.section);
         EXPECT_EQ(Selected(), test.selected) << test.name;
         EXPECT_EQ(m_tree->GetCurrentSection(), test.current) << test.name;
@@ -153,8 +157,8 @@ TEST_F(SectionsTreeCtrlTest, ChoosingAnItemSendsItsRecordAndSection)
     m_tree->SelectItem(root);
     m_tree->SelectItem(Child(root, 2));
     m_tree->SelectItem(Child(root, 1));
-    const std::vector<std::pair<DatabaseRecord*, uint32_t>> expected = {
-        {&m_team, kTeamStaff}, {&m_club, kDetails}, {&m_team, kTeamDetails}, {&m_club, kFinance}};
+    const std::vector<std::pair<DatabaseRecord*, uint32_t>> expected = { { &m_team, kTeamStaff },
+        { &m_club, kDetails }, { &m_team, kTeamDetails }, { &m_club, kFinance } };
     EXPECT_EQ(m_sent, expected);
     EXPECT_EQ(m_tree->GetCurrentSection(), kFinance);
 }

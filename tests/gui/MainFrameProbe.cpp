@@ -7,21 +7,20 @@
 #include <wx/menu.h>
 #include <wx/xrc/xmlres.h>
 
-namespace
-{
-const char* const kMenuItems[] = {"LoadDatabaseMenuItem", "SaveDatabaseMenuItem", "SaveDatabaseAsMenuItem",
+namespace {
+const char* const kMenuItems[] = { "LoadDatabaseMenuItem", "SaveDatabaseMenuItem", "SaveDatabaseAsMenuItem",
     "OptionsMenuItem", "ExitMenuItem", "SearchMenuItem", "EditSubMenu", "CreatePersonMenuItem",
     "CreateRetiredPersonMenuItem", "CreateClubMenuItem", "CreateCityMenuItem", "CreateStadiumMenuItem",
     "CreateWeatherMenuItem", "CreateInjuryMenuItem", "CreateMediaSourceMenuItem", "CreateAwardMenuItem",
-    "DeleteItemMenuItem", "AddReserveTeamMenuItem", "DeleteReserveTeamMenuItem", "HelpMenuItem", "AboutMenuItem"};
+    "DeleteItemMenuItem", "AddReserveTeamMenuItem", "DeleteReserveTeamMenuItem", "HelpMenuItem",
+    "AboutMenuItem" };
 }
 
 std::set<std::string> EnabledMenuItems(MainFrame& frame)
 {
     frame.DoMenuUpdates();
     std::set<std::string> enabled;
-    for (const char* name : kMenuItems)
-    {
+    for (const char* name : kMenuItems) {
         const wxMenuItem* item = frame.GetMenuBar()->FindItem(XRCID(name));
         if (item == nullptr)
             enabled.insert(std::string("missing ") + name);

@@ -8,7 +8,8 @@
 #include <wx/textctrl.h>
 
 StandInPanel::StandInPanel(wxWindow* parent, int recordType, uint32_t panelId)
-    : m_recordType(recordType), m_panelId(panelId)
+    : m_recordType(recordType)
+    , m_panelId(panelId)
 {
     ++built;
     Create(parent);
@@ -34,8 +35,7 @@ void StandInPanel::SetRecord(DatabaseRecord* record)
 
 void StandInPanel::OnEditorKillFocus(wxFocusEvent& event)
 {
-    if (m_record != nullptr && m_editor->IsModified())
-    {
+    if (m_record != nullptr && m_editor->IsModified()) {
         ++commits;
         m_editor->DiscardEdits();
         Database::GetForChange();

@@ -28,9 +28,9 @@ public:
 
     wxTextCtrl* GetEditor() const { return m_editor; }
 
-    std::vector<uint32_t> pages;   // every ShowPage, in order
-    int commits = 0;               // values committed by focus loss
-    static inline int built = 0;   // panels constructed
+    std::vector<uint32_t> pages; // every ShowPage, in order
+    int commits = 0; // values committed by focus loss
+    static inline int built = 0; // panels constructed
 
 protected:
     void ClearRecord() override { m_record = nullptr; }
@@ -57,9 +57,10 @@ template <uint32_t PanelId = vex::kNullCode> class StandInPanels
 {
 public:
     explicit StandInPanels(int recordType, uint32_t section = vex::kNullCode)
-        : m_recordType(recordType), m_section(section)
+        : m_recordType(recordType)
+        , m_section(section)
     {
-        RecordPanelCache::Get().AddFactory({recordType, section, &MakeStandInPanel<PanelId>});
+        RecordPanelCache::Get().AddFactory({ recordType, section, &MakeStandInPanel<PanelId> });
     }
     ~StandInPanels() { RecordPanelCache::Get().RemoveFactory(m_recordType, m_section); }
 
