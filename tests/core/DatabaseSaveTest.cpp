@@ -413,13 +413,14 @@ TEST(DatabaseSave, FailedCopyOfLangDbFailsTheSave)
     EXPECT_EQ(db.GetSourceFolder().GetPath(), Folder(source.dir.Path()).GetPath());
 }
 
-// A failure on the disk names a file of the save and the system's error.
-::testing::AssertionResult TellsTheFileAndTheDisksError(const wxString& text)
+// A failure on the disk names a file of the save, or the folder saved into
+// for the steps of the commit, and the system's error.
+::testing::AssertionResult TellsTheFileAndTheDisksError(const wxString& text, const std::string& folder)
 {
-    const char* const files[] = {"client_db.dat", "server_db.dat", "people_db.dat", "lang_db.dat",
-                                 "pl_hist_",      "non_pl_hist_",  "edt/",          "lnc/"};
+    const std::string files[] = {"client_db.dat", "server_db.dat", "people_db.dat", "lang_db.dat", "pl_hist_",
+                                 "non_pl_hist_",  "edt/",          "lnc/",          folder + ": "};
     bool named = false;
-    for (const char* file : files)
+    for (const std::string& file : files)
         named = named || text.StartsWith(file);
     if (named && text.EndsWith("(Input/output error)."))
         return ::testing::AssertionSuccess();
@@ -455,7 +456,7 @@ void FailEveryOperation(bool allLanguages, bool histories, bool inPlace)
         FileFaultInjector::FailOperation(n);
         db.SetModified(true);
         EXPECT_FALSE(db.Save(Folder(target), nullptr)) << "operation " << n;
-        EXPECT_TRUE(TellsTheFileAndTheDisksError(db.GetLastError())) << "operation " << n;
+        EXPECT_TRUE(TellsTheFileAndTheDisksError(db.GetLastError(), target)) << "operation " << n;
         EXPECT_TRUE(db.IsModified());
         EXPECT_TRUE(SameSnapshot(before, TakeSnapshot(target))) << "operation " << n;
     }
