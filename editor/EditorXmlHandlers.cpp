@@ -1,5 +1,8 @@
 #include "editor/EditorXmlHandlers.h"
 
+#include "editor/DBRecordListCtrlXmlHandler.h"
+#include "editor/PropertiedListCtrlXmlHandler.h"
+
 #include <wx/xrc/xmlres.h>
 
 // The handlers are added in this order, each at its place as its control
@@ -17,6 +20,8 @@
 std::vector<wxXmlResourceHandler*> CreateEditorXmlHandlers()
 {
     std::vector<wxXmlResourceHandler*> handlers;
+    handlers.push_back(new DBRecordListCtrlXmlHandler);
+    handlers.push_back(new PropertiedListCtrlXmlHandler);
     return handlers;
 }
 
