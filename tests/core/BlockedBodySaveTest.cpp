@@ -77,6 +77,8 @@ TEST_F(BlockedBodySave, AFailedWriteOfAnyBlockFailsTheSave)
     Database db;
     ASSERT_TRUE(LoadEverything(db, s_folder->Path()));
     TempFolder target;
+    ASSERT_TRUE(db.Save(Folder(target.Path()), nullptr));
+    // Every save from here on is in place, as the counted one.
     FileFaultInjector::Reset();
     ASSERT_TRUE(db.Save(Folder(target.Path()), nullptr));
     const long operations = FileFaultInjector::GetCount();
