@@ -1,5 +1,9 @@
 #include "editor/EditorXmlHandlers.h"
 
+#include "editor/DatePanelXmlHandler.h"
+#include "editor/DoubleSpinCtrlXmlHandler.h"
+#include "editor/SpinCtrlPanelXmlHandler.h"
+
 #include <wx/xrc/xmlres.h>
 
 // The handlers are added in this order, each at its place as its control
@@ -17,6 +21,9 @@
 std::vector<wxXmlResourceHandler*> CreateEditorXmlHandlers()
 {
     std::vector<wxXmlResourceHandler*> handlers;
+    handlers.push_back(new DatePanelXmlHandler);
+    handlers.push_back(new SpinCtrlPanelXmlHandler);
+    handlers.push_back(new DoubleSpinCtrlXmlHandler);
     return handlers;
 }
 

@@ -4,6 +4,7 @@
 #include "gui/GuiTestHelpers.h"
 
 #include <wx/frame.h>
+#include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -11,6 +12,29 @@
 #include <wx/xrc/xmlres.h>
 
 #include <algorithm>
+
+// Counts errors and warnings and hands every message on.
+class ErrorCountingLog : public wxLog
+{
+public:
+    explicit ErrorCountingLog(wxLog* next) : m_next(next) {}
+
+    int GetErrors() const { return m_errors; }
+
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo& info) override
+    {
+        if (level <= wxLOG_Warning)
+            ++m_errors;
+        if (m_next != nullptr)
+            m_next->LogTextAtLevel(level, message);
+        (void)info;
+    }
+
+private:
+    wxLog* m_next;
+    int m_errors = 0;
+};
 
 EventRecorder::EventRecorder(wxWindow* window, std::initializer_list<wxEventType> types)
     : m_window(window), m_types(types)
@@ -46,6 +70,8 @@ void EventRecorder::OnEvent(wxCommandEvent& event)
 
 void ControlFixture::SetUp()
 {
+    m_log = new ErrorCountingLog(wxLog::GetActiveTarget());
+    m_previousLog = wxLog::SetActiveTarget(m_log);
     auto* resource = new wxXmlResource(wxXRC_USE_LOCALE);
     resource->InitAllHandlers();
     AddEditorXmlHandlers(*resource);
@@ -66,6 +92,10 @@ void ControlFixture::TearDown()
         m_frame->Destroy();
     FlushEvents();
     delete wxXmlResource::Set(m_previousResource);
+    wxLog::FlushActive();
+    EXPECT_EQ(m_log->GetErrors(), m_expectedLogErrors) << "errors or warnings were logged";
+    wxLog::SetActiveTarget(m_previousLog);
+    delete m_log;
 }
 
 bool ControlFixture::LoadResourceText(const wxString& xrc)
