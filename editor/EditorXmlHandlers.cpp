@@ -1,7 +1,9 @@
 #include "editor/EditorXmlHandlers.h"
 
+#include "editor/DBRecordListCtrlXmlHandler.h"
 #include "editor/DatePanelXmlHandler.h"
 #include "editor/DoubleSpinCtrlXmlHandler.h"
+#include "editor/PropertiedListCtrlXmlHandler.h"
 #include "editor/SpinCtrlPanelXmlHandler.h"
 
 #include <wx/xrc/xmlres.h>
@@ -23,6 +25,8 @@ std::vector<wxXmlResourceHandler*> CreateEditorXmlHandlers()
     std::vector<wxXmlResourceHandler*> handlers;
     handlers.push_back(new DatePanelXmlHandler);
     handlers.push_back(new SpinCtrlPanelXmlHandler);
+    handlers.push_back(new DBRecordListCtrlXmlHandler);
+    handlers.push_back(new PropertiedListCtrlXmlHandler);
     handlers.push_back(new DoubleSpinCtrlXmlHandler);
     return handlers;
 }

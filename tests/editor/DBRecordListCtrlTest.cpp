@@ -1,0 +1,155 @@
+#include "editor/DBRecordListCtrl.h"
+#include "core/DBRecordArray.h"
+#include "core/FourCC.h"
+#include "editor/EditorEvents.h"
+#include "editor/ListTestSupport.h"
+#include "filters/PropertyRecord.h"
+#include "filters/SearchData.h"
+#include "gui/GuiTestHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class DBRecordListCtrlTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_frame = new ListFrame;
+        m_list = new DBRecordListCtrl(m_frame, wxID_ANY, wxDefaultPosition, wxSize(500, 250));
+        PropertyColumnList columns;
+        columns.Add(new PropertyColumn(vex::FourCC("name"), 160, wxS("Name")));
+        columns.Add(new PropertyColumn(vex::FourCC("age "), 60, wxS("Age")));
+        m_list->SetColumns(columns);
+        // Names out of order, with case and accents that must not count; one
+        // record without an age, which sorts last ascending and first
+        // descending.
+        const struct
+        {
+            const wchar_t* name;
+            int age;
+        } people[] = { { L"élan", 30 }, { L"Bram", 19 }, { L"Duff", -1 }, { L"alba", 25 }, { L"Corr", 21 } };
+        DBRecordArray results;
+        for (const auto& person : people) {
+            auto record = std::make_unique<PropertyRecord>(person.name);
+            if (person.age >= 0)
+                record->Set("age ", PropertyValue::FromInt(person.age));
+            results.Add(record.get());
+            m_records.push_back(std::move(record));
+        }
+        m_search.SetResults(results);
+        FlushEvents();
+    }
+    void TearDown() override
+    {
+        m_frame->Destroy();
+        FlushEvents();
+    }
+
+    std::vector<wxString> Names() const
+    {
+        std::vector<wxString> names;
+        for (long row = 0; row < m_list->GetItemCount(); ++row)
+            names.push_back(m_list->GetItemText(row, 0));
+        return names;
+    }
+
+    ListFrame* m_frame = nullptr;
+    DBRecordListCtrl* m_list = nullptr;
+    std::vector<std::unique_ptr<PropertyRecord>> m_records;
+    SearchData m_search;
+};
+
+TEST_F(DBRecordListCtrlTest, WithoutASearchTheListIsEmptyAndInert)
+{
+    EXPECT_EQ(m_list->GetItemCount(), 0);
+    EXPECT_EQ(m_list->GetSortProperty(), vex::kNullCode);
+    EXPECT_FALSE(m_list->IsSortDescending());
+    ListFrame::SendListEvent(m_list, wxEVT_LIST_COL_CLICK, -1, 0);
+    ListFrame::SendListEvent(m_list, wxEVT_LIST_KEY_DOWN, -1, -1, WXK_DELETE);
+    EXPECT_EQ(m_list->GetItemCount(), 0);
+    EXPECT_TRUE(m_frame->m_events.empty());
+    EXPECT_EQ(m_list->GetDropTarget(), nullptr) << "a result list takes no drops";
+}
+
+TEST_F(DBRecordListCtrlTest, HeaderClicksSortTheSearchByColumnAndReverse)
+{
+    m_list->SetSearchData(&m_search);
+    ASSERT_EQ(m_list->GetItemCount(), 5);
+    EXPECT_EQ(m_list->GetSortProperty(), vex::FourCC("name"));
+
+    struct Step
+    {
+        int column;
+        uint32_t key;
+        bool descending;
+        std::vector<wxString> names;
+    };
+    const Step steps[] = {
+        { 0, vex::FourCC("name"), true, { wxS("élan"), wxS("Duff"), wxS("Corr"), wxS("Bram"), wxS("alba") } },
+        { 0, vex::FourCC("name"), false,
+            { wxS("alba"), wxS("Bram"), wxS("Corr"), wxS("Duff"), wxS("élan") } },
+        { 1, vex::FourCC("age "), false,
+            { wxS("Bram"), wxS("Corr"), wxS("alba"), wxS("élan"), wxS("Duff") } },
+        { 1, vex::FourCC("age "), true, { wxS("Duff"), wxS("élan"), wxS("alba"), wxS("Corr"), wxS("Bram") } },
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.column);
+        m_list->SelectRecord(m_records[0].get());
+        ListFrame::SendListEvent(m_list, wxEVT_LIST_COL_CLICK, -1, step.column);
+        EXPECT_EQ(m_search.GetSortKey(), step.key);
+        EXPECT_EQ(m_search.IsDescending(), step.descending);
+        EXPECT_EQ(Names(), step.names);
+        EXPECT_EQ(m_list->GetSelectedRecord(), nullptr);
+    }
+    TakeScreenshotIfAsked(wxS("record-list-sorted"));
+}
+
+TEST_F(DBRecordListCtrlTest, SelectionActivationAndDeleteEachSendTheRecordOnce)
+{
+    m_list->SetSearchData(&m_search);
+    m_list->SelectRecord(nullptr);
+    auto stranger = std::make_unique<PropertyRecord>(wxS("stranger"));
+    m_list->SelectRecord(stranger.get());
+    EXPECT_TRUE(m_frame->m_events.empty());
+
+    m_list->SelectRecord(m_records[3].get());
+    EXPECT_EQ(m_list->GetSelectedRecord(), m_records[3].get());
+    ListFrame::SendListEvent(m_list, wxEVT_LIST_ITEM_ACTIVATED, 1);
+    ListFrame::SendListEvent(m_list, wxEVT_LIST_KEY_DOWN, -1, -1, WXK_DELETE);
+    const struct
+    {
+        wxEventType type;
+        PropertyRecord* record;
+    } expected[] = { { RecordListSelected, m_records[3].get() }, { RecordListActivated, m_records[1].get() },
+        { RecordListDelete, m_records[1].get() } };
+    ASSERT_EQ(m_frame->m_events.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(m_frame->m_events[i].type, expected[i].type) << i;
+        EXPECT_EQ(m_frame->m_events[i].record, expected[i].record) << i;
+        EXPECT_EQ(m_frame->m_events[i].source, m_list) << i;
+    }
+
+    // A header click leaves no record current: Delete then sends nothing.
+    ListFrame::SendListEvent(m_list, wxEVT_LIST_COL_CLICK, -1, 0);
+    ListFrame::SendListEvent(m_list, wxEVT_LIST_KEY_DOWN, -1, -1, WXK_DELETE);
+    EXPECT_EQ(m_frame->m_events.size(), 3u);
+}
+
+TEST_F(DBRecordListCtrlTest, TheListShowsTheSearchInPlaceUntilItIsGivenAgain)
+{
+    m_list->SetSearchData(&m_search);
+    m_list->SelectRecord(m_records[2].get());
+    m_search.RemoveResult(m_records[4].get());
+    EXPECT_EQ(m_list->GetItemCount(), 5) << "the row count changes when the search is given again";
+    m_list->SetSearchData(&m_search);
+    EXPECT_EQ(m_list->GetItemCount(), 4);
+    EXPECT_EQ(m_list->GetSelectedRecord(), nullptr);
+    m_list->SetSearchData(nullptr);
+    EXPECT_EQ(m_list->GetItemCount(), 0);
+}
+
+} // namespace

@@ -1,0 +1,43 @@
+#include "editor/ListTestSupport.h"
+
+#include "editor/DBRecordClientData.h"
+#include "editor/EditorEvents.h"
+#include "editor/PropertiedClientData.h"
+
+ListFrame::ListFrame()
+    : wxFrame(nullptr, wxID_ANY, wxS("Lists"), wxDefaultPosition, wxSize(700, 400))
+{
+    for (wxEventType type : { PropertiedListSelected, PropertiedListActivated, PropertiedListDelete,
+             PropertiedObjectDropped, RecordListSelected, RecordListActivated, RecordListDelete })
+        Bind(wxEventTypeTag<wxCommandEvent>(type), &ListFrame::Note, this);
+    Show();
+}
+
+void ListFrame::Note(wxCommandEvent& event)
+{
+    SentEvent sent { event.GetEventType(), event.GetId(), event.GetInt(), event.GetEventObject(), nullptr,
+        nullptr };
+    if (auto* data = dynamic_cast<PropertiedClientData*>(event.GetClientObject()))
+        sent.object = data->GetObject();
+    if (auto* data = dynamic_cast<DBRecordClientData*>(event.GetClientObject()))
+        sent.record = data->GetRecord();
+    m_events.push_back(sent);
+}
+
+bool ListFrame::SendListEvent(wxListCtrl* list, wxEventType type, long item, int column, int key)
+{
+    wxListEvent event(type, list->GetId());
+    event.SetEventObject(list);
+    event.m_itemIndex = item;
+    event.m_col = column;
+    event.m_code = key;
+    return list->GetEventHandler()->ProcessEvent(event);
+}
+
+std::vector<wxString> ListFrame::RowTexts(wxListCtrl* list, long row)
+{
+    std::vector<wxString> texts;
+    for (int column = 0; column < list->GetColumnCount(); ++column)
+        texts.push_back(list->GetItemText(row, column));
+    return texts;
+}
