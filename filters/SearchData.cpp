@@ -33,6 +33,16 @@ void ForgetInRules(Filter& filter, const DatabaseRecord* record)
     }
 }
 
+// Unselects every record rule of the filter.
+void ForgetAllInRules(Filter& filter)
+{
+    const unsigned int count = filter.GetRuleCount();
+    for (unsigned int i = 0; i < count; ++i) {
+        if (auto* rule = dynamic_cast<DBRecordFilterRule*>(filter.GetRule(i)))
+            rule->SetRecord(nullptr);
+    }
+}
+
 } // namespace
 
 SearchData::SearchData() : m_sortKey(vex::FourCC("name"))
@@ -165,6 +175,20 @@ void SearchData::RemoveRecordFromAllSearches(DatabaseRecord* record)
 {
     for (SearchData* search : Registry())
         search->RemoveRecord(record);
+}
+
+void SearchData::ForgetRecords()
+{
+    m_selected = nullptr;
+    m_results.Clear();
+    ForgetAllInRules(m_searchFilter);
+    ForgetAllInRules(m_fixedFilter);
+}
+
+void SearchData::ForgetRecordsInAllSearches()
+{
+    for (SearchData* search : Registry())
+        search->ForgetRecords();
 }
 
 const std::vector<SearchData*>& SearchData::GetRegistry()

@@ -78,6 +78,15 @@ public:
     void RemoveRecord(DatabaseRecord* record);
     // RemoveRecord on every live search, in the order they were made.
     static void RemoveRecordFromAllSearches(DatabaseRecord* record);
+
+    // Drops every record of the database about to be replaced: the
+    // results, the selection and the record of every record rule of both
+    // filters. Text, rules, table and order stay (a Database keeps its
+    // tables across loads).
+    void ForgetRecords();
+    // ForgetRecords on every live search; a load calls it before the
+    // records of the old database go.
+    static void ForgetRecordsInAllSearches();
     static const std::vector<SearchData*>& GetRegistry();
 
 private:

@@ -101,6 +101,9 @@ uint32_t SearchRecord::GetImageCode() const
 void SearchRecord::SetDatabase(Database* database)
 {
     m_searches.clear();
+    // Searches kept elsewhere (a record picker's, a search panel's copy)
+    // must not show or test records of the database going away either.
+    SearchData::ForgetRecordsInAllSearches();
     m_database = database;
 }
 

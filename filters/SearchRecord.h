@@ -32,7 +32,8 @@ public:
     uint32_t GetImageCode() const override;
 
     // Drops every section search (their tables belong to the database
-    // being replaced) and keeps the database.
+    // being replaced), makes every other live search forget the records it
+    // holds, and keeps the database. A load calls it before and after.
     void SetDatabase(Database* database);
     Database* GetDatabase() const { return m_database; }
 

@@ -332,3 +332,46 @@ TEST(SearchData, DeletedRecordLeavesEveryLiveSearch)
     SearchData::RemoveRecordFromAllSearches(&stranger);
     EXPECT_EQ(first.GetResults().GetCount(), 1u);
 }
+
+TEST(SearchData, ALoadLeavesNoLiveSearchHoldingRecordsOfTheOldDatabase)
+{
+    PropertyRecordTable table;
+    PropertyRecord* club = table.Add("Clever");
+    PropertyRecord* keeper = table.Add("Keeper");
+    auto recordRule = [](DatabaseRecord* selected) {
+        auto* rule = new DBRecordPropertyFilterRule(vex::FourCC("club"), "Club", nullptr, false);
+        rule->SetRecord(selected);
+        return rule;
+    };
+    SearchData first;
+    SearchData second;
+    for (SearchData* search : { &first, &second }) {
+        search->SetTable(&table);
+        search->SetSearchText("e");
+        search->SetSortKey(kRepu);
+        search->SetDescending(true);
+        search->Search(nullptr);
+        ASSERT_EQ(search->GetResults().GetCount(), 2u);
+        search->SetSelectedRecord(club);
+        search->GetSearchFilter().AddRule(recordRule(club));
+        search->GetFixedFilter().AddRule(recordRule(keeper));
+    }
+
+    SearchData::ForgetRecordsInAllSearches();
+    for (SearchData* search : { &first, &second }) {
+        EXPECT_EQ(search->GetResults().GetCount(), 0u);
+        EXPECT_EQ(search->GetSelectedRecord(), nullptr);
+        for (Filter* filter : { &search->GetSearchFilter(), &search->GetFixedFilter() }) {
+            auto* rule = dynamic_cast<DBRecordFilterRule*>(filter->GetRule(filter->GetRuleCount() - 1));
+            ASSERT_NE(rule, nullptr);
+            EXPECT_EQ(rule->GetRecord(), nullptr);
+        }
+        // What the user asked for stays, to be searched in the new database.
+        EXPECT_EQ(search->GetSearchText(), "e");
+        EXPECT_EQ(search->GetTable(), &table);
+        EXPECT_EQ(search->GetSortKey(), kRepu);
+        EXPECT_TRUE(search->IsDescending());
+    }
+    first.Search(nullptr);
+    EXPECT_EQ(first.GetResults().GetCount(), 2u);
+}

@@ -141,3 +141,16 @@ TEST_F(SearchRecordTest, SetSectionSearchCopiesButKeepsTheSection)
     EXPECT_EQ(target.GetSearchText(), "Oslo");
     EXPECT_EQ(target.GetSortKey(), vex::FourCC("alti"));
 }
+
+TEST_F(SearchRecordTest, ChangingTheDatabaseEmptiesEveryLiveSearch)
+{
+    PropertyRecord found("found");
+    SearchData picker;
+    picker.SetTable(m_database.GetClubTable());
+    picker.AddResult(&found);
+    picker.SetSelectedRecord(&found);
+    SearchRecord::Get().SetDatabase(nullptr);
+    EXPECT_EQ(picker.GetResults().GetCount(), 0u);
+    EXPECT_EQ(picker.GetSelectedRecord(), nullptr);
+    EXPECT_EQ(picker.GetTable(), m_database.GetClubTable());
+}
