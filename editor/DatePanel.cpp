@@ -15,14 +15,14 @@ wxBEGIN_EVENT_TABLE(DatePanel, wxPanel)
     EVT_DATE_CHANGED(XRCID("Date"), DatePanel::OnDateChanged)
 wxEND_EVENT_TABLE()
 
-DatePanel::DatePanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
-    const wxString& name)
+DatePanel::DatePanel(
+    wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style, const wxString& name)
 {
     Create(parent, id, pos, size, style, name);
 }
 
-bool DatePanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
-    const wxString& name)
+bool DatePanel::Create(
+    wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style, const wxString& name)
 {
     if (!LoadCompositePanel(*this, parent, wxS("DatePanel"), id, pos, size, style, name))
         return false;
@@ -59,8 +59,7 @@ void DatePanel::OnEnableDate(wxCommandEvent& event)
     if (m_picker == nullptr)
         return;
     const bool ticked = event.IsChecked();
-    if (!ticked)
-    {
+    if (!ticked) {
         ShowInPicker(ShortDate::GetNullDate());
         SendDateChanged(ShortDate::GetNullDate());
     }

@@ -18,12 +18,14 @@ class DatePanel : public wxPanel
 public:
     DatePanel() = default;
     DatePanel(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
-        const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL, const wxString& name = wxS("DatePanel"));
+        const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL,
+        const wxString& name = wxS("DatePanel"));
 
     // False when the resource panel "DatePanel" lacks, or lacks one of the
     // two children.
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
-        const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL, const wxString& name = wxS("DatePanel"));
+        const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL,
+        const wxString& name = wxS("DatePanel"));
 
     // Shows date without reporting it: the box is ticked and the picker
     // enabled exactly when the date is set.

@@ -13,8 +13,8 @@ DatePanelXmlHandler::DatePanelXmlHandler()
 wxObject* DatePanelXmlHandler::DoCreateResource()
 {
     XRC_MAKE_INSTANCE(panel, DatePanel)
-    panel->Create(m_parentAsWindow, GetID(), GetPosition(), GetSize(), GetStyle(wxS("style"), wxTAB_TRAVERSAL),
-        GetName());
+    panel->Create(m_parentAsWindow, GetID(), GetPosition(), GetSize(),
+        GetStyle(wxS("style"), wxTAB_TRAVERSAL), GetName());
     SetupWindow(panel);
     CreateChildren(panel);
     return panel;

@@ -13,8 +13,7 @@ bool ParseDecimal(const wxString& text, double& value)
         ++i;
     bool digit = false;
     bool point = false;
-    for (; i < bytes.size(); ++i)
-    {
+    for (; i < bytes.size(); ++i) {
         const char c = bytes[i];
         if (c >= '0' && c <= '9')
             digit = true;

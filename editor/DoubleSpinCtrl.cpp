@@ -14,14 +14,14 @@ wxBEGIN_EVENT_TABLE(DoubleSpinCtrl, wxPanel)
     EVT_COMMAND(XRCID("TextCtrl"), DoubleTextChanged, DoubleSpinCtrl::OnTextChanged)
 wxEND_EVENT_TABLE()
 
-DoubleSpinCtrl::DoubleSpinCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
-    long style, const wxString& name)
+DoubleSpinCtrl::DoubleSpinCtrl(
+    wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style, const wxString& name)
 {
     Create(parent, id, pos, size, style, name);
 }
 
-bool DoubleSpinCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
-    const wxString& name)
+bool DoubleSpinCtrl::Create(
+    wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style, const wxString& name)
 {
     if (!LoadCompositePanel(*this, parent, wxS("DoubleSpinCtrl"), id, pos, size, style, name))
         return false;

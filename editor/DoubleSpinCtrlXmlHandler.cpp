@@ -14,8 +14,8 @@ DoubleSpinCtrlXmlHandler::DoubleSpinCtrlXmlHandler()
 wxObject* DoubleSpinCtrlXmlHandler::DoCreateResource()
 {
     XRC_MAKE_INSTANCE(control, DoubleSpinCtrl)
-    control->Create(m_parentAsWindow, GetID(), GetPosition(), GetSize(), GetStyle(wxS("style"), wxTAB_TRAVERSAL),
-        GetName());
+    control->Create(m_parentAsWindow, GetID(), GetPosition(), GetSize(),
+        GetStyle(wxS("style"), wxTAB_TRAVERSAL), GetName());
     SetupWindow(control);
     CreateChildren(control);
     control->SetRange(GetDecimal(wxS("MinimumValue"), 0.0), GetDecimal(wxS("MaximumValue"), 100.0));

@@ -13,7 +13,8 @@ wxEND_EVENT_TABLE()
 
 DoubleTextCtrl::DoubleTextCtrl(wxWindow* parent, wxWindowID id, double minimum, double maximum,
     const wxPoint& pos, const wxSize& size, long style, const wxValidator& validator, const wxString& name)
-    : m_min(minimum), m_max(maximum)
+    : m_min(minimum)
+    , m_max(maximum)
 {
     Create(parent, id, wxString(), pos, size, style, validator, name);
     SetValue(minimum);
@@ -79,8 +80,7 @@ void DoubleTextCtrl::SetUserValue(double value)
 void DoubleTextCtrl::AcceptText(const wxString& text)
 {
     double number = 0.0;
-    if (text.empty())
-    {
+    if (text.empty()) {
         // An emptied field stands for 0, even outside the range, and keeps
         // its empty text.
         const bool changed = m_value != 0.0;
@@ -89,11 +89,8 @@ void DoubleTextCtrl::AcceptText(const wxString& text)
             wxTextCtrl::ChangeValue(text);
         if (changed)
             SendChanged();
-    }
-    else if (ParseDecimal(text, number))
-    {
-        if (Clamp(number) == number)
-        {
+    } else if (ParseDecimal(text, number)) {
+        if (Clamp(number) == number) {
             // Typed text stays as typed ("5." on the way to "5.5").
             const bool changed = number != m_value;
             m_value = number;
@@ -101,11 +98,9 @@ void DoubleTextCtrl::AcceptText(const wxString& text)
                 wxTextCtrl::ChangeValue(text);
             if (changed)
                 SendChanged();
-        }
-        else
+        } else
             SetUserValue(Clamp(number));
-    }
-    else
+    } else
         ShowValue();
 }
 
@@ -123,13 +118,11 @@ void DoubleTextCtrl::OnTextUpdated(wxCommandEvent&)
 void DoubleTextCtrl::OnChar(wxKeyEvent& event)
 {
     const int code = event.GetKeyCode();
-    if (code == WXK_UP || code == WXK_NUMPAD_UP)
-    {
+    if (code == WXK_UP || code == WXK_NUMPAD_UP) {
         Increment();
         return;
     }
-    if (code == WXK_DOWN || code == WXK_NUMPAD_DOWN)
-    {
+    if (code == WXK_DOWN || code == WXK_NUMPAD_DOWN) {
         Decrement();
         return;
     }

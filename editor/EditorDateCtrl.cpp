@@ -34,8 +34,7 @@ void EditorDateCtrl::OnSetFocus(wxFocusEvent& event)
 {
     // A picker made by a resource and never set from code compares with
     // what it showed when the user came in.
-    if (!m_known)
-    {
+    if (!m_known) {
         m_reported = GetValue();
         m_known = true;
     }
@@ -45,9 +44,9 @@ void EditorDateCtrl::OnSetFocus(wxFocusEvent& event)
 void EditorDateCtrl::OnKillFocus(wxFocusEvent& event)
 {
     const wxDateTime date = GetValue();
-    const bool same = date.IsValid() == m_reported.IsValid() && (!date.IsValid() || date.IsSameDate(m_reported));
-    if (!m_known || !same)
-    {
+    const bool same
+        = date.IsValid() == m_reported.IsValid() && (!date.IsValid() || date.IsSameDate(m_reported));
+    if (!m_known || !same) {
         m_reported = date;
         m_known = true;
         SendControlEvent(this, EditorDateChanged);

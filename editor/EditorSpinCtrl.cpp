@@ -25,7 +25,10 @@ template <typename Change> void EditorSpinCtrl::ChangeFromCode(Change change)
     m_reportNext = false;
 }
 
-EditorSpinCtrl::EditorSpinCtrl() : m_timer(this, kTimerId) {}
+EditorSpinCtrl::EditorSpinCtrl()
+    : m_timer(this, kTimerId)
+{
+}
 
 EditorSpinCtrl::EditorSpinCtrl(wxWindow* parent, wxWindowID id, const wxString& value, const wxPoint& pos,
     const wxSize& size, long style, int min, int max, int initial, const wxString& name)

@@ -23,8 +23,9 @@ public:
 
     EditorSpinCtrl();
     EditorSpinCtrl(wxWindow* parent, wxWindowID id = wxID_ANY, const wxString& value = wxString(),
-        const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = wxSP_ARROW_KEYS,
-        int min = 0, int max = 100, int initial = 0, const wxString& name = wxS("wxSpinCtrl"));
+        const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+        long style = wxSP_ARROW_KEYS, int min = 0, int max = 100, int initial = 0,
+        const wxString& name = wxS("wxSpinCtrl"));
 
     void SetValue(int value);
     void SetValue(const wxString& text) override;

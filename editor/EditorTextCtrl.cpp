@@ -11,7 +11,10 @@ wxBEGIN_EVENT_TABLE(EditorTextCtrl, wxTextCtrl)
     EVT_TIMER(EditorTextCtrl::kTimerId, EditorTextCtrl::OnTimer)
 wxEND_EVENT_TABLE()
 
-EditorTextCtrl::EditorTextCtrl() : m_timer(this, kTimerId) {}
+EditorTextCtrl::EditorTextCtrl()
+    : m_timer(this, kTimerId)
+{
+}
 
 void EditorTextCtrl::SetValue(const wxString& text)
 {
@@ -43,8 +46,7 @@ void EditorTextCtrl::OnSetFocus(wxFocusEvent& event)
 {
     // A control made by a resource and never set from code compares the
     // user's text with what it showed when the user came in.
-    if (!m_known)
-    {
+    if (!m_known) {
         m_reported = GetValue();
         m_known = true;
     }

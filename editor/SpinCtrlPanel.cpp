@@ -15,14 +15,14 @@ wxBEGIN_EVENT_TABLE(SpinCtrlPanel, wxPanel)
     EVT_COMMAND(XRCID("Spin"), EditorSpinChanged, SpinCtrlPanel::OnSpin)
 wxEND_EVENT_TABLE()
 
-SpinCtrlPanel::SpinCtrlPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
-    const wxString& name)
+SpinCtrlPanel::SpinCtrlPanel(
+    wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style, const wxString& name)
 {
     Create(parent, id, pos, size, style, name);
 }
 
-bool SpinCtrlPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
-    const wxString& name)
+bool SpinCtrlPanel::Create(
+    wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style, const wxString& name)
 {
     if (!LoadCompositePanel(*this, parent, wxS("SpinCtrlPanel"), id, pos, size, style, name))
         return false;
@@ -65,7 +65,7 @@ void SpinCtrlPanel::ShowValue()
     if (m_enableBox == nullptr || m_spin == nullptr)
         return;
     const int low = std::min(m_min, m_value);
-    const int high = std::max({m_max, m_value, low});
+    const int high = std::max({ m_max, m_value, low });
     m_spin->SetRange(low, high);
     m_spin->SetValue(m_value);
     m_enableBox->SetValue(m_set);
@@ -76,8 +76,7 @@ void SpinCtrlPanel::OnEnable(wxCommandEvent& event)
 {
     if (m_spin == nullptr)
         return;
-    if (event.GetInt() == 0)
-    {
+    if (event.GetInt() == 0) {
         m_set = false;
         m_value = m_invalid;
         ShowValue();

@@ -20,12 +20,14 @@ class SpinCtrlPanel : public wxPanel
 public:
     SpinCtrlPanel() = default;
     SpinCtrlPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
-        const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL, const wxString& name = wxS("SpinCtrlPanel"));
+        const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL,
+        const wxString& name = wxS("SpinCtrlPanel"));
 
     // False when the resource panel "SpinCtrlPanel" or one of its two
     // children is missing.
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
-        const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL, const wxString& name = wxS("SpinCtrlPanel"));
+        const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL,
+        const wxString& name = wxS("SpinCtrlPanel"));
 
     // Takes effect with the next SetValue or unticking.
     void SetInvalidValue(int value) { m_invalid = value; }

@@ -13,8 +13,8 @@ SpinCtrlPanelXmlHandler::SpinCtrlPanelXmlHandler()
 wxObject* SpinCtrlPanelXmlHandler::DoCreateResource()
 {
     XRC_MAKE_INSTANCE(panel, SpinCtrlPanel)
-    panel->Create(m_parentAsWindow, GetID(), GetPosition(), GetSize(), GetStyle(wxS("style"), wxTAB_TRAVERSAL),
-        GetName());
+    panel->Create(m_parentAsWindow, GetID(), GetPosition(), GetSize(),
+        GetStyle(wxS("style"), wxTAB_TRAVERSAL), GetName());
     panel->SetInvalidValue(static_cast<int>(GetLong(wxS("invalid"), -1)));
     panel->SetMin(static_cast<int>(GetLong(wxS("min"), 0)));
     panel->SetMax(static_cast<int>(GetLong(wxS("max"), 100)));

@@ -1,5 +1,5 @@
-#include "editor/DateClientData.h"
 #include "editor/DatePanel.h"
+#include "editor/DateClientData.h"
 #include "editor/EditorDateCtrl.h"
 #include "editor/EditorEvents.h"
 #include "gui/ControlFixture.h"
@@ -12,8 +12,7 @@
 #include <wx/sizer.h>
 #include <wx/xrc/xmlres.h>
 
-namespace
-{
+namespace {
 const ShortDate kSomeDay(40, 2007); // 10 February 2007
 
 class DatePanelTest : public ControlFixture
@@ -74,7 +73,7 @@ protected:
 
 TEST_F(DatePanelTest, SetDateShowsTheDateAndReportsNothing)
 {
-    EventRecorder recorder(m_panel, {DatePanelChanged});
+    EventRecorder recorder(m_panel, { DatePanelChanged });
     m_date->SetDate(kSomeDay);
     EXPECT_TRUE(m_box->GetValue());
     EXPECT_TRUE(m_picker->IsThisEnabled());
@@ -94,7 +93,7 @@ TEST_F(DatePanelTest, SetDateShowsTheDateAndReportsNothing)
 TEST_F(DatePanelTest, APickedDateIsReportedOnceEvenWhenThePickerThenLosesTheFocus)
 {
     m_date->SetDate(kSomeDay);
-    EventRecorder recorder(m_panel, {DatePanelChanged});
+    EventRecorder recorder(m_panel, { DatePanelChanged });
     const ShortDate picked(100, 2008);
     Pick(picked);
     EnterAndLeavePicker();
@@ -107,7 +106,7 @@ TEST_F(DatePanelTest, APickedDateIsReportedOnceEvenWhenThePickerThenLosesTheFocu
 TEST_F(DatePanelTest, ADateThePickerTookWithoutAnnouncingIsReportedWhenItLosesTheFocus)
 {
     m_date->SetDate(kSomeDay);
-    EventRecorder recorder(m_panel, {DatePanelChanged});
+    EventRecorder recorder(m_panel, { DatePanelChanged });
     const ShortDate typed(200, 2006);
     m_picker->SetFocus();
     FlushEvents();
@@ -123,7 +122,7 @@ TEST_F(DatePanelTest, ADateThePickerTookWithoutAnnouncingIsReportedWhenItLosesTh
 TEST_F(DatePanelTest, TheNullDate)
 {
     m_date->SetDate(ShortDate::GetNullDate());
-    EventRecorder recorder(m_panel, {DatePanelChanged});
+    EventRecorder recorder(m_panel, { DatePanelChanged });
 
     // Ticking an empty panel lets the user pick, and reports nothing.
     ClickBox(true);
@@ -150,7 +149,7 @@ TEST_F(DatePanelTest, TheNullDate)
 
 TEST_F(DatePanelTest, AStoredDayOutsideItsYearKeepsTheBoxTicked)
 {
-    EventRecorder recorder(m_panel, {DatePanelChanged});
+    EventRecorder recorder(m_panel, { DatePanelChanged });
     m_date->SetDate(ShortDate(400, 2007));
     EXPECT_TRUE(m_box->GetValue());
     EnterAndLeavePicker();

@@ -19,8 +19,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 const wxString kResource = wxS(R"(<?xml version="1.0" encoding="UTF-8"?>
 <resource xmlns="http://www.wxwidgets.org/wxxrc" version="2.5.3.0">
   <object class="wxPanel" name="DecimalTestPanel">
@@ -100,19 +99,33 @@ TEST(DecimalTextTest, ReadsOnlyPlainDecimalNumbers)
         bool number;
         double value;
     } cases[] = {
-        {"5", true, 5.0}, {"-0.25", true, -0.25}, {"5.", true, 5.0}, {".5", true, 0.5}, {"-0", true, 0.0},
-        {"", false, 0}, {"-", false, 0}, {".", false, 0}, {"-.", false, 0}, {"1.2.3", false, 0},
-        {"nan", false, 0}, {"inf", false, 0}, {"-inf", false, 0}, {"infinity", false, 0}, {"1e5", false, 0},
-        {" 5", false, 0}, {"5 ", false, 0}, {"+5", false, 0}, {"0x10", false, 0}, {"2,5", false, 0},
-        {"1--2", false, 0},
+        { "5", true, 5.0 },
+        { "-0.25", true, -0.25 },
+        { "5.", true, 5.0 },
+        { ".5", true, 0.5 },
+        { "-0", true, 0.0 },
+        { "", false, 0 },
+        { "-", false, 0 },
+        { ".", false, 0 },
+        { "-.", false, 0 },
+        { "1.2.3", false, 0 },
+        { "nan", false, 0 },
+        { "inf", false, 0 },
+        { "-inf", false, 0 },
+        { "infinity", false, 0 },
+        { "1e5", false, 0 },
+        { " 5", false, 0 },
+        { "5 ", false, 0 },
+        { "+5", false, 0 },
+        { "0x10", false, 0 },
+        { "2,5", false, 0 },
+        { "1--2", false, 0 },
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         double value = -123.0;
         EXPECT_EQ(ParseDecimal(wxString::FromUTF8(c.text), value), c.number) << c.text;
         EXPECT_EQ(value, c.number ? c.value : -123.0) << c.text;
-        if (c.number)
-        {
+        if (c.number) {
             EXPECT_FALSE(c.value == 0.0 && std::signbit(value)) << c.text;
         }
     }
@@ -136,7 +149,8 @@ TEST(DecimalTextTest, IgnoresTheProcessLocale)
     const wxString target = wxString::FromUTF8(folder.Path()) + wxS("/de_DE.UTF-8");
     wxArrayString output;
     wxArrayString errors;
-    if (wxExecute(wxS("localedef -i de_DE -f UTF-8 \"") + target + wxS("\""), output, errors, wxEXEC_SYNC) != 0)
+    if (wxExecute(wxS("localedef -i de_DE -f UTF-8 \"") + target + wxS("\""), output, errors, wxEXEC_SYNC)
+        != 0)
         GTEST_SKIP() << "localedef could not build a comma locale";
     const char* oldPath = std::getenv("LOCPATH");
     const std::string savedPath = oldPath != nullptr ? oldPath : "";
@@ -181,7 +195,7 @@ TEST_F(DecimalControlsTest, ResourcePropertiesGiveTheRange)
 
 TEST_F(DecimalControlsTest, ValuesAndRangesSetFromCodeAreShownAndNotReported)
 {
-    EventRecorder recorder(m_panel, {DoubleSpinChanged, DoubleTextChanged});
+    EventRecorder recorder(m_panel, { DoubleSpinChanged, DoubleTextChanged });
     m_plain->SetValue(2.5);
     EXPECT_EQ(m_plain->GetTextCtrl()->wxTextCtrl::GetValue(), wxS("2.50000"));
     m_plain->SetValue(1.0 / 3.0);
@@ -202,13 +216,12 @@ TEST_F(DecimalControlsTest, TypedNumbersAreReportedAtOnceAndClampedToTheRange)
 {
     DoubleTextCtrl* text = FocusPlainText(0.0);
     text->SelectAll();
-    EventRecorder recorder(m_panel, {DoubleSpinChanged});
+    EventRecorder recorder(m_panel, { DoubleSpinChanged });
     wxUIActionSimulator().Text("150");
     FlushEvents();
-    EXPECT_EQ(Texts(recorder), (std::vector<std::string>{"1", "15", "100.00000"}));
+    EXPECT_EQ(Texts(recorder), (std::vector<std::string> { "1", "15", "100.00000" }));
     EXPECT_EQ(m_plain->GetValue(), 100.0);
-    for (const RecordedEvent& event : recorder.Events())
-    {
+    for (const RecordedEvent& event : recorder.Events()) {
         EXPECT_EQ(event.object, m_plain);
         EXPECT_EQ(event.id, m_plain->GetId());
     }
@@ -217,9 +230,8 @@ TEST_F(DecimalControlsTest, TypedNumbersAreReportedAtOnceAndClampedToTheRange)
 TEST_F(DecimalControlsTest, TextThatIsNoFiniteNumberGivesWayToTheLastValue)
 {
     DoubleTextCtrl* text = FocusPlainText(5.0);
-    EventRecorder recorder(m_panel, {DoubleSpinChanged});
-    for (const char* pasted : {"-", "1.2.3", "nan", "inf", "1e5", "0x10", "2,5"})
-    {
+    EventRecorder recorder(m_panel, { DoubleSpinChanged });
+    for (const char* pasted : { "-", "1.2.3", "nan", "inf", "1e5", "0x10", "2,5" }) {
         SCOPED_TRACE(pasted);
         text->SelectAll();
         text->WriteText(wxString::FromUTF8(pasted));
@@ -243,18 +255,18 @@ TEST_F(DecimalControlsTest, ClearingTheTextMakesTheValueZeroEvenOutsideTheRange)
 {
     m_plain->SetRange(10.0, 20.0);
     DoubleTextCtrl* text = FocusPlainText(12.0);
-    EventRecorder recorder(m_panel, {DoubleSpinChanged});
+    EventRecorder recorder(m_panel, { DoubleSpinChanged });
     text->SelectAll();
     wxUIActionSimulator().Char(WXK_DELETE);
     FlushEvents();
-    EXPECT_EQ(Texts(recorder), std::vector<std::string>{""});
+    EXPECT_EQ(Texts(recorder), std::vector<std::string> { "" });
     EXPECT_EQ(m_plain->GetValue(), 0.0);
 }
 
 TEST_F(DecimalControlsTest, ArrowsWheelAndSpinButtonStepByOneWithinTheRange)
 {
     DoubleTextCtrl* text = FocusPlainText(99.5);
-    EventRecorder recorder(m_panel, {DoubleSpinChanged});
+    EventRecorder recorder(m_panel, { DoubleSpinChanged });
     wxUIActionSimulator().Char(WXK_UP);
     FlushEvents();
     EXPECT_EQ(m_plain->GetValue(), 100.0);
@@ -281,5 +293,6 @@ TEST_F(DecimalControlsTest, ArrowsWheelAndSpinButtonStepByOneWithinTheRange)
     EXPECT_FALSE(up.IsAllowed()) << "the button keeps its position, so it never runs out of steps";
     EXPECT_EQ(button->GetValue(), position);
 
-    EXPECT_EQ(Texts(recorder), (std::vector<std::string>{"100.00000", "99.00000", "98.00000", "99.00000"}));
+    EXPECT_EQ(
+        Texts(recorder), (std::vector<std::string> { "100.00000", "99.00000", "98.00000", "99.00000" }));
 }

@@ -17,17 +17,15 @@
 #include <string>
 #include <vector>
 
-namespace
-{
-enum class Action
-{
-    Enter,      // the control takes the focus
-    Type,       // text typed on the keyboard
-    Key,        // one key pressed (its code in value)
-    SetValue,   // text or number set from code
-    SetRange,   // spin control only: range 0 to value, from code
-    FireTimer,  // the delay timer fires, when it runs
-    Leave,      // the focus moves to another control
+namespace {
+enum class Action {
+    Enter, // the control takes the focus
+    Type, // text typed on the keyboard
+    Key, // one key pressed (its code in value)
+    SetValue, // text or number set from code
+    SetRange, // spin control only: range 0 to value, from code
+    FireTimer, // the delay timer fires, when it runs
+    Leave, // the focus moves to another control
 };
 
 struct Step
@@ -44,14 +42,38 @@ struct Scenario
     std::vector<std::string> reports;
 };
 
-Step Enter() { return {Action::Enter, "", 0}; }
-Step Type(const char* text) { return {Action::Type, text, 0}; }
-Step Key(int code) { return {Action::Key, "", code}; }
-Step SetText(const char* text) { return {Action::SetValue, text, 0}; }
-Step SetNumber(int value) { return {Action::SetValue, "", value}; }
-Step SetRange(int maximum) { return {Action::SetRange, "", maximum}; }
-Step FireTimer() { return {Action::FireTimer, "", 0}; }
-Step Leave() { return {Action::Leave, "", 0}; }
+Step Enter()
+{
+    return { Action::Enter, "", 0 };
+}
+Step Type(const char* text)
+{
+    return { Action::Type, text, 0 };
+}
+Step Key(int code)
+{
+    return { Action::Key, "", code };
+}
+Step SetText(const char* text)
+{
+    return { Action::SetValue, text, 0 };
+}
+Step SetNumber(int value)
+{
+    return { Action::SetValue, "", value };
+}
+Step SetRange(int maximum)
+{
+    return { Action::SetRange, "", maximum };
+}
+Step FireTimer()
+{
+    return { Action::FireTimer, "", 0 };
+}
+Step Leave()
+{
+    return { Action::Leave, "", 0 };
+}
 
 class DelayedReportTest : public ControlFixture
 {
@@ -74,12 +96,10 @@ protected:
     template <typename Control>
     std::vector<std::string> Run(Control* control, wxEventType reported, const std::vector<Step>& steps)
     {
-        EventRecorder recorder(m_panel, {reported});
+        EventRecorder recorder(m_panel, { reported });
         wxUIActionSimulator keyboard;
-        for (const Step& step : steps)
-        {
-            switch (step.action)
-            {
+        for (const Step& step : steps) {
+            switch (step.action) {
             case Action::Enter:
                 control->SetFocus();
                 FlushEvents();
@@ -115,8 +135,7 @@ protected:
             }
         }
         std::vector<std::string> values;
-        for (const RecordedEvent& event : recorder.Events())
-        {
+        for (const RecordedEvent& event : recorder.Events()) {
             EXPECT_EQ(event.id, control->GetId());
             EXPECT_EQ(event.object, control);
             values.push_back(reported == EditorSpinChanged ? std::to_string(event.intValue)
@@ -138,16 +157,16 @@ protected:
 TEST_F(DelayedReportTest, TextControlReportsEachEditOnce)
 {
     const Scenario scenarios[] = {
-        {"typing then a pause", {Enter(), Type("abc"), FireTimer(), Leave()}, {"abc"}},
-        {"typing then leaving before the pause", {Enter(), Type("abc"), Leave(), FireTimer()}, {"abc"}},
-        {"two edits", {Enter(), Type("ab"), FireTimer(), Type("c"), Leave()}, {"ab", "abc"}},
-        {"text set from code", {SetText("from the record"), Enter(), Leave(), FireTimer()}, {}},
-        {"set from code while a report waits", {Enter(), Type("ab"), SetText("shown"), FireTimer(), Leave()}, {}},
-        {"leaving without an edit", {Enter(), Leave(), Enter(), Leave()}, {}},
-        {"typing back to the text shown", {Enter(), Type("a"), Key(WXK_BACK), FireTimer(), Leave()}, {}},
+        { "typing then a pause", { Enter(), Type("abc"), FireTimer(), Leave() }, { "abc" } },
+        { "typing then leaving before the pause", { Enter(), Type("abc"), Leave(), FireTimer() }, { "abc" } },
+        { "two edits", { Enter(), Type("ab"), FireTimer(), Type("c"), Leave() }, { "ab", "abc" } },
+        { "text set from code", { SetText("from the record"), Enter(), Leave(), FireTimer() }, {} },
+        { "set from code while a report waits",
+            { Enter(), Type("ab"), SetText("shown"), FireTimer(), Leave() }, {} },
+        { "leaving without an edit", { Enter(), Leave(), Enter(), Leave() }, {} },
+        { "typing back to the text shown", { Enter(), Type("a"), Key(WXK_BACK), FireTimer(), Leave() }, {} },
     };
-    for (const Scenario& scenario : scenarios)
-    {
+    for (const Scenario& scenario : scenarios) {
         SCOPED_TRACE(scenario.name);
         auto* control = new EditorTextCtrl;
         ASSERT_TRUE(control->Create(m_panel, wxID_ANY, wxString()));
@@ -162,21 +181,21 @@ TEST_F(DelayedReportTest, TextControlReportsEachEditOnce)
 TEST_F(DelayedReportTest, SpinControlReportsEachEditOnceWithinItsRange)
 {
     const Scenario scenarios[] = {
-        {"typing then a pause", {Enter(), Type("42"), FireTimer(), Leave()}, {"42"}},
-        {"typing then leaving before the pause", {Enter(), Type("42"), Leave(), FireTimer()}, {"42"}},
-        {"a value above the maximum", {Enter(), Type("500"), FireTimer(), Leave()}, {"100"}},
-        {"an arrow reports at once", {Enter(), Key(WXK_UP), Leave(), FireTimer()}, {"6"}},
-        {"value set from code", {SetNumber(77), Enter(), Leave()}, {}},
-        {"set from code while a report waits", {Enter(), Type("42"), SetNumber(9), FireTimer(), Leave()}, {}},
-        {"a range from code clamps silently", {SetRange(3), Enter(), Leave(), FireTimer()}, {}},
-        {"leaving without an edit", {Enter(), Leave(), Enter(), Leave()}, {}},
-        {"typing the value shown", {Enter(), Type("5"), FireTimer(), Leave()}, {}},
+        { "typing then a pause", { Enter(), Type("42"), FireTimer(), Leave() }, { "42" } },
+        { "typing then leaving before the pause", { Enter(), Type("42"), Leave(), FireTimer() }, { "42" } },
+        { "a value above the maximum", { Enter(), Type("500"), FireTimer(), Leave() }, { "100" } },
+        { "an arrow reports at once", { Enter(), Key(WXK_UP), Leave(), FireTimer() }, { "6" } },
+        { "value set from code", { SetNumber(77), Enter(), Leave() }, {} },
+        { "set from code while a report waits", { Enter(), Type("42"), SetNumber(9), FireTimer(), Leave() },
+            {} },
+        { "a range from code clamps silently", { SetRange(3), Enter(), Leave(), FireTimer() }, {} },
+        { "leaving without an edit", { Enter(), Leave(), Enter(), Leave() }, {} },
+        { "typing the value shown", { Enter(), Type("5"), FireTimer(), Leave() }, {} },
     };
-    for (const Scenario& scenario : scenarios)
-    {
+    for (const Scenario& scenario : scenarios) {
         SCOPED_TRACE(scenario.name);
-        auto* control = new EditorSpinCtrl(m_panel, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
-            wxSP_ARROW_KEYS, 0, 100, 5);
+        auto* control = new EditorSpinCtrl(
+            m_panel, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 0, 100, 5);
         Place(control);
         EXPECT_EQ(Run(control, EditorSpinChanged, scenario.steps), scenario.reports);
         EXPECT_FALSE(control->GetReportTimer().IsRunning());
@@ -186,8 +205,8 @@ TEST_F(DelayedReportTest, SpinControlReportsEachEditOnceWithinItsRange)
 
 TEST_F(DelayedReportTest, TypingStartsA400MillisecondOneShotTimerAndShowsTheLimitedValue)
 {
-    auto* control = new EditorSpinCtrl(m_panel, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
-        wxSP_ARROW_KEYS, 0, 100, 5);
+    auto* control = new EditorSpinCtrl(
+        m_panel, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 0, 100, 5);
     Place(control);
     control->SetFocus();
     FlushEvents();
@@ -230,8 +249,10 @@ TEST_F(DelayedReportTest, ControlsMadeByAResourceReportNothingUntilTheUserEdits)
     ASSERT_NE(spin, nullptr);
     ASSERT_NE(text, nullptr);
 
-    EXPECT_EQ(Run(spin, EditorSpinChanged, {Enter(), Leave()}), std::vector<std::string>{});
-    EXPECT_EQ(Run(text, EditorTextChanged, {Enter(), Leave()}), std::vector<std::string>{});
-    EXPECT_EQ(Run(spin, EditorSpinChanged, {Enter(), Type("30"), Leave()}), std::vector<std::string>{"30"});
-    EXPECT_EQ(Run(text, EditorTextChanged, {Enter(), Type("new"), Leave()}), std::vector<std::string>{"new"});
+    EXPECT_EQ(Run(spin, EditorSpinChanged, { Enter(), Leave() }), std::vector<std::string> {});
+    EXPECT_EQ(Run(text, EditorTextChanged, { Enter(), Leave() }), std::vector<std::string> {});
+    EXPECT_EQ(
+        Run(spin, EditorSpinChanged, { Enter(), Type("30"), Leave() }), std::vector<std::string> { "30" });
+    EXPECT_EQ(
+        Run(text, EditorTextChanged, { Enter(), Type("new"), Leave() }), std::vector<std::string> { "new" });
 }

@@ -1,6 +1,6 @@
+#include "editor/SpinCtrlPanel.h"
 #include "editor/EditorEvents.h"
 #include "editor/EditorSpinCtrl.h"
-#include "editor/SpinCtrlPanel.h"
 #include "gui/ControlFixture.h"
 #include "gui/GuiTestHelpers.h"
 
@@ -11,8 +11,7 @@
 #include <wx/uiaction.h>
 #include <wx/xrc/xmlres.h>
 
-namespace
-{
+namespace {
 const wxString kResource = wxS(R"(<?xml version="1.0" encoding="UTF-8"?>
 <resource xmlns="http://www.wxwidgets.org/wxxrc" version="2.5.3.0">
   <object class="wxPanel" name="SpinTestPanel">
@@ -72,8 +71,7 @@ protected:
     {
         control->SetFocus();
         FlushEvents();
-        if (typed != nullptr)
-        {
+        if (typed != nullptr) {
             wxUIActionSimulator().Text(typed);
             FlushEvents();
         }
@@ -114,18 +112,17 @@ TEST_F(SpinCtrlPanelTest, ValuesSetFromCodeAreShownAsTheyAreAndNeverWrittenBack)
         bool set;
     };
     const Case cases[] = {
-        {false, -1, false},
-        {false, 0, true},
-        {false, 100, true},
-        {false, 150, true},  // above the range
-        {false, -7, true},   // below it
-        {true, 0, false},   // not set, far below 1850
-        {true, 1990, true},
-        {true, 1066, true},
+        { false, -1, false },
+        { false, 0, true },
+        { false, 100, true },
+        { false, 150, true }, // above the range
+        { false, -7, true }, // below it
+        { true, 0, false }, // not set, far below 1850
+        { true, 1990, true },
+        { true, 1066, true },
     };
-    EventRecorder recorder(m_panel, {SpinPanelChanged, EditorSpinChanged});
-    for (const Case& c : cases)
-    {
+    EventRecorder recorder(m_panel, { SpinPanelChanged, EditorSpinChanged });
+    for (const Case& c : cases) {
         SpinCtrlPanel* panel = c.years ? m_years : m_plain;
         SCOPED_TRACE(testing::Message() << panel->GetName() << " " << c.value);
         panel->SetValue(c.value);
@@ -143,7 +140,7 @@ TEST_F(SpinCtrlPanelTest, ValuesSetFromCodeAreShownAsTheyAreAndNeverWrittenBack)
 TEST_F(SpinCtrlPanelTest, TheBoxKeepsTheNotSetStateThatTheSpinControlCannotHold)
 {
     m_years->SetValue(1990);
-    EventRecorder recorder(m_panel, {SpinPanelChanged});
+    EventRecorder recorder(m_panel, { SpinPanelChanged });
 
     ClickBox(m_years, false);
     ASSERT_EQ(recorder.Events().size(), 1u);
@@ -166,7 +163,7 @@ TEST_F(SpinCtrlPanelTest, TheBoxKeepsTheNotSetStateThatTheSpinControlCannotHold)
 TEST_F(SpinCtrlPanelTest, ASpinChangeIsReportedWithTheNewNumber)
 {
     m_plain->SetValue(150);
-    EventRecorder recorder(m_panel, {SpinPanelChanged});
+    EventRecorder recorder(m_panel, { SpinPanelChanged });
     EnterAndLeave(m_plain->GetSpinCtrl(), "42");
     ASSERT_EQ(recorder.Events().size(), 1u);
     EXPECT_EQ(recorder.Events()[0].intValue, 42);

@@ -17,7 +17,10 @@
 class ErrorCountingLog : public wxLog
 {
 public:
-    explicit ErrorCountingLog(wxLog* next) : m_next(next) {}
+    explicit ErrorCountingLog(wxLog* next)
+        : m_next(next)
+    {
+    }
 
     int GetErrors() const { return m_errors; }
 
@@ -37,7 +40,8 @@ private:
 };
 
 EventRecorder::EventRecorder(wxWindow* window, std::initializer_list<wxEventType> types)
-    : m_window(window), m_types(types)
+    : m_window(window)
+    , m_types(types)
 {
     for (wxEventType type : m_types)
         m_window->Bind(wxEventTypeTag<wxCommandEvent>(type), &EventRecorder::OnEvent, this);
@@ -51,8 +55,8 @@ EventRecorder::~EventRecorder()
 
 size_t EventRecorder::Count(wxEventType type) const
 {
-    return static_cast<size_t>(
-        std::count_if(m_events.begin(), m_events.end(), [type](const RecordedEvent& e) { return e.type == type; }));
+    return static_cast<size_t>(std::count_if(
+        m_events.begin(), m_events.end(), [type](const RecordedEvent& e) { return e.type == type; }));
 }
 
 void EventRecorder::OnEvent(wxCommandEvent& event)
@@ -103,8 +107,7 @@ bool ControlFixture::LoadResourceText(const wxString& xrc)
     const wxScopedCharBuffer bytes = xrc.utf8_str();
     wxMemoryInputStream stream(bytes.data(), bytes.length());
     auto* document = new wxXmlDocument(stream);
-    if (!document->IsOk())
-    {
+    if (!document->IsOk()) {
         delete document;
         return false;
     }
