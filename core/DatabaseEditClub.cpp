@@ -33,6 +33,7 @@ void Database::DeleteTeam(Team* team)
 {
     if (team == nullptr)
         return;
+    AnnounceDelete(team);
     team->DeleteAllAveragePoints();
     team->DeleteAllDebts();
     team->DeleteAllHistory();
@@ -62,6 +63,7 @@ void Database::DeleteClub(Club* club)
 {
     if (club == nullptr)
         return;
+    AnnounceDelete(club);
     // Each team once, last to first, even when a file lists one twice:
     // deleting a team takes every occurrence out of the club's list.
     std::vector<Team*> teams;
