@@ -47,6 +47,9 @@ void Database::DeleteTeam(Team* team)
     // keep it.
     m_stadiumChanges->RemoveTeam(team);
     team->DeleteAllClubRecords();
+    // A team lists at most 255 club records; one a file held beyond them
+    // names the team all the same.
+    vex::RemoveRecordsOfTeam(*m_clubRecords, team);
     m_people->RemoveTeam(team);
     m_loans->RemoveTeam(team);
     m_futureTransfers->RemoveTeam(team);
