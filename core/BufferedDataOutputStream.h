@@ -32,6 +32,11 @@ public:
 
     void SetClientMode(bool client) { m_clientMode = client; }
     bool IsClientMode() const { return m_clientMode; }
+    // Writes every value big-endian instead, as a file of the other byte
+    // order holds it. The system itself always writes little-endian; tests
+    // make such files with it.
+    void SetSwapBytes(bool swap) { m_swapBytes = swap; }
+    bool GetSwapBytes() const { return m_swapBytes; }
 
     bool WriteBool(bool value) { return WriteRaw(static_cast<uint8_t>(value ? 1 : 0)); }
     bool WriteUInt8(uint8_t value) { return WriteRaw(value); }
@@ -51,6 +56,16 @@ public:
     // false: no load would read it back.
     bool WriteString(const wxString& value);
     bool WriteString(const CompactString& value);
+
+    // A reference to a record (a table index or unique ID, -1 for none):
+    // an int32 that is counted, so that a test can hold what a record
+    // writes against what its reference walk names (ReferenceVisitor).
+    bool WriteReference(int32_t value)
+    {
+        ++m_referencesWritten;
+        return WriteInt32(value);
+    }
+    uint64_t GetReferencesWritten() const { return m_referencesWritten; }
 
     bool WriteObject(Streamable* object) { return object != nullptr && object->Write(*this); }
     bool WriteEmbeddedObject(Streamable& object) { return object.Write(*this); }
@@ -82,7 +97,7 @@ protected:
 
     template <class T> bool WriteValue(T value)
     {
-        if (!vex::kHostIsLittleEndian)
+        if (m_swapBytes == vex::kHostIsLittleEndian)
             value = vex::SwapValue(value);
         return WriteRaw(value);
     }
@@ -96,7 +111,9 @@ private:
     size_t m_capacity;
     size_t m_pos = 0;
     wxFileOffset m_origin = 0; // parent position of m_buffer[0]
+    uint64_t m_referencesWritten = 0;
     bool m_clientMode = false;
+    bool m_swapBytes = false;
     bool m_failed = false;
 };
 

@@ -41,9 +41,9 @@ bool ReadMarker(BufferedDataInputStream& stream)
     return stream.ReadExpectedUInt32(0, true);
 }
 
-// Reads a main file's body, compressed from 1141 on, through read; a
-// compressed body must end exactly after its last value. Answers why the
-// body could not be read, empty when it was.
+// Reads a main file's body, compressed from 1141 on, through read; the
+// compressed data must end with its checksum, whatever follows the last
+// value. Answers why the body could not be read, empty when it was.
 template <class Reader> wxString ReadBody(VexDataInputFile& file, Reader read)
 {
     if (!CompressedBodyReader::IsCompressed(file.GetDataVersion()))

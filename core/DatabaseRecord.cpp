@@ -57,6 +57,8 @@ bool DatabaseRecord::Write(BufferedDataOutputStream& stream)
     return stream.WriteInt32(m_tableIndex) && stream.WriteInt32(m_uniqueId);
 }
 
+void DatabaseRecord::VisitReferences(ReferenceVisitor&) const {}
+
 bool DatabaseRecord::LinkUp(Database&)
 {
     return true;
@@ -167,12 +169,12 @@ bool DatabaseRecord::GetSectionTitle(uint32_t code, wxString& title) const
 
 bool WriteRecordIndex(BufferedDataOutputStream& stream, const DatabaseRecord* record)
 {
-    return stream.WriteInt32(record != nullptr ? record->GetTableIndex() : -1);
+    return stream.WriteReference(record != nullptr ? record->GetTableIndex() : -1);
 }
 
 bool WriteRecordUniqueId(BufferedDataOutputStream& stream, const DatabaseRecord* record)
 {
-    return stream.WriteInt32(record != nullptr ? record->GetUniqueID() : -1);
+    return stream.WriteReference(record != nullptr ? record->GetUniqueID() : -1);
 }
 
 void SetPropertyContext(Propertied* context)

@@ -15,6 +15,7 @@ class BufferedDataInputStream;
 class BufferedDataOutputStream;
 class DBSectionArray;
 class Database;
+class ReferenceVisitor;
 
 // The base of every object a database table holds. A record knows its
 // position in its table (the number other records use for it on file), its
@@ -41,6 +42,10 @@ public:
     // write their own fields first and call these last.
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
+    // Names every reference Write writes and every pointer to another
+    // record the record keeps (ReferenceVisitor). Each record class
+    // defines it beside its Write; the base holds none.
+    virtual void VisitReferences(ReferenceVisitor& visitor) const;
 
     // Turns the references read as numbers into records, once all tables
     // are loaded. The answer is not looked at.

@@ -62,11 +62,11 @@ public:
     // record whose references were never linked keeps them unchanged.
     bool WriteIndex(BufferedDataOutputStream& stream) const
     {
-        return IsPending() ? stream.WriteInt32(GetPending()) : WriteRecordIndex(stream, Get());
+        return IsPending() ? stream.WriteReference(GetPending()) : WriteRecordIndex(stream, Get());
     }
     bool WriteUniqueId(BufferedDataOutputStream& stream) const
     {
-        return IsPending() ? stream.WriteInt32(GetPending()) : WriteRecordUniqueId(stream, Get());
+        return IsPending() ? stream.WriteReference(GetPending()) : WriteRecordUniqueId(stream, Get());
     }
 
     // Resolve the pending number through a table: by position (GetAt) or

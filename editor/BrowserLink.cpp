@@ -19,15 +19,13 @@ bool IsBrowsableLink(const wxString& address)
 
 bool OpenInBrowser(const wxString& address)
 {
-    if (!IsBrowsableLink(address))
-    {
+    if (!IsBrowsableLink(address)) {
         wxLogError(_("The link \"%s\" is not a web address and was not opened."), address);
         return false;
     }
     const wxString program = wxS("xdg-open");
-    const wchar_t* argv[] = {program.wc_str(), address.wc_str(), nullptr};
-    if (wxExecute(argv, wxEXEC_ASYNC) <= 0)
-    {
+    const wchar_t* argv[] = { program.wc_str(), address.wc_str(), nullptr };
+    if (wxExecute(argv, wxEXEC_ASYNC) <= 0) {
         wxLogError(_("No web browser could be started for \"%s\"."), address);
         return false;
     }

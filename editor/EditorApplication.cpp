@@ -17,8 +17,7 @@
 bool EditorApplication::OnInit()
 {
     wxSystemOptions::SetOption(wxS("mac.listctrl.always_use_generic"), 1);
-    if (!LoadResources())
-    {
+    if (!LoadResources()) {
         wxMessageBox(_("Unable to load resources!\nCouldn't find the data folder!"), GetApplicationName(),
             wxOK | wxICON_ERROR);
         return false;

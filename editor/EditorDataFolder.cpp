@@ -10,8 +10,7 @@ wxString FindEditorDataFolder(const wxString& startFolder)
 {
     wxFileName folder = wxFileName::DirName(startFolder);
     folder.MakeAbsolute();
-    while (folder.DirExists())
-    {
+    while (folder.DirExists()) {
         wxFileName candidate = folder;
         candidate.AppendDir(kEditorDataFolderName);
         if (candidate.DirExists())
@@ -32,8 +31,7 @@ int LoadXrcFiles(const wxString& dataFolder, wxXmlResource& resource)
     wxString name;
     // A folder named like a resource file is no resource: only files count.
     bool more = dir.GetFirst(&name, wxS("*.xrc"), wxDIR_FILES | wxDIR_HIDDEN);
-    while (more)
-    {
+    while (more) {
         if (resource.LoadFile(wxFileName(dataFolder, name)))
             ++loaded;
         more = dir.GetNext(&name);

@@ -29,8 +29,7 @@ wxDEFINE_EVENT(TableRowAdd, wxCommandEvent);
 wxDEFINE_EVENT(TableRowDelete, wxCommandEvent);
 wxDEFINE_EVENT(TableRowsDeleted, wxCommandEvent);
 
-namespace
-{
+namespace {
 bool Send(wxWindow* control, wxCommandEvent& event)
 {
     event.SetEventObject(control);

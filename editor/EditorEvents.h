@@ -63,7 +63,8 @@ wxDECLARE_EVENT(TableRowsDeleted, wxCommandEvent);
 
 // Sends a command event of type from control as described above and
 // answers whether a handler processed it.
-bool SendControlEvent(wxWindow* control, wxEventType type, int value = 0, wxClientData* clientObject = nullptr);
+bool SendControlEvent(
+    wxWindow* control, wxEventType type, int value = 0, wxClientData* clientObject = nullptr);
 bool SendControlEvent(wxWindow* control, wxEventType type, const wxString& text);
 
 #endif

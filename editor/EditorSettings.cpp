@@ -7,8 +7,7 @@
 #include <wx/log.h>
 #include <wx/stdpaths.h>
 
-namespace
-{
+namespace {
 const wxChar kLanguageKey[] = wxS("Language");
 const wxChar kLoadAllLanguagesKey[] = wxS("Load All Languages");
 const wxChar kLoadPlayingHistoriesKey[] = wxS("Load Playing Histories");
@@ -33,8 +32,8 @@ wxString Key(const wxChar* name)
 EditorSettings::EditorSettings()
 {
     UseDesktopFileLayout();
-    m_config = std::make_unique<wxFileConfig>(GetConfigApplicationName(), wxString(), wxString(), wxString(),
-        kConfigStyle);
+    m_config = std::make_unique<wxFileConfig>(
+        GetConfigApplicationName(), wxString(), wxString(), wxString(), kConfigStyle);
     // A value of the wrong type takes the default without a message.
     wxLogNull quiet;
     long language = 0;

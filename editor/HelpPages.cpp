@@ -18,8 +18,7 @@
 
 #include <initializer_list>
 
-namespace
-{
+namespace {
 // A translated text with its numbered placeholders filled in order.
 wxString Text(const wxString& translated, std::initializer_list<wxString> values = {})
 {
@@ -57,67 +56,75 @@ void AddList(HTMLBaseTag& content, std::initializer_list<wxString> items)
 
 void WriteAbout(HTMLBaseTag& page)
 {
-    page.AddChild(new ParagraphTag(Text(_("[%string#1 - editor application name eg. Vex 2008 Data Editor] is a "
-                                          "powerful editing tool for the [%string#2 - game name eg. Talvane 2008] "
-                                          "database."),
-        {GetApplicationName(), GetGameName()})));
-    page.AddChild(new ParagraphTag(Text(_("For the best performance, use [%string#1 - editor application name] on a "
-                                          "high-end machine with at least 512MB of memory."),
-        {GetApplicationName()})));
-    page.AddChild(new ParagraphTag(Text(_("Because of the amount of data in the [%string#1 - game name] databases, "
-                                          "the editor may be slow on low-end systems."),
-        {GetGameName()})));
-    page.AddChild(new ParagraphTag(Text(_("To learn more about editing, visit the Quillhaven editing forum at "
-                                          "[%string#1 - link to the editing forum]."),
-        {ForumLink()})));
+    page.AddChild(
+        new ParagraphTag(Text(_("[%string#1 - editor application name eg. Vex 2008 Data Editor] is a "
+                                "powerful editing tool for the [%string#2 - game name eg. Talvane 2008] "
+                                "database."),
+            { GetApplicationName(), GetGameName() })));
+    page.AddChild(
+        new ParagraphTag(Text(_("For the best performance, use [%string#1 - editor application name] on a "
+                                "high-end machine with at least 512MB of memory."),
+            { GetApplicationName() })));
+    page.AddChild(
+        new ParagraphTag(Text(_("Because of the amount of data in the [%string#1 - game name] databases, "
+                                "the editor may be slow on low-end systems."),
+            { GetGameName() })));
+    page.AddChild(
+        new ParagraphTag(Text(_("To learn more about editing, visit the Quillhaven editing forum at "
+                                "[%string#1 - link to the editing forum]."),
+            { ForumLink() })));
 }
 
 void WriteIntroduction(HTMLBaseTag& page)
 {
     page.AddChild(new HeaderTag(4, _("Loading the database")));
-    page.AddChild(new ParagraphTag(
-        _("Choose File -> Load Database to see the installed databases. At first only the Default database is "
-          "listed; the databases you save later are listed too. The details of the selected database are shown "
-          "beside the list.")));
+    page.AddChild(new ParagraphTag(_(
+        "Choose File -> Load Database to see the installed databases. At first only the Default database is "
+        "listed; the databases you save later are listed too. The details of the selected database are shown "
+        "beside the list.")));
     page.AddChild(new HeaderTag(4, _("Saving the database")));
-    page.AddChild(new ParagraphTag(
-        _("Save Database replaces the loaded database; Save Database As saves it to a new location. The Default "
-          "database cannot be replaced, so it must be saved as a new database.")));
-    page.AddChild(new ParagraphTag(
-        _("The Save Database dialog asks for the database's details. The Name identifies the database in the game "
-          "and in the editor, and must be unique.")));
+    page.AddChild(new ParagraphTag(_("Save Database replaces the loaded database; Save Database As saves it "
+                                     "to a new location. The Default "
+                                     "database cannot be replaced, so it must be saved as a new database.")));
+    page.AddChild(new ParagraphTag(_("The Save Database dialog asks for the database's details. The Name "
+                                     "identifies the database in the game "
+                                     "and in the editor, and must be unique.")));
     page.AddChild(new HeaderTag(4, _("Searching")));
-    page.AddChild(new ParagraphTag(
-        _("After loading, the Search section replaces the main part of the window. Choose the type of item in "
-          "Sections, type a name and press Enter for a list of the matching items.")));
-    page.AddChild(new ParagraphTag(
-        _("The Search item in Recent Items returns to the Search section at any time.")));
+    page.AddChild(new ParagraphTag(_(
+        "After loading, the Search section replaces the main part of the window. Choose the type of item in "
+        "Sections, type a name and press Enter for a list of the matching items.")));
+    page.AddChild(
+        new ParagraphTag(_("The Search item in Recent Items returns to the Search section at any time.")));
     page.AddChild(new HeaderTag(4, _("Editing")));
-    page.AddChild(new ParagraphTag(
-        _("Double-click an item in the results to edit it in the main part of the window; it is added to Recent "
-          "Items.")));
+    page.AddChild(new ParagraphTag(_("Double-click an item in the results to edit it in the main part of the "
+                                     "window; it is added to Recent "
+                                     "Items.")));
     page.AddChild(new HeaderTag(4, _("Options")));
     page.AddChild(new ParagraphTag(
-        _("The Options dialog trades the speed of loading and saving against the data you can edit. Without Load "
+        _("The Options dialog trades the speed of loading and saving against the data you can edit. Without "
+          "Load "
           "All Languages the names of clubs, competitions and other items cannot be changed.")));
     page.AddChild(new ParagraphTag(
         _("Without Load Playing Histories and Load Non Playing Histories those histories cannot be viewed or "
           "edited, but loading and saving become much faster.")));
     page.AddChild(new HeaderTag(4, _("Other Questions or Problems")));
-    page.AddChild(new ParagraphTag(Text(_("For questions this introduction does not answer, visit the Quillhaven "
-                                          "editing forum at [%string#1 - link to the editing forum]."),
-        {ForumLink()})));
+    page.AddChild(
+        new ParagraphTag(Text(_("For questions this introduction does not answer, visit the Quillhaven "
+                                "editing forum at [%string#1 - link to the editing forum]."),
+            { ForumLink() })));
 }
 
 void WriteDisclaimer(HTMLBaseTag& page)
 {
-    page.AddChild(new ParagraphTag(Text(_("You use [%string#1 - editor application name] at your own risk. Neither "
-                                          "the publisher nor the maker of [%string#1 - editor application name] "
-                                          "accepts any liability for any loss or damage arising from its use."),
-        {GetApplicationName()})));
-    page.AddChild(new ParagraphTag(Text(_("The restrictions on the use of the [%string#1 - game name] database are "
-                                          "set out in the Legal Notices."),
-        {GetGameName()})));
+    page.AddChild(
+        new ParagraphTag(Text(_("You use [%string#1 - editor application name] at your own risk. Neither "
+                                "the publisher nor the maker of [%string#1 - editor application name] "
+                                "accepts any liability for any loss or damage arising from its use."),
+            { GetApplicationName() })));
+    page.AddChild(
+        new ParagraphTag(Text(_("The restrictions on the use of the [%string#1 - game name] database are "
+                                "set out in the Legal Notices."),
+            { GetGameName() })));
 }
 
 void WriteLegalNotices(HTMLBaseTag& page)
@@ -126,31 +133,38 @@ void WriteLegalNotices(HTMLBaseTag& page)
     const wxString game = GetGameName();
     const wxString family = GetGameFamilyName();
     page.AddChild(new HeaderTag(4, _("Rights and trade marks")));
-    page.AddChild(new ParagraphTag(Text(_("All rights in [%string#1 - game name with year] and in its database, "
-                                          "including the rights in its data, belong to Corvelle. The publisher uses "
-                                          "the database under licence from Corvelle."),
-        {game})));
-    page.AddChild(new ParagraphTag(Text(_("[%string#1 - game family name] and [%string#2 - game short name] are "
-                                          "trade marks of Corvelle."),
-        {family, shortName})));
-    page.AddChild(new ParagraphTag(Text(_("The [%string#1 - game name with year] database may be used only:"), {game})));
-    AddList(page, {Text(_("inside [%string#1 - game name with year];"), {game}),
-                      _("for home, non-commercial and personal use;"),
-                      _("as the terms of the game's licence allow.")});
+    page.AddChild(
+        new ParagraphTag(Text(_("All rights in [%string#1 - game name with year] and in its database, "
+                                "including the rights in its data, belong to Corvelle. The publisher uses "
+                                "the database under licence from Corvelle."),
+            { game })));
+    page.AddChild(
+        new ParagraphTag(Text(_("[%string#1 - game family name] and [%string#2 - game short name] are "
+                                "trade marks of Corvelle."),
+            { family, shortName })));
+    page.AddChild(new ParagraphTag(
+        Text(_("The [%string#1 - game name with year] database may be used only:"), { game })));
+    AddList(page,
+        { Text(_("inside [%string#1 - game name with year];"), { game }),
+            _("for home, non-commercial and personal use;"),
+            _("as the terms of the game's licence allow.") });
     page.AddChild(new ParagraphTag(_("Corvelle keeps every right over:")));
-    AddList(page, {Text(_("patches and updates of [%string#1 - game short name];"), {shortName}),
-                      Text(_("demos of [%string#1 - game short name];"), {shortName}),
-                      _("unofficial cheats and changes to the game.")});
+    AddList(page,
+        { Text(_("patches and updates of [%string#1 - game short name];"), { shortName }),
+            Text(_("demos of [%string#1 - game short name];"), { shortName }),
+            _("unofficial cheats and changes to the game.") });
     page.AddChild(new ParagraphTag(_("Corvelle gives no warranty that:")));
-    AddList(page, {_("the names in the game's data are accurate or complete;"),
-                      _("the statistics in the game's data are accurate or complete.")});
-    page.AddChild(new ParagraphTag(Text(_("People and organisations named in the [%string#1 - game family name] "
-                                          "database who object to the way they are shown may write to Corvelle, "
-                                          "which will consider every objection and change the data where it is "
-                                          "right to do so."),
-        {family})));
-    page.AddChild(new ParagraphTag(Text(_("(c) Corvelle [%string#1 - release year]. All rights reserved."),
-        {GetYearText()})));
+    AddList(page,
+        { _("the names in the game's data are accurate or complete;"),
+            _("the statistics in the game's data are accurate or complete.") });
+    page.AddChild(
+        new ParagraphTag(Text(_("People and organisations named in the [%string#1 - game family name] "
+                                "database who object to the way they are shown may write to Corvelle, "
+                                "which will consider every objection and change the data where it is "
+                                "right to do so."),
+            { family })));
+    page.AddChild(new ParagraphTag(
+        Text(_("(c) Corvelle [%string#1 - release year]. All rights reserved."), { GetYearText() })));
 }
 }
 

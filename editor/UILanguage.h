@@ -7,8 +7,7 @@
 // older toolkit's numbering, where they named these languages; the toolkit
 // in use numbers its languages differently, so they are mapped explicitly
 // (UILanguageManager::ToToolkitLanguage) and never handed to it as they are.
-enum StoredLanguage
-{
+enum StoredLanguage {
     kLanguageSystemDefault = 0,
     kLanguageDanish = 53,
     kLanguageEnglish = 56,
@@ -22,7 +21,9 @@ class UILanguage
 {
 public:
     UILanguage(const wxString& name, int language, int gameLanguage)
-        : m_name(name), m_language(language), m_gameLanguage(gameLanguage)
+        : m_name(name)
+        , m_language(language)
+        , m_gameLanguage(gameLanguage)
     {
     }
 

@@ -4,8 +4,7 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 
-namespace
-{
+namespace {
 const wxChar kLanguagesFolder[] = wxS("languages");
 const wxChar kCatalogueName[] = wxS("data editor");
 const wxChar kCatalogueExtension[] = wxS("mo");
@@ -21,8 +20,8 @@ struct OptionalLanguage
 };
 
 const OptionalLanguage kOptionalLanguages[] = {
-    {wxS("Danish"), kLanguageDanish, 32, wxS("da")},
-    {wxS("Korean"), kLanguageKorean, 17, wxS("ko")},
+    { wxS("Danish"), kLanguageDanish, 32, wxS("da") },
+    { wxS("Korean"), kLanguageKorean, 17, wxS("ko") },
 };
 }
 
@@ -39,11 +38,11 @@ UILanguageManager& UILanguageManager::Get()
 void UILanguageManager::Load(const wxString& dataFolder)
 {
     m_languages.clear();
-    m_languages.push_back(std::make_unique<UILanguage>(wxS("English"), kLanguageEnglish, kEnglishGameLanguage));
+    m_languages.push_back(
+        std::make_unique<UILanguage>(wxS("English"), kLanguageEnglish, kEnglishGameLanguage));
     wxFileName languagesFolder = wxFileName::DirName(dataFolder);
     languagesFolder.AppendDir(kLanguagesFolder);
-    for (const OptionalLanguage& optional : kOptionalLanguages)
-    {
+    for (const OptionalLanguage& optional : kOptionalLanguages) {
         wxFileName catalogue(languagesFolder.GetPath(), kCatalogueName, kCatalogueExtension);
         catalogue.AppendDir(optional.code);
         if (catalogue.FileExists())
@@ -104,8 +103,7 @@ void UILanguageManager::Release()
 
 int UILanguageManager::ToToolkitLanguage(int language)
 {
-    switch (language)
-    {
+    switch (language) {
     case kLanguageSystemDefault:
         return wxLANGUAGE_DEFAULT;
     case kLanguageDanish:

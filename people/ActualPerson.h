@@ -88,6 +88,7 @@ public:
     bool CreateNew() override;
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
+    void VisitReferences(ReferenceVisitor& visitor) const override;
     bool LinkUp(Database& database) override;
     int GetStreamKind() const override { return m_personType; }
     bool MatchesName(const wxString& text) const override;
@@ -158,6 +159,8 @@ public:
     City* GetCityOfBirth() const { return m_cityOfBirth.Get(); }
     void SetCityOfBirth(City* city);
     Club* GetLinkedClub() const { return m_linkedClub.Get(); }
+    // Nothing edits the linked club; the builder sets it.
+    void SetLinkedClub(Club* club) { m_linkedClub = club; }
 
     uint8_t GetInternationalAppearances() const { return m_caps[0]; }
     uint8_t GetInternationalGoals() const { return m_caps[1]; }
@@ -413,6 +416,9 @@ public:
     // Takes the injury out of the list and out of its table, which deletes
     // it; nothing without a list or for null.
     void DeleteStartingInjury(StartingInjury* injury);
+    // Takes the injury out of the person's list only, for a table that
+    // removes it from itself.
+    void DetachStartingInjury(StartingInjury* injury);
 
     // History lines, owned by their lists and stored in the history files;
     // at most 255 of each. Adding creates the list on first use and answers

@@ -70,9 +70,17 @@ void ActualPerson::DeleteStartingInjury(StartingInjury* injury)
     StartingInjuryArray* injuries = GetExtra(&ActualPersonExtras::startingInjuries);
     if (injury == nullptr || injuries == nullptr)
         return;
+    DetachStartingInjury(injury);
+    Database::Get()->GetStartingInjuryTable()->RemoveRecord(injury);
+}
+
+void ActualPerson::DetachStartingInjury(StartingInjury* injury)
+{
+    StartingInjuryArray* injuries = GetExtra(&ActualPersonExtras::startingInjuries);
+    if (injury == nullptr || injuries == nullptr)
+        return;
     injuries->Remove(injury);
     TrimExtras();
-    Database::Get()->GetStartingInjuryTable()->RemoveRecord(injury);
 }
 
 bool ActualPerson::AddPlayingHistoryEntry(PlayingHistoryEntry* entry)

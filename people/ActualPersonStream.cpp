@@ -3,14 +3,23 @@
 
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
+#include "core/ReferenceVisitor.h"
+#include "people/BanArray.h"
 #include "people/ContractList.h"
 #include "people/JobPreferences.h"
 #include "people/NonPlayer.h"
+#include "people/NonPlayingHistory.h"
+#include "people/NonPlayingHistoryEntry.h"
 #include "people/Official.h"
-#include "people/PersonPreferences.h"
 #include "people/PersonData.h"
+#include "people/PersonLanguageArray.h"
+#include "people/PersonLanguageLink.h"
 #include "people/PersonName.h"
+#include "people/PersonPreferences.h"
 #include "people/Player.h"
+#include "people/PlayingHistory.h"
+#include "people/PlayingHistoryEntry.h"
+#include "people/StartingInjuryArray.h"
 #include "world/City.h"
 #include "world/Club.h"
 #include "world/Nation.h"
@@ -60,6 +69,41 @@ bool ActualPerson::Write(BufferedDataOutputStream& stream)
 {
     return WriteParts(stream) && WriteIdentity(stream) && WriteEmployment(stream) && WriteOwnedParts(stream) &&
            WriteTrailer(stream);
+}
+
+void ActualPerson::VisitReferences(ReferenceVisitor& visitor) const
+{
+    if (m_player != nullptr)
+        m_player->VisitReferences(visitor);
+    if (m_nonPlayer != nullptr)
+        m_nonPlayer->VisitReferences(visitor);
+    if (m_official != nullptr)
+        m_official->VisitReferences(visitor);
+    visitor.Write("ActualPerson.firstName", m_firstName);
+    visitor.Write("ActualPerson.secondName", m_secondName);
+    visitor.Write("ActualPerson.commonName", m_commonName);
+    visitor.Write("ActualPerson.nation", m_nation);
+    visitor.Write("ActualPerson.linkedClub", m_linkedClub);
+    visitor.Write("ActualPerson.nationalTeam", m_nationalTeam);
+    visitor.Write("ActualPerson.contractedTeam", m_contractedTeam);
+    visitor.Write("ActualPerson.personData", m_personData);
+    visitor.Write("ActualPerson.cityOfBirth", m_cityOfBirth);
+    visitor.Objects("ActualPerson.contracts", m_contracts);
+    if (m_preferences != nullptr)
+        m_preferences->VisitReferences(visitor);
+
+    // What attached itself at link-up, and the history lines, which the
+    // history files write.
+    visitor.Held("ActualPerson.loan", GetLoan());
+    visitor.Held("ActualPerson.confidence", GetConfidence());
+    visitor.Held("ActualPerson.futureTransfer", GetFutureTransfer());
+    visitor.Held("ActualPerson.playingRetirement", GetPlayingRetirement());
+    visitor.Held("ActualPerson.nonPlayingRetirement", GetNonPlayingRetirement());
+    visitor.Hold("ActualPerson.bans", m_extras != nullptr ? m_extras->bans : nullptr);
+    visitor.Hold("ActualPerson.startingInjuries", m_extras != nullptr ? m_extras->startingInjuries : nullptr);
+    visitor.Hold("ActualPerson.languages", m_languages);
+    visitor.HeldObjects("ActualPerson.playingHistory", m_playingHistory);
+    visitor.HeldObjects("ActualPerson.nonPlayingHistory", m_nonPlayingHistory);
 }
 
 // Rows 1 to 3: the parts of the person type, Player first.

@@ -3,6 +3,7 @@
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
 #include "core/Database.h"
+#include "core/ReferenceVisitor.h"
 #include "people/PersonName.h"
 
 VEX_IMPLEMENT_POOLED(CommonNameLink, 1024)
@@ -17,6 +18,12 @@ bool CommonNameLink::Read(BufferedDataInputStream& stream)
 bool CommonNameLink::Write(BufferedDataOutputStream& stream)
 {
     return m_name.WriteIndex(stream) && stream.WriteBool(m_firstName) && m_commonName.WriteIndex(stream);
+}
+
+void CommonNameLink::VisitReferences(ReferenceVisitor& visitor) const
+{
+    visitor.Write("CommonNameLink.name", m_name);
+    visitor.Write("CommonNameLink.commonName", m_commonName);
 }
 
 bool CommonNameLink::LinkUp(Database& database)

@@ -7,6 +7,7 @@
 
 class Database;
 class PersonName;
+class ReferenceVisitor;
 
 // Ties a first name (flag set) or a second name to a common name. The
 // editor carries these links and drops those whose names are deleted.
@@ -21,6 +22,7 @@ public:
 
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
+    void VisitReferences(ReferenceVisitor& visitor) const;
     // Resolves the name through the first-name or the second-name table by
     // the flag, and the common name through the common-name table.
     bool LinkUp(Database& database);

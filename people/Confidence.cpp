@@ -3,6 +3,7 @@
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
 #include "core/Database.h"
+#include "core/ReferenceVisitor.h"
 #include "people/ActualPerson.h"
 
 VEX_IMPLEMENT_POOLED(Confidence, 1024)
@@ -24,6 +25,11 @@ bool Confidence::Write(BufferedDataOutputStream& stream)
 {
     return m_person.WriteIndex(stream) && stream.WriteUInt16(m_boardConfidence) &&
            stream.WriteUInt16(m_fanConfidence) && DatabaseRecord::Write(stream);
+}
+
+void Confidence::VisitReferences(ReferenceVisitor& visitor) const
+{
+    visitor.Write("Confidence.person", m_person);
 }
 
 bool Confidence::LinkUp(Database& database)

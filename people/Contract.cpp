@@ -3,6 +3,7 @@
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
 #include "core/Database.h"
+#include "core/ReferenceVisitor.h"
 #include "world/ClauseArray.h"
 #include "people/Person.h"
 #include "world/Club.h"
@@ -182,6 +183,12 @@ bool Contract::Write(BufferedDataOutputStream& stream)
     for (int i = 0; ok && i < 4; ++i)
         ok = stream.WriteInt8(0);
     return ok;
+}
+
+void Contract::VisitReferences(ReferenceVisitor& visitor) const
+{
+    visitor.Write("Contract.person", m_person);
+    visitor.Write("Contract.employer", m_employer);
 }
 
 ClauseArray& Contract::Clauses()

@@ -15,6 +15,7 @@ class Database;
 class DatabaseRecord;
 class Nation;
 class Person;
+class ReferenceVisitor;
 
 // A person's employment by a club or a nation: wage, bonuses, dates, squad
 // number and clauses. Contracts live inside their person's body on file and
@@ -46,6 +47,7 @@ public:
 
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
+    void VisitReferences(ReferenceVisitor& visitor) const;
     // Person by the people table; employer by the club or the nation table
     // as the employer kind says.
     void LinkUp(Database& database);

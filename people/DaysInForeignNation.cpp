@@ -3,6 +3,7 @@
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
 #include "core/Database.h"
+#include "core/ReferenceVisitor.h"
 #include "world/Nation.h"
 
 VEX_IMPLEMENT_POOLED(DaysInForeignNation, 1024)
@@ -17,6 +18,11 @@ bool DaysInForeignNation::Read(BufferedDataInputStream& stream)
 bool DaysInForeignNation::Write(BufferedDataOutputStream& stream)
 {
     return m_nation.WriteUniqueId(stream) && stream.WriteInt32(m_days);
+}
+
+void DaysInForeignNation::VisitReferences(ReferenceVisitor& visitor) const
+{
+    visitor.Write("DaysInForeignNation.nation", m_nation);
 }
 
 void DaysInForeignNation::LinkUp(Database& database)

@@ -9,6 +9,7 @@
 
 class Database;
 class Nation;
+class ReferenceVisitor;
 
 // The days a player has spent in one foreign nation. On file, 8 bytes:
 // int32 unique ID of the nation (-1 none), int32 days.
@@ -22,6 +23,7 @@ public:
 
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
+    void VisitReferences(ReferenceVisitor& visitor) const;
     void LinkUp(Database& database);
 
     Nation* GetNation() const { return m_nation.Get(); }

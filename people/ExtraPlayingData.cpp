@@ -2,6 +2,7 @@
 
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
+#include "core/ReferenceVisitor.h"
 
 VEX_IMPLEMENT_POOLED(ExtraPlayingData, 1024)
 
@@ -23,6 +24,11 @@ bool ExtraPlayingData::Write(BufferedDataOutputStream& stream)
 {
     return stream.WriteUInt8(0) && stream.WriteUInt8(0) && stream.WriteBool(false) && m_days.Write(stream) &&
            stream.WriteBool(false) && stream.WriteBool(false);
+}
+
+void ExtraPlayingData::VisitReferences(ReferenceVisitor& visitor) const
+{
+    visitor.Objects("ExtraPlayingData.daysInForeignNations", &m_days);
 }
 
 void ExtraPlayingData::LinkUp(Database& database)

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class Database;
+class ReferenceVisitor;
 
 // The days a player has spent in foreign nations, between fixed fields.
 // Written: 6 bytes plus 8 per entry.
@@ -25,6 +26,7 @@ public:
 
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
+    void VisitReferences(ReferenceVisitor& visitor) const;
     void LinkUp(Database& database);
 
     DaysInForeignNationArray& GetDaysInForeignNations() { return m_days; }

@@ -3,6 +3,7 @@
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
 #include "core/Database.h"
+#include "core/ReferenceVisitor.h"
 #include "people/ActualPerson.h"
 #include "world/Club.h"
 #include "world/Team.h"
@@ -37,6 +38,12 @@ bool FutureTransfer::Write(BufferedDataOutputStream& stream)
            m_transferDate.Write(stream) && stream.WriteInt32(m_fee) && stream.WriteInt32(m_wage) &&
            stream.WriteInt8(m_carried) && m_contractEndDate.Write(stream) &&
            stream.WriteUInt8(m_newJob) && DatabaseRecord::Write(stream);
+}
+
+void FutureTransfer::VisitReferences(ReferenceVisitor& visitor) const
+{
+    visitor.Write("FutureTransfer.person", m_person);
+    visitor.Write("FutureTransfer.team", m_team);
 }
 
 bool FutureTransfer::LinkUp(Database& database)

@@ -3,6 +3,7 @@
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
 #include "core/Database.h"
+#include "core/ReferenceVisitor.h"
 #include "world/Nation.h"
 
 VEX_IMPLEMENT_POOLED(InternationalPlayerData, 1024)
@@ -70,6 +71,11 @@ bool InternationalPlayerData::Write(BufferedDataOutputStream& stream)
            null.Write(stream) && null.Write(stream) && stream.WriteBool(false) && stream.WriteUInt8(0) &&
            stream.WriteInt8(m_objectVersionByte) && stream.WriteUInt8(0) && stream.WriteInt8(0) &&
            stream.WriteInt32(-1);
+}
+
+void InternationalPlayerData::VisitReferences(ReferenceVisitor& visitor) const
+{
+    visitor.Write("InternationalPlayerData.nation", m_nation);
 }
 
 void InternationalPlayerData::LinkUp(Database& database)

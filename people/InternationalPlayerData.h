@@ -11,6 +11,7 @@
 
 class Database;
 class Nation;
+class ReferenceVisitor;
 
 // International data of a player: a nation, two dates and two small
 // values, with a format version of its own (1 to 12 read, 12 written; 55
@@ -29,6 +30,7 @@ public:
 
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
+    void VisitReferences(ReferenceVisitor& visitor) const;
     // The nation by its table index.
     void LinkUp(Database& database);
 

@@ -3,6 +3,7 @@
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
 #include "core/Database.h"
+#include "core/ReferenceVisitor.h"
 #include "people/ActualPerson.h"
 #include "world/Club.h"
 #include "world/Team.h"
@@ -36,6 +37,12 @@ bool Loan::Write(BufferedDataOutputStream& stream)
            m_endDate.Write(stream) && stream.WriteUInt8(m_flags) &&
            stream.WriteInt8(m_squadNumber) && stream.WriteInt32(m_futureCash) &&
            stream.WriteInt8(m_wagesPercentage) && DatabaseRecord::Write(stream);
+}
+
+void Loan::VisitReferences(ReferenceVisitor& visitor) const
+{
+    visitor.Write("Loan.person", m_person);
+    visitor.Write("Loan.team", m_team);
 }
 
 bool Loan::LinkUp(Database& database)

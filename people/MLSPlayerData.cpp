@@ -3,6 +3,7 @@
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
 #include "core/Database.h"
+#include "core/ReferenceVisitor.h"
 #include "world/Club.h"
 
 VEX_IMPLEMENT_POOLED(MLSPlayerData, 1024)
@@ -21,6 +22,12 @@ bool MLSPlayerData::Write(BufferedDataOutputStream& stream)
     return stream.WriteUInt8(m_firstByte) && m_firstClub.WriteUniqueId(stream) && m_date.Write(stream) &&
            stream.WriteInt8(m_secondByte) && m_secondClub.WriteUniqueId(stream) &&
            stream.WriteUInt16(m_unsignedValue) && stream.WriteInt16(m_signedValue) && stream.WriteInt8(m_thirdByte);
+}
+
+void MLSPlayerData::VisitReferences(ReferenceVisitor& visitor) const
+{
+    visitor.Write("MLSPlayerData.firstClub", m_firstClub);
+    visitor.Write("MLSPlayerData.secondClub", m_secondClub);
 }
 
 void MLSPlayerData::LinkUp(Database& database)

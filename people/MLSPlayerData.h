@@ -11,6 +11,7 @@
 
 class Club;
 class Database;
+class ReferenceVisitor;
 
 // League-specific data of a player: two clubs, a date and five small
 // values, carried from file to file. On file, 19 bytes; clubs by unique ID.
@@ -24,6 +25,7 @@ public:
 
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
+    void VisitReferences(ReferenceVisitor& visitor) const;
     void LinkUp(Database& database);
     // Drops each club link that is the deleted club.
     void RemoveClub(const Club* club);

@@ -3,6 +3,7 @@
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
 #include "core/Database.h"
+#include "core/ReferenceVisitor.h"
 #include "people/Person.h"
 #include "world/Continent.h"
 #include "world/Nation.h"
@@ -40,6 +41,15 @@ bool ManagerHOFRecord::Write(BufferedDataOutputStream& stream)
            m_team.WriteIndex(stream) && m_secondNation.WriteIndex(stream) && m_continent.WriteIndex(stream) &&
            stream.WriteUInt8(m_lastBytes[0]) && stream.WriteUInt8(m_lastBytes[1]) &&
            DatabaseRecord::Write(stream);
+}
+
+void ManagerHOFRecord::VisitReferences(ReferenceVisitor& visitor) const
+{
+    visitor.Write("ManagerHOFRecord.person", m_person);
+    visitor.Write("ManagerHOFRecord.nation", m_nation);
+    visitor.Write("ManagerHOFRecord.team", m_team);
+    visitor.Write("ManagerHOFRecord.secondNation", m_secondNation);
+    visitor.Write("ManagerHOFRecord.continent", m_continent);
 }
 
 bool ManagerHOFRecord::LinkUp(Database& database)

@@ -33,12 +33,17 @@ public:
     bool CreateNew() override;
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
+    void VisitReferences(ReferenceVisitor& visitor) const override;
     bool LinkUp(Database& database) override;
 
     Person* GetPerson() const { return m_person.Get(); }
     void SetPerson(Person* person) { m_person = person; }
     Team* GetTeam() const { return m_team.Get(); }
     void SetTeam(Team* team) { m_team = team; }
+    // Nothing edits these; the builder sets them.
+    void SetNation(Nation* nation) { m_nation = nation; }
+    void SetSecondNation(Nation* nation) { m_secondNation = nation; }
+    void SetContinent(Continent* continent) { m_continent = continent; }
     Nation* GetNation() const { return m_nation.Get(); }
     Nation* GetSecondNation() const { return m_secondNation.Get(); }
     Continent* GetContinent() const { return m_continent.Get(); }

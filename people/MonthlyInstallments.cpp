@@ -3,6 +3,7 @@
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
 #include "core/Database.h"
+#include "core/ReferenceVisitor.h"
 #include "people/Person.h"
 #include "world/Club.h"
 
@@ -26,6 +27,13 @@ bool MonthlyInstallments::Write(BufferedDataOutputStream& stream)
     return m_person.WriteUniqueId(stream) && m_firstClub.WriteUniqueId(stream) &&
            m_secondClub.WriteUniqueId(stream) && stream.WriteInt32(m_values[0]) &&
            stream.WriteInt32(m_values[1]) && DatabaseRecord::Write(stream);
+}
+
+void MonthlyInstallments::VisitReferences(ReferenceVisitor& visitor) const
+{
+    visitor.Write("MonthlyInstallments.person", m_person);
+    visitor.Write("MonthlyInstallments.firstClub", m_firstClub);
+    visitor.Write("MonthlyInstallments.secondClub", m_secondClub);
 }
 
 bool MonthlyInstallments::LinkUp(Database& database)

@@ -5,6 +5,7 @@
 #include "core/Database.h"
 #include "core/FourCC.h"
 #include "core/PropertyValue.h"
+#include "core/ReferenceVisitor.h"
 #include "people/NonPlayingData.h"
 #include "people/NonPlayingDataTable.h"
 #include "people/RankingValue.h"
@@ -69,6 +70,11 @@ bool NonPlayer::Write(BufferedDataOutputStream& stream)
     }
     return m_nonPlayingData.WriteIndex(stream) && stream.WriteInt32(-1) && stream.WriteBool(false) &&
            stream.WriteBool(false);
+}
+
+void NonPlayer::VisitReferences(ReferenceVisitor& visitor) const
+{
+    visitor.Write("NonPlayer.nonPlayingData", m_nonPlayingData);
 }
 
 void NonPlayer::LinkUp(Database& database)

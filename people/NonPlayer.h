@@ -12,6 +12,7 @@ class BufferedDataOutputStream;
 class Database;
 class NonPlayingData;
 class PropertyValue;
+class ReferenceVisitor;
 
 // The staff side of a person of type 1 or 3: reputations and abilities as
 // staff, four preferred formations and the link to the person's
@@ -38,6 +39,7 @@ public:
 
     bool Read(BufferedDataInputStream& stream);
     bool Write(BufferedDataOutputStream& stream);
+    void VisitReferences(ReferenceVisitor& visitor) const;
     // The NonPlayingData record by its table index.
     void LinkUp(Database& database);
 

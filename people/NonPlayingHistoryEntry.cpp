@@ -5,6 +5,7 @@
 #include "core/Database.h"
 #include "core/FourCC.h"
 #include "core/PropertyValue.h"
+#include "core/ReferenceVisitor.h"
 #include "people/JobCodes.h"
 #include "world/Club.h"
 #include "world/Team.h"
@@ -36,6 +37,11 @@ bool NonPlayingHistoryEntry::Write(BufferedDataOutputStream& stream)
 {
     return m_team.WriteUniqueId(stream) && m_dateJoined.Write(stream) && m_dateLeft.Write(stream) &&
            stream.WriteUInt8(m_job) && stream.WriteBool(m_flag);
+}
+
+void NonPlayingHistoryEntry::VisitReferences(ReferenceVisitor& visitor) const
+{
+    visitor.Write("NonPlayingHistoryEntry.team", m_team);
 }
 
 bool NonPlayingHistoryEntry::LinkUp(Database& database)

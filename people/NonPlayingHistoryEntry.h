@@ -13,6 +13,7 @@ class BufferedDataInputStream;
 class BufferedDataOutputStream;
 class Club;
 class Database;
+class ReferenceVisitor;
 class Team;
 
 // One line of a person's career as staff: a post at a team between two
@@ -33,6 +34,7 @@ public:
     // properties) and not two.
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
+    void VisitReferences(ReferenceVisitor& visitor) const;
     // 'club', 'nphb' (the job's label), and 'nphj', 'nphl' as dates, or the
     // text "-" while a date is not set.
     bool GetProperty(uint32_t id, PropertyValue& value) const override;

@@ -4,6 +4,7 @@
 #include "core/BufferedDataOutputStream.h"
 #include "core/DBRecordArray.h"
 #include "core/Database.h"
+#include "core/ReferenceVisitor.h"
 #include "people/CompetitionUniqueArray.h"
 #include "world/City.h"
 #include "world/Competition.h"
@@ -65,6 +66,13 @@ bool Official::Write(BufferedDataOutputStream& stream)
            stream.WriteBool(m_assistantRefereeOnly) && stream.WriteUInt8(0) &&
            WriteList(stream, m_refereeCompetitions) && WriteList(stream, m_assistantCompetitions) &&
            m_date.Write(stream);
+}
+
+void Official::VisitReferences(ReferenceVisitor& visitor) const
+{
+    visitor.Write("Official.city", m_city);
+    visitor.Write("Official.refereeCompetitions", m_refereeCompetitions);
+    visitor.Write("Official.assistantCompetitions", m_assistantCompetitions);
 }
 
 bool Official::WriteList(BufferedDataOutputStream& stream, CompetitionUniqueArray* list)

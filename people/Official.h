@@ -15,6 +15,7 @@ class Competition;
 class CompetitionUniqueArray;
 class DBRecordArray;
 class Database;
+class ReferenceVisitor;
 
 // The part of a match official (person type 4): home city, abilities,
 // officiating attributes, three flags, the competitions the official may
@@ -38,6 +39,7 @@ public:
 
     bool Read(BufferedDataInputStream& stream);
     bool Write(BufferedDataOutputStream& stream);
+    void VisitReferences(ReferenceVisitor& visitor) const;
     // The city by table index, the competitions by unique ID.
     void LinkUp(Database& database);
     // Forgets the city when it is the deleted one.

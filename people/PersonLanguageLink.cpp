@@ -3,6 +3,7 @@
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
 #include "core/Database.h"
+#include "core/ReferenceVisitor.h"
 #include "people/ActualPerson.h"
 #include "world/Language.h"
 
@@ -18,6 +19,12 @@ bool PersonLanguageLink::Read(BufferedDataInputStream& stream)
 bool PersonLanguageLink::Write(BufferedDataOutputStream& stream)
 {
     return m_person.WriteIndex(stream) && m_language.WriteIndex(stream) && stream.WriteInt8(m_proficiency);
+}
+
+void PersonLanguageLink::VisitReferences(ReferenceVisitor& visitor) const
+{
+    visitor.Write("PersonLanguageLink.person", m_person);
+    visitor.Write("PersonLanguageLink.language", m_language);
 }
 
 bool PersonLanguageLink::LinkUp(Database& database)

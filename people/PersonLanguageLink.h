@@ -10,6 +10,7 @@
 class Database;
 class Language;
 class Person;
+class ReferenceVisitor;
 
 // One language a person speaks and how well. Every link belongs to the
 // Database's person language table; a person's own list only points at its
@@ -25,6 +26,7 @@ public:
 
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
+    void VisitReferences(ReferenceVisitor& visitor) const;
     // Resolves person and language, then joins the person's own list when
     // the person is an actual person.
     bool LinkUp(Database& database);

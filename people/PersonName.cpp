@@ -3,6 +3,7 @@
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
 #include "core/Database.h"
+#include "core/ReferenceVisitor.h"
 #include "world/Nation.h"
 
 VEX_IMPLEMENT_POOLED(PersonName, 1024)
@@ -33,6 +34,11 @@ bool PersonName::Write(BufferedDataOutputStream& stream)
 {
     return stream.WriteString(m_text) && stream.WriteUInt16(m_count) && stream.WriteUInt8(0) &&
            m_nation.WriteIndex(stream) && DatabaseRecord::Write(stream);
+}
+
+void PersonName::VisitReferences(ReferenceVisitor& visitor) const
+{
+    visitor.Write("PersonName.nation", m_nation);
 }
 
 bool PersonName::LinkUp(Database& database)

@@ -36,6 +36,7 @@ public:
     // persons' link-up.
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
+    void VisitReferences(ReferenceVisitor& visitor) const override;
     bool LinkUp(Database& database) override;
 
     const wxString& GetText() const { return m_text; }

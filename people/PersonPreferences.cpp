@@ -2,6 +2,7 @@
 
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
+#include "core/ReferenceVisitor.h"
 #include "people/Relationship.h"
 #include "people/RelationshipArray.h"
 #include "people/TeamBlendArray.h"
@@ -61,6 +62,12 @@ bool PersonPreferences::Write(BufferedDataOutputStream& stream)
            stream.WriteInt8(kEndMarker);
 }
 
+void PersonPreferences::VisitReferences(ReferenceVisitor& visitor) const
+{
+    visitor.Objects("PersonPreferences.relationships", m_relationships);
+    visitor.Objects("PersonPreferences.teamBlend", m_teamBlend);
+}
+
 bool PersonPreferences::LinkUp(Database& database)
 {
     if (m_relationships != nullptr)
@@ -87,6 +94,15 @@ bool PersonPreferences::AddRelationship(Relationship* relationship)
     if (m_relationships == nullptr)
         m_relationships = new RelationshipArray;
     return m_relationships->Add(relationship);
+}
+
+bool PersonPreferences::AddTeamBlend(Relationship* relationship)
+{
+    if (relationship == nullptr)
+        return false;
+    if (m_teamBlend == nullptr)
+        m_teamBlend = new TeamBlendArray;
+    return m_teamBlend->Add(relationship);
 }
 
 void PersonPreferences::RemoveRelationshipAt(uint8_t index)

@@ -8,6 +8,7 @@
 
 class Database;
 class DatabaseRecord;
+class ReferenceVisitor;
 class Relationship;
 class RelationshipArray;
 class TeamBlendArray;
@@ -33,6 +34,7 @@ public:
 
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
+    void VisitReferences(ReferenceVisitor& visitor) const;
     bool LinkUp(Database& database);
 
     uint8_t GetRelationshipCount() const;
@@ -40,6 +42,9 @@ public:
     // Takes ownership; false, leaving it with the caller, for null and when
     // the list is full.
     bool AddRelationship(Relationship* relationship);
+    // The same for the team blend, which nothing edits (the builder fills
+    // it); false, leaving it with the caller, for null and a full list.
+    bool AddTeamBlend(Relationship* relationship);
     void RemoveRelationshipAt(uint8_t index);
     void RemoveRelationship(Relationship* relationship);
 

@@ -5,6 +5,7 @@
 #include "core/Database.h"
 #include "core/FourCC.h"
 #include "core/PropertyValue.h"
+#include "core/ReferenceVisitor.h"
 #include "core/ShortDate.h"
 #include "people/ExtraPlayingData.h"
 #include "people/InternationalPlayerData.h"
@@ -220,6 +221,18 @@ bool Player::Write(BufferedDataOutputStream& stream)
                         WriteNullDate(stream);
     return middle && WriteSubParts(stream) && stream.WriteUInt8(0) && stream.WriteBool(false) &&
            WriteNullDate(stream) && stream.WriteInt32(-1);
+}
+
+void Player::VisitReferences(ReferenceVisitor& visitor) const
+{
+    visitor.Write("Player.playingData", m_playingData);
+    visitor.Write("Player.club", m_club);
+    if (const ExtraPlayingData* extra = GetExtraData())
+        extra->VisitReferences(visitor);
+    if (const MLSPlayerData* league = GetLeagueData())
+        league->VisitReferences(visitor);
+    if (const InternationalPlayerData* international = GetInternationalData())
+        international->VisitReferences(visitor);
 }
 
 bool Player::WriteSubParts(BufferedDataOutputStream& stream)

@@ -17,6 +17,7 @@ class MLSPlayerData;
 class PlayerCareerStats;
 class PlayingData;
 class PropertyValue;
+class ReferenceVisitor;
 
 // The playing side of a person of type 2 or 3: reputations, abilities,
 // height and weight, preferred moves, four optional sub-parts that only a
@@ -52,6 +53,7 @@ public:
 
     bool Read(BufferedDataInputStream& stream);
     bool Write(BufferedDataOutputStream& stream);
+    void VisitReferences(ReferenceVisitor& visitor) const;
     // PlayingData by table index, the club by unique ID, then the sub-parts.
     void LinkUp(Database& database);
 
@@ -81,6 +83,8 @@ public:
     int16_t GetWeight() const { return m_weight; }
     void SetWeight(int value) { m_weight = static_cast<int16_t>(value); }
     Club* GetClub() const { return m_club.Get(); }
+    // Nothing edits the club; the builder sets it.
+    void SetClub(Club* club) { m_club = club; }
 
     // Move n is bit (n as a byte) modulo 64 of the set.
     bool HasPreferredMove(int move) const;

@@ -5,6 +5,7 @@
 #include "core/Database.h"
 #include "core/FourCC.h"
 #include "core/PropertyValue.h"
+#include "core/ReferenceVisitor.h"
 #include "world/Competition.h"
 #include "world/Team.h"
 
@@ -41,6 +42,12 @@ bool PlayingHistoryEntry::Write(BufferedDataOutputStream& stream)
     return stream.WriteUInt16(m_year) && stream.WriteBool(m_onLoan) && stream.WriteUInt8(m_apps) &&
            stream.WriteUInt8(m_goals) && stream.WriteInt32(m_transferFee) && m_team.WriteUniqueId(stream) &&
            m_competition.WriteUniqueId(stream) && stream.WriteUInt8(m_keptByte);
+}
+
+void PlayingHistoryEntry::VisitReferences(ReferenceVisitor& visitor) const
+{
+    visitor.Write("PlayingHistoryEntry.team", m_team);
+    visitor.Write("PlayingHistoryEntry.competition", m_competition);
 }
 
 bool PlayingHistoryEntry::LinkUp(Database& database)

@@ -11,6 +11,7 @@ class BufferedDataInputStream;
 class BufferedDataOutputStream;
 class Competition;
 class Database;
+class ReferenceVisitor;
 class Team;
 
 // One line of a player's career: a season at a team. The lines live only in
@@ -38,6 +39,7 @@ public:
     // properties) and not two.
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
+    void VisitReferences(ReferenceVisitor& visitor) const;
     // 'year', 'club' (the line's team), 'phol', and 'phap', 'phgl', 'phtf'
     // as integers, or the text "-" while not recorded.
     bool GetProperty(uint32_t id, PropertyValue& value) const override;

@@ -3,6 +3,7 @@
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
 #include "core/Database.h"
+#include "core/ReferenceVisitor.h"
 #include "people/PersonTable.h"
 #include "world/ClubTable.h"
 #include "world/NationTable.h"
@@ -50,6 +51,12 @@ bool Relationship::Write(BufferedDataOutputStream& stream)
     if (m_target.IsPending())
         return m_target.WriteIndex(stream);
     return WriteRecordIndex(stream, TargetMatchesKind() ? m_target.Get() : nullptr);
+}
+
+void Relationship::VisitReferences(ReferenceVisitor& visitor) const
+{
+    // Written as none when it is not of its kind's class, but held all the same.
+    visitor.Write("Relationship.target", m_target);
 }
 
 bool Relationship::LinkUp(Database& database)

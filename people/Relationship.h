@@ -10,6 +10,7 @@
 class Database;
 class DatabaseRecord;
 class Nation;
+class ReferenceVisitor;
 class Stadium;
 
 // A typed, levelled link from a person, club or nation to one record (a
@@ -48,6 +49,7 @@ public:
     // after the target was chosen) is written as none: its index would
     // name a record of another table.
     bool Write(BufferedDataOutputStream& stream) override;
+    void VisitReferences(ReferenceVisitor& visitor) const;
 
     // Resolves the target index in the table the kind names; kind 0 and
     // unknown kinds leave no target.

@@ -3,6 +3,7 @@
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
 #include "core/Database.h"
+#include "core/ReferenceVisitor.h"
 #include "people/ActualPerson.h"
 
 VEX_IMPLEMENT_POOLED(Retirement, 1200)
@@ -27,6 +28,11 @@ bool Retirement::Write(BufferedDataOutputStream& stream)
 {
     return m_person.WriteUniqueId(stream) && m_date.Write(stream) && stream.WriteBool(m_playing) &&
            DatabaseRecord::Write(stream);
+}
+
+void Retirement::VisitReferences(ReferenceVisitor& visitor) const
+{
+    visitor.Write("Retirement.person", m_person);
 }
 
 bool Retirement::LinkUp(Database& database)

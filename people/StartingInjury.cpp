@@ -3,6 +3,7 @@
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
 #include "core/Database.h"
+#include "core/ReferenceVisitor.h"
 #include "people/ActualPerson.h"
 #include "world/Injury.h"
 
@@ -34,6 +35,12 @@ bool StartingInjury::Write(BufferedDataOutputStream& stream)
            m_startDate.Write(stream) && m_endDate.Write(stream) &&
            stream.WriteBool(m_future) && stream.WriteBool(m_permanent) && stream.WriteInt8(m_severity) &&
            DatabaseRecord::Write(stream);
+}
+
+void StartingInjury::VisitReferences(ReferenceVisitor& visitor) const
+{
+    visitor.Write("StartingInjury.person", m_person);
+    visitor.Write("StartingInjury.injury", m_injury);
 }
 
 bool StartingInjury::LinkUp(Database& database)

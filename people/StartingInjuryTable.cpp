@@ -16,11 +16,12 @@ void StartingInjuryTable::RemoveInjury(const Injury* injury)
         StartingInjury* record = GetAt(i);
         if (record == nullptr || record->GetInjury() != injury)
             continue;
+        // Out of its person's list, then out of this table, whichever
+        // Database holds it.
         Person* person = record->GetPerson();
         if (person != nullptr && person->IsActualPerson())
-            person->AsActualPerson()->DeleteStartingInjury(record);
-        else
-            RemoveRecord(record);
+            person->AsActualPerson()->DetachStartingInjury(record);
+        RemoveRecord(record);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
 #include "core/Database.h"
+#include "core/ReferenceVisitor.h"
 #include "world/AlternativeStadiumArray.h"
 #include "world/Club.h"
 #include "world/Competition.h"
@@ -25,6 +26,13 @@ bool AlternativeStadium::Write(BufferedDataOutputStream& stream)
 {
     return m_stadium.WriteIndex(stream) && m_club.WriteIndex(stream) && m_competition.WriteUniqueId(stream)
         && stream.WriteUInt16(m_value);
+}
+
+void AlternativeStadium::VisitReferences(ReferenceVisitor& visitor) const
+{
+    visitor.Write("AlternativeStadium.stadium", m_stadium);
+    visitor.Write("AlternativeStadium.club", m_club);
+    visitor.Write("AlternativeStadium.competition", m_competition);
 }
 
 void AlternativeStadium::ResolveLinks(Database& database)

@@ -10,6 +10,7 @@
 class Club;
 class Competition;
 class Database;
+class ReferenceVisitor;
 class Stadium;
 
 // Another ground a club or nation uses for one competition.
@@ -25,6 +26,7 @@ public:
 
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
+    void VisitReferences(ReferenceVisitor& visitor) const;
     void ResolveLinks(Database& database);
 
     Stadium* GetStadium() const { return m_stadium; }

@@ -3,6 +3,7 @@
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
 #include "core/Database.h"
+#include "core/ReferenceVisitor.h"
 #include "world/Competition.h"
 #include "world/Team.h"
 
@@ -27,6 +28,12 @@ bool AveragePoints::Write(BufferedDataOutputStream& stream)
 {
     return m_team.WriteIndex(stream) && m_competition.WriteUniqueId(stream) && m_byteValues.Write(stream)
         && m_shortValues.Write(stream) && DatabaseRecord::Write(stream);
+}
+
+void AveragePoints::VisitReferences(ReferenceVisitor& visitor) const
+{
+    visitor.Write("AveragePoints.team", m_team);
+    visitor.Write("AveragePoints.competition", m_competition);
 }
 
 bool AveragePoints::LinkUp(Database& database)

@@ -22,14 +22,19 @@ public:
     bool CreateNew() override;
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
+    void VisitReferences(ReferenceVisitor& visitor) const override;
     // Resolves team and competition and joins the team's list.
     bool LinkUp(Database& database) override;
 
     Team* GetTeam() const { return m_team; }
     void SetTeam(Team* team) { m_team = team; }
     Competition* GetCompetition() const { return m_competition; }
+    void SetCompetition(Competition* competition) { m_competition = competition; }
+    // Nothing edits the values; the builder fills them.
     const Int8Array& GetByteValues() const { return m_byteValues; }
+    Int8Array& GetByteValues() { return m_byteValues; }
     const Int16Array& GetShortValues() const { return m_shortValues; }
+    Int16Array& GetShortValues() { return m_shortValues; }
 
 private:
     RecordRef<Team> m_team;

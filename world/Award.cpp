@@ -6,6 +6,7 @@
 #include "core/DBSectionArray.h"
 #include "core/Database.h"
 #include "core/PropertyValue.h"
+#include "core/ReferenceVisitor.h"
 #include "world/AwardHistory.h"
 #include "world/AwardHistoryArray.h"
 #include "world/AwardHistoryTable.h"
@@ -112,6 +113,14 @@ bool Award::Write(BufferedDataOutputStream& stream)
            stream.WriteInt8(m_allowPreviousWinner) && stream.WriteInt8(m_recipientType) &&
            stream.WriteInt8(m_votingFormat) && stream.WriteInt8(m_minimumPercentage) && stream.WriteUInt8(0) &&
            stream.WriteInt8(m_minimumAge) && stream.WriteUInt16(m_position) && DatabaseRecord::Write(stream);
+}
+
+void Award::VisitReferences(ReferenceVisitor& visitor) const
+{
+    visitor.Write("Award.continent", m_continent);
+    visitor.Write("Award.nation", m_nation);
+    visitor.Write("Award.competition", m_competition);
+    visitor.Hold("Award.histories", m_history);
 }
 
 bool Award::LinkUp(Database& database)

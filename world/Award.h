@@ -42,6 +42,7 @@ public:
     bool GetName(wxString& name) const override;
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
+    void VisitReferences(ReferenceVisitor& visitor) const override;
     bool LinkUp(Database& database) override;
     int GetRecordType() const override { return 16; }
     bool MatchesName(const wxString& text) const override;

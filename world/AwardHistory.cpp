@@ -4,6 +4,7 @@
 #include "core/BufferedDataOutputStream.h"
 #include "core/Database.h"
 #include "core/PropertyValue.h"
+#include "core/ReferenceVisitor.h"
 #include "people/Person.h"
 #include "world/Award.h"
 #include "world/Club.h"
@@ -97,6 +98,15 @@ bool AwardHistory::Write(BufferedDataOutputStream& stream)
             return false;
     }
     return DatabaseRecord::Write(stream);
+}
+
+void AwardHistory::VisitReferences(ReferenceVisitor& visitor) const
+{
+    visitor.Write("AwardHistory.award", m_award);
+    for (const RecordRef<Person>& person : m_placed)
+        visitor.Write("AwardHistory.placed", person);
+    for (const RecordRef<Club>& club : m_clubs)
+        visitor.Write("AwardHistory.clubs", club);
 }
 
 bool AwardHistory::LinkUp(Database& database)

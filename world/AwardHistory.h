@@ -35,6 +35,7 @@ public:
     bool CreateNew() override;
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
+    void VisitReferences(ReferenceVisitor& visitor) const override;
     bool LinkUp(Database& database) override;
     // 'frsp', 'secp', 'trdp': the placed person, or the kept name without
     // one; 'year'.

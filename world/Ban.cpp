@@ -3,6 +3,7 @@
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
 #include "core/Database.h"
+#include "core/ReferenceVisitor.h"
 #include "people/ActualPerson.h"
 #include "people/Person.h"
 
@@ -30,6 +31,11 @@ bool Ban::Write(BufferedDataOutputStream& stream)
 {
     return m_person.WriteIndex(stream) && m_endDate.Write(stream) && stream.WriteUInt8(m_banType) &&
            stream.WriteInt8(m_matches) && DatabaseRecord::Write(stream);
+}
+
+void Ban::VisitReferences(ReferenceVisitor& visitor) const
+{
+    visitor.Write("Ban.person", m_person);
 }
 
 bool Ban::LinkUp(Database& database)

@@ -38,6 +38,7 @@ public:
     // The same body in every data version and in client_db.dat.
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
+    void VisitReferences(ReferenceVisitor& visitor) const override;
     bool LinkUp(Database& database) override;
 
     Person* GetPerson() const { return m_person.Get(); }

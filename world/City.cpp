@@ -4,6 +4,7 @@
 #include "core/BufferedDataOutputStream.h"
 #include "core/DBSectionArray.h"
 #include "core/Database.h"
+#include "core/ReferenceVisitor.h"
 #include "world/Language.h"
 #include "world/LocalRegion.h"
 #include "world/Nation.h"
@@ -50,6 +51,14 @@ bool City::Write(BufferedDataOutputStream& stream)
            stream.WriteString(m_text) && stream.WriteUInt8(m_byteAfterText) && stream.WriteInt16(m_altitude) &&
            stream.WriteUInt8(m_inhabitantsRange) && m_language.WriteIndex(stream) &&
            m_localRegion.WriteIndex(stream) && DatabaseRecord::Write(stream);
+}
+
+void City::VisitReferences(ReferenceVisitor& visitor) const
+{
+    visitor.Write("City.nation", m_nation);
+    visitor.Write("City.weather", m_weather);
+    visitor.Write("City.language", m_language);
+    visitor.Write("City.localRegion", m_localRegion);
 }
 
 bool City::LinkUp(Database& database)

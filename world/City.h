@@ -32,6 +32,7 @@ public:
     // The same body in server_db.dat and client_db.dat.
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
+    void VisitReferences(ReferenceVisitor& visitor) const override;
     bool LinkUp(Database& database) override;
     int GetRecordType() const override { return 9; }
     bool MatchesName(const wxString& text) const override;

@@ -3,11 +3,14 @@
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
 #include "core/Database.h"
+#include "core/ReferenceVisitor.h"
 #include "people/MonthlyInstallments.h"
 #include "people/PersonTable.h"
 #include "world/ClubFinance.h"
 #include "world/ClubLanguageArray.h"
+#include "world/ClubLink.h"
 #include "world/ClubLinkArray.h"
+#include "world/ClubRegionalDivision.h"
 #include "world/InstallmentsArray.h"
 #include "world/Nation.h"
 #include "world/OptionalList.h"
@@ -221,6 +224,21 @@ bool Club::WriteTrailer(BufferedDataOutputStream& stream)
             return false;
     }
     return stream.WriteUInt16(0) && stream.WriteInt8(-1) && null.Write(stream) && stream.WriteUInt8(0);
+}
+
+void Club::VisitReferences(ReferenceVisitor& visitor) const
+{
+    visitor.Write("Club.nation", m_nation);
+    visitor.Write("Club.chairman", m_chairman);
+    visitor.Write("Club.boardMembers", m_boardMembers);
+    visitor.Write("Club.scouts", m_scouts);
+    visitor.Objects("Club.transferInfo", m_transferInfo);
+    visitor.Objects("Club.regionalDivisions", m_regionalDivisions);
+    TeamContainer::VisitReferences(visitor);
+    // The affiliations (the link table's objects) and installments that
+    // name the club, attached at link-up.
+    visitor.Hold("Club.links", m_links);
+    visitor.Hold("Club.installments", m_installments);
 }
 
 bool Club::LinkUp(Database& database)

@@ -3,6 +3,7 @@
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
 #include "core/Database.h"
+#include "core/ReferenceVisitor.h"
 #include "world/Team.h"
 
 VEX_IMPLEMENT_POOLED(ClubDebt, 1024)
@@ -48,6 +49,11 @@ bool ClubDebt::Write(BufferedDataOutputStream& stream)
         && stream.WriteInt32(m_transferBudget) && stream.WriteUInt8(m_source)
         && stream.WriteInt32(m_wageBudget) && m_date1.Write(stream) && m_date2.Write(stream)
         && DatabaseRecord::Write(stream);
+}
+
+void ClubDebt::VisitReferences(ReferenceVisitor& visitor) const
+{
+    visitor.Write("ClubDebt.team", m_team);
 }
 
 bool ClubDebt::LinkUp(Database& database)

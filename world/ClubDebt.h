@@ -29,6 +29,7 @@ public:
     bool CreateNew() override;
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
+    void VisitReferences(ReferenceVisitor& visitor) const override;
     // Resolves the team and joins its debt list.
     bool LinkUp(Database& database) override;
 

@@ -5,6 +5,7 @@
 #include "core/Database.h"
 #include "core/FourCC.h"
 #include "core/PropertyValue.h"
+#include "core/ReferenceVisitor.h"
 #include "world/Competition.h"
 #include "world/Team.h"
 
@@ -27,6 +28,12 @@ bool ClubHistory::Write(BufferedDataOutputStream& stream)
         && stream.WriteUInt8(m_drawn) && stream.WriteUInt8(m_lost) && stream.WriteUInt16(m_goalsFor)
         && stream.WriteUInt16(m_goalsAgainst) && stream.WriteUInt16(m_points)
         && DatabaseRecord::Write(stream);
+}
+
+void ClubHistory::VisitReferences(ReferenceVisitor& visitor) const
+{
+    visitor.Write("ClubHistory.division", m_division);
+    visitor.Write("ClubHistory.team", m_team);
 }
 
 bool ClubHistory::LinkUp(Database& database)

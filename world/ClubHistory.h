@@ -23,6 +23,7 @@ public:
 
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
+    void VisitReferences(ReferenceVisitor& visitor) const override;
     // Resolves the division and the team and joins the team's history.
     bool LinkUp(Database& database) override;
     bool GetProperty(uint32_t id, PropertyValue& value) const override;

@@ -5,6 +5,7 @@
 #include "core/Database.h"
 #include "core/FourCC.h"
 #include "core/PropertyValue.h"
+#include "core/ReferenceVisitor.h"
 #include "world/Club.h"
 #include "world/ClubLinkArray.h"
 
@@ -60,6 +61,12 @@ bool ClubLink::Write(BufferedDataOutputStream& stream)
         && m_linkedClub.WriteIndex(stream) && m_startDate.Write(stream) && m_linkDate2.Write(stream)
         && stream.WriteUInt32(1) && stream.WriteInt32(0) && stream.WriteInt8(50) && stream.WriteInt8(50)
         && null.Write(stream);
+}
+
+void ClubLink::VisitReferences(ReferenceVisitor& visitor) const
+{
+    visitor.Write("ClubLink.mainClub", m_mainClub);
+    visitor.Write("ClubLink.linkedClub", m_linkedClub);
 }
 
 bool ClubLink::GetProperty(uint32_t id, PropertyValue& value) const

@@ -11,6 +11,7 @@
 
 class Club;
 class Database;
+class ReferenceVisitor;
 
 // An affiliation between a main club and a linked club, with what it
 // allows. The Database's club-link table owns every link; both clubs list
@@ -34,6 +35,7 @@ public:
 
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
+    void VisitReferences(ReferenceVisitor& visitor) const;
     // Answers relative to the club whose list is shown (the property
     // context): "afcl" the club at the other end, "mncl" whether that club
     // is the main club; also "mncb", "lkcb" and the flags.

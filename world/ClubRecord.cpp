@@ -5,6 +5,7 @@
 #include "core/Database.h"
 #include "core/Date.h"
 #include "core/FourCC.h"
+#include "core/ReferenceVisitor.h"
 #include "people/Person.h"
 #include "world/ClubRecordArray.h"
 #include "world/PersonContracts.h"
@@ -154,6 +155,16 @@ bool ClubRecord::Write(BufferedDataOutputStream& stream)
             return false;
     }
     return DatabaseRecord::Write(stream);
+}
+
+void ClubRecord::VisitReferences(ReferenceVisitor& visitor) const
+{
+    visitor.Write("ClubRecord.team", m_team);
+    // Only the fields of the record's type, or those set, are written.
+    if (IsSet(kPerson) || IsAlwaysWritten(kPerson))
+        visitor.Write("ClubRecord.person", m_person);
+    if (IsSet(kOtherTeam) || IsAlwaysWritten(kOtherTeam))
+        visitor.Write("ClubRecord.otherTeam", m_otherTeam);
 }
 
 bool ClubRecord::WriteTaggedField(BufferedDataOutputStream& stream, Field field) const

@@ -60,6 +60,7 @@ public:
     bool CreateNew() override;
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
+    void VisitReferences(ReferenceVisitor& visitor) const override;
     // Resolves team, person and other team and joins the team's list.
     bool LinkUp(Database& database) override;
 

@@ -5,6 +5,7 @@
 #include "core/Database.h"
 #include "core/FourCC.h"
 #include "core/PropertyValue.h"
+#include "core/ReferenceVisitor.h"
 #include "world/Competition.h"
 #include "world/RegionalDivisionArray.h"
 
@@ -22,6 +23,11 @@ bool ClubRegionalDivision::Read(BufferedDataInputStream& stream)
 bool ClubRegionalDivision::Write(BufferedDataOutputStream& stream)
 {
     return stream.WriteUInt8(m_level) && m_division.WriteUniqueId(stream);
+}
+
+void ClubRegionalDivision::VisitReferences(ReferenceVisitor& visitor) const
+{
+    visitor.Write("ClubRegionalDivision.division", m_division);
 }
 
 bool ClubRegionalDivision::GetProperty(uint32_t id, PropertyValue& value) const

@@ -10,6 +10,7 @@
 
 class Competition;
 class Database;
+class ReferenceVisitor;
 
 // One regional league a club plays in, with its level.
 class ClubRegionalDivision : public Propertied
@@ -22,6 +23,7 @@ public:
     // The level, then the division by unique ID.
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
+    void VisitReferences(ReferenceVisitor& visitor) const;
     // "divi" (record) and "levl" (integer).
     bool GetProperty(uint32_t id, PropertyValue& value) const override;
     void LinkUp(Database& database);

@@ -5,6 +5,7 @@
 #include "core/DBSectionArray.h"
 #include "core/Database.h"
 #include "core/PropertyValue.h"
+#include "core/ReferenceVisitor.h"
 #include "world/CompetitionHistory.h"
 #include "world/CompetitionHistoryArray.h"
 #include "world/CompetitionHistoryTable.h"
@@ -143,6 +144,14 @@ bool Competition::Write(BufferedDataOutputStream& stream)
             return false;
     }
     return DatabaseRecord::Write(stream);
+}
+
+void Competition::VisitReferences(ReferenceVisitor& visitor) const
+{
+    visitor.Write("Competition.continent", m_continent);
+    visitor.Write("Competition.nation", m_nation);
+    visitor.Objects("Competition.registeredTeams", m_registeredTeams);
+    visitor.Hold("Competition.histories", m_history);
 }
 
 bool Competition::LinkUp(Database& database)

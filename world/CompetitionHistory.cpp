@@ -3,6 +3,7 @@
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
 #include "core/Database.h"
+#include "core/ReferenceVisitor.h"
 #include "world/Competition.h"
 #include "world/Stadium.h"
 #include "world/Team.h"
@@ -42,6 +43,14 @@ bool CompetitionHistory::Write(BufferedDataOutputStream& stream)
             return false;
     }
     return m_stadium.WriteIndex(stream) && DatabaseRecord::Write(stream);
+}
+
+void CompetitionHistory::VisitReferences(ReferenceVisitor& visitor) const
+{
+    visitor.Write("CompetitionHistory.competition", m_competition);
+    for (const RecordRef<Team>& team : m_teams)
+        visitor.Write("CompetitionHistory.teams", team);
+    visitor.Write("CompetitionHistory.stadium", m_stadium);
 }
 
 bool CompetitionHistory::LinkUp(Database& database)

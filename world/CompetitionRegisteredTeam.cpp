@@ -1,6 +1,7 @@
 #include "world/CompetitionRegisteredTeam.h"
 
 #include "core/Database.h"
+#include "core/ReferenceVisitor.h"
 #include "world/Team.h"
 
 VEX_IMPLEMENT_POOLED(CompetitionRegisteredTeam, 50)
@@ -15,6 +16,11 @@ bool CompetitionRegisteredTeam::Read(BufferedDataInputStream& stream)
 bool CompetitionRegisteredTeam::Write(BufferedDataOutputStream& stream)
 {
     return m_team.WriteIndex(stream) && stream.WriteUInt16(m_year) && stream.WriteInt8(m_value);
+}
+
+void CompetitionRegisteredTeam::VisitReferences(ReferenceVisitor& visitor) const
+{
+    visitor.Write("CompetitionRegisteredTeam.team", m_team);
 }
 
 void CompetitionRegisteredTeam::LinkUp(Database& database)

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class Database;
+class ReferenceVisitor;
 class Team;
 
 // One team registered for a competition, with the year it is registered
@@ -22,6 +23,7 @@ public:
 
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
+    void VisitReferences(ReferenceVisitor& visitor) const;
     void LinkUp(Database& database);
 
     Team* GetTeam() const { return m_team.Get(); }

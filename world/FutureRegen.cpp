@@ -1,6 +1,7 @@
 #include "world/FutureRegen.h"
 
 #include "core/Database.h"
+#include "core/ReferenceVisitor.h"
 #include "world/Club.h"
 
 VEX_IMPLEMENT_POOLED(FutureRegen, 1100)
@@ -25,6 +26,11 @@ bool FutureRegen::Write(BufferedDataOutputStream& stream)
     }
     return stream.WriteUInt16(m_value16) && stream.WriteUInt8(m_byte1) && m_club.WriteUniqueId(stream) &&
            stream.WriteUInt8(m_byte2);
+}
+
+void FutureRegen::VisitReferences(ReferenceVisitor& visitor) const
+{
+    visitor.Write("FutureRegen.club", m_club);
 }
 
 void FutureRegen::LinkUp(Database& database)

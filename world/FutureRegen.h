@@ -12,6 +12,7 @@
 
 class Club;
 class Database;
+class ReferenceVisitor;
 
 // One entry of a nation's future regens: texts and values the editor keeps
 // unchanged, and a club stored by unique ID, which a deleted club clears.
@@ -25,6 +26,7 @@ public:
 
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
+    void VisitReferences(ReferenceVisitor& visitor) const;
     void LinkUp(Database& database);
 
     Club* GetClub() const { return m_club.Get(); }

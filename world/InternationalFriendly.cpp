@@ -4,6 +4,7 @@
 #include "core/BufferedDataOutputStream.h"
 #include "core/Database.h"
 #include "core/PropertyValue.h"
+#include "core/ReferenceVisitor.h"
 #include "world/Nation.h"
 #include "world/Stadium.h"
 
@@ -30,6 +31,13 @@ bool InternationalFriendly::Write(BufferedDataOutputStream& stream)
 {
     return m_home.WriteIndex(stream) && m_away.WriteIndex(stream) && m_stadium.WriteIndex(stream) &&
            m_date.Write(stream) && DatabaseRecord::Write(stream);
+}
+
+void InternationalFriendly::VisitReferences(ReferenceVisitor& visitor) const
+{
+    visitor.Write("InternationalFriendly.home", m_home);
+    visitor.Write("InternationalFriendly.away", m_away);
+    visitor.Write("InternationalFriendly.stadium", m_stadium);
 }
 
 bool InternationalFriendly::LinkUp(Database& database)

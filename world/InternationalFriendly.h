@@ -26,6 +26,7 @@ public:
     bool CreateNew() override;
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
+    void VisitReferences(ReferenceVisitor& visitor) const override;
     // Resolves the nations and the stadium, then enters the friendly in
     // both nations' lists: the lists are not stored with the nations.
     bool LinkUp(Database& database) override;

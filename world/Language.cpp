@@ -4,6 +4,7 @@
 #include "core/BufferedDataOutputStream.h"
 #include "core/DBSectionArray.h"
 #include "core/Database.h"
+#include "core/ReferenceVisitor.h"
 #include "world/LanguageEntries.h"
 #include "world/Nation.h"
 
@@ -51,6 +52,11 @@ bool Language::Write(BufferedDataOutputStream& stream)
         if (!stream.WriteInt16(value))
             return false;
     return m_nation.WriteIndex(stream) && DatabaseRecord::Write(stream);
+}
+
+void Language::VisitReferences(ReferenceVisitor& visitor) const
+{
+    visitor.Write("Language.nation", m_nation);
 }
 
 bool Language::LinkUp(Database& database)

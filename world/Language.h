@@ -29,6 +29,7 @@ public:
     // The same body in every data version and in client_db.dat.
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
+    void VisitReferences(ReferenceVisitor& visitor) const override;
     bool LinkUp(Database& database) override;
     int GetRecordType() const override { return 15; }
     bool MatchesName(const wxString& text) const override;

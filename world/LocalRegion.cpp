@@ -3,6 +3,7 @@
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
 #include "core/Database.h"
+#include "core/ReferenceVisitor.h"
 #include "world/Language.h"
 #include "world/Nation.h"
 
@@ -18,6 +19,12 @@ bool LocalRegion::Read(BufferedDataInputStream& stream)
 bool LocalRegion::Write(BufferedDataOutputStream& stream)
 {
     return m_nation.WriteIndex(stream) && m_language.WriteIndex(stream) && DatabaseRecord::Write(stream);
+}
+
+void LocalRegion::VisitReferences(ReferenceVisitor& visitor) const
+{
+    visitor.Write("LocalRegion.nation", m_nation);
+    visitor.Write("LocalRegion.language", m_language);
 }
 
 bool LocalRegion::LinkUp(Database& database)

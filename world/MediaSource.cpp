@@ -4,6 +4,7 @@
 #include "core/BufferedDataOutputStream.h"
 #include "core/DBSectionArray.h"
 #include "core/Database.h"
+#include "core/ReferenceVisitor.h"
 #include "world/City.h"
 #include "world/Club.h"
 #include "world/ClubTable.h"
@@ -69,6 +70,12 @@ bool MediaSource::Write(BufferedDataOutputStream& stream)
         (!stream.WriteUInt8(m_period) || !stream.WriteUInt8(m_scope) || !m_area.WriteUniqueId(stream)))
         return false;
     return DatabaseRecord::Write(stream);
+}
+
+void MediaSource::VisitReferences(ReferenceVisitor& visitor) const
+{
+    visitor.Write("MediaSource.clubs", m_clubs);
+    visitor.Write("MediaSource.area", m_area);
 }
 
 bool MediaSource::LinkUp(Database& database)

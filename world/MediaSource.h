@@ -45,6 +45,7 @@ public:
     bool Read(BufferedDataInputStream& stream) override;
     // client_db.dat leaves out the period, the scope and the area.
     bool Write(BufferedDataOutputStream& stream) override;
+    void VisitReferences(ReferenceVisitor& visitor) const override;
     // Clubs by unique ID; the area by unique ID in the table its scope names.
     bool LinkUp(Database& database) override;
     int GetRecordType() const override { return 14; }

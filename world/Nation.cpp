@@ -5,12 +5,17 @@
 #include "core/DBSectionArray.h"
 #include "core/Database.h"
 #include "core/PropertyValue.h"
+#include "core/ReferenceVisitor.h"
 #include "world/City.h"
 #include "world/Continent.h"
+#include "world/FutureRegen.h"
 #include "world/FutureRegenArray.h"
 #include "world/InternationalFriendlyArray.h"
+#include "world/NationLanguage.h"
 #include "world/NationLanguageArray.h"
+#include "world/NationTransferPreference.h"
 #include "world/NationTransferPreferenceArray.h"
+#include "world/NationWorldclassPlayer.h"
 #include "world/NationWorldclassPlayerArray.h"
 #include "world/OptionalList.h"
 #include "world/QualificationHistoryArray.h"
@@ -307,6 +312,22 @@ bool Nation::WriteTail(BufferedDataOutputStream& stream)
     }
     return stream.WriteInt8(0) && stream.WriteInt32(-1) && stream.WriteInt32(-1) && stream.WriteUInt32(0) &&
            stream.WriteUInt8(0);
+}
+
+void Nation::VisitReferences(ReferenceVisitor& visitor) const
+{
+    visitor.Write("Nation.storedStadium", m_storedStadium);
+    visitor.Objects("Nation.transferInfo", m_transferInfo);
+    visitor.Objects("Nation.futureRegens", m_futureRegens[0]);
+    visitor.Objects("Nation.secondFutureRegens", m_futureRegens[1]);
+    visitor.Objects("Nation.worldclassPlayers", m_worldclassPlayers);
+    visitor.Write("Nation.continent", m_continent);
+    visitor.Write("Nation.region", m_region);
+    visitor.Write("Nation.capitalCity", m_capitalCity);
+    visitor.Objects("Nation.languages", m_languages);
+    visitor.Objects("Nation.transferPreferences", m_transferPreferences);
+    TeamContainer::VisitReferences(visitor);
+    visitor.Hold("Nation.friendlies", m_friendlies);
 }
 
 bool Nation::LinkUp(Database& database)

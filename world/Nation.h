@@ -53,6 +53,7 @@ public:
     bool CreateNew() override;
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
+    void VisitReferences(ReferenceVisitor& visitor) const override;
     bool LinkUp(Database& database) override;
     int GetRecordType() const override { return 6; }
     bool MatchesName(const wxString& text) const override;

@@ -3,6 +3,7 @@
 #include "core/Database.h"
 #include "core/FourCC.h"
 #include "core/PropertyValue.h"
+#include "core/ReferenceVisitor.h"
 #include "world/Language.h"
 
 VEX_IMPLEMENT_POOLED(NationLanguage, 1024)
@@ -17,6 +18,11 @@ bool NationLanguage::Read(BufferedDataInputStream& stream)
 bool NationLanguage::Write(BufferedDataOutputStream& stream)
 {
     return m_language.WriteIndex(stream) && stream.WriteInt8(m_percentage);
+}
+
+void NationLanguage::VisitReferences(ReferenceVisitor& visitor) const
+{
+    visitor.Write("NationLanguage.language", m_language);
 }
 
 bool NationLanguage::GetProperty(uint32_t id, PropertyValue& value) const

@@ -10,6 +10,7 @@
 
 class Database;
 class Language;
+class ReferenceVisitor;
 
 // One language spoken in a nation, with the share of the people who speak
 // it. A row of the nation's languages list: 'lang' and 'perc'.
@@ -23,6 +24,7 @@ public:
 
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
+    void VisitReferences(ReferenceVisitor& visitor) const;
     bool GetProperty(uint32_t id, PropertyValue& value) const override;
     void LinkUp(Database& database);
 

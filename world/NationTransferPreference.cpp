@@ -1,6 +1,7 @@
 #include "world/NationTransferPreference.h"
 
 #include "core/Database.h"
+#include "core/ReferenceVisitor.h"
 #include "world/Nation.h"
 
 VEX_IMPLEMENT_POOLED(NationTransferPreference, 1024)
@@ -15,6 +16,11 @@ bool NationTransferPreference::Read(BufferedDataInputStream& stream)
 bool NationTransferPreference::Write(BufferedDataOutputStream& stream)
 {
     return m_nation.WriteIndex(stream) && stream.WriteInt8(m_value);
+}
+
+void NationTransferPreference::VisitReferences(ReferenceVisitor& visitor) const
+{
+    visitor.Write("NationTransferPreference.nation", m_nation);
 }
 
 void NationTransferPreference::LinkUp(Database& database)

@@ -9,6 +9,7 @@
 
 class Database;
 class Nation;
+class ReferenceVisitor;
 
 // A nation towards which a nation prefers to transfer, with a value the
 // editor keeps unchanged.
@@ -22,6 +23,7 @@ public:
 
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
+    void VisitReferences(ReferenceVisitor& visitor) const;
     void LinkUp(Database& database);
 
     Nation* GetNation() const { return m_nation.Get(); }

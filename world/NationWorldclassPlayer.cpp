@@ -3,6 +3,7 @@
 #include "core/Database.h"
 #include "core/FourCC.h"
 #include "core/PropertyValue.h"
+#include "core/ReferenceVisitor.h"
 #include "people/Person.h"
 #include "world/WorldclassPlayerLabels.h"
 
@@ -20,6 +21,11 @@ bool NationWorldclassPlayer::Write(BufferedDataOutputStream& stream)
 {
     return m_player.WriteIndex(stream) && stream.WriteInt8(m_height) && stream.WriteInt16(m_type) &&
            stream.WriteInt32(0) && stream.WriteInt8(0);
+}
+
+void NationWorldclassPlayer::VisitReferences(ReferenceVisitor& visitor) const
+{
+    visitor.Write("NationWorldclassPlayer.player", m_player);
 }
 
 bool NationWorldclassPlayer::GetProperty(uint32_t id, PropertyValue& value) const

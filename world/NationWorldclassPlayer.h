@@ -10,6 +10,7 @@
 
 class Database;
 class Person;
+class ReferenceVisitor;
 
 // One famous player of a nation, with a height class and a player-type
 // code. A row of the nation's famous players: 'nwcp', 'nwph', 'nwds'.
@@ -27,6 +28,7 @@ public:
     // Two values after the type are obsolete: they must be 0 on file.
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
+    void VisitReferences(ReferenceVisitor& visitor) const;
     bool GetProperty(uint32_t id, PropertyValue& value) const override;
     void LinkUp(Database& database);
 

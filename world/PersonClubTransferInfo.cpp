@@ -3,6 +3,7 @@
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
 #include "core/Database.h"
+#include "core/ReferenceVisitor.h"
 #include "people/Person.h"
 #include "world/AppearanceMoneyInfo.h"
 #include "world/Club.h"
@@ -24,6 +25,12 @@ constexpr uint16_t kVersionNextSaleTrailer = 1135;
 } // namespace
 
 PersonClubTransferInfo::~PersonClubTransferInfo() = default;
+
+void PersonClubTransferInfo::VisitReferences(ReferenceVisitor& visitor) const
+{
+    visitor.Write("PersonClubTransferInfo.person", m_person);
+    visitor.Write("PersonClubTransferInfo.club", m_club);
+}
 
 void PersonClubTransferInfo::LinkUp(Database& database)
 {

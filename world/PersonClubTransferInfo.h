@@ -16,6 +16,8 @@ class PersonClubTransferInfo : public TransferInfo
 public:
     ~PersonClubTransferInfo() override;
 
+    // Every kind writes the person and the club once.
+    void VisitReferences(ReferenceVisitor& visitor) const override;
     void LinkUp(Database& database) override;
     Person* GetPerson() const override;
     bool RefersToPerson(Person* person) override;

@@ -5,6 +5,7 @@
 #include "core/DBRecordArray.h"
 #include "core/DBSectionArray.h"
 #include "core/Database.h"
+#include "core/ReferenceVisitor.h"
 #include "world/City.h"
 #include "world/Club.h"
 #include "world/Nation.h"
@@ -95,6 +96,14 @@ bool Stadium::Write(BufferedDataOutputStream& stream)
     }
     return stream.WriteUInt8(m_flags) && stream.WriteUInt8(m_extraByte) && m_city.WriteIndex(stream) &&
            m_nearbyStadium.WriteIndex(stream) && DatabaseRecord::Write(stream);
+}
+
+void Stadium::VisitReferences(ReferenceVisitor& visitor) const
+{
+    visitor.Write("Stadium.owner", m_owner);
+    visitor.Write("Stadium.city", m_city);
+    visitor.Write("Stadium.nearbyStadium", m_nearbyStadium);
+    visitor.Hold("Stadium.changes", m_changes);
 }
 
 bool Stadium::LinkUp(Database& database)

@@ -38,6 +38,7 @@ public:
     // client_db.dat carries only the flags, the extra byte, the city, the
     // nearby stadium and the record base.
     bool Write(BufferedDataOutputStream& stream) override;
+    void VisitReferences(ReferenceVisitor& visitor) const override;
     bool LinkUp(Database& database) override;
     int GetRecordType() const override { return 11; }
     bool MatchesName(const wxString& text) const override;

@@ -3,6 +3,7 @@
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
 #include "core/Database.h"
+#include "core/ReferenceVisitor.h"
 #include "world/Stadium.h"
 #include "world/Team.h"
 
@@ -62,6 +63,14 @@ bool StadiumChange::Write(BufferedDataOutputStream& stream)
            m_firstDate.Write(stream) && m_changeDate.Write(stream) && stream.WriteUInt32(m_capacity) &&
            stream.WriteUInt8(m_kind) && m_alternativeStadium.WriteIndex(stream) && stream.WriteUInt8(0) &&
            DatabaseRecord::Write(stream);
+}
+
+void StadiumChange::VisitReferences(ReferenceVisitor& visitor) const
+{
+    visitor.Write("StadiumChange.team", m_team);
+    visitor.Write("StadiumChange.currentStadium", m_currentStadium);
+    visitor.Write("StadiumChange.newStadium", m_newStadium);
+    visitor.Write("StadiumChange.alternativeStadium", m_alternativeStadium);
 }
 
 bool StadiumChange::LinkUp(Database& database)

@@ -38,6 +38,7 @@ public:
     bool Read(BufferedDataInputStream& stream) override;
     // client_db.dat carries only the record base.
     bool Write(BufferedDataOutputStream& stream) override;
+    void VisitReferences(ReferenceVisitor& visitor) const override;
     // Resolves the references, then attaches the change to its team (a
     // move) or its stadium (a capacity change).
     bool LinkUp(Database& database) override;

@@ -3,6 +3,7 @@
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
 #include "core/Database.h"
+#include "core/ReferenceVisitor.h"
 #include "people/Person.h"
 #include "world/PersonContracts.h"
 
@@ -24,6 +25,12 @@ bool StartingPlayerRecordInfo::Write(BufferedDataOutputStream& stream)
         && m_second.person.WriteUniqueId(stream) && stream.WriteUInt16(m_second.value)
         && stream.WriteString(m_first.firstName) && stream.WriteString(m_first.secondName)
         && stream.WriteString(m_second.firstName) && stream.WriteString(m_second.secondName);
+}
+
+void StartingPlayerRecordInfo::VisitReferences(ReferenceVisitor& visitor) const
+{
+    visitor.Write("StartingPlayerRecordInfo.firstPerson", m_first.person);
+    visitor.Write("StartingPlayerRecordInfo.secondPerson", m_second.person);
 }
 
 void StartingPlayerRecordInfo::LinkUp(Database& database)

@@ -6,6 +6,7 @@
 #include "core/Database.h"
 #include "core/FourCC.h"
 #include "core/PropertyValue.h"
+#include "core/ReferenceVisitor.h"
 #include "core/StringUtils.h"
 #include "people/PersonTable.h"
 #include "world/AveragePointsArray.h"
@@ -22,6 +23,7 @@
 #include "world/PersonArray.h"
 #include "world/PlayerArray.h"
 #include "world/Stadium.h"
+#include "world/StadiumChange.h"
 
 #include <wx/intl.h>
 
@@ -144,6 +146,28 @@ bool Team::WriteTeamBody(BufferedDataOutputStream& stream)
         && stream.WriteInt8(m_byte5) && m_owner.WriteIndex(stream) && stream.WriteString(m_name)
         && stream.WriteUInt8(m_byte3) && stream.WriteString(m_shortName) && stream.WriteUInt8(m_byte4)
         && DatabaseRecord::Write(stream);
+}
+
+void Team::VisitReferences(ReferenceVisitor& visitor) const
+{
+    visitor.Write("Team.division", m_division);
+    visitor.Write("Team.lastDivision", m_lastDivision);
+    visitor.Write("Team.nextDivision", m_nextDivision);
+    visitor.Write("Team.stadium", m_stadium);
+    visitor.Write("Team.manager", m_manager);
+    visitor.Write("Team.continentalCup", m_continentalCup);
+    visitor.Write("Team.otherDivision", m_otherDivision);
+    visitor.Write("Team.physios", m_physios);
+    visitor.Write("Team.players", m_players);
+    visitor.Write("Team.coaches", m_coaches);
+    visitor.Write("Team.secondPerson", m_secondPerson);
+    visitor.Write("Team.owner", m_owner);
+    // The records that name the team, attached at link-up.
+    visitor.Held("Team.pendingStadiumChange", m_pendingChange);
+    visitor.Hold("Team.debts", m_debts);
+    visitor.Hold("Team.history", m_history);
+    visitor.Hold("Team.averagePoints", m_averagePoints);
+    visitor.Hold("Team.clubRecords", m_clubRecords);
 }
 
 bool Team::LinkUp(Database& database)

@@ -57,6 +57,8 @@ public:
     bool GetName(wxString& name) const override;
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
+    // The team body's references; a national team's prefix holds none.
+    void VisitReferences(ReferenceVisitor& visitor) const override;
     bool LinkUp(Database& database) override;
     int GetStreamKind() const override { return kStreamKind; }
     int GetRecordType() const override { return 5; }
@@ -115,6 +117,8 @@ public:
     void SetNextDivision(Competition* division) { m_nextDivision = division; }
     Competition* GetOtherDivision() const { return m_otherDivision; }
     void SetOtherDivision(Competition* division) { m_otherDivision = division; }
+    // Nothing edits the second person; the builder sets it.
+    void SetSecondPerson(Person* person) { m_secondPerson = person; }
     Competition* GetContinentalCup() const { return m_continentalCup; }
     void SetContinentalCup(Competition* cup) { m_continentalCup = cup; }
     int8_t GetContinentalSeeding() const { return m_continentalSeeding; }

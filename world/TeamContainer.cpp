@@ -6,6 +6,7 @@
 #include "core/Database.h"
 #include "core/FourCC.h"
 #include "core/PropertyValue.h"
+#include "core/ReferenceVisitor.h"
 #include "core/StringUtils.h"
 #include "people/Person.h"
 #include "people/Relationship.h"
@@ -106,6 +107,14 @@ bool TeamContainer::Write(BufferedDataOutputStream& stream)
             return false;
     }
     return vex::WriteOptionalList(stream, m_kitsForYears) && DatabaseRecord::Write(stream);
+}
+
+void TeamContainer::VisitReferences(ReferenceVisitor& visitor) const
+{
+    visitor.Write("TeamContainer.teams", m_teams);
+    visitor.Objects("TeamContainer.relationships", m_relationships);
+    visitor.Objects("TeamContainer.alternativeStadiums", m_alternativeStadiums);
+    visitor.Objects("TeamContainer.kitsForYears", m_kitsForYears);
 }
 
 bool TeamContainer::LinkUp(Database& database)

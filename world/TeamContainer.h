@@ -21,6 +21,7 @@ class RelationshipArray;
 class Stadium;
 class Team;
 class TeamArray;
+class TeamKitForYear;
 class TeamKitForYearArray;
 
 // The common base of clubs and nations: a record that fields teams (team 0
@@ -60,6 +61,8 @@ public:
     bool GetName(wxString& name) const override;
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
+    // The container's part; Club and Nation add their own fields first.
+    void VisitReferences(ReferenceVisitor& visitor) const override;
     bool LinkUp(Database& database) override;
     bool MatchesName(const wxString& text) const override;
     // The thirteen style codes; the rest to the record base.
@@ -113,6 +116,9 @@ public:
     void SetThirdKit(const ColourPair& pair) { SetColourPair(2, pair); }
     void RemoveColourPairAt(size_t index);
     size_t GetKitForYearCount() const;
+    // Appends an empty per-year kit; nothing edits them, the builder adds
+    // them after the kits they follow.
+    TeamKitForYear* AddKitForYear();
 
     // The target of the first reserve-stadium relationship.
     Stadium* GetReserveStadium() const;

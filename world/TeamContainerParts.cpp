@@ -80,6 +80,16 @@ size_t TeamContainer::GetKitForYearCount() const
     return m_kitsForYears != nullptr ? m_kitsForYears->GetCount() : 0;
 }
 
+TeamKitForYear* TeamContainer::AddKitForYear()
+{
+    TeamKitForYear* kit = new TeamKitForYear;
+    if (!vex::EnsureList(m_kitsForYears).Add(kit)) {
+        delete kit;
+        return nullptr;
+    }
+    return kit;
+}
+
 // The per-year kits follow the kits they were made from: once a kit
 // changes they no longer match it.
 void TeamContainer::DropKitsForYears()

@@ -3,6 +3,7 @@
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
 #include "core/Database.h"
+#include "core/ReferenceVisitor.h"
 #include "world/ColourArray.h"
 #include "world/Competition.h"
 #include "world/TeamKitForYearArray.h"
@@ -29,6 +30,11 @@ bool TeamKitForYear::Write(BufferedDataOutputStream& stream)
 {
     return m_kit.Write(stream) && stream.WriteInt8(m_byte1) && stream.WriteBool(m_flag)
         && stream.WriteUInt16(m_year) && stream.WriteInt8(m_byte2) && m_competition.WriteUniqueId(stream);
+}
+
+void TeamKitForYear::VisitReferences(ReferenceVisitor& visitor) const
+{
+    visitor.Write("TeamKitForYear.competition", m_competition);
 }
 
 void TeamKitForYear::ResolveLinks(Database& database)

@@ -10,6 +10,7 @@
 
 class Competition;
 class Database;
+class ReferenceVisitor;
 
 // A kit a club or nation wears in one year. Nothing edits it: it is
 // carried from the file to the next save.
@@ -25,11 +26,15 @@ public:
 
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
+    void VisitReferences(ReferenceVisitor& visitor) const;
     void ResolveLinks(Database& database);
 
     const ColourPair& GetKit() const { return m_kit; }
+    ColourPair& GetKit() { return m_kit; }
     uint16_t GetYear() const { return m_year; }
+    void SetYear(uint16_t year) { m_year = year; }
     Competition* GetCompetition() const { return m_competition; }
+    void SetCompetition(Competition* competition) { m_competition = competition; }
 
 private:
     ColourPair m_kit;

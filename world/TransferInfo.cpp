@@ -39,6 +39,8 @@ bool TransferInfo::Write(BufferedDataOutputStream&)
     return true;
 }
 
+void TransferInfo::VisitReferences(ReferenceVisitor&) const {}
+
 void TransferInfo::LinkUp(Database&)
 {
 }

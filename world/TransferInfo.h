@@ -8,6 +8,7 @@
 class Club;
 class Database;
 class Person;
+class ReferenceVisitor;
 
 // One transfer condition or agreement that a club or nation keeps: a
 // buy-back right, a share of a next sale, appearance money and the like.
@@ -24,6 +25,8 @@ public:
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
 
+    // The references the item writes (ReferenceVisitor); the base none.
+    virtual void VisitReferences(ReferenceVisitor& visitor) const;
     virtual void LinkUp(Database& database);
     virtual uint8_t GetType() const;
     virtual Person* GetPerson() const;

@@ -7,7 +7,10 @@
 class BodyTag : public HTMLSimpleTag
 {
 public:
-    BodyTag() : HTMLSimpleTag(wxS("body")) {}
+    BodyTag()
+        : HTMLSimpleTag(wxS("body"))
+    {
+    }
 };
 
 #endif

@@ -7,7 +7,10 @@
 class FontTag : public HTMLBaseTag
 {
 public:
-    explicit FontTag(const wxString& face) : m_face(face) {}
+    explicit FontTag(const wxString& face)
+        : m_face(face)
+    {
+    }
 
     void Write(wxString& out) const override;
 

@@ -9,8 +9,7 @@ void HTMLBaseTag::Write(wxString& out) const
 
 void HTMLBaseTag::WriteChildren(wxString& out) const
 {
-    for (const auto& child : m_children)
-    {
+    for (const auto& child : m_children) {
         wxString text;
         child->Write(text);
         out += text;

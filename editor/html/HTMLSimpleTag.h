@@ -8,7 +8,10 @@
 class HTMLSimpleTag : public HTMLBaseTag
 {
 public:
-    explicit HTMLSimpleTag(const wxString& name) : m_name(name) {}
+    explicit HTMLSimpleTag(const wxString& name)
+        : m_name(name)
+    {
+    }
 
     void Write(wxString& out) const override;
 

@@ -7,7 +7,10 @@
 class HTMLTag : public HTMLSimpleTag
 {
 public:
-    HTMLTag() : HTMLSimpleTag(wxS("html")) {}
+    HTMLTag()
+        : HTMLSimpleTag(wxS("html"))
+    {
+    }
 };
 
 #endif

@@ -7,7 +7,10 @@
 class HeadTag : public HTMLSimpleTag
 {
 public:
-    HeadTag() : HTMLSimpleTag(wxS("head")) {}
+    HeadTag()
+        : HTMLSimpleTag(wxS("head"))
+    {
+    }
 };
 
 #endif

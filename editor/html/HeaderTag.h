@@ -7,7 +7,10 @@
 class HeaderTag : public SimpleTextTag
 {
 public:
-    HeaderTag(int level, const wxString& text) : SimpleTextTag(wxString::Format(wxS("h%d"), level), text) {}
+    HeaderTag(int level, const wxString& text)
+        : SimpleTextTag(wxString::Format(wxS("h%d"), level), text)
+    {
+    }
 };
 
 #endif

@@ -7,7 +7,10 @@
 class ListItemTag : public SimpleTextTag
 {
 public:
-    explicit ListItemTag(const wxString& text) : SimpleTextTag(wxS("li"), text) {}
+    explicit ListItemTag(const wxString& text)
+        : SimpleTextTag(wxS("li"), text)
+    {
+    }
 };
 
 #endif

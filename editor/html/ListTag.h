@@ -7,7 +7,10 @@
 class ListTag : public HTMLSimpleTag
 {
 public:
-    ListTag() : HTMLSimpleTag(wxS("ul")) {}
+    ListTag()
+        : HTMLSimpleTag(wxS("ul"))
+    {
+    }
 };
 
 #endif

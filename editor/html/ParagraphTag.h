@@ -7,7 +7,10 @@
 class ParagraphTag : public SimpleTextTag
 {
 public:
-    explicit ParagraphTag(const wxString& text) : SimpleTextTag(wxS("p"), text) {}
+    explicit ParagraphTag(const wxString& text)
+        : SimpleTextTag(wxS("p"), text)
+    {
+    }
 };
 
 #endif

@@ -7,7 +7,11 @@
 class SimpleTextTag : public HTMLBaseTag
 {
 public:
-    SimpleTextTag(const wxString& name, const wxString& text) : m_name(name), m_text(text) {}
+    SimpleTextTag(const wxString& name, const wxString& text)
+        : m_name(name)
+        , m_text(text)
+    {
+    }
 
     void Write(wxString& out) const override;
 

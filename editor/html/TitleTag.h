@@ -7,7 +7,10 @@
 class TitleTag : public SimpleTextTag
 {
 public:
-    explicit TitleTag(const wxString& text) : SimpleTextTag(wxS("title"), text) {}
+    explicit TitleTag(const wxString& text)
+        : SimpleTextTag(wxS("title"), text)
+    {
+    }
 };
 
 #endif

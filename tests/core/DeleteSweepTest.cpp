@@ -10,11 +10,16 @@
 #include "people/PersonTable.h"
 #include "people/PersonLanguageLink.h"
 #include "world/AwardTable.h"
+#include "world/Club.h"
 #include "world/ClubLink.h"
 #include "world/CityTable.h"
 #include "world/ClubTable.h"
+#include "world/ClubUniqueArray.h"
 #include "world/InjuryTable.h"
+#include "world/MediaSource.h"
 #include "world/MediaSourceTable.h"
+#include "world/StadiumChange.h"
+#include "world/StadiumChangeTable.h"
 #include "world/StadiumTable.h"
 #include "world/Team.h"
 #include "world/TeamTable.h"
@@ -165,5 +170,76 @@ const Kind kKinds[] = {
 
 INSTANTIATE_TEST_SUITE_P(EveryDeletableKind, DeleteSweep, ::testing::ValuesIn(kKinds),
                          [](const ::testing::TestParamInfo<Kind>& info) { return std::string(info.param.name); });
+
+// Whether every team move has its team and every media source lists only
+// clubs that exist.
+::testing::AssertionResult MovesAndMediaClubsAreWhole(const Database& db)
+{
+    const StadiumChangeTable& changes = *db.GetStadiumChangeTable();
+    size_t moves = 0;
+    for (uint32_t i = 0; i < changes.GetCount(); ++i) {
+        const StadiumChange* change = changes.GetAt(static_cast<int32_t>(i));
+        if (change->GetKind() != StadiumChange::kTeamMove)
+            continue;
+        ++moves;
+        if (change->GetTeam() == nullptr || change->GetTeam()->GetPendingStadiumChange() != change)
+            return ::testing::AssertionFailure() << "move " << i << " is not its team's pending change";
+    }
+    const MediaSourceTable& sources = *db.GetMediaSourceTable();
+    size_t listed = 0;
+    for (uint32_t i = 0; i < sources.GetCount(); ++i) {
+        const ClubUniqueArray& clubs = sources.GetAt(static_cast<int32_t>(i))->GetClubs();
+        for (size_t c = 0; c < clubs.GetCount(); ++c, ++listed) {
+            if (clubs.GetAt(c) == nullptr)
+                return ::testing::AssertionFailure() << "media source " << i << " lists a club that is gone";
+        }
+    }
+    if (moves == 0 || listed == 0)
+        return ::testing::AssertionFailure() << "no team move or no media club to look at";
+    return ::testing::AssertionSuccess();
+}
+
+class ClubSweep : public BuiltFolderSuite<3000, 43>
+{
+protected:
+    void TearDown() override { Database::Get()->Clear(); }
+};
+
+// After a load, every tenth club goes: its teams' moves go with them, media
+// sources let go of it, and the saved folder loads back with nothing
+// pointing at a club that is gone.
+TEST_F(ClubSweep, DeletingEveryTenthClubLeavesNoMoveWithoutItsTeamAndNoStaleClub)
+{
+    Database& db = *Database::Get();
+    ASSERT_TRUE(LoadEverything(db, s_folder->Path()));
+    ASSERT_TRUE(MovesAndMediaClubsAreWhole(db));
+    std::vector<Club*> doomed;
+    for (uint32_t i = 0; i < db.GetClubTable()->GetCount(); i += 10)
+        doomed.push_back(db.GetClubTable()->GetAt(static_cast<int32_t>(i)));
+    ASSERT_GE(doomed.size(), 10u);
+
+    const std::set<const void*> before = AllRecords(db);
+    for (Club* club : doomed)
+        db.DeleteRecord(club);
+    const std::set<const void*> after = AllRecords(db);
+    const DatabaseReferences refs(db);
+    size_t gone = 0;
+    for (const void* record : before) {
+        if (after.count(record) == 0) {
+            ++gone;
+            EXPECT_EQ(refs.Holders(record), "") << record;
+        }
+    }
+    EXPECT_GT(gone, doomed.size()) << "their teams went too";
+    EXPECT_TRUE(MovesAndMediaClubsAreWhole(db));
+
+    TempFolder saved;
+    ASSERT_TRUE(db.Save(wxFileName::DirName(saved.Path()), nullptr));
+    Database again;
+    ASSERT_TRUE(LoadEverything(again, saved.Path()));
+    EXPECT_EQ(again.GetClubTable()->GetCount(), db.GetClubTable()->GetCount());
+    EXPECT_EQ(again.GetStadiumChangeTable()->GetCount(), db.GetStadiumChangeTable()->GetCount());
+    EXPECT_TRUE(MovesAndMediaClubsAreWhole(again));
+}
 
 } // namespace

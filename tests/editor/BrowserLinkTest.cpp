@@ -13,8 +13,7 @@
 #include <sstream>
 #include <sys/stat.h>
 
-namespace
-{
+namespace {
 // Puts a fake xdg-open first on PATH that writes each argument it was given
 // on a line of its own, then a line "end".
 class FakeBrowser
@@ -39,8 +38,7 @@ public:
     // was never started.
     std::string Arguments(bool expectStarted) const
     {
-        for (int i = 0; expectStarted && i < 500 && !PathExists(Log()); ++i)
-        {
+        for (int i = 0; expectStarted && i < 500 && !PathExists(Log()); ++i) {
             FlushEvents();
         }
         std::ifstream in(Log());
@@ -64,22 +62,22 @@ TEST(BrowserLinkTest, OnlyAbsoluteWebAddressesAreBrowsable)
         const char* address;
         bool browsable;
     } cases[] = {
-        {"https://forum.quillhaven.example/", true},
-        {"http://forum.quillhaven.example/topic?id=3&x=$(id)", true},
-        {"HTTPS://Forum.Example/Path", true},
-        {"file:///etc/passwd", false},
-        {"javascript:alert(1)", false},
-        {"mailto:someone@example.org", false},
-        {"ftp://files.example/", false},
-        {"forum.quillhaven.example", false},
-        {"/usr/bin/xterm", false},
-        {"-e https://x.example/", false},
-        {"http://", false},
-        {"https:///no-host", false},
-        {"https://x.example/a b", false},
-        {"https://x.example/\nsecond", false},
-        {"https://x.example/\t", false},
-        {"", false},
+        { "https://forum.quillhaven.example/", true },
+        { "http://forum.quillhaven.example/topic?id=3&x=$(id)", true },
+        { "HTTPS://Forum.Example/Path", true },
+        { "file:///etc/passwd", false },
+        { "javascript:alert(1)", false },
+        { "mailto:someone@example.org", false },
+        { "ftp://files.example/", false },
+        { "forum.quillhaven.example", false },
+        { "/usr/bin/xterm", false },
+        { "-e https://x.example/", false },
+        { "http://", false },
+        { "https:///no-host", false },
+        { "https://x.example/a b", false },
+        { "https://x.example/\nsecond", false },
+        { "https://x.example/\t", false },
+        { "", false },
     };
     for (const auto& c : cases)
         EXPECT_EQ(IsBrowsableLink(wxString::FromUTF8(c.address)), c.browsable) << c.address;
@@ -89,7 +87,8 @@ TEST(BrowserLinkTest, AWebAddressReachesTheBrowserAsOneUntouchedArgument)
 {
     FakeBrowser browser;
     const std::string marker = browser.Folder() + "/shell-ran";
-    const std::string address = "https://x.example/a?q=1&r=$(touch${IFS}" + marker + ");`touch${IFS}" + marker + "`|x";
+    const std::string address
+        = "https://x.example/a?q=1&r=$(touch${IFS}" + marker + ");`touch${IFS}" + marker + "`|x";
     EXPECT_TRUE(OpenInBrowser(wxString::FromUTF8(address)));
     EXPECT_EQ(browser.Arguments(true), address + "\nend\n");
     EXPECT_FALSE(PathExists(marker));
@@ -99,7 +98,7 @@ TEST(BrowserLinkTest, OtherAddressesNeverStartTheBrowser)
 {
     FakeBrowser browser;
     wxLogNull quiet;
-    for (const char* address : {"file:///etc/passwd", "--help", "javascript:x", "https://x.example/a b"})
+    for (const char* address : { "file:///etc/passwd", "--help", "javascript:x", "https://x.example/a b" })
         EXPECT_FALSE(OpenInBrowser(wxString::FromUTF8(address))) << address;
     EXPECT_EQ(browser.Arguments(false), "");
 }

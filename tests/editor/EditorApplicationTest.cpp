@@ -1,5 +1,5 @@
-#include "core/Database.h"
 #include "editor/EditorApplication.h"
+#include "core/Database.h"
 #include "editor/EditorSettings.h"
 #include "editor/MainFrame.h"
 #include "editor/UILanguageManager.h"
@@ -10,8 +10,7 @@
 #include <wx/intl.h>
 #include <wx/xrc/xmlres.h>
 
-namespace
-{
+namespace {
 int CountMainFrames()
 {
     int count = 0;
@@ -29,9 +28,10 @@ protected:
     void SetUp() override
     {
         EditorDataFixture::SetUp();
-        AddFile("Extra.xrc", "<?xml version=\"1.0\"?>\n<resource version=\"2.5.3.0\">\n"
-                             "<object class=\"wxPanel\" name=\"ExtraPanel\"/>\n</resource>\n");
-        AddCatalogue("da", {{"Searching", "S\u00f8gning"}});
+        AddFile("Extra.xrc",
+            "<?xml version=\"1.0\"?>\n<resource version=\"2.5.3.0\">\n"
+            "<object class=\"wxPanel\" name=\"ExtraPanel\"/>\n</resource>\n");
+        AddCatalogue("da", { { "Searching", "S\u00f8gning" } });
     }
 };
 }

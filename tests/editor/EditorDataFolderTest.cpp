@@ -7,8 +7,7 @@
 
 #include <fstream>
 
-namespace
-{
+namespace {
 void WritePanelXrc(const std::string& path, const std::string& name)
 {
     std::ofstream(path) << "<?xml version=\"1.0\"?>\n<resource version=\"2.5.3.0\">\n"
@@ -33,18 +32,18 @@ TEST(EditorDataFolderTest, TheWalkFindsTheNearestEditorDataFolderUpwards)
         const char* start;
         const char* found;
     } cases[] = {
-        {"outer", "outer/editor data/"},
-        {"outer/side", "outer/editor data/"},
-        {"outer/inner", "outer/inner/editor data/"},
-        {"outer/inner/deep/deeper", "outer/inner/editor data/"},
-        {"outer/editor data", "outer/editor data/"},
-        {"plain", ""},
-        {"", ""},
+        { "outer", "outer/editor data/" },
+        { "outer/side", "outer/editor data/" },
+        { "outer/inner", "outer/inner/editor data/" },
+        { "outer/inner/deep/deeper", "outer/inner/editor data/" },
+        { "outer/editor data", "outer/editor data/" },
+        { "plain", "" },
+        { "", "" },
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         const std::string expected = *c.found ? base + c.found : "";
-        EXPECT_EQ(FindEditorDataFolder(wxString::FromUTF8(base + c.start)).utf8_string(), expected) << c.start;
+        EXPECT_EQ(FindEditorDataFolder(wxString::FromUTF8(base + c.start)).utf8_string(), expected)
+            << c.start;
     }
     EXPECT_EQ(FindEditorDataFolder(wxString::FromUTF8(base + "missing/folder")), wxString());
     {
@@ -66,9 +65,9 @@ TEST(EditorDataFolderTest, EveryXrcFileOfTheFolderItselfIsLoaded)
     wxXmlResource resource;
     resource.InitAllHandlers();
     EXPECT_EQ(LoadXrcFiles(wxString::FromUTF8(data.Path()) + wxS("/"), resource), 3);
-    for (const char* name : {"FirstPanel", "SecondPanel", "HiddenPanel"})
+    for (const char* name : { "FirstPanel", "SecondPanel", "HiddenPanel" })
         EXPECT_NE(resource.GetResourceNode(name), nullptr) << name;
-    for (const char* name : {"XmlPanel", "SubPanel"})
+    for (const char* name : { "XmlPanel", "SubPanel" })
         EXPECT_EQ(resource.GetResourceNode(name), nullptr) << name;
 
     EXPECT_EQ(LoadXrcFiles(wxString::FromUTF8(data / "missing/"), resource), 0);

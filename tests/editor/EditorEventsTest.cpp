@@ -14,17 +14,13 @@
 #include <memory>
 #include <set>
 
-namespace
-{
+namespace {
 // A panel wired the way the editor's panels are: one static event table
 // whose entries name controls by XRC name.
 class WiredPanel : public wxPanel
 {
 public:
-    WiredPanel(wxWindow* parent)
-    {
-        wxXmlResource::Get()->LoadPanel(this, parent, wxS("WiredPanel"));
-    }
+    WiredPanel(wxWindow* parent) { wxXmlResource::Get()->LoadPanel(this, parent, wxS("WiredPanel")); }
 
     int spinValue = -1;
     wxObject* spinSender = nullptr;
@@ -54,21 +50,21 @@ wxBEGIN_EVENT_TABLE(WiredPanel, wxPanel)
     EVT_COMMAND(XRCID("Name"), EditorTextChanged, WiredPanel::OnName)
     EVT_COMMAND(wxID_ANY, RecordPanelChanged, WiredPanel::OnAnyRecordPanelChanged)
 wxEND_EVENT_TABLE()
-// clang-format on
+    // clang-format on
 
-class Marker : public wxClientData
+    class Marker : public wxClientData
 {
 };
 }
 
 TEST(EditorEventsTest, EveryEventTypeIsItsOwn)
 {
-    const wxEventType types[] = {PropertiedObjectDropped, PropertiedListSelected, PropertiedListActivated,
+    const wxEventType types[] = { PropertiedObjectDropped, PropertiedListSelected, PropertiedListActivated,
         PropertiedListDelete, LabelClicked, ColourChanged, KitChanged, KitRemoved, DatePanelChanged,
         RecordListSelected, RecordListActivated, RecordListDelete, RecordPanelChanged, RecordPanelShowRecord,
         RecordListAdded, RecordListRemoved, DoubleSpinChanged, DoubleTextChanged, EditorDateChanged,
         EditorSpinChanged, EditorTextChanged, SpinPanelChanged, SectionSelected, TableRowAdd, TableRowDelete,
-        TableRowsDeleted};
+        TableRowsDeleted };
     std::set<wxEventType> distinct(std::begin(types), std::end(types));
     EXPECT_EQ(distinct.size(), std::size(types));
     EXPECT_EQ(distinct.count(wxEVT_NULL), 0u);
@@ -78,15 +74,14 @@ TEST(EditorEventsTest, EveryEventTypeIsItsOwn)
 TEST(EditorEventsTest, AControlsEventClimbsToTheStaticTableEntryOfItsXrcName)
 {
     TempFolder data;
-    std::ofstream(data / "Wired.xrc")
-        << "<?xml version=\"1.0\"?>\n<resource version=\"2.5.3.0\">\n"
-           "<object class=\"wxPanel\" name=\"WiredPanel\">\n"
-           "  <object class=\"wxPanel\" name=\"Inner\">\n"
-           "    <object class=\"wxSpinCtrl\" name=\"Finishing\"/>\n"
-           "    <object class=\"wxTextCtrl\" name=\"Name\"/>\n"
-           "    <object class=\"wxSpinCtrl\" name=\"Passing\"/>\n"
-           "  </object>\n"
-           "</object>\n</resource>\n";
+    std::ofstream(data / "Wired.xrc") << "<?xml version=\"1.0\"?>\n<resource version=\"2.5.3.0\">\n"
+                                         "<object class=\"wxPanel\" name=\"WiredPanel\">\n"
+                                         "  <object class=\"wxPanel\" name=\"Inner\">\n"
+                                         "    <object class=\"wxSpinCtrl\" name=\"Finishing\"/>\n"
+                                         "    <object class=\"wxTextCtrl\" name=\"Name\"/>\n"
+                                         "    <object class=\"wxSpinCtrl\" name=\"Passing\"/>\n"
+                                         "  </object>\n"
+                                         "</object>\n</resource>\n";
     UseFreshXmlResource();
     wxXmlResource::Get()->InitAllHandlers();
     ASSERT_TRUE(wxXmlResource::Get()->LoadFile(wxFileName(wxString::FromUTF8(data / "Wired.xrc"))));

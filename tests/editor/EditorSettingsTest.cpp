@@ -9,8 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace
-{
+namespace {
 std::string PreferencesPath()
 {
     return EditorSettings::GetPreferencesFile().utf8_string();
@@ -33,7 +32,10 @@ void WritePreferences(const std::string& text)
 class EditorSettingsTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { RemoveFolderTree(wxFileName(EditorSettings::GetPreferencesFile()).GetPath().utf8_string()); }
+    void SetUp() override
+    {
+        RemoveFolderTree(wxFileName(EditorSettings::GetPreferencesFile()).GetPath().utf8_string());
+    }
     void TearDown() override { SetUp(); }
 };
 }
@@ -60,12 +62,13 @@ TEST_F(EditorSettingsTest, AFirstRunHasTheDefaultsAndSavingWritesThemAll)
 
     ASSERT_TRUE(settings.Save());
     // The file form escapes the spaces of names.
-    EXPECT_EQ(ReadPreferences(), "[Vex\\ 2008\\ Data\\ Editor]\n"
-                                 "Language=0\n"
-                                 "Load\\ All\\ Languages=1\n"
-                                 "Load\\ Playing\\ Histories=0\n"
-                                 "Load\\ Non\\ Playing\\ Histories=0\n"
-                                 "User\\ Data\\ Folder="
+    EXPECT_EQ(ReadPreferences(),
+        "[Vex\\ 2008\\ Data\\ Editor]\n"
+        "Language=0\n"
+        "Load\\ All\\ Languages=1\n"
+        "Load\\ Playing\\ Histories=0\n"
+        "Load\\ Non\\ Playing\\ Histories=0\n"
+        "User\\ Data\\ Folder="
             + settings.GetUserDataFolder().utf8_string() + "\n");
 }
 
@@ -118,7 +121,8 @@ TEST_F(EditorSettingsTest, CloseWritesOnceAndLeavesTheValuesReadable)
 
     ASSERT_TRUE(wxRemoveFile(EditorSettings::GetPreferencesFile()));
     settings.reset();
-    EXPECT_FALSE(wxFileExists(EditorSettings::GetPreferencesFile())) << "destroying a closed object writes nothing";
+    EXPECT_FALSE(wxFileExists(EditorSettings::GetPreferencesFile()))
+        << "destroying a closed object writes nothing";
     EXPECT_TRUE(EditorSettings().GetLoadAllLanguages());
 }
 

@@ -15,15 +15,14 @@ protected:
     void SetUp() override
     {
         EditorDataFixture::SetUp();
-        AddCatalogue("da", {{"Searching", "S\u00f8gning"}});
+        AddCatalogue("da", { { "Searching", "S\u00f8gning" } });
     }
 };
 
 TEST_F(EditorShutdownTest, ReleaseWritesThePreferencesAndDropsTheLocaleAndTheDatabaseOnce)
 {
     ASSERT_TRUE(LoadResources());
-    if (wxFileExists(EditorSettings::GetPreferencesFile()))
-    {
+    if (wxFileExists(EditorSettings::GetPreferencesFile())) {
         ASSERT_TRUE(wxRemoveFile(EditorSettings::GetPreferencesFile()));
     }
     EditorSettings::Get().SetLoadPlayingHistories(true);

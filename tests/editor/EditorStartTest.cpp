@@ -10,8 +10,7 @@
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 
-namespace
-{
+namespace {
 MainFrame* FindMainFrame()
 {
     for (wxWindow* window : wxTopLevelWindows)
@@ -25,8 +24,8 @@ TEST(EditorStartTest, StartedBelowTheDataFolderShowsTheMainFrame)
 {
     TempFolder root;
     const std::string data = root.MakeFolder("editor data");
-    ASSERT_TRUE(wxCopyFile(SourceResourcesFolder() + wxS("MainFrame.xrc"),
-        wxString::FromUTF8(data) + wxS("/MainFrame.xrc")));
+    ASSERT_TRUE(wxCopyFile(
+        SourceResourcesFolder() + wxS("MainFrame.xrc"), wxString::FromUTF8(data) + wxS("/MainFrame.xrc")));
     const std::string start = root.MakeFolder("databases/one");
 
     bool started = false;

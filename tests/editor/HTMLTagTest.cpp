@@ -1,6 +1,6 @@
+#include "editor/html/HTMLTag.h"
 #include "editor/html/BodyTag.h"
 #include "editor/html/FontTag.h"
-#include "editor/html/HTMLTag.h"
 #include "editor/html/HeadTag.h"
 #include "editor/html/HeaderTag.h"
 #include "editor/html/ListItemTag.h"
@@ -13,8 +13,7 @@
 
 #include <functional>
 
-namespace
-{
+namespace {
 wxString Written(const HTMLBaseTag& tag)
 {
     wxString out;
@@ -26,7 +25,10 @@ wxString Written(const HTMLBaseTag& tag)
 class CountedTag : public HTMLBaseTag
 {
 public:
-    explicit CountedTag(int& destroyed) : m_destroyed(destroyed) {}
+    explicit CountedTag(int& destroyed)
+        : m_destroyed(destroyed)
+    {
+    }
     ~CountedTag() override { ++m_destroyed; }
 
 private:
@@ -44,40 +46,40 @@ struct WriteCase
 TEST(HTMLTagTest, EachTagWritesItsLinesExactly)
 {
     const WriteCase cases[] = {
-        {"html, body and paragraph: seven lines",
+        { "html, body and paragraph: seven lines",
             [] {
                 auto* page = new HTMLTag;
                 page->AddChild(new BodyTag)->AddChild(new ParagraphTag(wxS("Hi")));
                 return page;
             },
-            "<html>\n<body>\n<p>\nHi\n</p>\n</body>\n</html>\n"},
-        {"header level 3", [] { return new HeaderTag(3, wxS("Three")); }, "<h3>\nThree\n</h3>\n"},
-        {"empty text keeps its line", [] { return new SimpleTextTag(wxS("p"), wxString()); }, "<p>\n\n</p>\n"},
-        {"text before children",
+            "<html>\n<body>\n<p>\nHi\n</p>\n</body>\n</html>\n" },
+        { "header level 3", [] { return new HeaderTag(3, wxS("Three")); }, "<h3>\nThree\n</h3>\n" },
+        { "empty text keeps its line", [] { return new SimpleTextTag(wxS("p"), wxString()); },
+            "<p>\n\n</p>\n" },
+        { "text before children",
             [] {
                 auto* item = new ListItemTag(wxS("first"));
                 item->AddChild(new ParagraphTag(wxS("inner")));
                 return item;
             },
-            "<li>\nfirst\n<p>\ninner\n</p>\n</li>\n"},
-        {"bare container writes only its children",
+            "<li>\nfirst\n<p>\ninner\n</p>\n</li>\n" },
+        { "bare container writes only its children",
             [] {
                 auto* container = new HTMLBaseTag;
                 container->AddChild(new TitleTag(wxS("T")));
                 container->AddChild(new HeadTag);
                 return container;
             },
-            "<title>\nT\n</title>\n<head>\n</head>\n"},
-        {"font face and nothing escaped",
+            "<title>\nT\n</title>\n<head>\n</head>\n" },
+        { "font face and nothing escaped",
             [] {
                 auto* font = new FontTag(wxS("dotum"));
                 font->AddChild(new ListTag)->AddChild(new ListItemTag(wxS("a <b>&amp;</b> \"q\"")));
                 return font;
             },
-            "<font face=\"dotum\">\n<ul>\n<li>\na <b>&amp;</b> \"q\"\n</li>\n</ul>\n</font>\n"},
+            "<font face=\"dotum\">\n<ul>\n<li>\na <b>&amp;</b> \"q\"\n</li>\n</ul>\n</font>\n" },
     };
-    for (const WriteCase& c : cases)
-    {
+    for (const WriteCase& c : cases) {
         std::unique_ptr<HTMLBaseTag> tag(c.build());
         EXPECT_EQ(Written(*tag), wxString::FromUTF8(c.expected)) << c.name;
     }

@@ -1,15 +1,14 @@
+#include "editor/HelpPages.h"
 #include "core/FourCC.h"
 #include "core/StringUtils.h"
-#include "editor/HelpPages.h"
 #include "editor/UILanguage.h"
 
 #include <gtest/gtest.h>
 
-namespace
-{
-const int kLanguages[] = {kLanguageEnglish, kLanguageDanish, kLanguageKorean};
-const uint32_t kSections[] = {vex::FourCC("edta"), vex::FourCC("edth"), vex::FourCC("edtl"), vex::FourCC("edtd"),
-    vex::FourCC("NULL"), vex::FourCC("name")};
+namespace {
+const int kLanguages[] = { kLanguageEnglish, kLanguageDanish, kLanguageKorean };
+const uint32_t kSections[] = { vex::FourCC("edta"), vex::FourCC("edth"), vex::FourCC("edtl"),
+    vex::FourCC("edtd"), vex::FourCC("NULL"), vex::FourCC("name") };
 
 // The text of the page's first level-2 heading.
 wxString Heading(const wxString& page)
@@ -29,19 +28,19 @@ TEST(HelpPagesTest, SectionCodesChooseThePageAndAnyOtherCodeShowsAbout)
         const char* code;
         const char* heading;
     } cases[] = {
-        {"edta", "About the Editor"},
-        {"edth", "Introduction"},
-        {"edtl", "Corvelle Legal Notices"},
-        {"edtd", "Disclaimer"},
-        {"NULL", "About the Editor"},
-        {"xxxx", "About the Editor"},
+        { "edta", "About the Editor" },
+        { "edth", "Introduction" },
+        { "edtl", "Corvelle Legal Notices" },
+        { "edtd", "Disclaimer" },
+        { "NULL", "About the Editor" },
+        { "xxxx", "About the Editor" },
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         const uint32_t code = FourCharCodeFromString(wxString::FromUTF8(c.code));
         const wxString page = WriteEditorPage(code, kLanguageEnglish);
         EXPECT_EQ(Heading(page), wxString::FromUTF8(c.heading)) << c.code;
-        EXPECT_TRUE(page.Contains(wxS("<title>\n") + wxString::FromUTF8(c.heading) + wxS("\n</title>"))) << c.code;
+        EXPECT_TRUE(page.Contains(wxS("<title>\n") + wxString::FromUTF8(c.heading) + wxS("\n</title>")))
+            << c.code;
     }
 }
 
@@ -59,30 +58,28 @@ TEST(HelpPagesTest, AboutCarriesTheApplicationAndGameNamesAndTheForumLink)
 TEST(HelpPagesTest, EveryPlaceholderOfEveryPageIsFilled)
 {
     for (int language : kLanguages)
-        for (uint32_t section : kSections)
-        {
+        for (uint32_t section : kSections) {
             const wxString page = WriteEditorPage(section, language);
             EXPECT_FALSE(page.Contains(wxS("[%string#"))) << page;
             EXPECT_TRUE(page.StartsWith(wxS("<html>\n<head>\n<title>\n")));
             EXPECT_TRUE(page.EndsWith(wxS("</body>\n</html>\n")));
         }
     const wxString legal = WriteEditorPage(vex::FourCC("edtl"), kLanguageEnglish);
-    for (const wxChar* name : {wxS("Vex"), wxS("Talvane 2008"), wxS("Talvane"), wxS("2007")})
+    for (const wxChar* name : { wxS("Vex"), wxS("Talvane 2008"), wxS("Talvane"), wxS("2007") })
         EXPECT_TRUE(legal.Contains(name)) << name;
 }
 
 TEST(HelpPagesTest, KoreanWrapsTheWholeContentInTheDotumFontAndNothingElseDoes)
 {
-    for (uint32_t section : kSections)
-    {
+    for (uint32_t section : kSections) {
         const wxString korean = WriteEditorPage(section, kLanguageKorean);
         const wxString title = Heading(korean);
-        EXPECT_TRUE(korean.StartsWith(wxS("<html>\n<head>\n<title>\n") + title + wxS("\n</title>\n</head>\n<body>\n"
-                                                                                     "<font face=\"dotum\">\n<h2>\n")))
+        EXPECT_TRUE(korean.StartsWith(wxS("<html>\n<head>\n<title>\n") + title
+            + wxS("\n</title>\n</head>\n<body>\n"
+                  "<font face=\"dotum\">\n<h2>\n")))
             << korean;
         EXPECT_TRUE(korean.EndsWith(wxS("</font>\n</body>\n</html>\n")));
-        for (int other : {kLanguageEnglish, kLanguageDanish, kLanguageSystemDefault})
-        {
+        for (int other : { kLanguageEnglish, kLanguageDanish, kLanguageSystemDefault }) {
             const wxString page = WriteEditorPage(section, other);
             EXPECT_FALSE(page.Contains(wxS("<font")));
             wxString unwrapped = korean;

@@ -5,8 +5,7 @@
 #include <gtest/gtest.h>
 #include <wx/intl.h>
 
-namespace
-{
+namespace {
 // An "editor data" folder with the catalogues asked for; every test leaves
 // English in force.
 class UILanguageManagerTest : public ::testing::Test
@@ -19,7 +18,7 @@ protected:
     void AddCatalogue(const std::string& code, const std::string& translation)
     {
         ASSERT_TRUE(WriteMoFile(m_data.MakeFolder("languages/" + code) + "/data editor.mo",
-            {{"Loading the database", translation}}));
+            { { "Loading the database", translation } }));
     }
 
     std::vector<int> Offered() const
@@ -47,12 +46,12 @@ TEST(UILanguageNumbersTest, StoredNumbersMapExplicitlyToTheToolkitsLanguages)
         int stored;
         int toolkit;
     } cases[] = {
-        {0, wxLANGUAGE_DEFAULT},
-        {53, wxLANGUAGE_DANISH},
-        {56, wxLANGUAGE_ENGLISH},
-        {121, wxLANGUAGE_KOREAN},
-        {int(wxLANGUAGE_DANISH), wxLANGUAGE_UNKNOWN},
-        {-1, wxLANGUAGE_UNKNOWN},
+        { 0, wxLANGUAGE_DEFAULT },
+        { 53, wxLANGUAGE_DANISH },
+        { 56, wxLANGUAGE_ENGLISH },
+        { 121, wxLANGUAGE_KOREAN },
+        { int(wxLANGUAGE_DANISH), wxLANGUAGE_UNKNOWN },
+        { -1, wxLANGUAGE_UNKNOWN },
     };
     for (const auto& c : cases)
         EXPECT_EQ(UILanguageManager::ToToolkitLanguage(c.stored), c.toolkit) << c.stored;
@@ -62,14 +61,14 @@ TEST(UILanguageNumbersTest, StoredNumbersMapExplicitlyToTheToolkitsLanguages)
         int toolkit;
         int stored;
     } back[] = {
-        {wxLANGUAGE_DANISH, 53},
-        {wxLANGUAGE_KOREAN, 121},
-        {wxLANGUAGE_ENGLISH, 56},
-        {wxLANGUAGE_ENGLISH_UK, 56},
-        {wxLANGUAGE_GERMAN, 56},
-        {wxLANGUAGE_UNKNOWN, 56},
-        {53, 56},
-        {121, 56},
+        { wxLANGUAGE_DANISH, 53 },
+        { wxLANGUAGE_KOREAN, 121 },
+        { wxLANGUAGE_ENGLISH, 56 },
+        { wxLANGUAGE_ENGLISH_UK, 56 },
+        { wxLANGUAGE_GERMAN, 56 },
+        { wxLANGUAGE_UNKNOWN, 56 },
+        { 53, 56 },
+        { 121, 56 },
     };
     for (const auto& c : back)
         EXPECT_EQ(UILanguageManager::FromToolkitLanguage(c.toolkit), c.stored) << c.toolkit;
@@ -78,7 +77,7 @@ TEST(UILanguageNumbersTest, StoredNumbersMapExplicitlyToTheToolkitsLanguages)
 TEST_F(UILanguageManagerTest, WithoutCataloguesOnlyEnglishIsOfferedAndDanishIsIgnored)
 {
     m_manager.Load(DataFolder());
-    EXPECT_EQ(Offered(), std::vector<int>{56});
+    EXPECT_EQ(Offered(), std::vector<int> { 56 });
     EXPECT_EQ(m_manager.GetAt(0)->GetName(), wxS("English"));
     EXPECT_EQ(m_manager.GetAt(0)->GetGameLanguageNumber(), 8);
     EXPECT_EQ(m_manager.GetAt(1), nullptr);
@@ -94,13 +93,14 @@ TEST_F(UILanguageManagerTest, ADanishCatalogueIsOfferedAndSwitchingToItTranslate
 {
     AddCatalogue("da", "Indl\u00e6sning af databasen");
     m_manager.Load(DataFolder());
-    EXPECT_EQ(Offered(), (std::vector<int>{56, 53}));
+    EXPECT_EQ(Offered(), (std::vector<int> { 56, 53 }));
     EXPECT_EQ(m_manager.FindLanguage(53)->GetName(), wxS("Danish"));
 
     m_manager.SetLanguage(53);
     EXPECT_EQ(m_manager.GetCurrentLanguage(), 53);
     EXPECT_EQ(m_manager.GetGameLanguageNumber(), 32);
-    EXPECT_EQ(wxGetTranslation(wxS("Loading the database")), wxString::FromUTF8("Indl\u00e6sning af databasen"));
+    EXPECT_EQ(
+        wxGetTranslation(wxS("Loading the database")), wxString::FromUTF8("Indl\u00e6sning af databasen"));
 
     m_manager.SetLanguage(121);
     EXPECT_EQ(m_manager.GetCurrentLanguage(), 53) << "Korean is not on offer";
@@ -118,7 +118,7 @@ TEST_F(UILanguageManagerTest, BothCataloguesAreOfferedInTheirOrder)
     ASSERT_TRUE(WriteMoFile(m_data.MakeFolder("languages/de") + "/data editor.mo", {}));
     ASSERT_TRUE(WriteMoFile(m_data.MakeFolder("languages/da") + "/editor.mo", {}));
     m_manager.Load(DataFolder());
-    EXPECT_EQ(Offered(), (std::vector<int>{56, 53, 121}));
+    EXPECT_EQ(Offered(), (std::vector<int> { 56, 53, 121 }));
 
     m_manager.SetLanguage(121);
     EXPECT_EQ(m_manager.GetCurrentLanguage(), 121);
@@ -128,7 +128,7 @@ TEST_F(UILanguageManagerTest, BothCataloguesAreOfferedInTheirOrder)
 
     // Loading again rebuilds the list rather than adding to it.
     m_manager.Load(DataFolder());
-    EXPECT_EQ(Offered(), (std::vector<int>{56, 53, 121}));
+    EXPECT_EQ(Offered(), (std::vector<int> { 56, 53, 121 }));
 }
 
 TEST_F(UILanguageManagerTest, TheSystemLanguageCountsAsEnglishUnlessDanishOrKorean)

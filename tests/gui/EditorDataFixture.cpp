@@ -35,10 +35,11 @@ wxString EditorDataFixture::DataFolder() const
     return wxString::FromUTF8(m_root.Path()) + wxS("/editor data/");
 }
 
-void EditorDataFixture::AddCatalogue(const std::string& code,
-    const std::vector<std::pair<std::string, std::string>>& translations)
+void EditorDataFixture::AddCatalogue(
+    const std::string& code, const std::vector<std::pair<std::string, std::string>>& translations)
 {
-    ASSERT_TRUE(WriteMoFile(m_root.MakeFolder("editor data/languages/" + code) + "/data editor.mo", translations));
+    ASSERT_TRUE(
+        WriteMoFile(m_root.MakeFolder("editor data/languages/" + code) + "/data editor.mo", translations));
 }
 
 void EditorDataFixture::AddFile(const std::string& name, const std::string& text)

@@ -24,7 +24,8 @@ protected:
     // Full path of the "editor data" folder, ending with a separator.
     wxString DataFolder() const;
     // A "data editor" catalogue for a language code ("da", "ko").
-    void AddCatalogue(const std::string& code, const std::vector<std::pair<std::string, std::string>>& translations);
+    void AddCatalogue(
+        const std::string& code, const std::vector<std::pair<std::string, std::string>>& translations);
     // A file of the given text in the "editor data" folder.
     void AddFile(const std::string& name, const std::string& text);
     // EditorApplication::LoadResources, started from the working folder.

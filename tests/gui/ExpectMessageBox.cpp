@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
-ExpectMessageBox::ExpectMessageBox(const wxString& message, const wxString& caption, long mustHaveStyle, int answer)
-    : m_message(message), m_caption(caption), m_style(mustHaveStyle), m_answer(answer)
+ExpectMessageBox::ExpectMessageBox(
+    const wxString& message, const wxString& caption, long mustHaveStyle, int answer)
+    : m_message(message)
+    , m_caption(caption)
+    , m_style(mustHaveStyle)
+    , m_answer(answer)
 {
 }
 

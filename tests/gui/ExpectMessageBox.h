@@ -10,7 +10,8 @@
 class ExpectMessageBox : public wxExpectModalBase<wxMessageDialog, ExpectMessageBox>
 {
 public:
-    ExpectMessageBox(const wxString& message, const wxString& caption, long mustHaveStyle = 0, int answer = wxID_OK);
+    ExpectMessageBox(
+        const wxString& message, const wxString& caption, long mustHaveStyle = 0, int answer = wxID_OK);
 
 protected:
     int OnInvoked(wxMessageDialog* dialog) const override;

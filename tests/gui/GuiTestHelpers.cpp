@@ -26,8 +26,7 @@ bool SendCommand(wxWindow* control, wxEventType type, int intValue, const wxStri
 
 void FlushEvents()
 {
-    for (int i = 0; i < 5; ++i)
-    {
+    for (int i = 0; i < 5; ++i) {
         wxTheApp->ProcessPendingEvents();
         wxYield();
         wxMilliSleep(10);
@@ -51,13 +50,14 @@ void TakeScreenshotIfAsked(const wxString& name)
         return;
     FlushEvents();
     const wxString path = wxFileName(wxString::FromUTF8(folder), name, wxS("png")).GetFullPath();
-    const wxString command[] = {wxS("import"), wxS("-window"), wxS("root"), path};
-    const wchar_t* argv[] = {command[0].wc_str(), command[1].wc_str(), command[2].wc_str(), command[3].wc_str(),
-        nullptr};
+    const wxString command[] = { wxS("import"), wxS("-window"), wxS("root"), path };
+    const wchar_t* argv[]
+        = { command[0].wc_str(), command[1].wc_str(), command[2].wc_str(), command[3].wc_str(), nullptr };
     wxExecute(argv, wxEXEC_SYNC);
 }
 
-CurrentFolderGuard::CurrentFolderGuard(const wxString& folder) : m_previous(wxGetCwd())
+CurrentFolderGuard::CurrentFolderGuard(const wxString& folder)
+    : m_previous(wxGetCwd())
 {
     wxSetWorkingDirectory(folder);
 }

@@ -18,13 +18,12 @@
 
 wxIMPLEMENT_APP_NO_MAIN(EditorApplication);
 
-namespace
-{
+namespace {
 void FailOnAssert(const wxString& file, int line, const wxString& function, const wxString& condition,
     const wxString& message)
 {
-    ADD_FAILURE_AT(file.utf8_str(), line)
-        << "wx assertion in " << function.utf8_str() << ": " << condition.utf8_str() << " " << message.utf8_str();
+    ADD_FAILURE_AT(file.utf8_str(), line) << "wx assertion in " << function.utf8_str() << ": "
+                                          << condition.utf8_str() << " " << message.utf8_str();
 }
 
 // Registered before any wxTEST_DIALOG, so the testing hooks answer first.
@@ -36,7 +35,7 @@ protected:
         ADD_FAILURE() << "unexpected modal dialog: " << dialog->GetTitle().utf8_str();
         return wxID_CANCEL;
     }
-    void Exit(wxDialog*) override {}
+    void Exit(wxDialog*) override { }
 };
 
 // Windows a test left open are destroyed before the next test starts.
@@ -72,8 +71,7 @@ int main(int argc, char** argv)
         return 1;
     SetTemporaryHome(*home);
     wxSetAssertHandler(FailOnAssert);
-    if (!wxEntryStart(argc, argv))
-    {
+    if (!wxEntryStart(argc, argv)) {
         std::fprintf(stderr, "The GUI tests need a display (run them under xvfb-run -a).\n");
         return 1;
     }

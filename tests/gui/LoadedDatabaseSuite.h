@@ -18,7 +18,8 @@ protected:
     {
         Folder::SetUpTestSuite();
         ASSERT_NE(Folder::s_folder, nullptr);
-        ASSERT_TRUE(LoadEverything(*Database::Get(), Folder::s_folder->Path())) << "the built folder did not load";
+        ASSERT_TRUE(LoadEverything(*Database::Get(), Folder::s_folder->Path()))
+            << "the built folder did not load";
     }
     static void TearDownTestSuite()
     {

@@ -5,8 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace
-{
+namespace {
 void PutU32(std::vector<uint8_t>& out, size_t at, uint32_t value)
 {
     for (int i = 0; i < 4; ++i)

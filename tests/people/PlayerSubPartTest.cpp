@@ -11,6 +11,7 @@
 
 #include "support/ByteBuilder.h"
 #include "support/MemoryDataInput.h"
+#include "support/ReferenceCount.h"
 #include "support/StreamHelpers.h"
 
 #include <gtest/gtest.h>
@@ -198,6 +199,25 @@ TEST(MLSPlayerData, BodyLinksAndClubRemoval)
     EXPECT_EQ(ByteBuilder().U8(3).I32(-1).I16(10).U16(2005).I8(-1).I32(-1).U16(600).I16(-4).I8(9).Get(),
               Written(part));
     Database::Get()->Clear();
+}
+
+// Only a file brings these parts, so the built folder has none: their walks
+// are held against their writes here.
+TEST(PlayerSubParts, WalksNameWhatTheyWrite)
+{
+    ExtraPlayingData extra;
+    MemoryDataInput extraIn(ExtraBody(1143, {{40, 100}, {41, 5}}), 1143);
+    ASSERT_TRUE(extra.Read(extraIn.Stream()));
+    EXPECT_TRUE(WalkMatchesWrite(extra));
+    MLSPlayerData league;
+    MemoryDataInput leagueIn(ByteBuilder().U8(3).I32(70).I16(10).U16(2005).I8(-1).I32(70).U16(600).I16(-4).I8(9).Get(),
+                             1143);
+    ASSERT_TRUE(league.Read(leagueIn.Stream()));
+    EXPECT_TRUE(WalkMatchesWrite(league));
+    InternationalPlayerData international;
+    MemoryDataInput internationalIn(InternationalBody(12, 1143), 1143);
+    ASSERT_TRUE(international.Read(internationalIn.Stream()));
+    EXPECT_TRUE(WalkMatchesWrite(international));
 }
 
 TEST(PlayerCareerStats, EightValues)

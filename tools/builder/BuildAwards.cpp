@@ -62,10 +62,11 @@ bool BuildAwards(BuildContext& context)
         Award* award = database.CreateAward();
         if (award == nullptr)
             return false;
+        // The first names every record an award can name.
         award->SetContinent(AnyOf(context, *database.GetContinentTable()));
-        if (context.Chance(60))
+        if (n == 0 || context.Chance(60))
             award->SetNation(AnyOf(context, *database.GetNationTable()));
-        if (context.Chance(40))
+        if (n == 0 || context.Chance(40))
             award->SetCompetition(AnyOf(context, *database.GetCompetitionTable()));
         award->SetReputation(static_cast<uint16_t>(context.Between(0, 10000)));
         award->SetNationalReputation(static_cast<uint16_t>(context.Between(0, 10000)));

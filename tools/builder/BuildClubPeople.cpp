@@ -79,6 +79,8 @@ bool BuildClubPeople(BuildContext& context)
         NameRecordHolders(context, *club->GetMainTeam());
         if (club->GetChairman() == nullptr && context.Chance(50))
             club->SetChairman(AnyPerson(context, true));
+        if (context.Chance(20))
+            club->GetMainTeam()->SetSecondPerson(AnyPerson(context, true));
     }
     return true;
 }

@@ -4,8 +4,11 @@
 
 #include "core/ColourPair.h"
 #include "core/Database.h"
+#include "core/EditorDataArray.h"
 #include "world/AlternativeStadium.h"
 #include "world/AppearanceMoneyInfo.h"
+#include "world/AveragePoints.h"
+#include "world/AveragePointsTable.h"
 #include "world/Club.h"
 #include "world/ClubDebt.h"
 #include "world/ClubFinance.h"
@@ -20,6 +23,7 @@
 #include "world/Stadium.h"
 #include "world/StadiumTable.h"
 #include "world/Team.h"
+#include "world/TeamKitForYear.h"
 
 // Clubs with a first team and most with reserve and youth teams, each with
 // its facts, finances, debts and budgets, season history, records,
@@ -112,9 +116,13 @@ void SetFirstTeam(BuildContext& context, Club& club)
     club.SetWageBudget(context.Between(10000, 900000));
     if (context.Chance(15)) {
         club.SetNewStadium(AnyStadium(context));
+        if (context.Chance(50))
+            club.SetAlternativeStadium(AnyStadium(context));
         club.SetStadiumLeaveDate(AnyDate(context, 2008, 2009));
         club.SetStadiumStartDate(AnyDate(context, 2009, 2010));
     }
+    if (context.Chance(20))
+        club.GetMainTeam()->SetOtherDivision(AnyCompetition(context));
     const int32_t debts = context.Between(0, 2);
     for (int32_t d = 0; d < debts; ++d) {
         if (ClubDebt* debt = club.AddDebt()) {
@@ -141,6 +149,25 @@ void SetFirstTeam(BuildContext& context, Club& club)
             line->SetPoints(static_cast<uint16_t>(won * 3 + drawn));
         }
     }
+}
+
+// A team's average points in a competition, season by season.
+bool AddAveragePoints(BuildContext& context, Team& team)
+{
+    auto* points = new AveragePoints;
+    if (!points->CreateNew()) {
+        delete points;
+        return false;
+    }
+    points->SetTeam(&team);
+    points->SetCompetition(AnyCompetition(context));
+    for (int32_t s = 0, seasons = context.Between(1, 5); s < seasons; ++s) {
+        points->GetByteValues().Add(static_cast<int8_t>(context.Between(0, 100)));
+        points->GetShortValues().Add(static_cast<int16_t>(context.Between(0, 3000)));
+    }
+    context.GetDatabase().GetAveragePointsTable()->AddRecord(points);
+    team.AttachAveragePoints(points);
+    return true;
 }
 
 void SetClubRecords(BuildContext& context, Team& team, Team* other)
@@ -207,6 +234,15 @@ void AddLists(BuildContext& context, Club& club, size_t index)
         club.AddTransferInfo(nextSale);
     }
     if (context.Chance(15)) {
+        for (int32_t y = 0, years = context.Between(1, 3); y < years; ++y) {
+            if (TeamKitForYear* kit = club.AddKitForYear()) {
+                kit->SetYear(static_cast<uint16_t>(2007 - y));
+                kit->SetCompetition(AnyCompetition(context));
+                kit->GetKit().SetForeground(Colour(static_cast<uint16_t>(context.Between(0, 0x7FFF))));
+            }
+        }
+    }
+    if (context.Chance(15)) {
         AppearanceMoneyInfo* appearances = new AppearanceMoneyInfo;
         appearances->SetCash(context.Between(10000, 500000));
         appearances->SetAppearances(static_cast<int8_t>(context.Between(10, 50)));
@@ -241,6 +277,8 @@ bool BuildClubs(BuildContext& context)
         }
         Team* other = n > 0 ? database.GetClubTable()->GetAt(context.Between(0, n - 1))->GetMainTeam() : nullptr;
         SetClubRecords(context, *club->GetMainTeam(), other);
+        if (context.Chance(30) && !AddAveragePoints(context, *club->GetMainTeam()))
+            return false;
         AddLists(context, *club, static_cast<size_t>(n));
     }
     return true;

@@ -8,9 +8,13 @@
 #include "world/ClubTable.h"
 #include "world/FutureRegen.h"
 #include "world/FutureRegenArray.h"
+#include "world/Language.h"
+#include "world/LanguageTable.h"
 #include "world/NationTable.h"
 #include "world/NationWorldclassPlayer.h"
+#include "world/PlayerBuyBackInfo.h"
 #include "world/StadiumTable.h"
+#include "world/TransferInfoList.h"
 
 namespace {
 
@@ -62,6 +66,17 @@ bool AddFutureRegens(BuildContext& context, Nation& nation)
     return true;
 }
 
+// A buy-back right of a nation over a person at a club.
+void AddTransferCondition(BuildContext& context, Nation& nation)
+{
+    auto* buyBack = new PlayerBuyBackInfo;
+    buyBack->SetCash(context.Between(100000, 5000000));
+    buyBack->SetPerson(AnyOf(context, *context.GetDatabase().GetPersonTable()));
+    buyBack->SetClub(AnyOf(context, *context.GetDatabase().GetClubTable()));
+    if (!nation.EnsureTransferInfo().Add(buyBack))
+        delete buyBack;
+}
+
 } // namespace
 
 // What the nations refer to among the records made after them: capital,
@@ -80,6 +95,12 @@ bool BuildNationLinks(BuildContext& context)
             nation->SetStoredStadium(AnyOf(context, stadiums));
         if (!AddFamousPlayers(context, *nation) || !AddFutureRegens(context, *nation))
             return false;
+        if (context.Chance(20))
+            AddTransferCondition(context, *nation);
     }
+    // Each language is the language of a nation.
+    const LanguageTable& languages = *database.GetLanguageTable();
+    for (uint32_t i = 0; i < languages.GetCount(); ++i)
+        languages.GetAt(static_cast<int32_t>(i))->SetNation(AnyOf(context, nations));
     return true;
 }

@@ -1,17 +1,22 @@
 #include "tools/builder/BuildContext.h"
 #include "tools/builder/BuildSteps.h"
 
+#include "core/CommonNameLinkTable.h"
 #include "core/Database.h"
 #include "people/ActualPerson.h"
 #include "people/ManagerHOFRecord.h"
 #include "people/ManagerHOFTable.h"
 #include "people/MonthlyInstallments.h"
 #include "people/MonthlyInstallmentsTable.h"
+#include "people/CommonNameLink.h"
+#include "people/PersonPreferences.h"
 #include "people/PersonTable.h"
+#include "people/Player.h"
 #include "people/Relationship.h"
 #include "people/StartingInjury.h"
 #include "world/Club.h"
 #include "world/ClubTable.h"
+#include "world/ContinentTable.h"
 #include "world/InjuryTable.h"
 #include "world/NationTable.h"
 #include "world/TeamTable.h"
@@ -86,6 +91,34 @@ void AddRelationships(BuildContext& context, ActualPerson& person)
         if (!person.AddRelationship(retired))
             delete retired;
     }
+    // The team blend, which nothing edits, holds relationships with people.
+    PersonPreferences* preferences = person.GetPreferences();
+    if (preferences != nullptr && context.Chance(30)) {
+        auto* blend = new Relationship;
+        blend->SetType(1);
+        blend->SetLevel(static_cast<int8_t>(context.Between(0, 100)));
+        blend->SetTarget(Pick(context, *database.GetPersonTable()));
+        if (!preferences->AddTeamBlend(blend))
+            delete blend;
+    }
+}
+
+// What files carry and nothing edits: a person's linked club, a player's
+// club, and the common name its first name goes with.
+void AddCarriedLinks(BuildContext& context, ActualPerson& person)
+{
+    Database& database = context.GetDatabase();
+    if (context.Chance(5))
+        person.SetLinkedClub(Pick(context, *database.GetClubTable()));
+    if (person.GetPlayer() != nullptr && context.Chance(10))
+        person.GetPlayer()->SetClub(Pick(context, *database.GetClubTable()));
+    if (person.GetCommonNameRecord() != nullptr && person.GetFirstNameRecord() != nullptr && context.Chance(20)) {
+        auto* link = new CommonNameLink;
+        link->SetName(person.GetFirstNameRecord(), true);
+        link->SetCommonName(person.GetCommonNameRecord());
+        if (!database.GetCommonNameLinkTable()->Add(link))
+            delete link;
+    }
 }
 
 // Through the person's setters, which make and file the records: only a
@@ -158,6 +191,7 @@ bool BuildPersonLinks(BuildContext& context)
         AddLoanAndTransfer(context, *person);
         AddConfidenceAndRetirements(context, *person);
         AddStartingInjury(context, *person);
+        AddCarriedLinks(context, *person);
     }
     const int32_t famous = count > 0 ? context.Scaled(1250, 1) : 0;
     for (int32_t i = 0; i < famous; ++i) {
@@ -169,6 +203,10 @@ bool BuildPersonLinks(BuildContext& context)
         Person* person = Pick(context, people);
         record->SetPerson(person);
         record->SetTeam(Pick(context, *database.GetTeamTable()));
+        record->SetNation(Pick(context, *database.GetNationTable()));
+        if (i == 0 || context.Chance(30))
+            record->SetSecondNation(Pick(context, *database.GetNationTable()));
+        record->SetContinent(Pick(context, *database.GetContinentTable()));
         if (person == nullptr || !person->IsActualPerson())
             record->SetNames(wxString::Format("First %d", i), wxString::Format("Second %d", i), wxString());
         database.GetManagerHOFTable()->AddRecord(record);
