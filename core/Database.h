@@ -122,6 +122,11 @@ public:
     // The progress of the load or save under way; null between them, so
     // nothing reports to a progress object after its operation returned.
     DatabaseProgress* GetProgress() const { return m_progress; }
+    // Saves write every file big-endian, as a big-endian machine does. The
+    // editor never sets it: it always writes little-endian. Tests make such
+    // folders with it to check that they load.
+    void SetSaveSwapped(bool swapped) { m_saveSwapped = swapped; }
+    bool IsSaveSwapped() const { return m_saveSwapped; }
 
     // Empties every table and list; keeps the load options and the dates.
     void Clear();
@@ -317,6 +322,7 @@ private:
     bool m_loadPlayingHistories = false;
     bool m_loadNonPlayingHistories = false;
     bool m_readOnlyFile = false;
+    bool m_saveSwapped = false;
     wxString m_lastError;
     // The file being read or written and the step under way, for the
     // failure text.

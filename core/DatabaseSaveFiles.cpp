@@ -45,19 +45,21 @@ wxString WriteFailure(const wxString& name, const CheckedFileOutputStream& out, 
 // closed. Answers why it failed, empty when it did not; step is the step
 // under way, which writeBody moves on.
 template <class Writer>
-wxString WriteMainFile(StagedFolder& staging, const wxString& name, bool client, const wxString& step,
-                       Writer writeBody)
+wxString WriteMainFile(StagedFolder& staging, const wxString& name, bool client, bool swapped,
+                       const wxString& step, Writer writeBody)
 {
     std::unique_ptr<CheckedFileOutputStream> out = staging.CreateFile(name);
     if (!out)
         return staging.GetFailure();
     bool ok;
     {
-        VexDataOutputFile header(*out, Layout::kFileTag, Layout::kWrittenVersion);
+        VexDataOutputFile header(*out, Layout::kFileTag, Layout::kWrittenVersion,
+                                 swapped ? VexDataOutputFile::kBigEndian : VexDataOutputFile::kLittleEndian);
         ok = header.Flush();
     }
     if (ok) {
         CompressedBodyWriter body(*out, client);
+        body.Stream().SetSwapBytes(swapped);
         ok = writeBody(body.Stream());
         ok = body.Finish() && ok;
     }
@@ -87,7 +89,8 @@ bool Database::SaveLangDb()
         return Fail(m_staging->GetFailure());
     bool ok;
     {
-        VexDataOutputFile file(*out, Layout::kFileTag, Layout::kWrittenVersion);
+        VexDataOutputFile file(*out, Layout::kFileTag, Layout::kWrittenVersion,
+                               m_saveSwapped ? VexDataOutputFile::kBigEndian : VexDataOutputFile::kLittleEndian);
         // The index is written twice: first with the offsets it was read
         // with, as placeholders of the right size, then over itself with the
         // offsets of the blocks just written.
@@ -128,6 +131,7 @@ bool Database::WriteLanguageBlocks(VexDataOutputFile& file, wxOutputStream& file
         // names the load kept of it.
         const KeptLanguageBlock* kept = entry->GetKeptBlock();
         CompressedBodyWriter block(fileStream);
+        block.Stream().SetSwapBytes(m_saveSwapped);
         for (size_t t = 0; t < Layout::kLanguageBlockTableCount; ++t) {
             BaseDatabaseTable* table = Layout::kLanguageBlockTables[t](*this);
             if (!(kept != nullptr && language == nullptr
@@ -149,7 +153,7 @@ bool Database::SaveDbFile(bool client)
     m_workFile = client ? "client_db.dat" : "server_db.dat";
     m_workStep.clear();
     const wxString failure =
-        WriteMainFile(*m_staging, m_workFile, client, m_workStep, [this](BufferedDataOutputStream& stream) {
+        WriteMainFile(*m_staging, m_workFile, client, m_saveSwapped, m_workStep, [this](BufferedDataOutputStream& stream) {
             return WriteServerDbHeader(stream) && WriteTables(stream);
         });
     return failure.empty() || Fail(failure);
@@ -195,7 +199,7 @@ bool Database::SavePeopleDb()
     m_workFile = "people_db.dat";
     m_workStep.clear();
     const wxString failure =
-        WriteMainFile(*m_staging, m_workFile, false, m_workStep,
+        WriteMainFile(*m_staging, m_workFile, false, m_saveSwapped, m_workStep,
                       [this](BufferedDataOutputStream& stream) { return WritePeopleDb(stream); });
     return failure.empty() || Fail(failure);
 }

@@ -82,7 +82,8 @@ bool DatabaseFolderName(const wxString& name, wxString& folderName)
         return false;
     folder.erase(last + 1);
     // One name of a path holds at most 255 bytes in the file system's
-    // encoding; a name that encoding cannot hold is refused as well.
+    // encoding, the description file's too; a name that encoding cannot hold
+    // is refused as well.
     const wxCharBuffer bytes = folder.fn_str();
     if (bytes.length() == 0 || bytes.length() > kMaxFolderNameBytes)
         return false;

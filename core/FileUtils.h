@@ -20,8 +20,10 @@ bool MakeFileWritable(const wxString& path);
 // angle bracket and vertical bar becomes an underscore; the length stays.
 void ReplaceInvalidFileNameChars(wxString& text);
 
-// The longest folder name DatabaseFolderName gives, in bytes.
-constexpr size_t kMaxFolderNameBytes = 255;
+// The longest folder name DatabaseFolderName gives, in bytes: a name of a
+// path holds at most 255, and the folder's description file is named after
+// it with ".xml".
+constexpr size_t kMaxFolderNameBytes = 255 - 4;
 
 // The name of the folder a database called name is saved in: the name with
 // its invalid characters replaced, its leading dots and its trailing dots

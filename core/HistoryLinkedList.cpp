@@ -35,7 +35,7 @@ constexpr wxFileOffset kLargestOffset = INT32_MAX;
 // over it.
 struct OutputFile
 {
-    bool Open(const wxFileName& folder, const wxString& name, uint16_t version)
+    bool Open(const wxFileName& folder, const wxString& name, uint16_t version, bool swapped)
     {
         const wxString path = wxFileName(folder.GetPath(), name).GetFullPath();
         // A planted link is never written through.
@@ -45,7 +45,8 @@ struct OutputFile
             return false;
         }
         stream.reset(new CheckedFileOutputStream(fd));
-        file.reset(new VexDataOutputFile(*stream, VexDataInputFile::kFileTag, version));
+        file.reset(new VexDataOutputFile(*stream, VexDataInputFile::kFileTag, version,
+                                         swapped ? VexDataOutputFile::kBigEndian : VexDataOutputFile::kLittleEndian));
         return stream->IsOk();
     }
 
@@ -178,9 +179,10 @@ template <class T> bool HistoryLinkedList<T>::Save(const wxFileName& folder, Dat
         }
         return Fail("_dt", vex::WriteFailureReason(0));
     };
-    if (!index.Open(folder, GetFileName("_index"), kIndexVersion) ||
-        !ids.Open(folder, GetFileName("_id"), kLineFileVersion) ||
-        !data.Open(folder, GetFileName("_dt"), kLineFileVersion))
+    const bool swapped = m_database->IsSaveSwapped();
+    if (!index.Open(folder, GetFileName("_index"), kIndexVersion, swapped) ||
+        !ids.Open(folder, GetFileName("_id"), kLineFileVersion, swapped) ||
+        !data.Open(folder, GetFileName("_dt"), kLineFileVersion, swapped))
         return failed();
 
     const PersonTable& people = *m_database->GetPersonTable();

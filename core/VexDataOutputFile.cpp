@@ -11,9 +11,17 @@ VexDataOutputFile::VexDataOutputFile(wxOutputStream& parent, uint32_t tag, uint1
     WriteHeader(tag, dataVersion);
 }
 
+VexDataOutputFile::VexDataOutputFile(wxOutputStream& parent, uint32_t tag, uint16_t dataVersion, ByteOrder order)
+    : BufferedDataOutputStream(parent, kDefaultBufferSize)
+{
+    SetSwapBytes(order == kBigEndian);
+    WriteHeader(tag, dataVersion);
+}
+
 bool VexDataOutputFile::WriteHeader(uint32_t tag, uint16_t dataVersion)
 {
-    return WriteUInt8(VexDataInputFile::kFormatMarker) && WriteUInt8(1) && WriteUInt32(tag) &&
+    // 1 marks a little-endian file, 0 a big-endian one.
+    return WriteUInt8(VexDataInputFile::kFormatMarker) && WriteUInt8(GetSwapBytes() ? 0 : 1) && WriteUInt32(tag) &&
            WriteUInt16(dataVersion) && WriteUInt8(0);
 }
 

@@ -51,8 +51,9 @@ bool EditorApplication::SetLanguage(int language, bool newMainWindow)
     if (language == languages.GetCurrentLanguage())
         return false;
     languages.SetLanguage(language);
-    // Panels and dialogs made in the old language are dropped here, so that
-    // they are built again from the resources in the new one.
+    // The caches of record panels and filter dialogs are emptied here (each
+    // as it joins the editor), so that they are built again from the
+    // resources in the new language.
     if (newMainWindow)
         (new MainFrame)->Show();
     return true;
@@ -66,7 +67,10 @@ int EditorApplication::OnExit()
 
 void EditorApplication::ReleaseServices()
 {
-    // Cached dialogs and searches go first: they hold windows and records.
+    // In this order: the caches of filter dialogs and the live searches
+    // (each as it joins the editor), since they hold windows and records;
+    // then the preferences, written while the toolkit still stands; the
+    // locale; the Database with every record.
     EditorSettings::Get().Close();
     UILanguageManager::Get().Release();
     Database::Destroy();

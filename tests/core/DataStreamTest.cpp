@@ -62,6 +62,30 @@ TEST(DataStream, WritersAreLittleEndianByteExact)
         SCOPED_TRACE(i);
         EXPECT_EQ(WriteBytes(cases[i].first), cases[i].second);
     }
+    // With the swap flag every value of several bytes comes out the other
+    // way round, strings unit by unit, and reads back through a swapping
+    // input stream.
+    const Bytes swapped = WriteBytes([](BufferedDataOutputStream& s) {
+        s.SetSwapBytes(true);
+        return s.WriteUInt16(0x1234) && s.WriteInt32(-2) && s.WriteDouble(1.5) && s.WriteUInt8(7) &&
+               s.WriteString(L"\u00E9") && s.WriteReference(0x01020304);
+    });
+    EXPECT_EQ(swapped, (Bytes{0x12, 0x34, 0xFF, 0xFF, 0xFF, 0xFE, 0x3F, 0xF8, 0, 0, 0, 0, 0, 0, 7, 0, 0, 0, 1, 0,
+                              0xE9, 0, 0, 1, 2, 3, 4}));
+    EXPECT_TRUE(ReadsExactly(
+        swapped,
+        [](BufferedDataInputStream& in) {
+            uint16_t a = 0;
+            int32_t b = 0;
+            double c = 0;
+            uint8_t d = 0;
+            wxString e;
+            int32_t f = 0;
+            return in.ReadUInt16(a) && in.ReadInt32(b) && in.ReadDouble(c) && in.ReadUInt8(d) && in.ReadString(e) &&
+                   in.ReadInt32(f) && a == 0x1234 && b == -2 && c == 1.5 && d == 7 && e == L"\u00E9" &&
+                   f == 0x01020304;
+        },
+        kTestDataVersion, true));
 }
 
 TEST(DataStream, StringsRoundTrip)

@@ -102,8 +102,8 @@ TEST(FileUtils, DatabaseFolderName)
         "", ".", "..", "...", " ", "  ", " . ", ". .", "a\tb", "line\nbreak", "bell\a", wxString("nul") + wxUniChar(0),
         "del\x7F", wxString("c1") + wxUniChar(0x85), ". ..", " . . ",
         wxString('x', kMaxFolderNameBytes + 1),
-        // Two bytes a letter in UTF-8: 128 of them are 256 bytes.
-        wxString(wxUniChar(0xE6), 128),
+        // Two bytes a letter in UTF-8: 126 of them are 252 bytes.
+        wxString(wxUniChar(0xE6), 126),
     };
     for (const auto& name : refused) {
         wxString folder = "stale";

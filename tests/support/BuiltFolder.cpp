@@ -19,6 +19,14 @@ TempFolder* MakeBuiltFolder(int32_t people, uint32_t seed)
     return folder.release();
 }
 
+bool SaveInOtherByteOrder(Database& db, const std::string& folder)
+{
+    db.SetSaveSwapped(true);
+    const bool saved = db.Save(wxFileName::DirName(folder), nullptr);
+    db.SetSaveSwapped(false);
+    return saved;
+}
+
 bool LoadEverything(Database& db, const std::string& folder)
 {
     db.SetLoadAllLanguages(true);

@@ -17,6 +17,10 @@ TempFolder* MakeBuiltFolder(int32_t people, uint32_t seed);
 // Loads a folder with every language and both history trios.
 bool LoadEverything(Database& db, const std::string& folder);
 
+// Saves the database into the folder with every file big-endian, as a
+// big-endian machine writes them.
+bool SaveInOtherByteOrder(Database& db, const std::string& folder);
+
 // A test suite sharing one built folder, made before its first test and
 // removed after its last. Base is ::testing::Test or a TestWithParam.
 template <int32_t People, uint32_t Seed, class Base = ::testing::Test> class BuiltFolderSuite : public Base
