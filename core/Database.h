@@ -7,7 +7,9 @@
 #include <wx/filename.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class BaseDatabaseTable;
@@ -152,6 +154,12 @@ public:
 
     // Deleting and creating records.
     void DeleteRecord(DatabaseRecord* record);
+    // Called with each record a delete is about to free, before anything
+    // refers to it no more: the record asked for and every record its
+    // cascade takes with it (a club's teams), so that holders outside the
+    // database can let go of them first. Empty for none.
+    using DeleteObserver = std::function<void(DatabaseRecord*)>;
+    void SetDeleteObserver(DeleteObserver observer) { m_deleteObserver = std::move(observer); }
     void DeletePerson(Person* person);
     void DeleteTeam(Team* team);
     void DeleteClub(Club* club);
@@ -309,6 +317,11 @@ private:
 
     void SetMessage(const wxString& text);
     void StepFull();
+    void AnnounceDelete(DatabaseRecord* record)
+    {
+        if (m_deleteObserver)
+            m_deleteObserver(record);
+    }
     // Keep the first failure of a load or save for GetLastError; false.
     bool Fail(const wxString& text);
     // A failure of the file under way, with the step under way if given.
@@ -334,6 +347,7 @@ private:
     bool m_loadedPlayingHistories = false;
     bool m_loadedNonPlayingHistories = false;
     DatabaseProgress* m_progress = nullptr;
+    DeleteObserver m_deleteObserver;
     // The files of the save under way, written aside until all succeeded.
     StagedFolder* m_staging = nullptr;
     uint16_t m_serverDbVersion = 0;

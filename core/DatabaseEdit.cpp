@@ -42,7 +42,10 @@ void Database::DeleteRecord(DatabaseRecord* record)
         DeleteInjury(dynamic_cast<Injury*>(record));
         break;
     case 14:
-        m_mediaSources->RemoveRecord(dynamic_cast<MediaSource*>(record));
+        if (MediaSource* source = dynamic_cast<MediaSource*>(record)) {
+            AnnounceDelete(source);
+            m_mediaSources->RemoveRecord(source);
+        }
         break;
     case 16:
         DeleteAward(dynamic_cast<Award*>(record));

@@ -11,6 +11,7 @@ void Database::DeleteAward(Award* award)
 {
     if (award == nullptr)
         return;
+    AnnounceDelete(award);
     award->DeleteAllHistories(*m_awardHistories);
     m_awards->RemoveRecord(award);
 }

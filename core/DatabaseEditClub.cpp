@@ -33,6 +33,7 @@ void Database::DeleteTeam(Team* team)
 {
     if (team == nullptr)
         return;
+    AnnounceDelete(team);
     team->DeleteAllAveragePoints();
     team->DeleteAllDebts();
     team->DeleteAllHistory();
@@ -46,6 +47,9 @@ void Database::DeleteTeam(Team* team)
     // keep it.
     m_stadiumChanges->RemoveTeam(team);
     team->DeleteAllClubRecords();
+    // A team lists at most 255 club records; one a file held beyond them
+    // names the team all the same.
+    vex::RemoveRecordsOfTeam(*m_clubRecords, team);
     m_people->RemoveTeam(team);
     m_loans->RemoveTeam(team);
     m_futureTransfers->RemoveTeam(team);
@@ -62,6 +66,7 @@ void Database::DeleteClub(Club* club)
 {
     if (club == nullptr)
         return;
+    AnnounceDelete(club);
     // Each team once, last to first, even when a file lists one twice:
     // deleting a team takes every occurrence out of the club's list.
     std::vector<Team*> teams;

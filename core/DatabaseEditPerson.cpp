@@ -42,6 +42,7 @@ void Database::DeletePerson(Person* person)
 {
     if (person == nullptr)
         return;
+    AnnounceDelete(person);
     m_people->RemovePerson(person);
     m_awardHistories->RemovePerson(person);
     m_monthlyInstallments->RemovePerson(person);

@@ -27,6 +27,7 @@ void Database::DeleteCity(City* city)
 {
     if (city == nullptr)
         return;
+    AnnounceDelete(city);
     m_people->RemoveCity(city);
     m_mediaSources->RemoveArea(city);
     m_nations->RemoveCity(city);
@@ -38,6 +39,7 @@ void Database::DeleteStadium(Stadium* stadium)
 {
     if (stadium == nullptr)
         return;
+    AnnounceDelete(stadium);
     stadium->DeleteAllChanges(*m_stadiumChanges);
     m_clubs->RemoveStadium(stadium);
     m_nations->RemoveStadium(stadium);
@@ -54,6 +56,7 @@ void Database::DeleteWeather(Weather* weather)
 {
     if (weather == nullptr)
         return;
+    AnnounceDelete(weather);
     m_cities->RemoveWeather(weather);
     m_weather->RemoveRecord(weather);
 }
@@ -62,6 +65,7 @@ void Database::DeleteInjury(Injury* injury)
 {
     if (injury == nullptr)
         return;
+    AnnounceDelete(injury);
     m_startingInjuries->RemoveInjury(injury);
     m_injuries->RemoveRecord(injury);
 }

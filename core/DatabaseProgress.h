@@ -19,6 +19,8 @@ public:
 
     // The number of steps of the overall gauge; puts it back at 0.
     virtual void SetFullRange(int32_t steps) = 0;
+    // Puts the overall gauge at step value.
+    virtual void SetFullValue(int32_t value) = 0;
     virtual void StepFull() = 0;
 
     // Starts the part gauge for count steps, at step 0.

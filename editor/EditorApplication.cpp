@@ -6,6 +6,7 @@
 #include "editor/EditorSettings.h"
 #include "editor/EditorXmlHandlers.h"
 #include "editor/MainFrame.h"
+#include "editor/RecordPanelCache.h"
 #include "editor/UILanguageManager.h"
 
 #include <wx/image.h>
@@ -54,6 +55,7 @@ bool EditorApplication::SetLanguage(int language, bool newMainWindow)
     // The caches of record panels and filter dialogs are emptied here (each
     // as it joins the editor), so that they are built again from the
     // resources in the new language.
+    RecordPanelCache::Get().Clear();
     if (newMainWindow)
         (new MainFrame)->Show();
     return true;
@@ -67,10 +69,11 @@ int EditorApplication::OnExit()
 
 void EditorApplication::ReleaseServices()
 {
-    // In this order: the caches of filter dialogs and the live searches
-    // (each as it joins the editor), since they hold windows and records;
-    // then the preferences, written while the toolkit still stands; the
-    // locale; the Database with every record.
+    // In this order: the caches of record panels and filter dialogs and the
+    // live searches (each as it joins the editor), since they hold windows
+    // and records; then the preferences, written while the toolkit still
+    // stands; the locale; the Database with every record.
+    RecordPanelCache::Get().Clear();
     EditorSettings::Get().Close();
     UILanguageManager::Get().Release();
     Database::Destroy();

@@ -1,7 +1,10 @@
 #include "editor/EditorXmlHandlers.h"
 
+#include "editor/DBRecordListBoxXmlHandler.h"
 #include "editor/DBRecordListCtrlXmlHandler.h"
 #include "editor/PropertiedListCtrlXmlHandler.h"
+#include "editor/SectionPanelXmlHandler.h"
+#include "editor/SectionsTreeCtrlXmlHandler.h"
 
 #include <wx/xrc/xmlres.h>
 
@@ -21,6 +24,9 @@ std::vector<wxXmlResourceHandler*> CreateEditorXmlHandlers()
 {
     std::vector<wxXmlResourceHandler*> handlers;
     handlers.push_back(new DBRecordListCtrlXmlHandler);
+    handlers.push_back(new SectionsTreeCtrlXmlHandler);
+    handlers.push_back(new SectionPanelXmlHandler);
+    handlers.push_back(new DBRecordListBoxXmlHandler);
     handlers.push_back(new PropertiedListCtrlXmlHandler);
     return handlers;
 }

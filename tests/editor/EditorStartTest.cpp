@@ -6,6 +6,8 @@
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <wx/dir.h>
+#include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
@@ -24,8 +26,11 @@ TEST(EditorStartTest, StartedBelowTheDataFolderShowsTheMainFrame)
 {
     TempFolder root;
     const std::string data = root.MakeFolder("editor data");
-    ASSERT_TRUE(wxCopyFile(
-        SourceResourcesFolder() + wxS("MainFrame.xrc"), wxString::FromUTF8(data) + wxS("/MainFrame.xrc")));
+    wxArrayString resources;
+    wxDir::GetAllFiles(SourceResourcesFolder(), &resources, wxS("*.xrc"), wxDIR_FILES);
+    ASSERT_FALSE(resources.empty());
+    for (const wxString& file : resources)
+        ASSERT_TRUE(wxCopyFile(file, wxString::FromUTF8(data) + wxS("/") + wxFileName(file).GetFullName()));
     const std::string start = root.MakeFolder("databases/one");
 
     bool started = false;
@@ -38,7 +43,7 @@ TEST(EditorStartTest, StartedBelowTheDataFolderShowsTheMainFrame)
     MainFrame* frame = FindMainFrame();
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(frame->IsShown());
-    EXPECT_EQ(frame->GetTitle(), wxS("Vex 2008 Data Editor"));
+    EXPECT_EQ(frame->GetTitle(), wxS("Vex 2008 Data Editor v8.0.2 - Vex 2008 Data Editor - About"));
     TakeScreenshotIfAsked(wxS("first-frame"));
     DestroyTopLevelWindows();
 }

@@ -17,6 +17,7 @@ public:
         fullValue = 0;
         ++fullRangeCalls;
     }
+    void SetFullValue(int32_t value) override { fullValue = value; }
     void StepFull() override { ++fullValue; }
     void BeginPart(int32_t count) override
     {

@@ -6,14 +6,16 @@
 #include "world/ClubDebtTable.h"
 #include "world/ClubHistory.h"
 #include "world/ClubHistoryTable.h"
+#include "world/ClubRecord.h"
+#include "world/ClubRecordTable.h"
 
 #include "support/LoadedLanguage.h"
 
 #include <gtest/gtest.h>
 
-// A debt, history line or average-points record that names a team without
-// being in the team's own list (a file can hold such strays) must not
-// outlive the team: it would be saved through a deleted team.
+// A debt, history line, average-points or club record that names a team
+// without being in the team's own list (a file can hold such strays) must
+// not outlive the team: it would be saved through a deleted team.
 TEST(TeamDeletion, TakesStrayRecordsTheTeamDoesNotList)
 {
     Database db;
@@ -35,6 +37,9 @@ TEST(TeamDeletion, TakesStrayRecordsTheTeamDoesNotList)
         ASSERT_TRUE(points->CreateNew());
         points->SetTeam(club->GetMainTeam());
         db.GetAveragePointsTable()->AddRecord(points);
+        // A club record beyond the 255 a team lists.
+        auto* record = new ClubRecord(club->GetMainTeam(), 1);
+        db.GetClubRecordTable()->AddRecord(record);
     }
     db.DeleteRecord(doomed);
     ASSERT_EQ(db.GetClubDebtTable()->GetCount(), 1u);
@@ -43,4 +48,6 @@ TEST(TeamDeletion, TakesStrayRecordsTheTeamDoesNotList)
     EXPECT_EQ(db.GetClubHistoryTable()->GetAt(0)->GetTeam(), other->GetMainTeam());
     ASSERT_EQ(db.GetAveragePointsTable()->GetCount(), 1u);
     EXPECT_EQ(db.GetAveragePointsTable()->GetAt(0)->GetTeam(), other->GetMainTeam());
+    ASSERT_EQ(db.GetClubRecordTable()->GetCount(), 1u);
+    EXPECT_EQ(db.GetClubRecordTable()->GetAt(0)->GetTeam(), other->GetMainTeam());
 }

@@ -1,0 +1,103 @@
+// editorbench FOLDER: how much the progress dialog adds to a load. Loads
+// the database folder (every language, both histories) with no progress
+// and under a shown ProgressDialog, alternately, after one load that warms
+// the caches and pools, and prints the best time of each and their ratio.
+// Needs a display: run it under xvfb-run -a, from the build folder (it
+// finds "editor data" upwards from the working folder or the program's).
+
+#include "core/Database.h"
+#include "editor/EditorDataFolder.h"
+#include "editor/EditorXmlHandlers.h"
+#include "editor/ProgressDialog.h"
+
+#include <wx/app.h>
+#include <wx/filename.h>
+#include <wx/init.h>
+#include <wx/stdpaths.h>
+#include <wx/utils.h>
+#include <wx/xrc/xmlres.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+wxIMPLEMENT_APP_NO_MAIN(wxApp);
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+constexpr int kRounds = 3;
+
+bool LoadEditorResources()
+{
+    wxXmlResource& resource = *wxXmlResource::Get();
+    resource.InitAllHandlers();
+    AddEditorXmlHandlers(resource);
+    wxString data = FindEditorDataFolder(wxGetCwd());
+    if (data.empty())
+        data = FindEditorDataFolder(wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath());
+    return !data.empty() && LoadXrcFiles(data, resource) > 0;
+}
+
+// Seconds the load took, or a negative number when it failed. The
+// Database is destroyed afterwards, outside the time.
+double TimeLoad(const wxString& folder, DatabaseProgress* progress)
+{
+    Database* database = Database::Get();
+    database->SetLoadAllLanguages(true);
+    database->SetLoadPlayingHistories(true);
+    database->SetLoadNonPlayingHistories(true);
+    const Clock::time_point start = Clock::now();
+    const bool loaded = database->Load(wxFileName::DirName(folder), 0, progress);
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    Database::Destroy();
+    return loaded ? seconds : -1.0;
+}
+
+int Run(const wxString& folder)
+{
+    if (!LoadEditorResources()) {
+        std::fprintf(stderr, "editorbench: no \"editor data\" folder found\n");
+        return 1;
+    }
+    if (TimeLoad(folder, nullptr) < 0) {
+        std::fprintf(stderr, "editorbench: could not load %s\n", static_cast<const char*>(folder.utf8_str()));
+        return 1;
+    }
+    double plain = 1e30;
+    double gui = 1e30;
+    for (int round = 0; round < kRounds; ++round) {
+        plain = std::min(plain, TimeLoad(folder, nullptr));
+        ProgressDialog dialog(nullptr);
+        dialog.SetTitle(wxS("Loading Database"));
+        dialog.Show();
+        wxYield();
+        gui = std::min(gui, TimeLoad(folder, &dialog));
+        dialog.Hide();
+    }
+    if (plain <= 0 || gui <= 0) {
+        std::fprintf(stderr, "editorbench: a load failed\n");
+        return 1;
+    }
+    std::printf("load_s: %.3f\n", plain);
+    std::printf("gui_load_s: %.3f\n", gui);
+    std::printf("gui_load_vs_load: %.3f\n", gui / plain);
+    return 0;
+}
+}
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: editorbench FOLDER (a database folder, e.g. from dbtool make)\n");
+        return 2;
+    }
+    const wxString folder = wxString::FromUTF8(argv[1]);
+    if (!wxEntryStart(argc, argv)) {
+        std::fprintf(stderr, "editorbench: needs a display (run it under xvfb-run -a)\n");
+        return 1;
+    }
+    const int result = Run(folder);
+    wxEntryCleanup();
+    return result;
+}

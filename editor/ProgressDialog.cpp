@@ -1,0 +1,109 @@
+#include "editor/ProgressDialog.h"
+
+#include "editor/XrcControl.h"
+
+#include <wx/gauge.h>
+#include <wx/stattext.h>
+#include <wx/xrc/xmlres.h>
+
+#include <algorithm>
+
+namespace {
+constexpr uint32_t kPercentSteps = 20;
+}
+
+ProgressDialog::ProgressDialog(wxWindow* parent)
+{
+    if (!wxXmlResource::Get()->LoadDialog(this, parent, wxS("ProgressDialog"))) {
+        // Still a window the caller can show and hide; it reports nothing.
+        Create(parent, wxID_ANY, wxString());
+        return;
+    }
+    m_message = FindXrcControl<wxStaticText>(this, "ProgressMessage");
+    m_partGauge = FindXrcControl<wxGauge>(this, "PartProgress");
+    m_fullGauge = FindXrcControl<wxGauge>(this, "FullProgress");
+    CentreOnParent();
+}
+
+void ProgressDialog::ShowFullProgress(bool show)
+{
+    if (m_fullGauge != nullptr) {
+        m_fullGauge->Show(show);
+        Layout();
+    }
+}
+
+void ProgressDialog::SetMessage(const wxString& text)
+{
+    if (m_message != nullptr)
+        m_message->SetLabel(text);
+}
+
+void ProgressDialog::SetFullRange(int32_t steps)
+{
+    m_fullRange = static_cast<uint32_t>(steps);
+    m_fullValue = 0;
+    if (m_fullGauge != nullptr) {
+        m_fullGauge->SetRange(static_cast<int>(std::min<uint32_t>(m_fullRange, INT32_MAX)));
+        m_fullGauge->SetValue(0);
+    }
+}
+
+void ProgressDialog::SetFullValue(int32_t value)
+{
+    m_fullValue = static_cast<uint32_t>(value);
+    ShowFullValue();
+}
+
+void ProgressDialog::StepFull()
+{
+    ++m_fullValue;
+    ShowFullValue();
+}
+
+// A gauge refuses a value beyond its range: more steps than announced show
+// as a full gauge.
+void ProgressDialog::ShowFullValue()
+{
+    if (m_fullGauge != nullptr)
+        m_fullGauge->SetValue(static_cast<int>(std::min<uint32_t>(m_fullValue, m_fullGauge->GetRange())));
+}
+
+void ProgressDialog::BeginPart(int32_t count)
+{
+    m_partCount = static_cast<uint32_t>(count);
+    m_partValue = 0;
+    m_shownPercentage = 0;
+    if (m_partGauge != nullptr) {
+        m_partGauge->SetRange(100);
+        m_partGauge->SetValue(0);
+    }
+}
+
+void ProgressDialog::SetPartValue(int32_t value)
+{
+    m_partValue = static_cast<uint32_t>(value);
+    // A part of no items has no fraction done: the gauge stays where it is.
+    if (m_partCount == 0)
+        return;
+    const double exact = 100.0 * m_partValue / m_partCount;
+    // Steps past the count show as a full gauge.
+    const uint32_t percentage = exact >= 100.0 ? 100 : static_cast<uint32_t>(exact);
+    if (percentage == m_shownPercentage || percentage % kPercentSteps != 0)
+        return;
+    m_shownPercentage = percentage;
+    if (m_partGauge != nullptr) {
+        m_partGauge->SetValue(static_cast<int>(percentage));
+        RepaintPartGauge();
+    }
+}
+
+void ProgressDialog::StepPart()
+{
+    SetPartValue(static_cast<int32_t>(m_partValue + 1));
+}
+
+void ProgressDialog::RepaintPartGauge()
+{
+    m_partGauge->Update();
+}

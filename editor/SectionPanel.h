@@ -1,0 +1,40 @@
+#ifndef VEX_EDITOR_SECTIONPANEL_H
+#define VEX_EDITOR_SECTIONPANEL_H
+
+#include <wx/panel.h>
+
+class DatabaseRecord;
+class DatabaseRecordPanel;
+class wxBoxSizer;
+
+// The main window's section area: shows one record panel at a time. The
+// panels are its children (the panel cache builds them with it as parent);
+// one that gives way is hidden, not destroyed.
+class SectionPanel : public wxPanel
+{
+public:
+    SectionPanel() = default;
+
+    bool Create(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
+        const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL,
+        const wxString& name = wxPanelNameStr);
+
+    // Shows panel in place of the current one; null empties the area. The
+    // panel already shown changes nothing.
+    void SetPanel(DatabaseRecordPanel* panel);
+    void RemoveCurrentPanel();
+    void AddPanel(DatabaseRecordPanel* panel);
+
+    DatabaseRecordPanel* GetCurrentPanel() const { return m_current; }
+    // The current panel's record; null without a panel.
+    DatabaseRecord* GetCurrentRecord() const;
+    void FocusCurrentPanel();
+
+private:
+    wxBoxSizer* m_sizer = nullptr;
+    DatabaseRecordPanel* m_current = nullptr;
+
+    wxDECLARE_DYNAMIC_CLASS(SectionPanel);
+};
+
+#endif

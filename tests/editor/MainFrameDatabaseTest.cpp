@@ -1,0 +1,356 @@
+#include "core/Database.h"
+#include "core/EditorRecord.h"
+#include "editor/DBRecordClientData.h"
+#include "editor/DBRecordListBox.h"
+#include "editor/EditorEvents.h"
+#include "editor/MainFrame.h"
+#include "editor/RecordPanelCache.h"
+#include "editor/SectionPanel.h"
+#include "editor/SectionsTreeCtrl.h"
+#include "filters/SearchData.h"
+#include "gui/EditorDataFixture.h"
+#include "gui/ExpectMessageBox.h"
+#include "gui/GuiTestHelpers.h"
+#include "gui/MainFrameProbe.h"
+#include "gui/StandInPanel.h"
+#include "people/PersonTable.h"
+#include "support/BuiltFolder.h"
+#include "world/Club.h"
+#include "world/ClubTable.h"
+#include "world/Team.h"
+
+#include <gtest/gtest.h>
+#include <wx/filename.h>
+#include <wx/testing.h>
+#include <wx/textctrl.h>
+
+#include <functional>
+#include <set>
+#include <string>
+
+namespace {
+constexpr int kPerson = 3;
+constexpr int kClub = 4;
+constexpr int kTeam = 5;
+
+enum class Loaded { None, AllLanguages, OneLanguage };
+
+// A main window over a database built by the builder, loaded afresh for
+// each test (or not at all), with stand-in panels for people, clubs and
+// teams.
+class MainFrameDatabaseTest : public BuiltFolderSuite<60, 2317, EditorDataFixture>
+{
+protected:
+    void SetUp() override
+    {
+        EditorDataFixture::SetUp();
+        ASSERT_TRUE(LoadResources());
+        RecordPanelCache::Get().Clear();
+        EditorRecord::Get(wxS("Vex 2008 Data Editor"))->SetCurrentSection(vex::kNullCode);
+        StartWith(Loaded::AllLanguages);
+    }
+    void TearDown() override
+    {
+        DestroyTopLevelWindows();
+        Database::Destroy();
+        EditorDataFixture::TearDown();
+    }
+
+    // A new window over a database loaded as asked.
+    void StartWith(Loaded loaded)
+    {
+        DestroyTopLevelWindows();
+        Database::Destroy();
+        if (loaded != Loaded::None) {
+            Database* database = Database::Get();
+            database->SetLoadAllLanguages(loaded == Loaded::AllLanguages);
+            ASSERT_TRUE(database->Load(wxFileName::DirName(s_folder->Path()), 0, nullptr));
+        }
+        m_frame = new MainFrame;
+        m_frame->Show();
+    }
+
+    Person* FirstPerson() const { return Database::Get()->GetPersonTable()->GetAt(0); }
+    // A club with the number of teams asked for, made with the editor's command.
+    Club* ClubWithTeams(uint8_t teams)
+    {
+        Club* club = nullptr;
+        do
+            club = Database::Get()->GetClubTable()->GetAt(m_nextClub++);
+        while (club != nullptr && club->GetTeamCount() > teams);
+        EXPECT_NE(club, nullptr);
+        m_frame->ShowRecord(club, club->GetCurrentSection());
+        for (int i = 0; i < 3 && club != nullptr && club->GetTeamCount() < teams; ++i)
+            SendMenuCommand(*m_frame, "AddReserveTeamMenuItem");
+        if (club != nullptr) {
+            EXPECT_EQ(club->GetTeamCount(), teams);
+            m_frame->ShowRecord(club, club->GetCurrentSection());
+        }
+        return club;
+    }
+    static wxString NameOf(const DatabaseRecord* record)
+    {
+        wxString name;
+        record->GetName(name);
+        return name;
+    }
+
+    MainFrame* m_frame = nullptr;
+    int32_t m_nextClub = 0;
+    StandInPanels<> m_people { kPerson };
+    StandInPanels<> m_clubs { kClub };
+    StandInPanels<> m_teams { kTeam };
+};
+
+using Items = std::set<std::string>;
+
+const Items kAlways
+    = { "LoadDatabaseMenuItem", "OptionsMenuItem", "ExitMenuItem", "HelpMenuItem", "AboutMenuItem" };
+const Items kLoaded = { "SaveDatabaseMenuItem", "SaveDatabaseAsMenuItem", "SearchMenuItem", "EditSubMenu",
+    "CreatePersonMenuItem", "CreateRetiredPersonMenuItem", "CreateWeatherMenuItem" };
+const Items kAllLanguages = { "CreateClubMenuItem", "CreateCityMenuItem", "CreateStadiumMenuItem",
+    "CreateInjuryMenuItem", "CreateMediaSourceMenuItem", "CreateAwardMenuItem" };
+
+Items Join(std::initializer_list<Items> parts)
+{
+    Items all;
+    for (const Items& part : parts)
+        all.insert(part.begin(), part.end());
+    return all;
+}
+}
+
+TEST_F(MainFrameDatabaseTest, MenuItemsFollowTheDatabaseAndTheRecordShown)
+{
+    const Items deleteItem = { "DeleteItemMenuItem" };
+    const Items addTeam = { "AddReserveTeamMenuItem" };
+    const Items deleteTeam = { "DeleteReserveTeamMenuItem" };
+    // What is shown: the editor's page, a person (deleted at any time), or
+    // a club of one, two or three teams (deleted only with every language).
+    const struct
+    {
+        const char* name;
+        Loaded loaded;
+        int shown; // 0 the About page, 3 a person, 1..3 teams of a club (negative)
+        Items enabled;
+    } cases[] = {
+        { "no database", Loaded::None, 0, kAlways },
+        { "all languages, editor page", Loaded::AllLanguages, 0, Join({ kAlways, kLoaded, kAllLanguages }) },
+        { "one language, editor page", Loaded::OneLanguage, 0, Join({ kAlways, kLoaded }) },
+        { "all languages, a person", Loaded::AllLanguages, 3,
+            Join({ kAlways, kLoaded, kAllLanguages, deleteItem }) },
+        { "one language, a person", Loaded::OneLanguage, 3, Join({ kAlways, kLoaded, deleteItem }) },
+        { "one language, a club", Loaded::OneLanguage, -1, Join({ kAlways, kLoaded }) },
+        { "club of one team", Loaded::AllLanguages, -1,
+            Join({ kAlways, kLoaded, kAllLanguages, deleteItem, addTeam }) },
+        { "club of two teams", Loaded::AllLanguages, -2,
+            Join({ kAlways, kLoaded, kAllLanguages, deleteItem, addTeam, deleteTeam }) },
+        { "club of three teams", Loaded::AllLanguages, -3,
+            Join({ kAlways, kLoaded, kAllLanguages, deleteItem, deleteTeam }) },
+    };
+    for (const auto& test : cases) {
+        StartWith(test.loaded);
+        if (test.shown == kPerson)
+            m_frame->ShowRecord(FirstPerson(), FirstPerson()->GetCurrentSection());
+        else if (test.shown < 0)
+            ClubWithTeams(static_cast<uint8_t>(-test.shown));
+        EXPECT_EQ(EnabledMenuItems(*m_frame), test.enabled) << test.name;
+    }
+}
+
+TEST_F(MainFrameDatabaseTest, ShowingAPersonTitlesTheWindowAndAddsARecentItemWithoutReenteringItself)
+{
+    int selections = 0;
+    m_frame->GetSectionsTree()->Bind(SectionSelected, [&](wxCommandEvent& event) {
+        ++selections;
+        event.Skip();
+    });
+    Person* person = FirstPerson();
+    const uint32_t section = person->GetDefaultSection();
+    m_frame->ShowRecord(person, person->GetCurrentSection());
+
+    wxString sectionTitle;
+    ASSERT_TRUE(person->GetSectionTitle(section, sectionTitle));
+    EXPECT_EQ(m_frame->GetTitle(),
+        wxS("Vex 2008 Data Editor v8.0.2 - ") + NameOf(person) + wxS(" - ") + sectionTitle);
+    EXPECT_EQ(m_frame->GetCurrentRecord(), person);
+    EXPECT_EQ(
+        m_frame->GetSectionsTree()->GetItemText(m_frame->GetSectionsTree()->GetRootItem()), NameOf(person));
+    EXPECT_EQ(SelectedSection(*m_frame), sectionTitle);
+    EXPECT_EQ(selections, 0);
+    EXPECT_EQ(RecentItemLines(*m_frame), std::vector<wxString> { NameOf(person) + wxS("*") });
+    auto* panel = static_cast<StandInPanel*>(m_frame->GetSectionPanel()->GetCurrentPanel());
+    EXPECT_EQ(panel->pages, std::vector<uint32_t> { section });
+    TakeScreenshotIfAsked(wxS("record-shown"));
+
+    // The editor's pages leave the recent items without a selection.
+    SendMenuCommand(*m_frame, "AboutMenuItem");
+    EXPECT_EQ(RecentItemLines(*m_frame), std::vector<wxString> { NameOf(person) });
+    // Choosing the recent item shows the person again.
+    m_frame->GetRecentItems()->SetSelection(0);
+    SendCommand(m_frame->GetRecentItems(), wxEVT_LISTBOX, 0);
+    EXPECT_EQ(m_frame->GetCurrentRecord(), person);
+    EXPECT_EQ(selections, 0);
+}
+
+TEST_F(MainFrameDatabaseTest, ATeamAskedForIsShownAsItsClub)
+{
+    Club* club = ClubWithTeams(2);
+    DBRecordClientData data;
+    data.SetRecord(club->GetTeam(1));
+    SendControlEvent(m_frame->GetSectionPanel(), RecordPanelShowRecord, 0, &data);
+    EXPECT_EQ(m_frame->GetCurrentRecord(), club);
+    EXPECT_EQ(RecentItemLines(*m_frame), std::vector<wxString> { NameOf(club) + wxS("*") });
+
+    // Shown directly, a team keeps its club's tree and recent item.
+    m_frame->ShowRecord(club->GetTeam(1), club->GetTeam(1)->GetCurrentSection());
+    EXPECT_EQ(m_frame->GetCurrentRecord(), club->GetTeam(1));
+    EXPECT_EQ(m_frame->GetSectionsTree()->GetOwnerRecord(), club);
+    EXPECT_EQ(RecentItemLines(*m_frame), std::vector<wxString> { NameOf(club) + wxS("*") });
+}
+
+// The club's teams are freed with it: nothing the window, its panels or a
+// search holds may point at any of them afterwards.
+TEST_F(MainFrameDatabaseTest, DeletingAClubLetsEveryHolderGoOfItAndItsTeams)
+{
+    Club* club = ClubWithTeams(3);
+    Team* reserves = club->GetTeam(1);
+    Person* person = FirstPerson();
+    m_frame->ShowRecord(person, person->GetCurrentSection());
+    m_frame->ShowRecord(reserves, reserves->GetCurrentSection());
+    m_frame->ShowRecord(club, club->GetCurrentSection());
+    SearchData search;
+    search.AddResult(club);
+    search.AddResult(reserves);
+    search.AddResult(person);
+    search.SetSelectedRecord(reserves);
+    const wxString name = NameOf(club);
+    const size_t clubs = Database::Get()->GetClubTable()->GetCount();
+    Database::Get()->SetModified(false);
+
+    wxTEST_DIALOG(SendMenuCommand(*m_frame, "DeleteItemMenuItem"),
+        ExpectMessageBox(wxS("Are you sure you want to delete ") + name + wxS("?"), wxS("Delete Item"),
+            wxYES_NO | wxICON_QUESTION, wxID_YES));
+
+    EXPECT_EQ(Database::Get()->GetClubTable()->GetCount(), clubs - 1);
+    EXPECT_TRUE(Database::Get()->IsModified());
+    EXPECT_EQ(RecentItemLines(*m_frame), std::vector<wxString> { NameOf(person) });
+    EXPECT_EQ(m_frame->GetRecentItems()->GetCurrentRecord(), nullptr);
+    EXPECT_EQ(RecordPanelCache::Get().FindPanel(kClub, vex::kNullCode)->GetRecord(), nullptr);
+    EXPECT_EQ(RecordPanelCache::Get().FindPanel(kTeam, vex::kNullCode)->GetRecord(), nullptr);
+    EXPECT_EQ(RecordPanelCache::Get().FindPanel(kPerson, vex::kNullCode)->GetRecord(), person);
+    EXPECT_EQ(m_frame->GetSectionsTree()->GetCount(), 0u);
+    EXPECT_EQ(m_frame->GetCurrentRecord(), nullptr);
+    EXPECT_EQ(search.GetResults().GetCount(), 1u);
+    EXPECT_EQ(search.GetResults().GetAt(0), person);
+    EXPECT_EQ(search.GetSelectedRecord(), nullptr);
+
+    // Everything still works on what is left.
+    FlushEvents();
+    EnabledMenuItems(*m_frame);
+    SendMenuCommand(*m_frame, "HelpMenuItem");
+    SendCommand(m_frame->GetRecentItems(), wxEVT_LISTBOX, 0);
+    EXPECT_EQ(m_frame->GetCurrentRecord(), person);
+}
+
+TEST_F(MainFrameDatabaseTest, DeletingAReserveTeamShowsItsClubAgain)
+{
+    Club* club = ClubWithTeams(2);
+    Team* reserves = club->GetTeam(1);
+    m_frame->ShowRecord(reserves, reserves->GetCurrentSection());
+    wxTEST_DIALOG(SendMenuCommand(*m_frame, "DeleteReserveTeamMenuItem"),
+        ExpectMessageBox(wxS("Are you sure you want to delete ") + NameOf(reserves) + wxS("?"),
+            wxS("Delete Item"), wxYES_NO | wxICON_QUESTION, wxID_YES));
+    EXPECT_EQ(club->GetTeamCount(), 1u);
+    EXPECT_EQ(m_frame->GetCurrentRecord(), club);
+    EXPECT_EQ(RecordPanelCache::Get().FindPanel(kTeam, vex::kNullCode)->GetRecord(), nullptr);
+
+    // Saying no deletes nothing.
+    m_frame->ShowRecord(FirstPerson(), FirstPerson()->GetCurrentSection());
+    const size_t people = Database::Get()->GetPersonTable()->GetCount();
+    wxTEST_DIALOG(SendMenuCommand(*m_frame, "DeleteItemMenuItem"),
+        ExpectMessageBox(wxS("Are you sure you want to delete ") + NameOf(FirstPerson()) + wxS("?"),
+            wxS("Delete Item"), wxYES_NO | wxICON_QUESTION, wxID_NO));
+    EXPECT_EQ(Database::Get()->GetPersonTable()->GetCount(), people);
+}
+
+TEST_F(MainFrameDatabaseTest, CreatingARecordShowsItAndMarksTheDatabaseModified)
+{
+    Database::Get()->SetModified(false);
+    const size_t people = Database::Get()->GetPersonTable()->GetCount();
+    SendMenuCommand(*m_frame, "CreatePersonMenuItem");
+    EXPECT_EQ(Database::Get()->GetPersonTable()->GetCount(), people + 1);
+    EXPECT_EQ(
+        m_frame->GetCurrentRecord(), Database::Get()->GetPersonTable()->GetAt(static_cast<int32_t>(people)));
+    EXPECT_TRUE(Database::Get()->IsModified());
+
+    // Clubs have names in every language: not without all of them loaded.
+    StartWith(Loaded::OneLanguage);
+    const size_t clubs = Database::Get()->GetClubTable()->GetCount();
+    SendMenuCommand(*m_frame, "CreateClubMenuItem");
+    EXPECT_EQ(Database::Get()->GetClubTable()->GetCount(), clubs);
+    EXPECT_FALSE(Database::Get()->IsModified());
+}
+
+TEST_F(MainFrameDatabaseTest, ClosingWithUnsavedChangesAsksAndCancelKeepsTheWindow)
+{
+    wxWeakRef<MainFrame> frame(m_frame);
+    Database::GetForChange();
+    wxTEST_DIALOG(m_frame->Close(false),
+        ExpectMessageBox(wxS("Save changes to the database?"), wxS("Save Changes?"),
+            wxYES_NO | wxCANCEL | wxICON_EXCLAMATION, wxID_CANCEL));
+    FlushEvents();
+    ASSERT_TRUE(frame);
+
+    // A close that cannot be refused asks nothing.
+    m_frame->Close(true);
+    FlushEvents();
+    EXPECT_FALSE(frame);
+}
+
+// A value typed into a control that reports on losing the focus is taken
+// before the command goes on: it counts as a change to save, and it lands
+// in the record shown, not in the next one or another database.
+TEST_F(MainFrameDatabaseTest, AValueStillBeingTypedIsTakenBeforeCloseSaveLoadAndDelete)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(MainFrame&)> command;
+    } cases[] = {
+        { "close",
+            [](MainFrame& frame) {
+                wxTEST_DIALOG(frame.Close(false),
+                    ExpectMessageBox(wxS("Save changes to the database?"), wxS("Save Changes?"),
+                        wxYES_NO | wxCANCEL | wxICON_EXCLAMATION, wxID_CANCEL));
+            } },
+        { "the save question before a load",
+            [](MainFrame& frame) {
+                wxTEST_DIALOG(EXPECT_TRUE(frame.AskSaveChanges()),
+                    ExpectMessageBox(wxS("Save changes to the database?"), wxS("Save Changes?"),
+                        wxYES_NO | wxCANCEL | wxICON_EXCLAMATION, wxID_NO));
+            } },
+        { "save", [](MainFrame& frame) { frame.SaveDatabase(false); } },
+        { "delete",
+            [](MainFrame& frame) {
+                wxTEST_DIALOG(SendMenuCommand(frame, "DeleteItemMenuItem"),
+                    ExpectMessageBox(
+                        wxS("Are you sure you want to delete ") + NameOf(frame.GetCurrentRecord()) + wxS("?"),
+                        wxS("Delete Item"), wxYES_NO | wxICON_QUESTION, wxID_NO));
+            } },
+    };
+    for (const auto& test : cases) {
+        m_frame->ShowRecord(FirstPerson(), FirstPerson()->GetCurrentSection());
+        Database::Get()->SetModified(false);
+        auto* panel = static_cast<StandInPanel*>(m_frame->GetSectionPanel()->GetCurrentPanel());
+        const int commits = panel->commits;
+        panel->GetEditor()->SetFocus();
+        panel->GetEditor()->WriteText(wxS("17"));
+        panel->GetEditor()->MarkDirty();
+        ASSERT_EQ(wxWindow::FindFocus(), panel->GetEditor()) << test.name;
+
+        test.command(*m_frame);
+        EXPECT_EQ(panel->commits, commits + 1) << test.name;
+        EXPECT_TRUE(Database::Get()->IsModified()) << test.name;
+    }
+}

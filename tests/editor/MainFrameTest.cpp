@@ -1,0 +1,97 @@
+#include "editor/MainFrame.h"
+#include "core/Database.h"
+#include "core/EditorRecord.h"
+#include "editor/EditorPanel.h"
+#include "editor/RecordPanelCache.h"
+#include "editor/SectionPanel.h"
+#include "editor/SectionsTreeCtrl.h"
+#include "gui/EditorDataFixture.h"
+#include "gui/GuiTestHelpers.h"
+#include "gui/MainFrameProbe.h"
+
+#include <gtest/gtest.h>
+#include <wx/menu.h>
+#include <wx/xrc/xmlres.h>
+
+namespace {
+class MainFrameTest : public EditorDataFixture
+{
+protected:
+    void SetUp() override
+    {
+        EditorDataFixture::SetUp();
+        ASSERT_TRUE(LoadResources());
+        Database::Destroy();
+        RecordPanelCache::Get().Clear();
+        EditorRecord::Get(wxS("Vex 2008 Data Editor"))->SetCurrentSection(vex::kNullCode);
+        m_frame = new MainFrame;
+        m_frame->Show();
+    }
+    void TearDown() override
+    {
+        DestroyTopLevelWindows();
+        EditorDataFixture::TearDown();
+    }
+
+    MainFrame* m_frame = nullptr;
+};
+
+wxString TreeChildren(const SectionsTreeCtrl& tree)
+{
+    wxString texts = tree.GetItemText(tree.GetRootItem()) + wxS(":");
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = tree.GetFirstChild(tree.GetRootItem(), cookie); child.IsOk();
+         child = tree.GetNextChild(tree.GetRootItem(), cookie))
+        texts += wxS(" ") + tree.GetItemText(child);
+    return texts;
+}
+}
+
+TEST_F(MainFrameTest, StartedWithoutADatabaseItShowsTheAboutPageOfTheEditor)
+{
+    EXPECT_EQ(m_frame->GetTitle(), wxS("Vex 2008 Data Editor v8.0.2 - Vex 2008 Data Editor - About"));
+    EXPECT_EQ(TreeChildren(*m_frame->GetSectionsTree()),
+        wxS("Vex 2008 Data Editor: About Disclaimer Legal Notices Help"));
+    EXPECT_EQ(SelectedSection(*m_frame), wxS("About"));
+    EXPECT_NE(dynamic_cast<EditorPanel*>(m_frame->GetSectionPanel()->GetCurrentPanel()), nullptr);
+    EXPECT_EQ(m_frame->GetCurrentRecord(), EditorRecord::Get(wxS("Vex 2008 Data Editor")));
+    // The editor's pages are never a recent item.
+    EXPECT_TRUE(RecentItemLines(*m_frame).empty());
+    EXPECT_EQ(m_frame->GetSize(), wxSize(900, 650));
+    EXPECT_TRUE(m_frame->GetIcon().IsOk());
+    EXPECT_EQ(m_frame->GetMenuBar()->FindItem(XRCID("AboutMenuItem"))->GetItemLabel(),
+        wxS("&About Vex 2008 Data Editor"));
+    TakeScreenshotIfAsked(wxS("about-page"));
+}
+
+TEST_F(MainFrameTest, HelpAboutAndTheTreeShowTheEditorsPages)
+{
+    SendMenuCommand(*m_frame, "HelpMenuItem");
+    EXPECT_EQ(m_frame->GetTitle(), wxS("Vex 2008 Data Editor v8.0.2 - Vex 2008 Data Editor - Help"));
+    EXPECT_EQ(SelectedSection(*m_frame), wxS("Help"));
+
+    // Choosing an item in the tree shows it and rebuilds the tree around it.
+    SectionsTreeCtrl* tree = m_frame->GetSectionsTree();
+    wxTreeItemIdValue walk;
+    wxTreeItemId item = tree->GetFirstChild(tree->GetRootItem(), walk);
+    item = tree->GetNextChild(tree->GetRootItem(), walk);
+    ASSERT_EQ(tree->GetItemText(item), wxS("Disclaimer"));
+    tree->SelectItem(item);
+    EXPECT_EQ(m_frame->GetTitle(), wxS("Vex 2008 Data Editor v8.0.2 - Vex 2008 Data Editor - Disclaimer"));
+    EXPECT_EQ(SelectedSection(*m_frame), wxS("Disclaimer"));
+
+    tree->SelectItem(tree->GetRootItem());
+    EXPECT_EQ(m_frame->GetTitle(), wxS("Vex 2008 Data Editor v8.0.2 - Vex 2008 Data Editor - About"));
+    SendMenuCommand(*m_frame, "HelpMenuItem");
+    SendMenuCommand(*m_frame, "AboutMenuItem");
+    EXPECT_EQ(SelectedSection(*m_frame), wxS("About"));
+    EXPECT_TRUE(RecentItemLines(*m_frame).empty());
+}
+
+TEST_F(MainFrameTest, ExitClosesTheWindowWhenNothingIsToBeSaved)
+{
+    wxWeakRef<MainFrame> frame(m_frame);
+    SendMenuCommand(*m_frame, "ExitMenuItem");
+    FlushEvents();
+    EXPECT_FALSE(frame);
+}
