@@ -5,9 +5,11 @@
 #include "core/DatabaseInputFile.h"
 #include "core/DatabaseProgress.h"
 #include "core/FailureText.h"
+#include "core/FolderLock.h"
 #include "core/HistoryFiles.h"
 #include "core/JobWeightings.h"
 #include "core/PositionWeightings.h"
+#include "core/StagedFolder.h"
 #include "people/NonPlayingDataTable.h"
 #include "people/PersonDataTable.h"
 #include "people/PersonTable.h"
@@ -94,6 +96,13 @@ bool Database::Load(const wxFileName& folder, int32_t languageId, DatabaseProgre
     m_loadedNonPlayingHistories = m_loadNonPlayingHistories;
     if (!IsUsableFolder(folder))
         return Fail(vex::FileFailure(folder.GetPath(), _("the folder does not exist")));
+    // No save of the folder may run while it is read, and one that was cut
+    // short is finished or undone first: a folder is never read half
+    // saved.
+    FolderLock lock;
+    wxString failure;
+    if (!lock.Acquire(folder.GetPath(), failure) || !StagedFolder::Recover(folder.GetPath(), failure))
+        return Fail(failure);
     if (m_progress != nullptr)
         m_progress->SetFullRange(kLoadSteps + (m_loadedPlayingHistories ? 1 : 0) +
                                  (m_loadedNonPlayingHistories ? 1 : 0));

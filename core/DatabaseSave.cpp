@@ -4,6 +4,7 @@
 #include "core/DatabaseProgress.h"
 #include "core/FailureText.h"
 #include "core/FileUtils.h"
+#include "core/FolderLock.h"
 #include "core/HistoryFiles.h"
 #include "core/StagedFolder.h"
 #include "people/PersonComparisons.h"
@@ -18,8 +19,10 @@
 
 // Writing a database folder. Every file goes into a private folder inside
 // the target folder first (StagedFolder) and replaces the target's files
-// only when all of them were written completely, so a failed save leaves
-// the folder as it was. The file bodies are in core/DatabaseSaveFiles.cpp.
+// only when all of them were written completely, all together: a failed
+// save leaves the folder as it was, and one killed on the way is finished
+// or undone by the next load or save. The file bodies are in
+// core/DatabaseSaveFiles.cpp.
 
 namespace {
 
@@ -70,10 +73,21 @@ bool Database::Save(const wxFileName& folder, DatabaseProgress* progress)
         return Fail(_("No database is loaded."));
     if (!IsUsableFolder(folder))
         return Fail(vex::FileFailure(folder.GetPath(), _("the folder does not exist")));
+    // Other saves and loads of the folders stay out, and a save of either
+    // that was cut short is finished or undone before anything is written
+    // or copied.
+    const bool sameFolder = IsSameFolder(m_sourceFolder, m_targetFolder);
+    FolderLock targetLock;
+    FolderLock sourceLock;
+    wxString failure;
+    if (!targetLock.Acquire(m_targetFolder.GetPath(), failure) ||
+        !StagedFolder::Recover(m_targetFolder.GetPath(), failure) ||
+        (!sameFolder && (!sourceLock.Acquire(m_sourceFolder.GetPath(), failure) ||
+                         !StagedFolder::Recover(m_sourceFolder.GetPath(), failure))))
+        return Fail(failure);
     if (!CheckFilesWritable())
         return false;
 
-    const bool sameFolder = IsSameFolder(m_sourceFolder, m_targetFolder);
     if (m_progress != nullptr)
         m_progress->SetFullRange(kSaveSteps + (sameFolder ? 0 : 1) + (m_loadedAllLanguages ? 1 : 0) +
                                  (m_loadedPlayingHistories ? 1 : 0) + (m_loadedNonPlayingHistories ? 1 : 0));

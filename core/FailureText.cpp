@@ -16,8 +16,8 @@ wxString DamageReason(const BodyInflater& inflater)
 {
     if (inflater.GetDamage().empty())
         return _("the compressed data ends too early");
-    return wxString::Format(_("the compressed data is damaged (%s)"),
-                            wxString(inflater.GetDamage().c_str(), wxConvUTF8));
+    return wxString::Format(
+        _("the compressed data is damaged (%s)"), wxString(inflater.GetDamage().c_str(), wxConvUTF8));
 }
 
 } // namespace
@@ -34,7 +34,7 @@ wxString ReadFailureReason(const BufferedDataInputStream& stream, const Compress
     switch (stream.GetFailure()) {
     case BufferedDataInputStream::Failure::TextTooLong:
         return wxString::Format(_("a text claims %u characters, more than the %u a text may hold"),
-                                stream.GetRefusedTextLength(), vex::kMaxTextLength);
+            stream.GetRefusedTextLength(), vex::kMaxTextLength);
     case BufferedDataInputStream::Failure::InputEnded:
         if (body != nullptr && body->Inflater().IsDamaged())
             return DamageReason(body->Inflater());

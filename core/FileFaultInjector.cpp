@@ -1,4 +1,15 @@
 #include "core/FileFaultInjector.h"
 
-long FileFaultInjector::s_count = 0;
-long FileFaultInjector::s_failAt = 0;
+#include <csignal>
+#include <cstdlib>
+
+std::atomic<long> FileFaultInjector::s_count{0};
+std::atomic<long> FileFaultInjector::s_steps{0};
+std::atomic<long> FileFaultInjector::s_failAt{0};
+std::atomic<long> FileFaultInjector::s_killAt{0};
+
+void FileFaultInjector::KillNow()
+{
+    std::raise(SIGKILL);
+    std::abort();
+}

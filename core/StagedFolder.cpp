@@ -16,8 +16,6 @@
 
 namespace {
 
-enum BackupState { kNoTarget = 0, kBackedUp = 1, kNotBackedUp = 2 };
-
 wxString Join(const wxString& folder, const wxString& name)
 {
     return folder + wxFILE_SEP_PATH + name;
@@ -28,8 +26,9 @@ bool LStat(const wxString& path, struct stat& info)
     return ::lstat(path.fn_str(), &info) == 0;
 }
 
-// Removes a folder and everything below it without following links.
-void RemoveTree(const wxString& folder)
+} // namespace
+
+void StagedFolder::RemoveTree(const wxString& folder)
 {
     DIR* dir = ::opendir(folder.fn_str());
     if (dir != nullptr) {
@@ -39,7 +38,7 @@ void RemoveTree(const wxString& folder)
             const wxString path = Join(folder, wxString(item->d_name, *wxConvFileName));
             struct stat info;
             if (LStat(path, info) && S_ISDIR(info.st_mode))
-                RemoveTree(path);
+                StagedFolder::RemoveTree(path);
             else
                 ::unlink(path.fn_str());
         }
@@ -47,22 +46,6 @@ void RemoveTree(const wxString& folder)
     }
     ::rmdir(folder.fn_str());
 }
-
-void SyncFolder(const wxString& folder)
-{
-    const int fd = ::open(folder.fn_str(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
-wxString BackupName(size_t i)
-{
-    return wxString::Format(".backup-%zu", i);
-}
-
-} // namespace
 
 StagedFolder::~StagedFolder()
 {
@@ -86,23 +69,19 @@ bool StagedFolder::Begin(const wxString& targetFolder)
     wxString target = targetFolder;
     while (target.length() > 1 && target.Last() == wxFILE_SEP_PATH)
         target.RemoveLast();
-    const wxCharBuffer pattern = Join(target, ".vex-save-XXXXXX").fn_str();
+    const wxCharBuffer pattern = Join(target, wxString(kSavePrefix) + "XXXXXX").fn_str();
     std::vector<char> buffer(pattern.data(), pattern.data() + std::strlen(pattern.data()) + 1);
     if (::mkdtemp(buffer.data()) == nullptr)
         return Fail(targetFolder, _("no working folder for the save can be made in it"), errno);
     m_target = target;
     m_staging = wxString(buffer.data(), *wxConvFileName);
+    m_stagingName = std::strrchr(buffer.data(), '/') + 1;
     return true;
 }
 
 wxString StagedFolder::GetStagedPath(const wxString& name) const
 {
     return Join(m_staging, name);
-}
-
-wxString StagedFolder::TargetPath(const wxString& name) const
-{
-    return Join(m_target, name);
 }
 
 std::unique_ptr<CheckedFileOutputStream> StagedFolder::CreateFile(const wxString& name)
@@ -115,7 +94,7 @@ std::unique_ptr<CheckedFileOutputStream> StagedFolder::CreateFile(const wxString
         Fail(name, _("it cannot be created"), errno);
         return nullptr;
     }
-    Register(name, true);
+    Register(name);
     return std::make_unique<CheckedFileOutputStream>(fd);
 }
 
@@ -124,15 +103,15 @@ bool StagedFolder::AddWrittenFile(const wxString& name)
     struct stat info;
     if (!IsActive() || !LStat(GetStagedPath(name), info) || !S_ISREG(info.st_mode))
         return Fail(name, _("it was not written"), 0);
-    Register(name, true);
+    Register(name);
     return true;
 }
 
-void StagedFolder::Register(const wxString& name, bool keepTargetMode)
+void StagedFolder::Register(const wxString& name)
 {
-    // Files of subfolders are collected when the subfolders are prepared.
+    // Files of subfolders are collected when the commit looks at them.
     if (name.Find(wxFILE_SEP_PATH) == wxNOT_FOUND)
-        m_entries.push_back({name, keepTargetMode});
+        m_files.push_back(name);
 }
 
 bool StagedFolder::CopyFile(const wxString& sourcePath, const wxString& name)
@@ -196,106 +175,17 @@ bool StagedFolder::AddSubfolder(const wxString& subfolder)
     return true;
 }
 
-bool StagedFolder::AddSubfolderFiles(const wxString& subfolder)
-{
-    const wxString staged = GetStagedPath(subfolder);
-    DIR* dir = ::opendir(staged.fn_str());
-    if (dir == nullptr)
-        return true;
-    while (const dirent* item = ::readdir(dir)) {
-        const wxString name = subfolder + wxFILE_SEP_PATH + wxString(item->d_name, *wxConvFileName);
-        struct stat info;
-        if (LStat(GetStagedPath(name), info) && S_ISREG(info.st_mode))
-            m_entries.push_back({name, true});
-    }
-    ::closedir(dir);
-    return true;
-}
-
-bool StagedFolder::PrepareSubfolders()
-{
-    for (const wxString& subfolder : m_subfolders) {
-        const wxString path = TargetPath(subfolder);
-        struct stat info;
-        bool usable = false;
-        if (!LStat(path, info)) {
-            if (errno == ENOENT && ::mkdir(path.fn_str(), 0755) == 0) {
-                m_createdSubfolders.push_back(path);
-                usable = true;
-            }
-        } else {
-            usable = S_ISDIR(info.st_mode);
-        }
-        if (usable)
-            AddSubfolderFiles(subfolder);
-    }
-    return true;
-}
-
-bool StagedFolder::Commit()
-{
-    if (!IsActive())
-        return false;
-    PrepareSubfolders();
-
-    // Keep each target's permissions and a second name for it, so that a
-    // failed move can put the old file back.
-    m_backupState.assign(m_entries.size(), kNoTarget);
-    for (size_t i = 0; i < m_entries.size(); ++i) {
-        const Entry& entry = m_entries[i];
-        const wxString target = TargetPath(entry.name);
-        struct stat info;
-        if (!LStat(target, info))
-            continue;
-        if (S_ISDIR(info.st_mode)) {
-            RollBack(0);
-            return Fail(entry.name, _("a folder stands in its place"), 0);
-        }
-        if (entry.keepTargetMode && S_ISREG(info.st_mode))
-            ::chmod(GetStagedPath(entry.name).fn_str(), info.st_mode & 0777);
-        const bool linked = ::link(target.fn_str(), GetStagedPath(BackupName(i)).fn_str()) == 0;
-        m_backupState[i] = linked ? kBackedUp : kNotBackedUp;
-    }
-
-    for (size_t i = 0; i < m_entries.size(); ++i) {
-        const wxString name = m_entries[i].name;
-        const bool injected = FileFaultInjector::ShouldFail();
-        if (injected || ::rename(GetStagedPath(name).fn_str(), TargetPath(name).fn_str()) != 0) {
-            const int error = injected ? EIO : errno;
-            RollBack(i);
-            return Fail(name, _("it cannot be moved into place"), error);
-        }
-    }
-    SyncFolder(m_target);
-    for (const wxString& subfolder : m_subfolders)
-        SyncFolder(TargetPath(subfolder));
-    m_createdSubfolders.clear();
-    Abort();
-    return true;
-}
-
-void StagedFolder::RollBack(size_t moved)
-{
-    for (size_t i = 0; i < moved; ++i) {
-        const wxString target = TargetPath(m_entries[i].name);
-        if (m_backupState[i] == kBackedUp)
-            ::rename(GetStagedPath(BackupName(i)).fn_str(), target.fn_str());
-        else if (m_backupState[i] == kNoTarget)
-            ::unlink(target.fn_str());
-    }
-    for (auto it = m_createdSubfolders.rbegin(); it != m_createdSubfolders.rend(); ++it)
-        ::rmdir(it->fn_str());
-    m_createdSubfolders.clear();
-    Abort();
-}
-
 void StagedFolder::Abort()
 {
-    if (!m_staging.empty())
+    // A committed folder holds files that belong in the target: only
+    // recovery may take it further.
+    const bool committed = m_stagingName.compare(0, std::strlen(kCommitPrefix), kCommitPrefix) == 0 ||
+                           m_stagingName.compare(0, std::strlen(kUndoPrefix), kUndoPrefix) == 0;
+    if (!m_staging.empty() && !committed)
         RemoveTree(m_staging);
     m_staging.clear();
+    m_stagingName.clear();
     m_target.clear();
-    m_entries.clear();
+    m_files.clear();
     m_subfolders.clear();
-    m_backupState.clear();
 }

@@ -6,17 +6,35 @@
 #include <wx/string.h>
 
 #include <memory>
+#include <string>
 #include <vector>
+
+class CommitPlan;
 
 // The files of one save, written into a private hidden folder inside the
 // target folder and moved over the target files only when every one of them
-// was written, synced and closed without error. Until Commit the target
-// folder's own files are untouched; a failed or abandoned save removes the
-// private folder with everything in it.
+// was written, synced and closed without error. A save is all or nothing
+// across its files, whenever it stops:
+//
+// - Until the commit point nothing in the target folder changes. A failed or
+//   abandoned save removes its private folder (".vex-save-XXXXXX").
+// - Commit first writes the plan of its moves into the private folder and
+//   keeps a second name (a hard link, or a copy) of every file a move will
+//   replace, then renames the private folder ".vex-commit-XXXXXX": that
+//   rename is the commit point. The moves follow; a move that fails puts
+//   back what the earlier ones replaced (the folder becomes
+//   ".vex-undo-XXXXXX" while that happens). Done, the folder becomes
+//   ".vex-done-XXXXXX" and is removed.
+// - A save killed at any moment leaves one of those folders. Recover, which
+//   every load and save runs on its folder before reading anything,
+//   finishes a commit, completes an undo, and removes the rest, so a folder
+//   is never read half committed.
 //
 // The private folder is fresh (mkdtemp) and every file in it is created
 // exclusively, so no symbolic link planted in the target folder is ever
 // written through: a rename replaces such a link instead of following it.
+// Every move goes through folder descriptors opened without following
+// links. The caller keeps other saves out of the folder (FolderLock).
 class StagedFolder
 {
 public:
@@ -33,8 +51,8 @@ public:
     const wxString& GetStagingFolder() const { return m_staging; }
     wxString GetStagedPath(const wxString& name) const;
 
-    // A new empty file that replaces name in the target folder on commit,
-    // keeping the permissions of the file it replaces. Null on failure.
+    // A new empty file that replaces name in the target folder on commit.
+    // Null on failure.
     std::unique_ptr<CheckedFileOutputStream> CreateFile(const wxString& name);
 
     // A file that other code wrote into the private folder under name.
@@ -51,8 +69,9 @@ public:
     // folder (a symbolic link, a file) is left alone with nothing moved in.
     bool AddSubfolder(const wxString& subfolder);
 
-    // Moves every file over its target. When a move fails the files moved
-    // before it are put back as they were. False when anything failed.
+    // Moves every file over its target; a file that replaces another takes
+    // its permission bits. When a move fails, the files moved before it are
+    // put back as they were. False when anything failed.
     bool Commit();
     // Removes the private folder and everything in it.
     void Abort();
@@ -60,26 +79,41 @@ public:
     // After an operation failed: the file and what went wrong, for the user.
     const wxString& GetFailure() const { return m_failure; }
 
+    // Finishes or undoes a save of the folder that was cut short, and
+    // removes the private folders that killed saves left. False, with the
+    // file and the reason in failure, when a save cut short can be neither
+    // finished nor undone: the folder must then not be read.
+    static bool Recover(const wxString& folder, wxString& failure);
+
 private:
-    struct Entry
-    {
-        wxString name;
-        bool keepTargetMode;
-    };
+    // The private folder's name: a prefix for its state, then mkdtemp's
+    // six characters.
+    static constexpr const char* kSavePrefix = ".vex-save-";     // being written
+    static constexpr const char* kCommitPrefix = ".vex-commit-"; // committed, moving into place
+    static constexpr const char* kUndoPrefix = ".vex-undo-";     // a failed move being undone
+    static constexpr const char* kDonePrefix = ".vex-done-";     // over, to be removed
+
+    static void RemoveTree(const wxString& folder);
+    static bool RecoverOne(int folderFd, const wxString& folder, const std::string& name, wxString& failure);
 
     bool Fail(const wxString& name, const wxString& reason, int error);
-    void Register(const wxString& name, bool keepTargetMode);
-    bool AddSubfolderFiles(const wxString& subfolder);
-    bool PrepareSubfolders();
-    void RollBack(size_t moved);
-    wxString TargetPath(const wxString& name) const;
+    void Register(const wxString& name);
+    bool Prepare(int targetFd, int stagingFd, CommitPlan& plan);
+    void CollectSubfolders(int targetFd, int stagingFd, CommitPlan& plan);
+    bool KeepReplacedFile(int targetFd, int stagingFd, CommitPlan& plan, size_t i);
+    bool MoveIntoPlace(int targetFd, int stagingFd, const CommitPlan& plan);
+    void Finish(int targetFd, const CommitPlan& plan);
+    // Gives the private folder the name of a state; false when the rename
+    // failed (errno set).
+    bool RenameStaging(int targetFd, const char* prefix);
+    // Lets go of a private folder that recovery must take further.
+    void Forget();
 
     wxString m_target;
     wxString m_staging;
-    std::vector<Entry> m_entries;
+    std::string m_stagingName; // the private folder's name in the target folder
+    std::vector<wxString> m_files;
     std::vector<wxString> m_subfolders;
-    std::vector<wxString> m_createdSubfolders;
-    std::vector<int> m_backupState; // per entry: 0 no target, 1 backed up, 2 target without backup
     wxString m_failure;
 };
 

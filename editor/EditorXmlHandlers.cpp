@@ -2,10 +2,13 @@
 
 #include "editor/DBRecordListBoxXmlHandler.h"
 #include "editor/DBRecordListCtrlXmlHandler.h"
+#include "editor/DatePanelXmlHandler.h"
+#include "editor/DoubleSpinCtrlXmlHandler.h"
 #include "editor/PropertiedListCtrlXmlHandler.h"
 #include "editor/SearchPanelXmlHandler.h"
 #include "editor/SectionPanelXmlHandler.h"
 #include "editor/SectionsTreeCtrlXmlHandler.h"
+#include "editor/SpinCtrlPanelXmlHandler.h"
 
 #include <wx/xrc/xmlres.h>
 
@@ -24,12 +27,15 @@
 std::vector<wxXmlResourceHandler*> CreateEditorXmlHandlers()
 {
     std::vector<wxXmlResourceHandler*> handlers;
+    handlers.push_back(new DatePanelXmlHandler);
+    handlers.push_back(new SpinCtrlPanelXmlHandler);
     handlers.push_back(new DBRecordListCtrlXmlHandler);
     handlers.push_back(new SectionsTreeCtrlXmlHandler);
     handlers.push_back(new SectionPanelXmlHandler);
     handlers.push_back(new SearchPanelXmlHandler);
     handlers.push_back(new DBRecordListBoxXmlHandler);
     handlers.push_back(new PropertiedListCtrlXmlHandler);
+    handlers.push_back(new DoubleSpinCtrlXmlHandler);
     return handlers;
 }
 

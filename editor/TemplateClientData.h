@@ -10,8 +10,14 @@
 template <typename T> class TemplateClientData : public wxClientData
 {
 public:
-    TemplateClientData() : m_value() {}
-    explicit TemplateClientData(const T& value) : m_value(value) {}
+    TemplateClientData()
+        : m_value()
+    {
+    }
+    explicit TemplateClientData(const T& value)
+        : m_value(value)
+    {
+    }
 
     const T& GetValue() const { return m_value; }
     void SetValue(const T& value) { m_value = value; }

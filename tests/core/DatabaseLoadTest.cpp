@@ -1,4 +1,5 @@
 #include "core/Database.h"
+#include "core/FolderLock.h"
 #include "core/LanguageIndexArray.h"
 
 #include "support/CountingProgress.h"
@@ -273,8 +274,30 @@ TEST(DatabaseLoad, MissingOrInvalidFolderFails)
     TempFolder dir;
     Database db;
     EXPECT_FALSE(db.Load(wxFileName::DirName(dir / "nowhere"), 8, nullptr));
+    EXPECT_EQ(db.GetLastError(), dir / "nowhere" + ": the folder does not exist.");
     EXPECT_FALSE(db.Load(wxFileName(dir.Path(), "server_db.dat"), 8, nullptr)) << "a file name, not a folder";
     EXPECT_FALSE(db.IsLoaded());
+}
+
+// A folder another program is saving is not read meanwhile, nor saved into.
+TEST(DatabaseLoad, AFolderHeldByAnotherProgramIsNeitherReadNorSaved)
+{
+    TempFolder dir;
+    ASSERT_TRUE(DatabaseFixture().WriteTo(dir.Path()));
+    Database db;
+    ASSERT_TRUE(db.Load(Folder(dir), 8, nullptr));
+    EXPECT_TRUE(db.GetLastError().empty());
+    FolderLock other;
+    wxString failure;
+    ASSERT_TRUE(other.Acquire(dir.Path(), failure));
+    const wxString busy =
+        dir.Path() + ": another program is loading or saving this folder; try again when it has finished.";
+    EXPECT_FALSE(db.Save(Folder(dir), nullptr));
+    EXPECT_EQ(db.GetLastError(), busy);
+    EXPECT_FALSE(db.Load(Folder(dir), 8, nullptr));
+    EXPECT_EQ(db.GetLastError(), busy);
+    other.Release();
+    EXPECT_TRUE(db.Load(Folder(dir), 8, nullptr)) << db.GetLastError();
 }
 
 TEST(DatabaseLoad, IndexEntriesWithoutALanguageAreSkippedWhateverTheirOffset)

@@ -168,6 +168,34 @@ TEST(DatabaseSave, IntoAnotherFolderCopiesWhatItDidNotWrite)
     EXPECT_EQ(again.fullRange, 73);
 }
 
+// Every file a save replaces, written or copied, keeps the permission bits
+// the user gave it; a file new to the folder gets the usual ones.
+TEST(DatabaseSave, ReplacedFilesKeepTheirPermissionBits)
+{
+    SourceFolder source;
+    SourceFolder target;
+    const struct {
+        const char* file;
+        unsigned mode;
+    } kept[] = {{"server_db.dat", 0600}, {"people_db.dat", 0640}, {"lang_db.dat", 0604},
+                {"pl_hist_dt.dat", 0660}, {"edt/a.edt", 0700}};
+    for (const auto& file : kept)
+        ASSERT_EQ(::chmod((target.dir / file.file).c_str(), file.mode), 0) << file.file;
+    ::unlink((target.dir / "client_db.dat").c_str());
+    ::chmod((source.dir / "lang_db.dat").c_str(), 0444);
+    Database db;
+    ASSERT_TRUE(source.Load(db, false, false));
+    ASSERT_TRUE(db.Save(Folder(target.dir.Path()), nullptr)) << db.GetLastError();
+
+    const FolderSnapshot after = TakeSnapshot(target.dir.Path());
+    for (const auto& file : kept)
+        EXPECT_EQ(after.at(file.file).mode, file.mode) << file.file;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    EXPECT_EQ(after.at("client_db.dat").mode, 0666u & ~mask);
+    EXPECT_EQ(ReadFileBytes(target.dir / "lang_db.dat"), ReadFileBytes(source.dir / "lang_db.dat"));
+}
+
 TEST(DatabaseSave, WithEverythingLoadedWritesLanguagesAndHistories)
 {
     SourceFolder source;
@@ -413,13 +441,14 @@ TEST(DatabaseSave, FailedCopyOfLangDbFailsTheSave)
     EXPECT_EQ(db.GetSourceFolder().GetPath(), Folder(source.dir.Path()).GetPath());
 }
 
-// A failure on the disk names a file of the save and the system's error.
-::testing::AssertionResult TellsTheFileAndTheDisksError(const wxString& text)
+// A failure on the disk names a file of the save, or the folder saved into
+// for the steps of the commit, and the system's error.
+::testing::AssertionResult TellsTheFileAndTheDisksError(const wxString& text, const std::string& folder)
 {
-    const char* const files[] = {"client_db.dat", "server_db.dat", "people_db.dat", "lang_db.dat",
-                                 "pl_hist_",      "non_pl_hist_",  "edt/",          "lnc/"};
+    const std::string files[] = {"client_db.dat", "server_db.dat", "people_db.dat", "lang_db.dat", "pl_hist_",
+                                 "non_pl_hist_",  "edt/",          "lnc/",          folder + ": "};
     bool named = false;
-    for (const char* file : files)
+    for (const std::string& file : files)
         named = named || text.StartsWith(file);
     if (named && text.EndsWith("(Input/output error)."))
         return ::testing::AssertionSuccess();
@@ -455,7 +484,7 @@ void FailEveryOperation(bool allLanguages, bool histories, bool inPlace)
         FileFaultInjector::FailOperation(n);
         db.SetModified(true);
         EXPECT_FALSE(db.Save(Folder(target), nullptr)) << "operation " << n;
-        EXPECT_TRUE(TellsTheFileAndTheDisksError(db.GetLastError())) << "operation " << n;
+        EXPECT_TRUE(TellsTheFileAndTheDisksError(db.GetLastError(), target)) << "operation " << n;
         EXPECT_TRUE(db.IsModified());
         EXPECT_TRUE(SameSnapshot(before, TakeSnapshot(target))) << "operation " << n;
     }

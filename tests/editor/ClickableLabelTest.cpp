@@ -8,8 +8,7 @@
 #include <wx/uiaction.h>
 #include <wx/xrc/xmlres.h>
 
-namespace
-{
+namespace {
 const wxString kLabelResource = wxS(R"(<?xml version="1.0" encoding="UTF-8"?>
 <resource xmlns="http://www.wxwidgets.org/wxxrc" version="2.5.3.0">
   <object class="wxPanel" name="LabelTestPanel">
@@ -46,7 +45,7 @@ TEST_F(ClickableLabelTest, APressReportsOnceWithTheLabelAndGoesOnToTheToolkit)
 {
     ClickableLabel* label = LoadLabel();
     ASSERT_NE(label, nullptr) << "the resource did not make a ClickableLabel";
-    EventRecorder recorder(m_panel, {LabelClicked});
+    EventRecorder recorder(m_panel, { LabelClicked });
 
     wxMouseEvent press(wxEVT_LEFT_DOWN);
     press.SetEventObject(label);
@@ -67,7 +66,7 @@ TEST_F(ClickableLabelTest, AClickOnTheScreenReachesTheOwner)
 {
     ClickableLabel* label = LoadLabel();
     ASSERT_NE(label, nullptr);
-    EventRecorder recorder(m_panel, {LabelClicked});
+    EventRecorder recorder(m_panel, { LabelClicked });
 
     wxUIActionSimulator mouse;
     mouse.MouseMove(label->GetScreenRect().GetLeftTop() + wxPoint(5, 5));

@@ -4,6 +4,7 @@
 #include "gui/GuiTestHelpers.h"
 
 #include <wx/frame.h>
+#include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -12,8 +13,35 @@
 
 #include <algorithm>
 
+// Counts errors and warnings and hands every message on.
+class ErrorCountingLog : public wxLog
+{
+public:
+    explicit ErrorCountingLog(wxLog* next)
+        : m_next(next)
+    {
+    }
+
+    int GetErrors() const { return m_errors; }
+
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo& info) override
+    {
+        if (level <= wxLOG_Warning)
+            ++m_errors;
+        if (m_next != nullptr)
+            m_next->LogTextAtLevel(level, message);
+        (void)info;
+    }
+
+private:
+    wxLog* m_next;
+    int m_errors = 0;
+};
+
 EventRecorder::EventRecorder(wxWindow* window, std::initializer_list<wxEventType> types)
-    : m_window(window), m_types(types)
+    : m_window(window)
+    , m_types(types)
 {
     for (wxEventType type : m_types)
         m_window->Bind(wxEventTypeTag<wxCommandEvent>(type), &EventRecorder::OnEvent, this);
@@ -27,8 +55,8 @@ EventRecorder::~EventRecorder()
 
 size_t EventRecorder::Count(wxEventType type) const
 {
-    return static_cast<size_t>(
-        std::count_if(m_events.begin(), m_events.end(), [type](const RecordedEvent& e) { return e.type == type; }));
+    return static_cast<size_t>(std::count_if(
+        m_events.begin(), m_events.end(), [type](const RecordedEvent& e) { return e.type == type; }));
 }
 
 void EventRecorder::OnEvent(wxCommandEvent& event)
@@ -46,6 +74,8 @@ void EventRecorder::OnEvent(wxCommandEvent& event)
 
 void ControlFixture::SetUp()
 {
+    m_log = new ErrorCountingLog(wxLog::GetActiveTarget());
+    m_previousLog = wxLog::SetActiveTarget(m_log);
     auto* resource = new wxXmlResource(wxXRC_USE_LOCALE);
     resource->InitAllHandlers();
     AddEditorXmlHandlers(*resource);
@@ -66,6 +96,10 @@ void ControlFixture::TearDown()
         m_frame->Destroy();
     FlushEvents();
     delete wxXmlResource::Set(m_previousResource);
+    wxLog::FlushActive();
+    EXPECT_EQ(m_log->GetErrors(), m_expectedLogErrors) << "errors or warnings were logged";
+    wxLog::SetActiveTarget(m_previousLog);
+    delete m_log;
 }
 
 bool ControlFixture::LoadResourceText(const wxString& xrc)
@@ -73,8 +107,7 @@ bool ControlFixture::LoadResourceText(const wxString& xrc)
     const wxScopedCharBuffer bytes = xrc.utf8_str();
     wxMemoryInputStream stream(bytes.data(), bytes.length());
     auto* document = new wxXmlDocument(stream);
-    if (!document->IsOk())
-    {
+    if (!document->IsOk()) {
         delete document;
         return false;
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 class wxFrame;
+class wxLog;
 class wxPanel;
 class wxWindow;
 class wxXmlResource;
@@ -67,9 +68,14 @@ protected:
 
     wxFrame* m_frame = nullptr;
     wxPanel* m_panel = nullptr;
+    // Errors and warnings logged during the test (a resource the loader
+    // found fault with, for one) fail it unless the test expects them.
+    int m_expectedLogErrors = 0;
 
 private:
     wxXmlResource* m_previousResource = nullptr;
+    class ErrorCountingLog* m_log = nullptr;
+    wxLog* m_previousLog = nullptr;
 };
 
 #endif

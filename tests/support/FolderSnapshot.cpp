@@ -70,3 +70,38 @@ FolderSnapshot TakeSnapshot(const std::string& folder)
     }
     return ::testing::AssertionSuccess();
 }
+
+bool RestoreSnapshot(const std::string& folder, const FolderSnapshot& snapshot)
+{
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr)
+        return false;
+    std::vector<std::string> names;
+    while (const dirent* item = ::readdir(dir)) {
+        if (std::strcmp(item->d_name, ".") != 0 && std::strcmp(item->d_name, "..") != 0)
+            names.push_back(item->d_name);
+    }
+    ::closedir(dir);
+    for (const std::string& name : names) {
+        const std::string path = folder + "/" + name;
+        struct stat info;
+        if (::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+            RemoveFolderTree(path);
+        else
+            ::unlink(path.c_str());
+    }
+    // The map is sorted, so a folder comes before what it holds.
+    bool ok = true;
+    for (const auto& [name, entry] : snapshot) {
+        const std::string path = folder + "/" + name;
+        if (entry.kind == 'd') {
+            ok = ::mkdir(path.c_str(), entry.mode) == 0 && ::chmod(path.c_str(), entry.mode) == 0 && ok;
+        } else if (entry.kind == 'l') {
+            const std::string target(entry.bytes.begin(), entry.bytes.end());
+            ok = ::symlink(target.c_str(), path.c_str()) == 0 && ok;
+        } else {
+            ok = WriteFileBytes(path, entry.bytes) && ::chmod(path.c_str(), entry.mode) == 0 && ok;
+        }
+    }
+    return ok;
+}

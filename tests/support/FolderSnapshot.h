@@ -31,4 +31,7 @@ FolderSnapshot TakeSnapshot(const std::string& folder);
 // first entries that differ.
 ::testing::AssertionResult SameSnapshot(const FolderSnapshot& expected, const FolderSnapshot& actual);
 
+// Empties folder and makes it hold exactly what snapshot holds.
+bool RestoreSnapshot(const std::string& folder, const FolderSnapshot& snapshot);
+
 #endif

@@ -1,0 +1,70 @@
+#ifndef VEX_EDITOR_EDITORSPINCTRL_H
+#define VEX_EDITOR_EDITORSPINCTRL_H
+
+#include <wx/spinctrl.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+
+#include <optional>
+
+// A spin control that reports a committed value with EditorSpinChanged
+// (the value as the event's integer): 400 ms after the last key stroke, at
+// once from the arrows, and when it loses the focus. A value is reported
+// only when it differs from the value last set from code or reported, so
+// one edit is reported once and showing a record reports nothing.
+//
+// Set values and ranges through this class (not through a wxSpinCtrl
+// pointer): its setters stop a pending report and remember the value.
+class EditorSpinCtrl : public wxSpinCtrl
+{
+public:
+    static constexpr int kTimerId = 9999;
+    static constexpr int kReportDelay = 400;
+
+    EditorSpinCtrl();
+    EditorSpinCtrl(wxWindow* parent, wxWindowID id = wxID_ANY, const wxString& value = wxString(),
+        const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+        long style = wxSP_ARROW_KEYS, int min = 0, int max = 100, int initial = 0,
+        const wxString& name = wxS("wxSpinCtrl"));
+
+    void SetValue(int value);
+    void SetValue(const wxString& text) override;
+    void SetRange(int minimum, int maximum);
+
+    // Takes the focus and selects the whole text, so typing replaces it.
+    void SetFocus() override;
+
+    // The next commit is reported even when it equals the value shown now
+    // (for an owner that has just offered a value the record lacks).
+    void ReportNextCommit() { m_reportNext = true; }
+
+    // The delay timer, running while a typed value waits to be reported.
+    // Tests fire it with Notify() instead of waiting.
+    wxTimer& GetReportTimer() { return m_timer; }
+
+private:
+    void OnKillFocus(wxFocusEvent& event);
+    void OnSetFocus(wxFocusEvent& event);
+    void OnSpin(wxSpinEvent& event);
+    void OnTextUpdated(wxCommandEvent& event);
+    void OnTimer(wxTimerEvent& event);
+
+    // Reports value unless it is the value last set or reported.
+    void Commit(int value);
+    // Runs a change made from code: no report, no pending report, and the
+    // value it leaves is the one the next commit is compared with.
+    template <typename Change> void ChangeFromCode(Change change);
+    // Shows value without reporting it or changing what commits are
+    // compared with.
+    void ShowSilently(int value);
+
+    wxTimer m_timer;
+    std::optional<int> m_reported;
+    bool m_reportNext = false;
+    bool m_settingFromCode = false;
+
+    wxDECLARE_DYNAMIC_CLASS(EditorSpinCtrl);
+    wxDECLARE_EVENT_TABLE();
+};
+
+#endif

@@ -1,0 +1,265 @@
+// A save's commit killed or failing at each of its steps, and the recovery
+// that the next load or save runs: the folder is wholly old or wholly new,
+// and nothing a killed save left stays behind.
+#include "core/FileFaultInjector.h"
+#include "core/FolderLock.h"
+#include "core/StagedFolder.h"
+
+#include "support/ChildProcess.h"
+#include "support/FolderSnapshot.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const std::vector<uint8_t> kOld = { 1, 2, 3 };
+const std::vector<uint8_t> kNew = { 9, 8, 7, 6 };
+
+bool WriteStaged(StagedFolder& staged, const wxString& name, const std::vector<uint8_t>& bytes)
+{
+    auto out = staged.CreateFile(name);
+    if (!out)
+        return false;
+    out->Write(bytes.data(), bytes.size());
+    return out->LastWrite() == bytes.size() && out->Close();
+}
+
+bool HasPrivateFolder(const FolderSnapshot& snapshot)
+{
+    for (const auto& entry : snapshot) {
+        if (entry.first.rfind(".vex-", 0) == 0)
+            return true;
+    }
+    return false;
+}
+
+// A folder with a file the save replaces, one it leaves alone and an "edt"
+// subfolder it moves a file into; the save replaces a.dat, adds b.dat, and
+// adds edt/x.edt and lnc/y.lnc, making "lnc".
+class SaveCommit : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        FileFaultInjector::Reset();
+        ASSERT_TRUE(WriteFileBytes(dir / "a.dat", kOld));
+        ASSERT_EQ(::chmod((dir / "a.dat").c_str(), 0640), 0);
+        ASSERT_TRUE(WriteFileBytes(dir / "kept.dat", kOld));
+        dir.MakeFolder("edt");
+        ASSERT_TRUE(WriteFileBytes(dir / "edt/old.edt", kOld));
+        ASSERT_TRUE(WriteFileBytes(source / "x.edt", kNew));
+        ASSERT_TRUE(WriteFileBytes(source / "y.lnc", kNew));
+        old = TakeSnapshot(dir.Path());
+    }
+    void TearDown() override { FileFaultInjector::Reset(); }
+
+    bool Save(const std::string& folder)
+    {
+        StagedFolder staged;
+        if (!staged.Begin(folder) || !WriteStaged(staged, "a.dat", kNew)
+            || !WriteStaged(staged, "b.dat", kNew))
+            return false;
+        for (const char* subfolder : { "edt", "lnc" }) {
+            if (!staged.AddSubfolder(subfolder)
+                || ::mkdir(staged.GetStagedPath(subfolder).fn_str(), 0755) != 0)
+                return false;
+        }
+        return staged.CopyFile(source / "x.edt", "edt/x.edt")
+            && staged.CopyFile(source / "y.lnc", "lnc/y.lnc") && staged.Commit();
+    }
+
+    // The folder after a complete save, and the number of operations and
+    // steps the save takes.
+    void SaveOnce(FolderSnapshot& after, long& operations, long& steps)
+    {
+        TempFolder other;
+        ASSERT_TRUE(RestoreSnapshot(other.Path(), old));
+        FileFaultInjector::Reset();
+        ASSERT_TRUE(Save(other.Path()));
+        operations = FileFaultInjector::GetCount();
+        steps = FileFaultInjector::GetSteps();
+        FileFaultInjector::Reset();
+        after = TakeSnapshot(other.Path());
+        EXPECT_FALSE(HasPrivateFolder(after));
+    }
+
+    // Recovers the folder as the next load or save would, and tells whether
+    // it is then wholly old or wholly new with nothing of the save left.
+    ::testing::AssertionResult RecoversWhole(const FolderSnapshot& saved)
+    {
+        wxString failure;
+        if (!StagedFolder::Recover(dir.Path(), failure))
+            return ::testing::AssertionFailure() << "recovery failed: " << failure;
+        const FolderSnapshot now = TakeSnapshot(dir.Path());
+        if (SameSnapshot(old, now) || SameSnapshot(saved, now))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "neither old nor new: " << SameSnapshot(saved, now).message();
+    }
+
+    TempFolder dir;
+    TempFolder source;
+    FolderSnapshot old;
+};
+
+TEST_F(SaveCommit, AWholeSaveReplacesKeepingPermissionsAndAdds)
+{
+    ASSERT_TRUE(Save(dir.Path()));
+    const FolderSnapshot after = TakeSnapshot(dir.Path());
+    EXPECT_FALSE(HasPrivateFolder(after));
+    EXPECT_EQ(after.at("a.dat").bytes, kNew);
+    EXPECT_EQ(after.at("a.dat").mode, 0640u);
+    EXPECT_EQ(after.at("kept.dat").bytes, kOld);
+    EXPECT_EQ(after.at("edt/old.edt").bytes, kOld);
+    EXPECT_EQ(after.at("edt/x.edt").bytes, kNew);
+    EXPECT_EQ(after.at("lnc/y.lnc").bytes, kNew);
+}
+
+TEST_F(SaveCommit, KilledAtAnyStepTheFolderRecoversWholeOldOrNew)
+{
+    FolderSnapshot saved;
+    long operations = 0;
+    long steps = 0;
+    SaveOnce(saved, operations, steps);
+    ASSERT_GT(steps, 20);
+    bool sawOld = false;
+    bool sawNew = false;
+    for (long n = 1; n <= steps; ++n) {
+        ASSERT_TRUE(RestoreSnapshot(dir.Path(), old));
+        const ChildResult child = RunInChild([&](std::string&) {
+            FileFaultInjector::Reset();
+            FileFaultInjector::KillAtStep(n);
+            return Save(dir.Path()) ? 0 : 1;
+        });
+        ASSERT_EQ(child.signal, SIGKILL) << "step " << n;
+        EXPECT_TRUE(RecoversWhole(saved)) << "step " << n;
+        const FolderSnapshot now = TakeSnapshot(dir.Path());
+        sawOld = sawOld || SameSnapshot(old, now);
+        sawNew = sawNew || SameSnapshot(saved, now);
+    }
+    EXPECT_TRUE(sawOld && sawNew) << "the kills fell on both sides of the commit point";
+}
+
+// A move that fails puts back what moved before it; the process killed
+// while it does so leaves a folder that recovery still makes whole.
+TEST_F(SaveCommit, KilledWhileAFailedSaveIsUndoneTheFolderRecoversWhole)
+{
+    FolderSnapshot saved;
+    long operations = 0;
+    long steps = 0;
+    SaveOnce(saved, operations, steps);
+    // The last operations are the commit point, its sync and the four
+    // moves; a failure before them only drops the private folder.
+    for (long failing = operations - 5; failing <= operations; ++failing) {
+        // The steps of the save that fails there, in this process.
+        TempFolder other;
+        ASSERT_TRUE(RestoreSnapshot(other.Path(), old));
+        FileFaultInjector::Reset();
+        FileFaultInjector::FailOperation(failing);
+        ASSERT_FALSE(Save(other.Path())) << "operation " << failing;
+        EXPECT_TRUE(SameSnapshot(old, TakeSnapshot(other.Path()))) << "operation " << failing;
+        const long failingSteps = FileFaultInjector::GetSteps();
+        FileFaultInjector::Reset();
+        // From a little before the failure to the end of the undo.
+        for (long n = std::max(1L, failingSteps - 16); n <= failingSteps; ++n) {
+            ASSERT_TRUE(RestoreSnapshot(dir.Path(), old));
+            const ChildResult child = RunInChild([&](std::string&) {
+                FileFaultInjector::Reset();
+                FileFaultInjector::FailOperation(failing);
+                FileFaultInjector::KillAtStep(n);
+                return Save(dir.Path()) ? 0 : 1;
+            });
+            ASSERT_EQ(child.signal, SIGKILL) << "operation " << failing << ", step " << n;
+            EXPECT_TRUE(RecoversWhole(saved)) << "operation " << failing << ", step " << n;
+        }
+    }
+}
+
+TEST_F(SaveCommit, RecoveryRemovesWhatSavesLeftAndNothingElse)
+{
+    TempFolder outside;
+    ASSERT_TRUE(WriteFileBytes(outside / "victim", kOld));
+    dir.MakeFolder(".vex-save-abc123/edt");
+    ASSERT_TRUE(WriteFileBytes(dir / ".vex-save-abc123/a.dat", kNew));
+    dir.MakeFolder(".vex-done-def456");
+    ASSERT_EQ(::symlink(outside.Path().c_str(), (dir / ".vex-save-linked").c_str()), 0);
+    ASSERT_TRUE(WriteFileBytes(dir / ".vex-other", kOld)) << "a name of no state is left alone";
+
+    wxString failure;
+    ASSERT_TRUE(StagedFolder::Recover(dir.Path(), failure)) << failure;
+    FolderSnapshot expected = old;
+    expected[".vex-other"] = TakeSnapshot(dir.Path())[".vex-other"];
+    EXPECT_TRUE(SameSnapshot(expected, TakeSnapshot(dir.Path())));
+    EXPECT_EQ(ReadFileBytes(outside / "victim"), kOld);
+}
+
+// A folder can come from anyone: a committed save's plan is followed only
+// inside the folder, and one that cannot be followed stops the load.
+TEST_F(SaveCommit, HostilePlansReachNothingOutsideTheFolder)
+{
+    TempFolder outside;
+    ASSERT_TRUE(WriteFileBytes(outside / "victim", kOld));
+    struct Case
+    {
+        const char* what;
+        std::string plan;
+        bool recovers;
+    };
+    const Case cases[] = {
+        { "a name that climbs out", "vex-commit-plan 1\nfile new ../escaped\nend\n", false },
+        { "a name two folders deep", "vex-commit-plan 1\nfile new edt/deeper/x\nend\n", false },
+        { "an absolute name", "vex-commit-plan 1\nfile new /tmp/x\nend\n", false },
+        { "a plan cut short", "vex-commit-plan 1\nfile new b.dat\n", false },
+        { "an unknown line", "vex-commit-plan 1\nrun rm -rf\nend\n", false },
+        { "a subfolder that is a link", "vex-commit-plan 1\nfolder old linked\nfile new linked/x.edt\nend\n",
+            true },
+    };
+    ASSERT_EQ(::symlink(outside.Path().c_str(), (dir / "linked").c_str()), 0);
+    const FolderSnapshot before = TakeSnapshot(dir.Path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(RestoreSnapshot(dir.Path(), before));
+        dir.MakeFolder(".vex-commit-abc123/linked");
+        ASSERT_TRUE(WriteFileBytes(dir / ".vex-commit-abc123/linked/x.edt", kNew));
+        ASSERT_TRUE(WriteFileBytes(dir / ".vex-commit-abc123/escaped", kNew));
+        ASSERT_TRUE(WriteFileBytes(
+            dir / ".vex-commit-abc123/.plan", std::vector<uint8_t>(c.plan.begin(), c.plan.end())));
+        wxString failure;
+        EXPECT_EQ(StagedFolder::Recover(dir.Path(), failure), c.recovers);
+        if (c.recovers) {
+            EXPECT_TRUE(SameSnapshot(before, TakeSnapshot(dir.Path())));
+        } else {
+            EXPECT_EQ(failure,
+                dir / ".vex-commit-abc123"
+                    + ": a save of the folder was cut short, and its plan cannot be read; the folder "
+                      "may hold files of two saves.");
+        }
+        EXPECT_EQ(TakeSnapshot(outside.Path()).size(), 1u);
+        EXPECT_FALSE(PathExists(dir.Path() + "/../escaped"));
+    }
+}
+
+TEST(FolderLockTest, ASecondHolderIsRefusedUntilTheFirstLetsGo)
+{
+    TempFolder dir;
+    FolderLock first;
+    wxString failure;
+    ASSERT_TRUE(first.Acquire(dir.Path(), failure));
+    FolderLock second;
+    EXPECT_FALSE(second.Acquire(dir.Path(), failure));
+    EXPECT_EQ(failure,
+        dir.Path()
+            + ": another program is loading or saving this folder; try again when it has "
+              "finished.");
+    first.Release();
+    EXPECT_TRUE(second.Acquire(dir.Path(), failure));
+    FolderLock missing;
+    EXPECT_TRUE(missing.Acquire(dir / "nowhere", failure)) << "a folder that cannot be opened is not locked";
+}
+
+} // namespace

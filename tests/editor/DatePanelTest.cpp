@@ -1,0 +1,180 @@
+#include "editor/DatePanel.h"
+#include "editor/DateClientData.h"
+#include "editor/EditorDateCtrl.h"
+#include "editor/EditorEvents.h"
+#include "gui/ControlFixture.h"
+#include "gui/GuiTestHelpers.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/dateevt.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/xrc/xmlres.h>
+
+namespace {
+const ShortDate kSomeDay(40, 2007); // 10 February 2007
+
+class DatePanelTest : public ControlFixture
+{
+protected:
+    void SetUp() override
+    {
+        ControlFixture::SetUp();
+        m_date = new DatePanel(m_panel, wxID_ANY);
+        m_elsewhere = new wxButton(m_panel, wxID_ANY, wxS("Elsewhere"));
+        m_panel->GetSizer()->Add(m_date, 0, wxALL, 4);
+        m_panel->GetSizer()->Add(m_elsewhere);
+        m_panel->Layout();
+        FlushEvents();
+        m_box = dynamic_cast<wxCheckBox*>(m_date->FindWindow(XRCID("EnableDate")));
+        m_picker = dynamic_cast<EditorDateCtrl*>(m_date->FindWindow(XRCID("Date")));
+        ASSERT_NE(m_box, nullptr);
+        ASSERT_NE(m_picker, nullptr);
+    }
+
+    // The box clicked by the user: its new state, then its event.
+    void ClickBox(bool ticked)
+    {
+        m_box->SetValue(ticked);
+        SendCommand(m_box, wxEVT_CHECKBOX, ticked ? 1 : 0);
+    }
+
+    // A date picked in the picker's calendar: the picker takes it and
+    // announces it.
+    void Pick(const ShortDate& date)
+    {
+        m_picker->wxDatePickerCtrl::SetValue(date.GetDateTime());
+        wxDateEvent event(m_picker, date.GetDateTime(), wxEVT_DATE_CHANGED);
+        m_picker->GetEventHandler()->ProcessEvent(event);
+    }
+
+    void EnterAndLeavePicker()
+    {
+        m_picker->SetFocus();
+        FlushEvents();
+        EXPECT_TRUE(m_picker->HasFocus() || m_picker->IsDescendant(wxWindow::FindFocus()));
+        m_elsewhere->SetFocus();
+        FlushEvents();
+    }
+
+    static ShortDate ReportedDate(const RecordedEvent& event)
+    {
+        auto* data = dynamic_cast<DateClientData*>(event.client);
+        return data != nullptr ? data->GetDate() : ShortDate(-5, 0);
+    }
+
+    DatePanel* m_date = nullptr;
+    wxButton* m_elsewhere = nullptr;
+    wxCheckBox* m_box = nullptr;
+    EditorDateCtrl* m_picker = nullptr;
+};
+}
+
+TEST_F(DatePanelTest, SetDateShowsTheDateAndReportsNothing)
+{
+    EventRecorder recorder(m_panel, { DatePanelChanged });
+    m_date->SetDate(kSomeDay);
+    EXPECT_TRUE(m_box->GetValue());
+    EXPECT_TRUE(m_picker->IsThisEnabled());
+    EXPECT_EQ(m_date->GetDate(), kSomeDay);
+
+    m_date->SetDate(ShortDate::GetNullDate());
+    EXPECT_FALSE(m_box->GetValue());
+    EXPECT_FALSE(m_picker->IsThisEnabled());
+    EXPECT_TRUE(m_picker->GetValue().IsSameDate(wxDateTime(1, wxDateTime::Jan, 1900)));
+    EXPECT_TRUE(m_date->GetDate().IsNull());
+
+    m_date->SetDate(kSomeDay);
+    EnterAndLeavePicker();
+    EXPECT_EQ(recorder.Events().size(), 0u);
+}
+
+TEST_F(DatePanelTest, APickedDateIsReportedOnceEvenWhenThePickerThenLosesTheFocus)
+{
+    m_date->SetDate(kSomeDay);
+    EventRecorder recorder(m_panel, { DatePanelChanged });
+    const ShortDate picked(100, 2008);
+    Pick(picked);
+    EnterAndLeavePicker();
+    ASSERT_EQ(recorder.Events().size(), 1u);
+    EXPECT_EQ(recorder.Events()[0].object, m_date);
+    EXPECT_EQ(recorder.Events()[0].id, m_date->GetId());
+    EXPECT_EQ(ReportedDate(recorder.Events()[0]), picked);
+}
+
+TEST_F(DatePanelTest, ADateThePickerTookWithoutAnnouncingIsReportedWhenItLosesTheFocus)
+{
+    m_date->SetDate(kSomeDay);
+    EventRecorder recorder(m_panel, { DatePanelChanged });
+    const ShortDate typed(200, 2006);
+    m_picker->SetFocus();
+    FlushEvents();
+    m_picker->wxDatePickerCtrl::SetValue(typed.GetDateTime());
+    m_elsewhere->SetFocus();
+    FlushEvents();
+    ASSERT_EQ(recorder.Events().size(), 1u);
+    EXPECT_EQ(ReportedDate(recorder.Events()[0]), typed);
+    EnterAndLeavePicker();
+    EXPECT_EQ(recorder.Events().size(), 1u) << "the same date reported again";
+}
+
+TEST_F(DatePanelTest, TheNullDate)
+{
+    m_date->SetDate(ShortDate::GetNullDate());
+    EventRecorder recorder(m_panel, { DatePanelChanged });
+
+    // Ticking an empty panel lets the user pick, and reports nothing.
+    ClickBox(true);
+    EXPECT_TRUE(m_picker->IsThisEnabled());
+    EXPECT_EQ(recorder.Events().size(), 0u);
+
+    // Picking 1 January 1900 is picking the null date.
+    Pick(ShortDate(wxDateTime(1, wxDateTime::Jan, 1900)));
+    ASSERT_EQ(recorder.Events().size(), 1u);
+    EXPECT_TRUE(ReportedDate(recorder.Events()[0]).IsNull());
+    m_date->SetDate(ReportedDate(recorder.Events()[0]));
+    EXPECT_FALSE(m_box->GetValue());
+    EXPECT_FALSE(m_picker->IsThisEnabled());
+
+    // Unticking a set date reports the null date and shows its day.
+    m_date->SetDate(kSomeDay);
+    recorder.Clear();
+    ClickBox(false);
+    ASSERT_EQ(recorder.Events().size(), 1u);
+    EXPECT_TRUE(ReportedDate(recorder.Events()[0]).IsNull());
+    EXPECT_FALSE(m_picker->IsThisEnabled());
+    EXPECT_TRUE(m_date->GetDate().IsNull());
+}
+
+TEST_F(DatePanelTest, AStoredDayOutsideItsYearKeepsTheBoxTicked)
+{
+    EventRecorder recorder(m_panel, { DatePanelChanged });
+    m_date->SetDate(ShortDate(400, 2007));
+    EXPECT_TRUE(m_box->GetValue());
+    EnterAndLeavePicker();
+    EXPECT_EQ(recorder.Events().size(), 0u) << "nothing the user did";
+}
+
+TEST_F(DatePanelTest, AResourceNodeMakesADatePanel)
+{
+    ASSERT_TRUE(LoadResourceText(wxS(R"(<?xml version="1.0" encoding="UTF-8"?>
+<resource xmlns="http://www.wxwidgets.org/wxxrc" version="2.5.3.0">
+  <object class="wxPanel" name="DateTestPanel">
+    <object class="wxBoxSizer">
+      <orient>wxVERTICAL</orient>
+      <object class="sizeritem">
+        <object class="DatePanel" name="BirthDate"/>
+      </object>
+    </object>
+  </object>
+</resource>)")));
+    wxPanel* panel = wxXmlResource::Get()->LoadPanel(m_panel, wxS("DateTestPanel"));
+    ASSERT_NE(panel, nullptr);
+    auto* date = dynamic_cast<DatePanel*>(panel->FindWindow(XRCID("BirthDate")));
+    ASSERT_NE(date, nullptr);
+    EXPECT_EQ(date->GetName(), wxS("BirthDate"));
+    EXPECT_TRUE(date->HasFlag(wxTAB_TRAVERSAL));
+    date->SetDate(kSomeDay);
+    EXPECT_EQ(date->GetDate(), kSomeDay);
+}
