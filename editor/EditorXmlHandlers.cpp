@@ -2,12 +2,14 @@
 
 #include "editor/DBRecordListBoxXmlHandler.h"
 #include "editor/DBRecordListCtrlXmlHandler.h"
+#include "editor/DBRecordPanelXmlHandler.h"
 #include "editor/DatePanelXmlHandler.h"
 #include "editor/DoubleSpinCtrlXmlHandler.h"
 #include "editor/PropertiedListCtrlXmlHandler.h"
 #include "editor/SectionPanelXmlHandler.h"
 #include "editor/SectionsTreeCtrlXmlHandler.h"
 #include "editor/SpinCtrlPanelXmlHandler.h"
+#include "editor/TablePanelXmlHandler.h"
 
 #include <wx/xrc/xmlres.h>
 
@@ -27,7 +29,9 @@ std::vector<wxXmlResourceHandler*> CreateEditorXmlHandlers()
 {
     std::vector<wxXmlResourceHandler*> handlers;
     handlers.push_back(new DatePanelXmlHandler);
+    handlers.push_back(new DBRecordPanelXmlHandler);
     handlers.push_back(new SpinCtrlPanelXmlHandler);
+    handlers.push_back(new TablePanelXmlHandler);
     handlers.push_back(new DBRecordListCtrlXmlHandler);
     handlers.push_back(new SectionsTreeCtrlXmlHandler);
     handlers.push_back(new SectionPanelXmlHandler);
