@@ -135,8 +135,17 @@ bool FolderBodies::InflateLoaded() const
     return true;
 }
 
-bool FolderBodies::DeflateAll() const
+uint64_t FolderBodies::GetCompressedBytes() const
 {
+    uint64_t bytes = 0;
+    for (const Piece& piece : m_pieces)
+        bytes += piece.compressed.size();
+    return bytes;
+}
+
+bool FolderBodies::DeflateAll(uint64_t& bytes) const
+{
+    bytes = 0;
     std::vector<uint8_t> out;
     for (const Piece& piece : m_pieces) {
         z_stream z{};
@@ -148,6 +157,7 @@ bool FolderBodies::DeflateAll() const
         z.next_out = out.data();
         z.avail_out = static_cast<uInt>(out.size());
         const int result = deflate(&z, Z_FINISH);
+        bytes += z.total_out;
         deflateEnd(&z);
         if (result != Z_STREAM_END)
             return false;

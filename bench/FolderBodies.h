@@ -23,8 +23,11 @@ public:
     // Inflates again every piece of the files a load reads (all but
     // client_db.dat); false when one no longer matches.
     bool InflateLoaded() const;
-    // Deflates every inflated piece at zlib's default level.
-    bool DeflateAll() const;
+    // Every compressed byte of the pieces as the files hold them.
+    uint64_t GetCompressedBytes() const;
+    // Deflates every inflated piece in one stream at zlib's default level;
+    // bytes becomes the size of all they deflated to.
+    bool DeflateAll(uint64_t& bytes) const;
 
 private:
     struct Piece

@@ -1,69 +1,153 @@
 #include "bench/SearchBench.h"
 
+#include "bench/Median.h"
+
 #include "core/Database.h"
 #include "core/DatabaseRecord.h"
+#include "core/FoldedText.h"
+#include "core/FourCC.h"
 #include "core/StringUtils.h"
 #include "filters/SearchData.h"
+#include "filters/SearchSortKeys.h"
+#include "people/ActualPerson.h"
+#include "people/PersonName.h"
 #include "people/PersonTable.h"
+#include "people/RetiredPerson.h"
 
 #include <wx/string.h>
 
-#include <chrono>
+#include <algorithm>
 #include <vector>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // Letters found in many names but not in all, so that most records are
 // tested through every name form they have.
 const char* const kSearchText = "ber";
 
-double Seconds(Clock::time_point since)
+// The names of one person in the order a name search tests them, without
+// the forms it skips as equal to one tested before.
+void AddNameForms(const DatabaseRecord& record, std::vector<wxString>& forms)
 {
-    return std::chrono::duration<double>(Clock::now() - since).count();
+    if (const auto* retired = dynamic_cast<const RetiredPerson*>(&record)) {
+        forms.push_back(retired->GetFirstName() + " " + retired->GetSecondName());
+        if (!retired->GetFirstName().empty() && !retired->GetSecondName().empty())
+            forms.push_back(retired->GetSecondName() + ", " + retired->GetFirstName());
+        return;
+    }
+    const auto* person = dynamic_cast<const ActualPerson*>(&record);
+    if (person == nullptr)
+        return;
+    const PersonName* common = person->GetCommonNameRecord();
+    const PersonName* first = person->GetFirstNameRecord();
+    const PersonName* second = person->GetSecondNameRecord();
+    if (common != nullptr)
+        forms.push_back(common->GetText());
+    wxString name;
+    if (person->GetFirstAndSecondName(name))
+        forms.push_back(name);
+    if (common == nullptr && first != nullptr && second != nullptr)
+        forms.push_back(second->GetText() + ", " + first->GetText());
+    forms.push_back(person->GetFullName());
+}
+
+// The name forms of every searchable person, and where each person's end.
+struct NameForms
+{
+    std::vector<wxString> forms;
+    std::vector<size_t> ends;
+};
+
+void TakeNameForms(const PersonTable& people, NameForms& names)
+{
+    for (uint32_t i = 0; i < people.GetCount(); ++i) {
+        const DatabaseRecord* record = people.GetRecord(static_cast<int32_t>(i));
+        if (record == nullptr || !record->IsSearchable())
+            continue;
+        AddNameForms(*record, names.forms);
+        names.ends.push_back(names.forms.size());
+    }
+}
+
+// The floor of a name search: each form folded and tested in turn, the
+// person found at the first that holds the text.
+unsigned long Scan(const NameForms& names, const wxString& text)
+{
+    unsigned long found = 0;
+    FoldedText folded;
+    size_t form = 0;
+    for (const size_t end : names.ends) {
+        for (; form < end; ++form) {
+            folded.Clear();
+            folded.Append(names.forms[form]);
+            if (folded.Contains(text)) {
+                ++found;
+                break;
+            }
+        }
+        form = end;
+    }
+    return found;
+}
+
+void MeasureSort(PersonTable& people, SearchFigures& figures)
+{
+    SearchData all;
+    all.SetTable(&people);
+    DBRecordArray tableOrder;
+    for (uint32_t i = 0; i < people.GetCount(); ++i)
+        tableOrder.Add(people.GetRecord(static_cast<int32_t>(i)));
+    figures.sortSeconds = MedianSeconds([&] { all.SetResults(tableOrder); },
+                                        [&] {
+                                            all.SortResults();
+                                            return true;
+                                        });
+
+    // The same keys fetched beforehand, then only sorted.
+    std::vector<const DatabaseRecord*> records(tableOrder.GetCount());
+    for (size_t i = 0; i < records.size(); ++i)
+        records[i] = tableOrder.GetAt(i);
+    SearchSortKeys fetched;
+    fetched.Fetch(records.data(), records.size(), vex::FourCC("name"));
+    std::vector<SearchSortKey> keys;
+    figures.keySortSeconds = MedianSeconds([&] { keys = fetched.GetKeys(); },
+                                           [&] {
+                                               std::sort(keys.begin(), keys.end(),
+                                                         [](const SearchSortKey& a, const SearchSortKey& b) {
+                                                             return a.Compare(b) < 0;
+                                                         });
+                                               return true;
+                                           });
 }
 
 } // namespace
 
-void MeasureSearch(Database& database, SearchFigures& figures)
+bool MeasureSearch(Database& database, SearchFigures& figures)
 {
     PersonTable& people = *database.GetPersonTable();
     figures.people = people.GetCount();
 
+    // As the search section runs it: every rule of the people's filter,
+    // only the name rule active.
     SearchData search;
     search.SetTable(&people);
+    search.SetSearchFilter(people.GetDefaultFilter());
     search.SetSearchText(kSearchText);
-    Clock::time_point start = Clock::now();
-    search.Search(nullptr);
-    figures.searchSeconds = Seconds(start);
+    figures.searchSeconds = MedianSeconds([&] {
+        search.Search(nullptr);
+        return true;
+    });
     figures.found = search.GetResults().GetCount();
 
-    // The scan takes the names out first, so that it times only the folding
-    // and the containment test a search must do at the least.
-    std::vector<wxString> names;
-    names.reserve(figures.people);
-    for (uint32_t i = 0; i < people.GetCount(); ++i) {
-        const DatabaseRecord* record = people.GetRecord(static_cast<int32_t>(i));
-        wxString name;
-        if (record != nullptr && record->IsSearchable() && record->GetName(name))
-            names.push_back(name);
-    }
-    wxString folded;
+    NameForms names;
+    TakeNameForms(people, names);
     wxString text;
     LowerCaseFoldAccents(kSearchText, text);
-    start = Clock::now();
-    for (const wxString& name : names) {
-        LowerCaseFoldAccents(name, folded);
-        if (folded.find(text) != wxString::npos)
-            ++figures.scanned;
-    }
-    figures.scanSeconds = Seconds(start);
+    figures.scanSeconds = MedianSeconds([&] {
+        figures.scanned = Scan(names, text);
+        return true;
+    });
 
-    SearchData all;
-    all.SetTable(&people);
-    all.Search(nullptr);
-    start = Clock::now();
-    all.SortResults();
-    figures.sortSeconds = Seconds(start);
+    MeasureSort(people, figures);
+    return figures.scanned == figures.found;
 }

@@ -1,13 +1,16 @@
 // vexbench: builds a database with the builder in a temporary folder and
-// prints, from one run, how loading and saving compare with only inflating
-// and deflating the same bytes, the memory a loaded database takes, the load
-// time per person beside that of a world a tenth the size, and how long a
-// name search and a sort over all people take. With --pools DIR it loads
+// prints how loading and saving compare with only inflating and only
+// deflating (in one stream) the same bytes, the memory a loaded database
+// takes, the load time per person beside that of a world a tenth the size,
+// and how a name search and a sort over all people compare with their bare
+// floors. Every time is the median of five runs. With --pools DIR it loads
 // DIR and reports the memory of every record pool instead.
 
 #include "bench/FolderBodies.h"
+#include "bench/Median.h"
 #include "bench/SearchBench.h"
 
+#include "core/BodyDeflater.h"
 #include "core/Database.h"
 #include "core/PoolAllocator.h"
 #include "tools/builder/DatabaseBuilder.h"
@@ -16,7 +19,6 @@
 #include <wx/init.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -28,13 +30,6 @@
 #include <unistd.h>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point since)
-{
-    return std::chrono::duration<double>(Clock::now() - since).count();
-}
 
 double PeakRssMb()
 {
@@ -88,7 +83,8 @@ bool BuildInChild(const BuildOptions& options, const std::string& folder)
 }
 
 // Loads the folder in a fresh child process, so that nothing this process
-// holds (pool items, a warm heap) helps it; answers the seconds or -1.
+// holds (pool items, a warm heap) helps it; answers the median seconds of
+// its loads or -1.
 double LoadSecondsInChild(const std::string& folder)
 {
     int channel[2];
@@ -102,8 +98,9 @@ double LoadSecondsInChild(const std::string& folder)
     }
     if (child == 0) {
         close(channel[0]);
-        const Clock::time_point start = Clock::now();
-        double seconds = LoadEverything(*Database::Get(), folder) ? Seconds(start) : -1;
+        Database& database = *Database::Get();
+        double seconds =
+            MedianSeconds([&] { database.Clear(); }, [&] { return LoadEverything(database, folder); });
         const bool sent = write(channel[1], &seconds, sizeof seconds) == static_cast<ssize_t>(sizeof seconds);
         _exit(sent ? 0 : 1);
     }
@@ -133,6 +130,11 @@ bool MeasureSmallerWorld(const BuildOptions& options, const std::string& root, i
     return seconds >= 0;
 }
 
+double Ratio(double a, double b)
+{
+    return b > 0 ? a / b : 0.0;
+}
+
 int Run(const BuildOptions& options, const std::string& root)
 {
     int32_t smallerPeople = 0;
@@ -149,61 +151,72 @@ int Run(const BuildOptions& options, const std::string& root)
         return 1;
     }
 
+    // The first load is the one whose peak memory counts; the database is
+    // emptied before each load, outside the time.
     Database& database = *Database::Get();
-    Clock::time_point start = Clock::now();
-    if (!LoadEverything(database, source)) {
+    double peakRss = 0;
+    const double loadSeconds = MedianSeconds([&] { database.Clear(); },
+                                             [&] {
+                                                 const bool loaded = LoadEverything(database, source);
+                                                 if (peakRss == 0)
+                                                     peakRss = PeakRssMb();
+                                                 return loaded;
+                                             });
+    if (loadSeconds < 0) {
         std::fprintf(stderr, "vexbench: could not load the database\n");
         return 1;
     }
-    const double loadSeconds = Seconds(start);
-    const double peakRss = PeakRssMb();
-
-    start = Clock::now();
-    if (!database.Save(wxFileName::DirName(target), nullptr)) {
+    const double saveSeconds =
+        MedianSeconds([&] { return database.Save(wxFileName::DirName(target), nullptr); });
+    if (saveSeconds < 0) {
         std::fprintf(stderr, "vexbench: could not save the database\n");
         return 1;
     }
-    const double saveSeconds = Seconds(start);
 
     FolderBodies bodies;
-    if (!bodies.Read(source)) {
+    if (!bodies.Read(target)) {
         std::fprintf(stderr, "vexbench: could not read the files back\n");
         return 1;
     }
-    start = Clock::now();
-    const bool inflated = bodies.InflateLoaded();
-    const double inflateSeconds = Seconds(start);
-    start = Clock::now();
-    const bool deflated = bodies.DeflateAll();
-    const double deflateSeconds = Seconds(start);
-    if (!inflated || !deflated) {
+    const double inflateSeconds = MedianSeconds([&] { return bodies.InflateLoaded(); });
+    uint64_t oneStreamBytes = 0;
+    const double deflateSeconds = MedianSeconds([&] { return bodies.DeflateAll(oneStreamBytes); });
+    if (inflateSeconds < 0 || deflateSeconds < 0) {
         std::fprintf(stderr, "vexbench: could not inflate or deflate the files\n");
         return 1;
     }
 
     const double bodyMb = static_cast<double>(bodies.GetBodyBytes()) / (1024.0 * 1024.0);
+    std::printf("cores: %u\n", BodyDeflater::GetThreadCount());
     std::printf("body_mb: %.2f\n", bodyMb);
     std::printf("inflate_s: %.3f\n", inflateSeconds);
     std::printf("load_s: %.3f\n", loadSeconds);
-    std::printf("load_vs_inflate: %.2f\n", inflateSeconds > 0 ? loadSeconds / inflateSeconds : 0.0);
+    std::printf("load_vs_inflate: %.2f\n", Ratio(loadSeconds, inflateSeconds));
     std::printf("deflate_s: %.3f\n", deflateSeconds);
     std::printf("save_s: %.3f\n", saveSeconds);
-    std::printf("save_vs_deflate: %.2f\n", deflateSeconds > 0 ? saveSeconds / deflateSeconds : 0.0);
+    std::printf("save_vs_deflate: %.2f\n", Ratio(saveSeconds, deflateSeconds));
+    std::printf("size_vs_deflate: %.4f\n", Ratio(static_cast<double>(bodies.GetCompressedBytes()),
+                                                  static_cast<double>(oneStreamBytes)));
     std::printf("peak_rss_mb: %.1f\n", peakRss);
-    std::printf("rss_vs_body: %.2f\n", bodyMb > 0 ? peakRss / bodyMb : 0.0);
+    std::printf("rss_vs_body: %.2f\n", Ratio(peakRss, bodyMb));
     const double usPerPerson = options.people > 0 ? loadSeconds * 1e6 / options.people : 0.0;
     std::printf("load_us_per_person_%d: %.2f\n", smallerPeople, smallerUs);
     std::printf("load_us_per_person_%d: %.2f\n", options.people, usPerPerson);
-    std::printf("load_per_person_growth: %.2f\n", smallerUs > 0 ? usPerPerson / smallerUs : 0.0);
+    std::printf("load_per_person_growth: %.2f\n", Ratio(usPerPerson, smallerUs));
 
     SearchFigures search;
-    MeasureSearch(database, search);
+    if (!MeasureSearch(database, search)) {
+        std::fprintf(stderr, "vexbench: the scan found %lu people, the search %lu\n", search.scanned, search.found);
+        return 1;
+    }
     std::printf("search_people: %lu\n", search.people);
     std::printf("search_found: %lu\n", search.found);
     std::printf("search_s: %.3f\n", search.searchSeconds);
     std::printf("scan_s: %.3f\n", search.scanSeconds);
-    std::printf("search_vs_scan: %.2f\n", search.scanSeconds > 0 ? search.searchSeconds / search.scanSeconds : 0.0);
+    std::printf("search_vs_scan: %.2f\n", Ratio(search.searchSeconds, search.scanSeconds));
     std::printf("sort_s: %.3f\n", search.sortSeconds);
+    std::printf("keysort_s: %.3f\n", search.keySortSeconds);
+    std::printf("sort_vs_keysort: %.2f\n", Ratio(search.sortSeconds, search.keySortSeconds));
     return 0;
 }
 

@@ -1,36 +1,54 @@
 #include "core/BodyDeflater.h"
 
+#include "core/BlockCompressor.h"
+#include "core/DeflateBlock.h"
+
+#include <zlib.h>
+
 #include <algorithm>
-#include <cstring>
+#include <sched.h>
 #include <system_error>
 
 namespace {
 
-constexpr size_t kOutputSize = 256 * 1024;
-// zlib's largest window with the zlib header, and its default memory level.
-constexpr int kWindowBits = 15;
-constexpr int kMemoryLevel = 8;
+// The zlib header of a 32 KiB window at the default level, as one deflate
+// writes it.
+constexpr uint8_t kZlibHeader[] = {0x78, 0x9C};
 
 } // namespace
 
+struct BodyDeflater::Slot
+{
+    enum class State { Free, Filling, Queued, Deflating, Done };
+
+    explicit Slot(size_t capacity) : block(capacity) {}
+
+    DeflateBlock block;
+    State state = State::Free;
+    uint64_t number = 0;
+    bool last = false;
+    bool deflated = false;
+};
+
+unsigned BodyDeflater::GetThreadCount()
+{
+    static const unsigned count = [] {
+        cpu_set_t cores;
+        CPU_ZERO(&cores);
+        int n = sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : 0;
+        if (n <= 0)
+            n = static_cast<int>(std::thread::hardware_concurrency());
+        return static_cast<unsigned>(std::max(n, 1));
+    }();
+    return count;
+}
+
 BodyDeflater::BodyDeflater(wxOutputStream& file)
     : m_file(file)
-    , m_ring(kBlockCount, kBlockSize)
-    , m_output(new uint8_t[kOutputSize])
+    , m_threadCount(GetThreadCount())
+    , m_slotCount(kBlocksPerThread * m_threadCount + 2)
 {
-    m_zlibReady = deflateInit2(&m_zlib, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kWindowBits, kMemoryLevel,
-                               Z_DEFAULT_STRATEGY) == Z_OK;
-    if (!m_zlibReady) {
-        m_ok = false;
-        m_ring.Stop();
-        return;
-    }
-    // Without a thread the writer deflates each block itself as it hands
-    // it over: slower, never wrong.
-    try {
-        m_worker = std::thread([this] { Run(); });
-    } catch (const std::system_error&) {
-    }
+    m_slots.reserve(m_slotCount);
 }
 
 BodyDeflater::~BodyDeflater()
@@ -38,70 +56,154 @@ BodyDeflater::~BodyDeflater()
     Finish();
 }
 
-void BodyDeflater::Run()
+// A block for the writer to fill, waiting while every block is taken; null
+// after a failure.
+BodyDeflater::Slot* BodyDeflater::AcquireSlot()
 {
-    while (ConsumeNextBlock()) {
-    }
-}
-
-// Deflates one block, or completes the compressed data once the writer
-// closed; false when there is nothing more to do. After a failure the ring
-// is stopped, so the writer learns of it at its next block.
-bool BodyDeflater::ConsumeNextBlock()
-{
-    const uint8_t* data = nullptr;
-    size_t size = 0;
-    if (!m_ring.WaitForFull(data, size)) {
-        if (m_ok)
-            m_ok = Deflate(nullptr, 0, Z_FINISH) && WriteOut();
-        return false;
-    }
-    m_ok = Deflate(data, size, Z_NO_FLUSH);
-    if (!m_ok)
-        m_ring.Stop();
-    m_ring.Release();
-    return m_ok;
-}
-
-bool BodyDeflater::Deflate(const uint8_t* data, size_t size, int flush)
-{
-    m_zlib.next_in = const_cast<Bytef*>(data);
-    m_zlib.avail_in = static_cast<uInt>(size);
+    std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
-        m_zlib.next_out = m_output.get() + m_outputUsed;
-        m_zlib.avail_out = static_cast<uInt>(kOutputSize - m_outputUsed);
-        const int result = deflate(&m_zlib, flush);
-        m_outputUsed = kOutputSize - m_zlib.avail_out;
-        if (result == Z_STREAM_END)
-            return true;
-        if (result != Z_OK && result != Z_BUF_ERROR)
-            return false;
-        if (m_outputUsed == kOutputSize) {
-            if (!WriteOut())
-                return false;
-        } else if (flush == Z_NO_FLUSH && m_zlib.avail_in == 0) {
-            return true;
+        if (m_failed)
+            return nullptr;
+        for (const std::unique_ptr<Slot>& slot : m_slots) {
+            if (slot->state == Slot::State::Free) {
+                slot->state = Slot::State::Filling;
+                return slot.get();
+            }
+        }
+        if (m_slots.size() < m_slotCount) {
+            m_slots.emplace_back(new Slot(kBlockSize));
+            m_slots.back()->state = Slot::State::Filling;
+            return m_slots.back().get();
+        }
+        m_changed.wait(lock);
+    }
+}
+
+void BodyDeflater::Publish(Slot* slot, bool last)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        slot->number = m_published++;
+        slot->last = last;
+        slot->state = Slot::State::Queued;
+    }
+    m_changed.notify_all();
+    if (m_workers.size() < m_threadCount && !m_noMoreThreads)
+        StartWorker();
+    if (!m_workers.empty())
+        return;
+    // Without a thread the writer deflates and writes each block itself as
+    // it hands it over: slower, never wrong.
+    if (!m_ownCompressor)
+        m_ownCompressor.reset(new BlockCompressor);
+    std::unique_lock<std::mutex> lock(m_mutex);
+    if (Slot* taken = TakeNextQueued())
+        DeflateTaken(*taken, *m_ownCompressor, lock);
+}
+
+void BodyDeflater::StartWorker()
+{
+    try {
+        m_workers.emplace_back([this] { RunWorker(); });
+    } catch (const std::system_error&) {
+        m_noMoreThreads = true;
+    }
+}
+
+void BodyDeflater::RunWorker()
+{
+    BlockCompressor compressor;
+    std::unique_lock<std::mutex> lock(m_mutex);
+    for (;;) {
+        if (Slot* slot = TakeNextQueued()) {
+            DeflateTaken(*slot, compressor, lock);
+            continue;
+        }
+        if (m_closing)
+            return;
+        m_changed.wait(lock);
+    }
+}
+
+// The block that comes next in order, marked as taken; null when it is not
+// queued yet. Called with the lock held.
+BodyDeflater::Slot* BodyDeflater::TakeNextQueued()
+{
+    for (const std::unique_ptr<Slot>& slot : m_slots) {
+        if (slot->state == Slot::State::Queued && slot->number == m_taken) {
+            slot->state = Slot::State::Deflating;
+            ++m_taken;
+            return slot.get();
         }
     }
+    return nullptr;
 }
 
-bool BodyDeflater::WriteOut()
+// Deflates a taken block without the lock, then writes whatever is ready.
+// After a failure the block is only dropped.
+void BodyDeflater::DeflateTaken(Slot& slot, BlockCompressor& compressor, std::unique_lock<std::mutex>& lock)
 {
-    if (m_outputUsed == 0)
+    const bool failed = m_failed;
+    lock.unlock();
+    slot.deflated = !failed && compressor.Deflate(slot.block, slot.last);
+    lock.lock();
+    slot.state = Slot::State::Done;
+    WriteCompleted(lock);
+}
+
+// Writes the deflated blocks that are next in order, one thread at a time:
+// a thread that finds another writing leaves its block to that one, which
+// looks again before it stops. Called with the lock held; writes without.
+void BodyDeflater::WriteCompleted(std::unique_lock<std::mutex>& lock)
+{
+    if (m_writing)
+        return;
+    m_writing = true;
+    for (;;) {
+        Slot* next = nullptr;
+        for (const std::unique_ptr<Slot>& slot : m_slots) {
+            if (slot->state == Slot::State::Done && slot->number == m_written) {
+                next = slot.get();
+                break;
+            }
+        }
+        if (next == nullptr)
+            break;
+        const bool failed = m_failed;
+        lock.unlock();
+        const bool written = !failed && next->deflated && WriteSlot(*next);
+        lock.lock();
+        if (!written)
+            m_failed = true;
+        next->state = Slot::State::Free;
+        ++m_written;
+        m_changed.notify_all();
+    }
+    m_writing = false;
+}
+
+bool BodyDeflater::WriteSlot(const Slot& slot)
+{
+    const DeflateBlock& block = slot.block;
+    if (slot.number == 0 && !WriteBytes(kZlibHeader, sizeof kZlibHeader))
+        return false;
+    m_checksum = static_cast<uint32_t>(
+        adler32_combine(m_checksum, block.GetChecksum(), static_cast<z_off_t>(block.GetSize())));
+    if (!WriteBytes(block.GetOutput(), block.GetOutputSize()))
+        return false;
+    if (!slot.last)
+        return true;
+    const uint8_t trailer[] = {static_cast<uint8_t>(m_checksum >> 24), static_cast<uint8_t>(m_checksum >> 16),
+                               static_cast<uint8_t>(m_checksum >> 8), static_cast<uint8_t>(m_checksum)};
+    return WriteBytes(trailer, sizeof trailer);
+}
+
+bool BodyDeflater::WriteBytes(const uint8_t* data, size_t size)
+{
+    if (size == 0)
         return m_file.IsOk();
-    m_file.Write(m_output.get(), m_outputUsed);
-    const bool written = m_file.LastWrite() == m_outputUsed && m_file.IsOk();
-    m_outputUsed = 0;
-    return written;
-}
-
-void BodyDeflater::PublishBlock()
-{
-    m_ring.Publish(m_blockUsed);
-    m_block = nullptr;
-    m_blockUsed = 0;
-    if (!m_worker.joinable())
-        ConsumeNextBlock();
+    m_file.Write(data, size);
+    return m_file.LastWrite() == size && m_file.IsOk();
 }
 
 size_t BodyDeflater::OnSysWrite(const void* buffer, size_t size)
@@ -109,17 +211,18 @@ size_t BodyDeflater::OnSysWrite(const void* buffer, size_t size)
     const auto* in = static_cast<const uint8_t*>(buffer);
     size_t done = 0;
     while (done < size && !m_finished) {
-        if (m_block == nullptr) {
-            m_block = m_ring.WaitForEmpty();
-            if (m_block == nullptr)
+        // A full block is handed over only when more bytes come, so that
+        // Finish hands the last one over as the last.
+        if (m_current == nullptr || m_current->block.IsFull()) {
+            Slot* next = AcquireSlot();
+            if (next == nullptr)
                 break;
+            next->block.StartAfter(m_current != nullptr ? &m_current->block : nullptr);
+            if (m_current != nullptr)
+                Publish(m_current, false);
+            m_current = next;
         }
-        const size_t chunk = std::min(size - done, m_ring.GetBlockSize() - m_blockUsed);
-        std::memcpy(m_block + m_blockUsed, in + done, chunk);
-        m_blockUsed += chunk;
-        done += chunk;
-        if (m_blockUsed == m_ring.GetBlockSize())
-            PublishBlock();
+        done += m_current->block.Append(in + done, size - done);
     }
     if (done < size)
         m_lasterror = wxSTREAM_WRITE_ERROR;
@@ -130,18 +233,28 @@ bool BodyDeflater::Finish()
 {
     if (m_finished)
         return m_result;
-    if (m_block != nullptr && m_blockUsed > 0)
-        PublishBlock();
     m_finished = true;
-    m_ring.CloseProducer();
-    if (m_worker.joinable())
-        m_worker.join();
-    else if (m_zlibReady && m_ok)
-        ConsumeNextBlock();
-    // What the worker left is visible after the join.
-    if (m_zlibReady)
-        deflateEnd(&m_zlib);
-    m_zlibReady = false;
-    m_result = m_ok && IsOk();
+    // An empty body is one empty last block.
+    if (m_current == nullptr) {
+        m_current = AcquireSlot();
+        if (m_current != nullptr)
+            m_current->block.StartAfter(nullptr);
+    }
+    if (m_current != nullptr)
+        Publish(m_current, true);
+    m_current = nullptr;
+    bool ok;
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_written == m_published; });
+        ok = !m_failed && m_published > 0;
+        m_closing = true;
+    }
+    m_changed.notify_all();
+    for (std::thread& worker : m_workers)
+        worker.join();
+    m_workers.clear();
+    m_slots.clear();
+    m_result = ok && IsOk();
     return m_result;
 }

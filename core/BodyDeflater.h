@@ -1,24 +1,38 @@
 #ifndef VEX_CORE_BODYDEFLATER_H
 #define VEX_CORE_BODYDEFLATER_H
 
-#include "core/BlockRing.h"
-
 #include <wx/stream.h>
-#include <zlib.h>
 
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <thread>
+#include <vector>
+
+class BlockCompressor;
+class DeflateBlock;
 
 // Compresses what is written to it in the zlib format at zlib's default
-// level and passes the result to a file stream. A worker thread deflates
-// and writes behind the writer through a small ring of blocks, so that a
-// save costs about the larger of serializing and deflating rather than
-// their sum; the bytes are those of one deflate over the whole input.
+// level and passes the result to a file stream, deflating on every core.
 //
-// The file stream is written by the worker only, until Finish. A failure
-// of the file stream stops the worker; the writes after it answer short,
-// and Finish answers false. The worker never logs.
+// The body is cut into blocks of kBlockSize bytes, each deflated on its own
+// by a pool of worker threads, primed with the last 32 KiB of the block
+// before it (what one deflate over the whole body would still see), and
+// ended on a byte boundary; the pieces are written in order between one
+// zlib header and the adler32 of the whole body combined from the blocks'.
+// The result is one valid zlib stream, within a fraction of a percent of one
+// deflate's size, and depends on the bytes alone: however the writes were
+// cut and the threads ran, the same body gives the same file.
+//
+// Memory stays bounded: at most kBlocksPerThread blocks per worker (and two
+// more) are filled, queued, deflating or waiting to be written at once; the
+// writer waits for a block to be written when all are taken.
+//
+// The file stream is written by whichever worker completes the next block
+// in order (never two at once), until Finish. A failure of the file stream
+// or of zlib makes the writes after it answer short and Finish answer
+// false. The workers never log.
 class BodyDeflater : public wxOutputStream
 {
 public:
@@ -29,41 +43,59 @@ public:
     BodyDeflater(const BodyDeflater&) = delete;
     BodyDeflater& operator=(const BodyDeflater&) = delete;
 
-    // Hands the last block over, waits for the worker to write the end of
-    // the compressed data and answers whether every byte reached the file
-    // stream. Nothing may be written after.
+    // Hands the last block over, waits until every block was written and
+    // the checksum after them, and answers whether every byte reached the
+    // file stream. Nothing may be written after.
     bool Finish();
 
-    static constexpr size_t kBlockCount = 3;
-    static constexpr size_t kBlockSize = 1024 * 1024;
+    static constexpr size_t kBlockSize = 512 * 1024;
+    static constexpr size_t kBlocksPerThread = 2;
+
+    // The worker threads a body may use: one per core the process may run
+    // on.
+    static unsigned GetThreadCount();
 
 protected:
     size_t OnSysWrite(const void* buffer, size_t size) override;
 
 private:
-    void Run();
-    bool ConsumeNextBlock();
-    bool Deflate(const uint8_t* data, size_t size, int flush);
-    bool WriteOut();
-    void PublishBlock();
+    struct Slot;
+
+    Slot* AcquireSlot();
+    void Publish(Slot* slot, bool last);
+    void StartWorker();
+    void RunWorker();
+    Slot* TakeNextQueued();
+    void DeflateTaken(Slot& slot, BlockCompressor& compressor, std::unique_lock<std::mutex>& lock);
+    void WriteCompleted(std::unique_lock<std::mutex>& lock);
+    bool WriteSlot(const Slot& slot);
+    bool WriteBytes(const uint8_t* data, size_t size);
 
     wxOutputStream& m_file;
-    BlockRing m_ring;
+    const unsigned m_threadCount;
+    const size_t m_slotCount;
 
-    // The worker's side (the writer's when no thread could be started).
-    z_stream m_zlib{};
-    bool m_zlibReady = false;
-    std::unique_ptr<uint8_t[]> m_output;
-    size_t m_outputUsed = 0;
-    bool m_ok = true;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    // Guarded by the mutex: the slots' states and the counts below.
+    std::vector<std::unique_ptr<Slot>> m_slots;
+    uint64_t m_published = 0; // blocks handed over, numbered from 0
+    uint64_t m_taken = 0;     // blocks a worker took to deflate
+    uint64_t m_written = 0;   // blocks written out (or dropped after a failure)
+    bool m_writing = false;   // a thread is writing; it writes every block ready in order
+    bool m_failed = false;
+    bool m_closing = false;
+
+    // The thread that writes (m_writing) owns the running checksum.
+    uint32_t m_checksum = 1;
 
     // The writer's side.
-    uint8_t* m_block = nullptr;
-    size_t m_blockUsed = 0;
+    Slot* m_current = nullptr;
+    std::vector<std::thread> m_workers;
+    bool m_noMoreThreads = false;
+    std::unique_ptr<BlockCompressor> m_ownCompressor; // when no thread could start
     bool m_finished = false;
     bool m_result = false;
-
-    std::thread m_worker;
 };
 
 #endif

@@ -97,11 +97,10 @@ int DatabaseRecord::GetDeleteRule() const
 bool DatabaseRecord::GetProperty(uint32_t id, PropertyValue& value) const
 {
     if (id == kNameCode) {
-        wxString name;
-        if (GetName(name) && !name.empty())
-            value.SetString(name);
-        else
-            value.SetString(_("No Name"));
+        // Straight into the value's text: the sort asks every record.
+        wxString& name = value.FillString();
+        if (!GetName(name) || name.empty())
+            name = _("No Name");
         return true;
     }
     if (id == kUniqueIdCode) {
@@ -116,9 +115,7 @@ bool DatabaseRecord::GetPropertyWithoutAccents(uint32_t id, PropertyValue& value
     if (id != kNameCode)
         return GetProperty(id, value);
     GetProperty(id, value);
-    wxString folded;
-    FoldAccents(value.AsString(), folded);
-    value.SetString(folded);
+    FoldAccentsInPlace(value.MakeString());
     return true;
 }
 

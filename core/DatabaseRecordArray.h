@@ -116,6 +116,9 @@ public:
             m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(index));
     }
     void Clear() { m_entries.clear(); }
+    // Makes room for count entries in all, so that adding up to them never
+    // reallocates.
+    void Reserve(size_t count) { m_entries.reserve(count); }
 
     // Reorders the entries by a three-way comparison of two records
     // (negative: the first sorts first). Equal entries keep their order.

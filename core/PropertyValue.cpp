@@ -119,6 +119,20 @@ void PropertyValue::SetString(const wxString& value)
     m_text = value;
 }
 
+wxString& PropertyValue::FillString()
+{
+    m_kind = kString;
+    m_text.clear();
+    return m_text;
+}
+
+wxString& PropertyValue::MakeString()
+{
+    AsString();
+    m_kind = kString;
+    return m_text;
+}
+
 void PropertyValue::SetRecord(DatabaseRecord* value)
 {
     m_kind = kRecord;

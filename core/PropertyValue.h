@@ -56,6 +56,13 @@ public:
     bool GetBool() const { return m_kind == kBoolean && m_boolean; }
     const wxDateTime& GetDate() const;
 
+    // Makes the value an empty string and answers its text, to be filled in
+    // place: a caller asking many records through one value reuses its room.
+    wxString& FillString();
+    // Makes the value the string AsString answers and gives its text to
+    // change in place.
+    wxString& MakeString();
+
     // Conversions: each stores its result in its own slot and answers it.
     int32_t AsInt();
     bool AsBool();

@@ -1,9 +1,9 @@
 #include "core/StringUtils.h"
 
 #include "core/CompactString.h"
+#include "core/FoldedText.h"
 
 #include <array>
-#include <vector>
 
 namespace {
 
@@ -137,6 +137,36 @@ void FoldAccents(const wxString& text, wxString& out)
     out.swap(result);
 }
 
+void FoldAccentsInPlace(wxString& text)
+{
+    const FoldTable& folds = Folds();
+    bool expands = false;
+    bool folded = false;
+    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
+        const uint32_t c = static_cast<uint32_t>((*it).GetValue());
+        const char* form = (c >= kFirstFolded && c <= kLastFolded) ? folds[c - kFirstFolded] : nullptr;
+        if (form != nullptr) {
+            folded = true;
+            expands = expands || form[1] != '\0';
+        }
+    }
+    if (!folded)
+        return;
+    if (expands) {
+        wxString longer;
+        FoldAccents(text, longer);
+        text.swap(longer);
+        return;
+    }
+    // Every accented letter folds to one letter: replaced where it stands.
+    for (wxString::iterator it = text.begin(); it != text.end(); ++it) {
+        const uint32_t c = static_cast<uint32_t>((*it).GetValue());
+        const char* form = (c >= kFirstFolded && c <= kLastFolded) ? folds[c - kFirstFolded] : nullptr;
+        if (form != nullptr)
+            *it = wxUniChar(static_cast<uint32_t>(static_cast<unsigned char>(form[0])));
+    }
+}
+
 wxString LowerCaseInvariant(const wxString& text)
 {
     wxString result;
@@ -146,9 +176,29 @@ wxString LowerCaseInvariant(const wxString& text)
     return result;
 }
 
+size_t LowerCaseFoldChar(uint32_t c, uint32_t* out)
+{
+    const uint32_t lower = LowerOf(c);
+    const char* form = (lower >= kFirstFolded && lower <= kLastFolded) ? Folds()[lower - kFirstFolded] : nullptr;
+    if (form == nullptr) {
+        out[0] = lower;
+        return 1;
+    }
+    size_t count = 0;
+    for (; *form != '\0' && count < kMaxFoldedChars; ++form)
+        out[count++] = static_cast<unsigned char>(*form);
+    return count;
+}
+
 void LowerCaseFoldAccents(const wxString& text, wxString& out)
 {
-    FoldAccents(LowerCaseInvariant(text), out);
+    FoldedText folded;
+    folded.Append(text);
+    out.clear();
+    out.reserve(folded.GetLength());
+    const uint32_t* chars = folded.GetChars();
+    for (size_t i = 0; i < folded.GetLength(); ++i)
+        out.append(1, wxUniChar(chars[i]));
 }
 
 bool StringContainsFolded(const wxString& text, const wxString& search, bool exact)
@@ -162,41 +212,9 @@ bool StringContainsFolded(const wxString& text, const wxString& search, bool exa
 
 bool CompactStringContainsFolded(const CompactString& text, const wxString& search)
 {
-    // A folded character is at most two, and names are short: the folded
-    // text mostly fits on the stack.
-    const size_t room = text.ByteLength() * 2;
-    uint32_t local[256];
-    std::vector<uint32_t> heap;
-    uint32_t* folded = local;
-    if (room > 256) {
-        heap.resize(room);
-        folded = heap.data();
-    }
-    const FoldTable& folds = Folds();
-    size_t length = 0;
-    text.ForEachChar([&](uint32_t c) {
-        const uint32_t lower = LowerOf(c);
-        const char* form = (lower >= kFirstFolded && lower <= kLastFolded) ? folds[lower - kFirstFolded] : nullptr;
-        if (form == nullptr) {
-            folded[length++] = lower;
-            return;
-        }
-        for (; *form != '\0'; ++form)
-            folded[length++] = static_cast<unsigned char>(*form);
-    });
-
-    const wxStringCharType* wanted = search.wx_str();
-    const size_t count = search.length();
-    if (count > length)
-        return false;
-    for (size_t at = 0; at + count <= length; ++at) {
-        size_t i = 0;
-        while (i < count && folded[at + i] == static_cast<uint32_t>(wanted[i]))
-            ++i;
-        if (i == count)
-            return true;
-    }
-    return false;
+    FoldedText folded;
+    folded.Append(text);
+    return folded.Contains(search);
 }
 
 uint32_t FourCharCodeFromString(const wxString& text)

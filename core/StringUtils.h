@@ -19,6 +19,10 @@ class CompactString;
 // longer than the input.
 void FoldAccents(const wxString& text, wxString& out);
 
+// The same in place; a text without an accented letter is left untouched
+// (and costs one look at each character).
+void FoldAccentsInPlace(wxString& text);
+
 // Lower-cases by fixed tables (Latin, Greek, Cyrillic, Armenian), never by
 // the process locale, so a search behaves the same under every LANG.
 wxString LowerCaseInvariant(const wxString& text);
@@ -26,6 +30,12 @@ wxString LowerCaseInvariant(const wxString& text);
 // The form names are searched and compared in: lower-cased as above, then
 // accents folded ("ÉCOLE" gives "ecole").
 void LowerCaseFoldAccents(const wxString& text, wxString& out);
+
+// The most characters one character folds to.
+constexpr size_t kMaxFoldedChars = 2;
+// One character in the form LowerCaseFoldAccents gives: writes one or two
+// characters to out and answers how many.
+size_t LowerCaseFoldChar(uint32_t c, uint32_t* out);
 
 // With exact set, whether text contains search; otherwise whether the
 // folded text contains it. search is used as given (already folded by the

@@ -85,6 +85,14 @@ bool Filter::Matches(const DatabaseRecord* record) const
     return true;
 }
 
+void Filter::CollectActiveRules(std::vector<const FilterRule*>& rules) const
+{
+    for (const FilterRule* rule : m_rules) {
+        if (rule != nullptr && rule->IsActive())
+            rules.push_back(rule);
+    }
+}
+
 void Filter::DeleteRules()
 {
     for (FilterRule* rule : m_rules)

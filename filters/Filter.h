@@ -44,6 +44,9 @@ public:
 
     // True when no active rule refuses the record (which may be null).
     bool Matches(const DatabaseRecord* record) const;
+    // Appends the rules that are active, in order: a scan over a whole
+    // table asks each rule whether it is active once, not once per record.
+    void CollectActiveRules(std::vector<const FilterRule*>& rules) const;
 
 private:
     void DeleteRules();

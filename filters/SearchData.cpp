@@ -6,10 +6,9 @@
 #include "filters/DBRecordFilterRule.h"
 #include "filters/FilterRule.h"
 #include "filters/NameRule.h"
-#include "filters/SearchSortKey.h"
+#include "filters/SearchSortKeys.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace {
 
@@ -125,42 +124,39 @@ void SearchData::Search(DatabaseProgress* progress)
     SortResults();
 }
 
-// Each record's value is fetched and folded once; the sort then orders
-// positions by those keys, so no comparison fetches, folds or allocates.
-// Equal keys keep their order of the table, which gives a strict order
-// whatever the values are.
+// Each record's value is fetched and folded once; the sort then moves the
+// keys themselves, each carrying its record's place, so no comparison
+// fetches, folds, allocates or follows a record. The sort is stable: equal
+// keys keep their order of the table, in both directions.
 void SearchData::SortResults()
 {
     const size_t count = m_results.GetCount();
     if (count < 2)
         return;
-    std::vector<SearchSortKey> keys(count);
     std::vector<DatabaseRecord*> records(count);
-    for (size_t i = 0; i < count; ++i) {
+    for (size_t i = 0; i < count; ++i)
         records[i] = m_results.GetAt(i);
-        keys[i].Fetch(records[i], m_sortKey);
-    }
-    std::vector<uint32_t> order(count);
-    std::iota(order.begin(), order.end(), 0u);
-    const bool descending = m_descending;
-    std::sort(order.begin(), order.end(), [&keys, descending](uint32_t a, uint32_t b) {
-        int answer = keys[a].Compare(keys[b]);
-        if (descending)
-            answer = -answer;
-        return answer != 0 ? answer < 0 : a < b;
-    });
+    SearchSortKeys keys;
+    keys.Fetch(records.data(), count, m_sortKey);
+    std::vector<SearchSortKey>& sorted = keys.GetKeys();
+    if (m_descending)
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [](const SearchSortKey& a, const SearchSortKey& b) { return a.Compare(b) > 0; });
+    else
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [](const SearchSortKey& a, const SearchSortKey& b) { return a.Compare(b) < 0; });
     m_results.Clear();
-    for (uint32_t at : order)
-        m_results.Add(records[at]);
+    m_results.Reserve(count);
+    for (const SearchSortKey& key : sorted)
+        m_results.Add(records[key.GetPlace()]);
 }
 
 int SearchData::CompareRecords(const DatabaseRecord* a, const DatabaseRecord* b) const
 {
-    SearchSortKey keyA;
-    SearchSortKey keyB;
-    keyA.Fetch(a, m_sortKey);
-    keyB.Fetch(b, m_sortKey);
-    const int answer = keyA.Compare(keyB);
+    const DatabaseRecord* const records[] = {a, b};
+    SearchSortKeys keys;
+    keys.Fetch(records, 2, m_sortKey);
+    const int answer = keys[0].Compare(keys[1]);
     return m_descending ? -answer : answer;
 }
 

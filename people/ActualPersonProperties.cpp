@@ -5,9 +5,9 @@
 #include "core/DBSectionArray.h"
 #include "core/Database.h"
 #include "core/DatabaseRecordSection.h"
+#include "core/FoldedText.h"
 #include "core/FourCC.h"
 #include "core/PropertyValue.h"
-#include "core/StringUtils.h"
 #include "people/JobCodes.h"
 #include "people/NonPlayer.h"
 #include "people/PersonData.h"
@@ -27,11 +27,6 @@ wxString TextOf(const RecordRef<PersonName>& name)
 {
     const PersonName* record = name.Get();
     return record != nullptr ? record->GetText() : wxString();
-}
-
-bool ContainsFolded(const wxString& candidate, const wxString& search)
-{
-    return StringContainsFolded(LowerCaseInvariant(candidate), search, false);
 }
 
 struct PersonDataCode
@@ -68,19 +63,24 @@ wxString ActualPerson::GetCommonName() const
     return TextOf(m_commonName);
 }
 
+// Both build the name in the caller's string, so that a caller asking for
+// many names in one string allocates once.
 bool ActualPerson::GetName(wxString& name) const
 {
     const PersonName* common = m_commonName.Get();
     const PersonName* first = m_firstName.Get();
     const PersonName* second = m_secondName.Get();
-    if (common != nullptr)
+    if (common != nullptr) {
         name = common->GetText();
-    else if (first != nullptr && second != nullptr)
-        name = second->GetText() + ", " + first->GetText();
-    else if (first != nullptr || second != nullptr)
+    } else if (first != nullptr && second != nullptr) {
+        name = second->GetText();
+        name += wxS(", ");
+        name += first->GetText();
+    } else if (first != nullptr || second != nullptr) {
         name = first != nullptr ? first->GetText() : second->GetText();
-    else
+    } else {
         return false;
+    }
     return true;
 }
 
@@ -88,12 +88,15 @@ bool ActualPerson::GetFirstAndSecondName(wxString& name) const
 {
     const PersonName* first = m_firstName.Get();
     const PersonName* second = m_secondName.Get();
-    if (first != nullptr && second != nullptr)
-        name = first->GetText() + " " + second->GetText();
-    else if (first != nullptr || second != nullptr)
+    if (first != nullptr && second != nullptr) {
+        name = first->GetText();
+        name += wxS(' ');
+        name += second->GetText();
+    } else if (first != nullptr || second != nullptr) {
         name = first != nullptr ? first->GetText() : second->GetText();
-    else
+    } else {
         return false;
+    }
     return true;
 }
 
@@ -142,16 +145,43 @@ void ActualPerson::SetNation(Nation* nation)
     SetCommonName(common);
 }
 
+// The names are folded into one buffer on the stack, never into a wxString:
+// a search asks every person. Only forms that differ are tested: the display
+// name is the common name when there is one, and a single first or second
+// name when there is no other, both tested before it.
 bool ActualPerson::MatchesName(const wxString& text) const
 {
-    if (m_commonName.Get() != nullptr && ContainsFolded(GetCommonName(), text))
-        return true;
-    wxString name;
-    if (GetFirstAndSecondName(name) && ContainsFolded(name, text))
-        return true;
-    if (GetName(name) && ContainsFolded(name, text))
-        return true;
-    return ContainsFolded(m_fullName.ToWxString(), text);
+    const PersonName* common = m_commonName.Get();
+    const PersonName* first = m_firstName.Get();
+    const PersonName* second = m_secondName.Get();
+    FoldedText folded;
+    if (common != nullptr) {
+        folded.Append(common->GetText());
+        if (folded.Contains(text))
+            return true;
+    }
+    if (first != nullptr || second != nullptr) {
+        folded.Clear();
+        if (first != nullptr)
+            folded.Append(first->GetText());
+        if (first != nullptr && second != nullptr)
+            folded.Append(' ');
+        if (second != nullptr)
+            folded.Append(second->GetText());
+        if (folded.Contains(text))
+            return true;
+    }
+    if (common == nullptr && first != nullptr && second != nullptr) {
+        folded.Clear();
+        folded.Append(second->GetText());
+        folded.AppendAscii(", ");
+        folded.Append(first->GetText());
+        if (folded.Contains(text))
+            return true;
+    }
+    folded.Clear();
+    folded.Append(m_fullName);
+    return folded.Contains(text);
 }
 
 int8_t ActualPerson::GetAge() const
@@ -168,6 +198,10 @@ int8_t ActualPerson::GetAge() const
 
 bool ActualPerson::GetProperty(uint32_t id, PropertyValue& value) const
 {
+    // The name is the record base's; a sort by name asks every person, so
+    // it skips the person's own codes.
+    if (id == vex::FourCC("name"))
+        return Person::GetProperty(id, value);
     switch (id) {
     case vex::FourCC("nati"):
         value.SetRecord(GetNation());

@@ -4,8 +4,8 @@
 #include "core/BufferedDataOutputStream.h"
 #include "core/DBSectionArray.h"
 #include "core/DatabaseRecordSection.h"
+#include "core/FoldedText.h"
 #include "core/FourCC.h"
-#include "core/StringUtils.h"
 
 #include <wx/intl.h>
 
@@ -16,7 +16,9 @@ RetiredPerson::~RetiredPerson() = default;
 bool RetiredPerson::GetName(wxString& name) const
 {
     if (!m_firstName.empty() && !m_secondName.empty()) {
-        name = m_secondName + ", " + m_firstName;
+        name = m_secondName;
+        name += wxS(", ");
+        name += m_firstName;
         return true;
     }
     if (!m_firstName.empty() || !m_secondName.empty()) {
@@ -47,15 +49,24 @@ bool RetiredPerson::Write(BufferedDataOutputStream& stream)
            Person::Write(stream);
 }
 
+// Folded on the stack as a living person's names are. The display name is
+// tested only when it holds both names: a single name is part of the full
+// display name, tested first.
 bool RetiredPerson::MatchesName(const wxString& text) const
 {
-    wxString name;
-    GetFullDisplayName(name);
-    if (StringContainsFolded(LowerCaseInvariant(name), text, false))
+    FoldedText folded;
+    folded.Append(m_firstName);
+    folded.Append(' ');
+    folded.Append(m_secondName);
+    if (folded.Contains(text))
         return true;
-    if (GetName(name) && !name.empty())
-        return StringContainsFolded(LowerCaseInvariant(name), text, false);
-    return false;
+    if (m_firstName.empty() || m_secondName.empty())
+        return false;
+    folded.Clear();
+    folded.Append(m_secondName);
+    folded.AppendAscii(", ");
+    folded.Append(m_firstName);
+    return folded.Contains(text);
 }
 
 bool RetiredPerson::GetSections(DBSectionArray& sections) const

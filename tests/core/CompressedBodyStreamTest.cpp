@@ -2,6 +2,7 @@
 #include "core/BodyInflater.h"
 #include "core/CompressedBodyReader.h"
 #include "core/CompressedBodyWriter.h"
+#include "core/DeflateBlock.h"
 
 #include <gtest/gtest.h>
 #include <wx/log.h>
@@ -9,6 +10,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -101,29 +103,101 @@ protected:
     }
 };
 
-TEST(CompressedBodyStream, BodiesOfEverySizeAreOneDeflateAndReadBackExactly)
+// What zlib itself makes of a body: the plain bytes when it inflates them
+// completely with the checksum verified, otherwise a note of the failure.
+::testing::AssertionResult InflatesThroughZlibTo(const Bytes& compressed, const Bytes& plain)
 {
-    const size_t sizes[] = {0, 1, BodyDeflater::kBlockSize, BodyDeflater::kBlockSize + 1, kRingBytes + 300001};
+    Bytes got(plain.size() + 1);
+    uLongf size = static_cast<uLongf>(got.size());
+    const int result = uncompress(got.data(), &size, compressed.data(), static_cast<uLong>(compressed.size()));
+    if (result != Z_OK)
+        return ::testing::AssertionFailure() << "zlib answered " << result;
+    got.resize(size);
+    if (got != plain)
+        return ::testing::AssertionFailure() << "zlib inflated " << size << " other bytes";
+    return ::testing::AssertionSuccess();
+}
+
+Bytes CompressInOneWrite(const Bytes& plain)
+{
+    wxMemoryOutputStream memory;
+    {
+        CompressedBodyWriter writer(memory);
+        if (!plain.empty()) {
+            EXPECT_TRUE(writer.Stream().WriteBytes(plain.data(), plain.size()));
+        }
+        EXPECT_TRUE(writer.Finish());
+    }
+    Bytes bytes(memory.GetLength());
+    if (!bytes.empty())
+        memory.CopyTo(bytes.data(), bytes.size());
+    return bytes;
+}
+
+TEST(CompressedBodyStream, BodiesOfEverySizeInflateThroughZlibAndReadBackExactly)
+{
+    constexpr size_t kBlock = BodyDeflater::kBlockSize;
+    constexpr size_t kWindow = DeflateBlock::kWindowSize;
+    // Every block in flight at once: past this the writer waits for one to
+    // be written.
+    const size_t inFlight = (BodyDeflater::kBlocksPerThread * BodyDeflater::GetThreadCount() + 2) * kBlock;
+    const size_t sizes[] = {0,
+                            1,
+                            kWindow - 1,
+                            kWindow + 1,
+                            kBlock - 1,
+                            kBlock,
+                            kBlock + 1,
+                            kBlock + kWindow,
+                            2 * kBlock - 1,
+                            2 * kBlock,
+                            2 * kBlock + 1,
+                            kRingBytes + 300001,
+                            inFlight - 1,
+                            inFlight,
+                            inFlight + kBlock + 1};
     for (const size_t size : sizes) {
         SCOPED_TRACE(size);
         const Bytes plain = PlainBody(size);
         const Bytes compressed = Compress(plain);
-
-        // The same bytes as one deflate over the whole body at the default
-        // level, however the writes were cut.
-        uLongf expectedSize = compressBound(static_cast<uLong>(plain.size()));
-        Bytes expected(expectedSize);
-        ASSERT_EQ(compress2(expected.data(), &expectedSize, plain.data(), static_cast<uLong>(plain.size()),
-                            Z_DEFAULT_COMPRESSION),
-                  Z_OK);
-        expected.resize(expectedSize);
-        EXPECT_TRUE(compressed == expected);
+        EXPECT_TRUE(InflatesThroughZlibTo(compressed, plain));
+        // The bytes depend on the body alone, not on how it was written.
+        EXPECT_TRUE(CompressInOneWrite(plain) == compressed);
 
         Source source(compressed);
         CompressedBodyReader reader(source.stream);
         EXPECT_TRUE(ReadUpTo(reader, size) == plain);
         EXPECT_TRUE(reader.EndedCleanly());
     }
+}
+
+// Records much like a database's: numbers, repeated names and flags. Each
+// block deflated apart, primed with the window before it, costs hardly more
+// than one deflate over the whole body.
+TEST(CompressedBodyStream, ABodyDeflatedInBlocksIsAsSmallAsOneDeflate)
+{
+    static const char* const names[] = {"Andersen", "Bergkamp", "Castillo", "Dubois", "Eriksson", "Fontaine"};
+    Bytes plain;
+    uint32_t state = 99;
+    while (plain.size() < 6 * BodyDeflater::kBlockSize + 12345) {
+        state = state * 1103515245u + 12345u;
+        const uint32_t index = static_cast<uint32_t>(plain.size() / 23);
+        for (int shift = 0; shift < 32; shift += 8)
+            plain.push_back(static_cast<uint8_t>(index >> shift));
+        const char* name = names[(state >> 16) % 6];
+        plain.insert(plain.end(), name, name + std::strlen(name));
+        for (int i = 0; i < 6; ++i)
+            plain.push_back(static_cast<uint8_t>((state >> (4 * i)) % 21));
+    }
+    const Bytes compressed = Compress(plain);
+    ASSERT_TRUE(InflatesThroughZlibTo(compressed, plain));
+
+    uLongf oneSize = compressBound(static_cast<uLong>(plain.size()));
+    Bytes one(oneSize);
+    ASSERT_EQ(compress2(one.data(), &oneSize, plain.data(), static_cast<uLong>(plain.size()), Z_DEFAULT_COMPRESSION),
+              Z_OK);
+    EXPECT_LE(static_cast<double>(compressed.size()), 1.01 * static_cast<double>(oneSize))
+        << compressed.size() << " bytes against " << oneSize;
 }
 
 TEST(CompressedBodyStream, DamagedOrCutBodiesFailOnTheReadingThread)
@@ -219,9 +293,19 @@ private:
     long m_failAt;
 };
 
-TEST(CompressedBodyStream, AFailedFileStreamFailsTheWriterAtFinish)
+// Feeds the body in pieces until a write is refused; answers whether every
+// piece was accepted.
+bool WriteInPieces(CompressedBodyWriter& writer, const Bytes& plain)
 {
-    const Bytes plain = PlainBody(2 * kRingBytes);
+    bool accepted = true;
+    for (size_t at = 0; at < plain.size() && accepted; at += 4096)
+        accepted = writer.Stream().WriteBytes(plain.data() + at, std::min<size_t>(4096, plain.size() - at));
+    return accepted;
+}
+
+TEST(CompressedBodyStream, AFailedWriteOfAnyBlockFailsTheWriter)
+{
+    const Bytes plain = PlainBody(3 * BodyDeflater::kBlockSize + 7);
     long total = 0;
     {
         FailingOutput counting(0);
@@ -230,22 +314,29 @@ TEST(CompressedBodyStream, AFailedFileStreamFailsTheWriterAtFinish)
         ASSERT_TRUE(writer.Finish());
         total = counting.writes;
     }
-    ASSERT_GT(total, 2);
-    for (const long failAt : {1L, total / 2, total}) {
+    // The header, each of the four blocks and the checksum.
+    ASSERT_GE(total, 4);
+    for (long failAt = 1; failAt <= total; ++failAt) {
         SCOPED_TRACE(failAt);
         FailingOutput failing(failAt);
         CompressedBodyWriter writer(failing);
-        bool accepted = true;
-        for (size_t at = 0; at < plain.size() && accepted; at += 4096)
-            accepted = writer.Stream().WriteBytes(plain.data() + at, std::min<size_t>(4096, plain.size() - at));
-        // A failure early on stops the writer well before the end: the
-        // worker has stopped taking blocks.
-        if (failAt == 1) {
-            EXPECT_FALSE(accepted);
-        }
+        WriteInPieces(writer, plain);
         EXPECT_FALSE(writer.Finish());
         EXPECT_FALSE(writer.Finish()) << "asked again";
     }
+}
+
+TEST(CompressedBodyStream, AFailedWriteStopsTheWriterBeforeTheEnd)
+{
+    // More blocks than may be in flight: the writer must wait for blocks
+    // to be written, and none is taken once one failed.
+    const size_t inFlight = (BodyDeflater::kBlocksPerThread * BodyDeflater::GetThreadCount() + 2) *
+                            BodyDeflater::kBlockSize;
+    const Bytes plain = PlainBody(inFlight + 4 * BodyDeflater::kBlockSize);
+    FailingOutput failing(1);
+    CompressedBodyWriter writer(failing);
+    EXPECT_FALSE(WriteInPieces(writer, plain));
+    EXPECT_FALSE(writer.Finish());
 }
 
 } // namespace

@@ -54,6 +54,9 @@ TEST(StringUtils, FoldAccents)
         wxString out = "stale";
         FoldAccents(c.first, out);
         EXPECT_EQ(out, wxString(c.second)) << wxString(c.first).utf8_str();
+        wxString inPlace(c.first);
+        FoldAccentsInPlace(inPlace);
+        EXPECT_EQ(inPlace, wxString(c.second)) << "in place: " << wxString(c.first).utf8_str();
     }
 }
 
