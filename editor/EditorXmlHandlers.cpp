@@ -2,6 +2,7 @@
 
 #include "editor/DBRecordListBoxXmlHandler.h"
 #include "editor/DBRecordListCtrlXmlHandler.h"
+#include "editor/DBRecordPanelXmlHandler.h"
 #include "editor/DatePanelXmlHandler.h"
 #include "editor/DoubleSpinCtrlXmlHandler.h"
 #include "editor/PropertiedListCtrlXmlHandler.h"
@@ -9,6 +10,7 @@
 #include "editor/SectionPanelXmlHandler.h"
 #include "editor/SectionsTreeCtrlXmlHandler.h"
 #include "editor/SpinCtrlPanelXmlHandler.h"
+#include "editor/TablePanelXmlHandler.h"
 
 #include <wx/xrc/xmlres.h>
 
@@ -28,7 +30,9 @@ std::vector<wxXmlResourceHandler*> CreateEditorXmlHandlers()
 {
     std::vector<wxXmlResourceHandler*> handlers;
     handlers.push_back(new DatePanelXmlHandler);
+    handlers.push_back(new DBRecordPanelXmlHandler);
     handlers.push_back(new SpinCtrlPanelXmlHandler);
+    handlers.push_back(new TablePanelXmlHandler);
     handlers.push_back(new DBRecordListCtrlXmlHandler);
     handlers.push_back(new SectionsTreeCtrlXmlHandler);
     handlers.push_back(new SectionPanelXmlHandler);
