@@ -1,0 +1,23 @@
+#include "editor/RecordSearchRunner.h"
+
+#include <utility>
+
+namespace {
+RecordSearchRunner& Runner()
+{
+    static RecordSearchRunner runner;
+    return runner;
+}
+}
+
+void SetRecordSearchRunner(RecordSearchRunner runner)
+{
+    Runner() = std::move(runner);
+}
+
+bool RunRecordSearch(wxWindow* parent, SearchData& search)
+{
+    // A copy, so a runner that replaces itself keeps running to its end.
+    const RecordSearchRunner runner = Runner();
+    return runner && runner(parent, search);
+}
