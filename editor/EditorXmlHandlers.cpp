@@ -8,6 +8,7 @@
 #include "editor/PropertiedListCtrlXmlHandler.h"
 #include "editor/RecordListPanelXmlHandler.h"
 #include "editor/RelationshipPanelXmlHandler.h"
+#include "editor/SearchPanelXmlHandler.h"
 #include "editor/SectionPanelXmlHandler.h"
 #include "editor/SectionsTreeCtrlXmlHandler.h"
 #include "editor/SpinCtrlPanelXmlHandler.h"
@@ -39,6 +40,7 @@ std::vector<wxXmlResourceHandler*> CreateEditorXmlHandlers()
     handlers.push_back(new DBRecordListCtrlXmlHandler);
     handlers.push_back(new SectionsTreeCtrlXmlHandler);
     handlers.push_back(new SectionPanelXmlHandler);
+    handlers.push_back(new SearchPanelXmlHandler);
     handlers.push_back(new DBRecordListBoxXmlHandler);
     handlers.push_back(new PropertiedListCtrlXmlHandler);
     handlers.push_back(new DoubleSpinCtrlXmlHandler);

@@ -18,4 +18,9 @@ void SetRecordSearchRunner(RecordSearchRunner runner);
 // False, with search untouched, while no runner is set.
 bool RunRecordSearch(wxWindow* parent, SearchData& search);
 
+// The program's runner: the modal SearchDialog over a copy of search; on
+// wxID_OK search becomes the dialog's search. The dialog is gone when it
+// returns.
+bool ShowRecordSearchDialog(wxWindow* parent, SearchData& search);
+
 #endif

@@ -9,6 +9,7 @@
 #include "editor/EditorEvents.h"
 #include "editor/ListTestSupport.h"
 #include "editor/RecordSearchRunner.h"
+#include "editor/SearchDialog.h"
 #include "gui/GuiTestHelpers.h"
 #include "gui/LoadedControlFixture.h"
 #include "world/ClubTable.h"
@@ -17,6 +18,7 @@
 #include <wx/button.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
+#include <wx/testing.h>
 #include <wx/xrc/xmlres.h>
 
 #include <algorithm>
@@ -24,6 +26,33 @@
 #include <vector>
 
 namespace {
+// The search dialog, shown as the user sees it, answered with record
+// picked (OK) or cancelled when record is null.
+class PickInSearchDialog : public wxExpectModalBase<SearchDialog, PickInSearchDialog>
+{
+public:
+    PickInSearchDialog(BaseDatabaseTable* table, DatabaseRecord* record)
+        : m_table(table)
+        , m_record(record)
+    {
+    }
+
+protected:
+    int OnInvoked(SearchDialog* dialog) const override
+    {
+        dialog->Layout();
+        EXPECT_EQ(dialog->GetSearchData().GetTable(), m_table) << "the dialog searches the panel's table";
+        if (m_record == nullptr)
+            return wxID_CANCEL;
+        dialog->GetSearchData().SetSelectedRecord(m_record);
+        return wxID_OK;
+    }
+
+private:
+    BaseDatabaseTable* m_table;
+    DatabaseRecord* m_record;
+};
+
 class RecordListPanelTest : public LoadedControlFixture<20, 11>
 {
 protected:
@@ -247,4 +276,16 @@ TEST_F(RecordListPanelTest, TheAddSearchKeepsWhatTheUserLeftUnlessCancelled)
     Press("AddButton");
     EXPECT_EQ(seenText, wxS("land")) << "a cancelled search leaves the add search as it was";
     EXPECT_EQ(m_records->GetAddSearch().GetSelectedRecord(), Nation(1));
+}
+
+TEST_F(RecordListPanelTest, TheProgramPicksInTheSearchDialog)
+{
+    EventRecorder recorder(m_panel, { RecordListAdded });
+    SetRecordSearchRunner(&ShowRecordSearchDialog);
+    wxTEST_DIALOG(Press("AddButton"), PickInSearchDialog(m_nations, nullptr));
+    EXPECT_TRUE(Listed().empty());
+    wxTEST_DIALOG(Press("AddButton"), PickInSearchDialog(m_nations, Nation(3)));
+    EXPECT_EQ(Listed(), std::vector<DatabaseRecord*> { Nation(3) });
+    ASSERT_EQ(recorder.Events().size(), 1u);
+    EXPECT_EQ(recorder.Events()[0].record, Nation(3));
 }
