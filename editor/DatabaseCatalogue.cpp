@@ -242,7 +242,8 @@ bool DatabaseCatalogue::CanDelete(const DatabaseInfo* entry, const wxString& loa
     const wxString realDb = RealPath(GetUserDatabasesFolder());
     if (real.empty() || realDb.empty() || ParentOf(real) != realDb || IsBesideGameDatabases(realDb))
         return false;
-    return loadedFolder.empty() || (entry->GetFolder() != loadedFolder && RealPath(WithoutSeparator(loadedFolder)) != real);
+    return loadedFolder.empty()
+        || (entry->GetFolder() != loadedFolder && RealPath(WithoutSeparator(loadedFolder)) != real);
 }
 
 bool DatabaseCatalogue::DeleteDatabase(DatabaseInfo* entry, const wxString& loadedFolder)

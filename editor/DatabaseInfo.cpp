@@ -48,7 +48,8 @@ bool ReplaceFile(const wxString& path, const wxMemoryOutputStream& text)
 {
     const wxFileName target(path);
     // A name of its own: the file's name may be as long as a name can be.
-    wxCharBuffer temporary = wxFileName(target.GetPath(), wxS(".vex-description-XXXXXX")).GetFullPath().fn_str();
+    wxCharBuffer temporary
+        = wxFileName(target.GetPath(), wxS(".vex-description-XXXXXX")).GetFullPath().fn_str();
     if (temporary.length() == 0)
         return false;
     const int file = mkstemp(temporary.data());

@@ -21,6 +21,8 @@
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
 
+#include <memory>
+
 namespace {
 // The fixed failure message, then what the data library or the editor
 // found wrong (the file and the cause), when it said.
@@ -130,16 +132,18 @@ bool MainFrame::SaveDatabase(bool saveAsNew)
     Database* database = Database::Get();
     if (database == nullptr || !database->IsLoaded())
         return false;
-    wxString folder;
+    // A copy: the chooser's entry dies with the catalogue's next refresh.
+    std::unique_ptr<DatabaseInfo> chosen;
     {
         SelectDatabaseDialog chooser(this, true, saveAsNew || m_gameDatabase, m_currentFolder);
         if (chooser.ShowModal() != wxID_OK || chooser.GetSelectedDatabase() == nullptr)
             return false;
-        // The chooser never offers a database that came with the game.
-        if (chooser.GetSelectedDatabase()->IsGameDatabase())
-            return false;
-        folder = chooser.GetSelectedDatabase()->GetFolder();
+        chosen = std::make_unique<DatabaseInfo>(*chooser.GetSelectedDatabase());
     }
+    // The chooser never offers a database that came with the game.
+    if (chosen->IsGameDatabase())
+        return false;
+    const wxString& folder = chosen->GetFolder();
     SetCurrentDatabase(folder, false);
     const wxFileName path = wxFileName::DirName(folder);
     if (!path.DirExists()) {
@@ -154,9 +158,18 @@ bool MainFrame::SaveDatabase(bool saveAsNew)
         saved = database->Save(path, &progress);
         progress.Hide();
     }
-    if (!saved)
-        ShowFailure(database->HasReadOnlyFile() ? kReadOnly : kSaveFailed, kSaveCaption, database->GetLastError());
-    return saved;
+    if (!saved) {
+        ShowFailure(
+            database->HasReadOnlyFile() ? kReadOnly : kSaveFailed, kSaveCaption, database->GetLastError());
+        return false;
+    }
+    // The texts typed in the chooser are written only with the database
+    // they describe.
+    if (!chosen->WriteDescription()) {
+        wxMessageBox(_("Unable to write the description file of the database."), _("Save Database"),
+            wxOK | wxICON_ERROR | wxCENTRE, this);
+    }
+    return true;
 }
 
 bool MainFrame::AskSaveChanges()

@@ -61,8 +61,9 @@ bool OptionsDialog::Validate()
 
     m_languageChanged = false;
     const int item = m_language != nullptr ? m_language->GetSelection() : wxNOT_FOUND;
-    const auto* chosen
-        = item != wxNOT_FOUND ? dynamic_cast<LanguageIDClientData*>(m_language->GetClientObject(item)) : nullptr;
+    const auto* chosen = item != wxNOT_FOUND
+        ? dynamic_cast<LanguageIDClientData*>(m_language->GetClientObject(item))
+        : nullptr;
     if (chosen != nullptr && chosen->GetLanguage() != UILanguageManager::Get().GetCurrentLanguage()) {
         settings.SetLanguage(chosen->GetLanguage());
         m_languageChanged = true;
@@ -74,8 +75,8 @@ void OptionsDialog::OnChangeUserDataFolder(wxCommandEvent&)
 {
     if (m_userDataFolder == nullptr)
         return;
-    const wxString folder = wxDirSelector(_("Please select the user data folder."), m_userDataFolder->GetValue(),
-        wxDD_DEFAULT_STYLE, wxDefaultPosition, this);
+    const wxString folder = wxDirSelector(_("Please select the user data folder."),
+        m_userDataFolder->GetValue(), wxDD_DEFAULT_STYLE, wxDefaultPosition, this);
     if (!folder.empty())
         m_userDataFolder->ChangeValue(folder);
 }

@@ -75,9 +75,9 @@ void SelectDatabaseDialog::FillList()
 
 void SelectDatabaseDialog::ShowDetails(const DatabaseInfo& entry)
 {
-    const std::pair<wxTextCtrl*, const wxString*> fields[] = { { m_name, &entry.GetName() },
-        { m_author, &entry.GetAuthor() }, { m_description, &entry.GetDescription() },
-        { m_version, &entry.GetVersion() } };
+    const std::pair<wxTextCtrl*, const wxString*> fields[]
+        = { { m_name, &entry.GetName() }, { m_author, &entry.GetAuthor() },
+              { m_description, &entry.GetDescription() }, { m_version, &entry.GetVersion() } };
     for (const auto& field : fields) {
         if (field.first != nullptr)
             field.first->ChangeValue(*field.second);
@@ -97,8 +97,11 @@ void SelectDatabaseDialog::OnDatabaseSelected(wxCommandEvent& event)
 
 void SelectDatabaseDialog::OnDatabaseDoubleClicked(wxCommandEvent&)
 {
-    if (Validate())
-        EndDialog(wxID_OK);
+    if (!Validate())
+        return;
+    // The code is set for a chooser shown without a modal loop too.
+    SetReturnCode(wxID_OK);
+    EndDialog(wxID_OK);
 }
 
 void SelectDatabaseDialog::OnDeleteDatabase(wxCommandEvent&)
@@ -120,10 +123,10 @@ bool SelectDatabaseDialog::Validate()
         return true;
     if (m_saveAsNew)
         return CreateNewDatabase();
-    return m_selected != nullptr && CopyDetailsAndWrite(*m_selected);
+    return m_selected != nullptr && CopyDetails(*m_selected);
 }
 
-bool SelectDatabaseDialog::CopyDetailsAndWrite(DatabaseInfo& entry)
+bool SelectDatabaseDialog::CopyDetails(DatabaseInfo& entry) const
 {
     if (m_name == nullptr || m_author == nullptr || m_description == nullptr || m_version == nullptr)
         return false;
@@ -131,12 +134,7 @@ bool SelectDatabaseDialog::CopyDetailsAndWrite(DatabaseInfo& entry)
     entry.SetAuthor(m_author->GetValue());
     entry.SetDescription(m_description->GetValue());
     entry.SetVersion(m_version->GetValue());
-    if (entry.WriteDescription())
-        return true;
-    // The database itself could not be written there either.
-    wxMessageBox(_("Unable to write the description file of the database."), _("Save Database"),
-        wxOK | wxICON_ERROR | wxCENTRE, this);
-    return false;
+    return true;
 }
 
 bool SelectDatabaseDialog::CreateNewDatabase()
@@ -150,21 +148,24 @@ bool SelectDatabaseDialog::CreateNewDatabase()
     // The folder name comes only from the cleaning, which refuses what
     // could lead elsewhere or not be found again.
     wxString folderName;
-    m_selected = DatabaseFolderName(name, folderName) ? DatabaseCatalogue::Get().CreateDatabase(folderName) : nullptr;
+    m_selected = DatabaseFolderName(name, folderName) ? DatabaseCatalogue::Get().CreateDatabase(folderName)
+                                                      : nullptr;
     if (m_selected == nullptr) {
         wxMessageBox(_("Unable to create the folder for the new database."), _("Error Creating New Folder"),
             wxOK | wxICON_ERROR | wxCENTRE, this);
         return false;
     }
     if (!m_selected->IsNew()) {
-        wxString question = _("The database [%string#1 - name of the database] already exists. Do you want to "
-                              "replace the existing database?");
+        wxString question
+            = _("The database [%string#1 - name of the database] already exists. Do you want to "
+                "replace the existing database?");
         ReplaceStringPlaceholder(question, m_selected->GetName(), 1);
-        if (wxMessageBox(question, _("Save Database"), wxYES_NO | wxNO_DEFAULT | wxICON_EXCLAMATION | wxCENTRE, this)
+        if (wxMessageBox(
+                question, _("Save Database"), wxYES_NO | wxNO_DEFAULT | wxICON_EXCLAMATION | wxCENTRE, this)
             != wxYES)
             return false;
     }
-    return CopyDetailsAndWrite(*m_selected);
+    return CopyDetails(*m_selected);
 }
 
 // clang-format off

@@ -26,13 +26,15 @@ public:
     DatabaseInfo* GetSelectedDatabase() const { return m_selected; }
 
     // Run by the OK button: true when the dialog may close with a choice.
-    // Saving, the texts go into the entry and its description file first.
+    // Saving, the texts go into the entry; its description file is written
+    // by the caller once the database is saved, so a save that fails
+    // leaves the folder as it was.
     bool Validate() override;
 
 private:
     void FillList();
     void ShowDetails(const DatabaseInfo& entry);
-    bool CopyDetailsAndWrite(DatabaseInfo& entry);
+    bool CopyDetails(DatabaseInfo& entry) const;
     bool CreateNewDatabase();
 
     void OnDatabaseSelected(wxCommandEvent& event);

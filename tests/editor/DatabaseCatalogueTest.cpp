@@ -40,7 +40,8 @@ protected:
         const std::string path = m_root.MakeFolder(folder);
         const std::string last = path.substr(path.rfind('/') + 1);
         std::ofstream(path + "/" + last + ".xml")
-            << "<?xml version=\"1.0\"?><properties><string id=\"name\" value=\"" << name << "\"/></properties>";
+            << "<?xml version=\"1.0\"?><properties><string id=\"name\" value=\"" << name
+            << "\"/></properties>";
         return path;
     }
     static std::vector<std::string> Names()
@@ -81,7 +82,8 @@ TEST_F(DatabaseCatalogueTest, ListsTheGamesDatabasesThenUpdatesThenTheUsers)
     ASSERT_EQ(names.size(), 5u);
     EXPECT_EQ(names[0], "Game (game)");
     // Within one folder the order is the listing's.
-    EXPECT_EQ((std::set<std::string> { names[1], names[2] }), (std::set<std::string> { "Europe (game)", "Asia (game)" }));
+    EXPECT_EQ((std::set<std::string> { names[1], names[2] }),
+        (std::set<std::string> { "Europe (game)", "Asia (game)" }));
     EXPECT_EQ(names[3], "Winter (game)");
     EXPECT_EQ(names[4], "Mine");
     EXPECT_EQ(catalogue.GetAt(0)->GetFolder(), Folder(m_program + "/data/db"));
@@ -149,7 +151,8 @@ TEST_F(DatabaseCatalogueTest, RefusesNamesThatLeadAnywhereButANewFolderInTheUser
     m_root.MakeFolder("user/db");
     ASSERT_EQ(symlink(outside.c_str(), (m_user + "/db/Linked").c_str()), 0);
     std::ofstream(m_user + "/db/Plain") << "a file";
-    const char* names[] = { "", ".", "..", "../escape", "a/b", "/tmp", "dots.", "tab\tname", "Linked", "Plain" };
+    const char* names[]
+        = { "", ".", "..", "../escape", "a/b", "/tmp", "dots.", "tab\tname", "Linked", "Plain" };
     DatabaseCatalogue& catalogue = DatabaseCatalogue::Get();
     catalogue.Refresh();
     const size_t listed = catalogue.GetCount();

@@ -65,32 +65,36 @@ TEST_F(DatabaseInfoTest, ReadsWhatTheFileSays)
         const char* version;
     } cases[] = {
         { "no children", "<properties/>", "My Edit", "", "", "" },
-        { "values", "<properties><string id=\"name\" value=\"League\"/><string id=\"author\" value=\"Ann\"/>"
-                    "<string id=\"version\" value=\"2\"/></properties>",
+        { "values",
+            "<properties><string id=\"name\" value=\"League\"/><string id=\"author\" value=\"Ann\"/>"
+            "<string id=\"version\" value=\"2\"/></properties>",
             "League", "Ann", "", "2" },
-        { "a name as text with blanks around", "<properties><string id=\"name\">  League  </string></properties>",
-            "League", "", "", "" },
-        { "a name as a value with blanks around", "<properties><string id=\"name\" value=\"  League \"/></properties>",
-            "League", "", "", "" },
+        { "a name as text with blanks around",
+            "<properties><string id=\"name\">  League  </string></properties>", "League", "", "", "" },
+        { "a name as a value with blanks around",
+            "<properties><string id=\"name\" value=\"  League \"/></properties>", "League", "", "", "" },
         { "an empty value attribute wins over the text",
             "<properties><string id=\"author\" value=\"\">Ann</string></properties>", "My Edit", "", "", "" },
-        { "lines", "<properties><string id=\"description\">one<return/>two</string></properties>", "My Edit", "",
-            "one\ntwo", "" },
-        { "indented lines",
-            "<properties><string id=\"description\">\n  one\n  <return/>\n  two\n </string></properties>", "My Edit",
+        { "lines", "<properties><string id=\"description\">one<return/>two</string></properties>", "My Edit",
             "", "one\ntwo", "" },
+        { "indented lines",
+            "<properties><string id=\"description\">\n  one\n  <return/>\n  two\n </string></properties>",
+            "My Edit", "", "one\ntwo", "" },
         { "a trailing line break is trimmed",
-            "<properties><string id=\"description\">one<return/></string></properties>", "My Edit", "", "one", "" },
+            "<properties><string id=\"description\">one<return/></string></properties>", "My Edit", "", "one",
+            "" },
         { "the version marker and placeholder",
-            "<properties><string id=\"name\" value=\"Update ###version_number###\"/><string id=\"description\">"
-            "For [%string#1 - version, eg. 7.0.1] only</string><string id=\"version\" value=\"7.0.3\"/></properties>",
+            "<properties><string id=\"name\" value=\"Update ###version_number###\"/><string "
+            "id=\"description\">"
+            "For [%string#1 - version, eg. 7.0.1] only</string><string id=\"version\" "
+            "value=\"7.0.3\"/></properties>",
             "Update 7.0.3", "", "For 7.0.3 only", "7.0.3" },
         { "a bracketed note leaves the blanks around it",
-            "<properties><string id=\"author\" value=\"Ann [the translator's note] Lee\"/></properties>", "My Edit",
-            "Ann  Lee", "", "" },
+            "<properties><string id=\"author\" value=\"Ann [the translator's note] Lee\"/></properties>",
+            "My Edit", "Ann  Lee", "", "" },
         { "a closing bracket before the first opening one stays",
-            "<properties><string id=\"author\" value=\"a] b [c] d [e\"/></properties>", "My Edit", "a] b  d [e",
-            "", "" },
+            "<properties><string id=\"author\" value=\"a] b [c] d [e\"/></properties>", "My Edit",
+            "a] b  d [e", "", "" },
         { "other elements and ids are skipped, a later id replaces",
             "<properties><other id=\"name\" value=\"X\"/><string value=\"Y\"/><string id=\"\" value=\"Z\"/>"
             "<string id=\"required_version\" value=\"9\"/><string id=\"name\" value=\"A\"/>"
@@ -120,7 +124,8 @@ TEST_F(DatabaseInfoTest, WhatIsNoDescriptionLeavesTheEntryAlone)
         { "a folder in its place", [this] { mkdir(DescriptionPath().c_str(), 0755); } },
         { "not XML", [this] { WriteText(DescriptionPath(), "name=League"); } },
         { "cut short", [this] { WriteDescription("<properties><string id=\"name\" value=\"Le"); } },
-        { "another root", [this] { WriteDescription("<database><string id=\"name\" value=\"X\"/></database>"); } },
+        { "another root",
+            [this] { WriteDescription("<database><string id=\"name\" value=\"X\"/></database>"); } },
         { "larger than any description",
             [this] {
                 WriteDescription("<properties><string id=\"description\">" + std::string(2 << 20, 'x')
