@@ -1,9 +1,12 @@
 #include "editor/EditorXmlHandlers.h"
 
+#include "editor/ColourEditPanelXmlHandler.h"
 #include "editor/DBRecordListBoxXmlHandler.h"
 #include "editor/DBRecordListCtrlXmlHandler.h"
 #include "editor/DatePanelXmlHandler.h"
 #include "editor/DoubleSpinCtrlXmlHandler.h"
+#include "editor/KitEditPanelXmlHandler.h"
+#include "editor/KitImageXmlHandler.h"
 #include "editor/PropertiedListCtrlXmlHandler.h"
 #include "editor/SectionPanelXmlHandler.h"
 #include "editor/SectionsTreeCtrlXmlHandler.h"
@@ -31,6 +34,9 @@ std::vector<wxXmlResourceHandler*> CreateEditorXmlHandlers()
     handlers.push_back(new DBRecordListCtrlXmlHandler);
     handlers.push_back(new SectionsTreeCtrlXmlHandler);
     handlers.push_back(new SectionPanelXmlHandler);
+    handlers.push_back(new ColourEditPanelXmlHandler);
+    handlers.push_back(new KitImageXmlHandler);
+    handlers.push_back(new KitEditPanelXmlHandler);
     handlers.push_back(new DBRecordListBoxXmlHandler);
     handlers.push_back(new PropertiedListCtrlXmlHandler);
     handlers.push_back(new DoubleSpinCtrlXmlHandler);
