@@ -3,14 +3,17 @@
 #include "editor/ColourEditPanelXmlHandler.h"
 #include "editor/DBRecordListBoxXmlHandler.h"
 #include "editor/DBRecordListCtrlXmlHandler.h"
+#include "editor/DBRecordPanelXmlHandler.h"
 #include "editor/DatePanelXmlHandler.h"
 #include "editor/DoubleSpinCtrlXmlHandler.h"
 #include "editor/KitEditPanelXmlHandler.h"
 #include "editor/KitImageXmlHandler.h"
 #include "editor/PropertiedListCtrlXmlHandler.h"
+#include "editor/SearchPanelXmlHandler.h"
 #include "editor/SectionPanelXmlHandler.h"
 #include "editor/SectionsTreeCtrlXmlHandler.h"
 #include "editor/SpinCtrlPanelXmlHandler.h"
+#include "editor/TablePanelXmlHandler.h"
 
 #include <wx/xrc/xmlres.h>
 
@@ -30,10 +33,13 @@ std::vector<wxXmlResourceHandler*> CreateEditorXmlHandlers()
 {
     std::vector<wxXmlResourceHandler*> handlers;
     handlers.push_back(new DatePanelXmlHandler);
+    handlers.push_back(new DBRecordPanelXmlHandler);
     handlers.push_back(new SpinCtrlPanelXmlHandler);
+    handlers.push_back(new TablePanelXmlHandler);
     handlers.push_back(new DBRecordListCtrlXmlHandler);
     handlers.push_back(new SectionsTreeCtrlXmlHandler);
     handlers.push_back(new SectionPanelXmlHandler);
+    handlers.push_back(new SearchPanelXmlHandler);
     handlers.push_back(new ColourEditPanelXmlHandler);
     handlers.push_back(new KitImageXmlHandler);
     handlers.push_back(new KitEditPanelXmlHandler);
