@@ -9,6 +9,8 @@
 #include "editor/KitEditPanelXmlHandler.h"
 #include "editor/KitImageXmlHandler.h"
 #include "editor/PropertiedListCtrlXmlHandler.h"
+#include "editor/RecordListPanelXmlHandler.h"
+#include "editor/RelationshipPanelXmlHandler.h"
 #include "editor/SearchPanelXmlHandler.h"
 #include "editor/SectionPanelXmlHandler.h"
 #include "editor/SectionsTreeCtrlXmlHandler.h"
@@ -34,7 +36,9 @@ std::vector<wxXmlResourceHandler*> CreateEditorXmlHandlers()
     std::vector<wxXmlResourceHandler*> handlers;
     handlers.push_back(new DatePanelXmlHandler);
     handlers.push_back(new DBRecordPanelXmlHandler);
+    handlers.push_back(new RecordListPanelXmlHandler);
     handlers.push_back(new SpinCtrlPanelXmlHandler);
+    handlers.push_back(new RelationshipPanelXmlHandler);
     handlers.push_back(new TablePanelXmlHandler);
     handlers.push_back(new DBRecordListCtrlXmlHandler);
     handlers.push_back(new SectionsTreeCtrlXmlHandler);

@@ -58,10 +58,10 @@ protected:
         wxColour offered;
         wxString title;
         wxTEST_DIALOG(
-            SendCommand(m_button, wxEVT_BUTTON), ExpectDialog<wxColourDialog>([&](wxColourDialog* dialog) {
-                offered = dialog->GetColourData().GetColour();
-                title = dialog->GetTitle();
-                PickInNativeChooser(dialog, picked);
+            SendCommand(m_button, wxEVT_BUTTON), ExpectDialog<wxColourDialog>([&](wxColourDialog& dialog) {
+                offered = dialog.GetColourData().GetColour();
+                title = dialog.GetTitle();
+                PickInNativeChooser(&dialog, picked);
                 return answer;
             }));
         m_offered = offered;

@@ -85,11 +85,11 @@ protected:
     void ChangeDesign(int answer, int design)
     {
         wxTEST_DIALOG(SendCommand(m_changeKit, wxEVT_BUTTON),
-            ExpectDialog<SelectKitDialog>([&](SelectKitDialog* dialog) -> int {
-                auto* list = dynamic_cast<wxListCtrl*>(dialog->FindWindow(XRCID("KitList")));
+            ExpectDialog<SelectKitDialog>([&](SelectKitDialog& dialog) -> int {
+                auto* list = dynamic_cast<wxListCtrl*>(dialog.FindWindow(XRCID("KitList")));
                 if (list == nullptr)
                     return wxID_CANCEL;
-                m_offeredDesign = dialog->GetSelectedKit();
+                m_offeredDesign = dialog.GetSelectedKit();
                 for (long row = 0; row < list->GetItemCount(); ++row) {
                     const bool chosen = static_cast<int>(list->GetItemData(row)) == design;
                     list->SetItemState(row, chosen ? wxLIST_STATE_SELECTED : 0, wxLIST_STATE_SELECTED);
