@@ -4,6 +4,7 @@
 #include "editor/ColourEditPanel.h"
 #include "editor/DateClientData.h"
 #include "editor/EditorEvents.h"
+#include "editor/EditorXmlHandlers.h"
 #include "editor/KitClientData.h"
 #include "editor/KitImage.h"
 #include "editor/KitPicture.h"
@@ -276,4 +277,77 @@ TEST_F(KitEditorPictureTest, TheKitEditorPaintsTheKitsDesignInTheStoredColours)
     // The focus inside makes the window the active one, as a user sees it.
     editor->FindWindow(XRCID("ChangeKit"))->SetFocus();
     TakeScreenshotIfAsked(wxS("kit-editor"));
+}
+
+namespace {
+// The colour and kit editors' resource panels without the swatch and
+// without the kit picture.
+const wxString kIncompletePanels = wxS(R"(<?xml version="1.0" encoding="UTF-8"?>
+<resource xmlns="http://www.wxwidgets.org/wxxrc" version="2.5.3.0">
+  <object class="wxPanel" name="ColourEditPanel">
+    <object class="wxBoxSizer">
+      <orient>wxHORIZONTAL</orient>
+      <object class="sizeritem">
+        <object class="wxButton" name="ChangeColour"><label>Change</label></object>
+      </object>
+    </object>
+  </object>
+  <object class="wxPanel" name="KitEditPanel">
+    <object class="wxBoxSizer">
+      <orient>wxVERTICAL</orient>
+      <object class="sizeritem"><object class="ColourEditPanel" name="ForegroundColour"/></object>
+      <object class="sizeritem"><object class="ColourEditPanel" name="BackgroundColour"/></object>
+      <object class="sizeritem"><object class="ColourEditPanel" name="TrimColour"/></object>
+      <object class="sizeritem">
+        <object class="wxButton" name="RemoveKit"><label>Remove</label></object>
+      </object>
+    </object>
+  </object>
+</resource>)");
+}
+
+TEST_F(ControlFixture, ColourAndKitEditorsWithoutPartsOfTheirLayoutStillEdit)
+{
+    wxXmlResource* fixtureResource = wxXmlResource::Set(new wxXmlResource);
+    wxXmlResource::Get()->InitAllHandlers();
+    AddEditorXmlHandlers(*wxXmlResource::Get());
+
+    // No resource panel at all: creating fails.
+    auto* noColour = new ColourEditPanel;
+    auto* noKit = new KitEditPanel;
+    EXPECT_FALSE(noColour->Create(m_panel, wxID_ANY));
+    EXPECT_FALSE(noKit->Create(m_panel, wxID_ANY));
+    m_expectedLogErrors = 2;
+    delete noColour;
+    delete noKit;
+
+    ASSERT_TRUE(LoadResourceText(kIncompletePanels));
+    auto* editor = new KitEditPanel(m_panel, wxID_ANY);
+    m_panel->GetSizer()->Add(editor);
+    m_panel->Layout();
+    auto* foreground = dynamic_cast<ColourEditPanel*>(editor->FindWindow(XRCID("ForegroundColour")));
+    ASSERT_NE(foreground, nullptr);
+    foreground->SetColour(wxColour(1, 2, 3));
+    EXPECT_EQ(foreground->GetColour(), wxColour(1, 2, 3)) << "a colour panel without its swatch";
+
+    // Without its picture the kit editor shows nothing of the kit...
+    editor->SetKit(SomeKit());
+    ExpectSameKit(editor->GetKit(), SomeKit());
+    EXPECT_EQ(foreground->GetColour(), wxColour(1, 2, 3));
+
+    // ...but takes colours and reports as ever.
+    EventRecorder recorder(m_panel, { KitChanged, KitRemoved });
+    ColourClientData picked;
+    picked.SetColour(kPicked);
+    SendControlEvent(foreground, ColourChanged, 0, &picked);
+    SendCommand(editor->FindWindow(XRCID("RemoveKit")), wxEVT_BUTTON);
+    ASSERT_EQ(recorder.Events().size(), 2u);
+    EXPECT_EQ(recorder.Events()[0].type, KitChanged);
+    EXPECT_EQ(recorder.Events()[1].type, KitRemoved);
+    EXPECT_EQ(editor->GetKit().GetForeground().GetValue(), kPicked555);
+    EXPECT_TRUE(Database::Get()->IsModified());
+    Database::Get()->SetModified(false);
+
+    editor->Destroy();
+    delete wxXmlResource::Set(fixtureResource);
 }

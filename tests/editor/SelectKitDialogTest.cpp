@@ -94,3 +94,20 @@ TEST_F(SelectKitDialogTest, MissingAndBrokenPicturesKeepEveryRowOnItsOwnPicture)
     ExpectEveryDesignWithItsPicture(dialog);
     EXPECT_EQ(dialog.GetSelectedKit(), 9);
 }
+
+// Ending a modal run cannot be watched here (the tests answer every modal
+// dialog before it runs); what can: the list's activation reaches the
+// chooser, which ends nothing that is not running modally.
+TEST_F(SelectKitDialogTest, ActivatingADesignReachesTheChooser)
+{
+    SelectKitDialog dialog(m_frame, 4, kBackground, kForeground, kTrim);
+    dialog.Show();
+    FlushEvents();
+    wxListCtrl* list = KitList(dialog);
+    ASSERT_NE(list, nullptr);
+    wxListEvent activated(wxEVT_LIST_ITEM_ACTIVATED, list->GetId());
+    activated.SetEventObject(list);
+    activated.m_itemIndex = 6;
+    EXPECT_TRUE(list->GetEventHandler()->ProcessEvent(activated));
+    EXPECT_TRUE(dialog.IsShown());
+}
