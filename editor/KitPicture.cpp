@@ -44,10 +44,6 @@ wxBitmap MakeKitPicture(
     RecolourImage image(file);
     if (!image.IsOk())
         return MakeBlankKitPicture();
-    // A mask names transparent pixels by their colour, which recolouring
-    // changes: it becomes alpha first.
-    if (image.HasMask())
-        image.InitAlpha();
     if (image.GetWidth() != GetKitPictureWidth() || image.GetHeight() != GetKitPictureHeight())
         image.Rescale(GetKitPictureWidth(), GetKitPictureHeight(), wxIMAGE_QUALITY_HIGH);
     image.Recolour(background, foreground, trim);

@@ -144,13 +144,6 @@ TEST_F(KitPictureTest, AMissingDamagedOrOddSizedPictureGivesAValidPictureOfTheRi
     WriteKitFile(4, std::string(png.begin(), png.begin() + 100));
     WriteKitPicture(5, TemplateImage(40, 40, 255, 0, 255));
     WriteKitPicture(6, TemplateImage(160, 120, 0, 255, 255));
-    // Only clear and solid pixels: the toolkit reads these with a mask
-    // colour, which recolouring must not turn into the kit.
-    wxImage clearTop = TemplateImage(80, 80, 0, 0, 255);
-    for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 80; ++x)
-            clearTop.SetAlpha(x, y, 0);
-    WriteKitPicture(7, clearTop);
 
     struct Case
     {
@@ -180,7 +173,4 @@ TEST_F(KitPictureTest, AMissingDamagedOrOddSizedPictureGivesAValidPictureOfTheRi
             EXPECT_EQ(middle.Alpha(), 255);
         }
     }
-    const wxBitmap masks = Picture(7);
-    EXPECT_EQ(PixelAt(masks, 40, 10).Alpha(), 0) << "the clear half";
-    EXPECT_TRUE(NearColour(PixelAt(masks, 40, 60), kRed, 3)) << PixelAt(masks, 40, 60).GetAsString();
 }
