@@ -1,13 +1,16 @@
 #include "editor/EditorApplication.h"
 
 #include "core/Database.h"
+#include "editor/DBRecordPanel.h"
 #include "editor/EditorDataFolder.h"
 #include "editor/EditorIdentity.h"
 #include "editor/EditorSettings.h"
 #include "editor/EditorXmlHandlers.h"
 #include "editor/MainFrame.h"
 #include "editor/RecordPanelCache.h"
+#include "editor/SearchDialog.h"
 #include "editor/UILanguageManager.h"
+#include "filters/SearchRecord.h"
 
 #include <wx/image.h>
 #include <wx/intl.h>
@@ -23,6 +26,7 @@ bool EditorApplication::OnInit()
             wxOK | wxICON_ERROR);
         return false;
     }
+    DBRecordPanel::SetSearchRunner(&SearchDialog::PickRecord);
     MainFrame* frame = new MainFrame;
     frame->Show();
     return true;
@@ -74,6 +78,7 @@ void EditorApplication::ReleaseServices()
     // and records; then the preferences, written while the toolkit still
     // stands; the locale; the Database with every record.
     RecordPanelCache::Get().Clear();
+    SearchRecord::Get().SetDatabase(nullptr);
     EditorSettings::Get().Close();
     UILanguageManager::Get().Release();
     Database::Destroy();

@@ -14,6 +14,7 @@
 #include "world/LocalRegionTable.h"
 
 #include <gtest/gtest.h>
+#include <wx/testing.h>
 #include <wx/textctrl.h>
 
 namespace {
@@ -106,6 +107,63 @@ TEST_F(SearchDialogTest, ARecordIsPickedBySearchingAndChoosingItsRow)
     EXPECT_TRUE(m_parent->m_events.empty()) << "the dialog keeps its list's events to itself";
     TakeScreenshotIfAsked(wxS("search-dialog"));
     dialog->Destroy();
+}
+
+// The user in the dialog: searches for "a", selects a row (or none) and
+// closes the dialog with a button.
+class PlayedSearchDialog : public wxExpectModalBase<SearchDialog, PlayedSearchDialog>
+{
+public:
+    PlayedSearchDialog(int row, int button) : m_row(row), m_button(button) {}
+
+    mutable DatabaseRecord* picked = nullptr;
+
+protected:
+    int OnInvoked(SearchDialog* dialog) const override
+    {
+        dialog->Layout();
+        SearchPanel* panel = dialog->GetSearchPanel();
+        SendCommand(panel->GetSearchBox(), wxEVT_TEXT_ENTER, 0, wxS("a"));
+        DBRecordListCtrl* list = panel->GetResultList();
+        if (m_row >= 0 && m_row < list->GetItemCount()) {
+            picked = list->GetSearchData()->GetResults().GetAt(static_cast<size_t>(m_row));
+            list->SelectRecord(picked);
+        }
+        return m_button;
+    }
+
+private:
+    int m_row;
+    int m_button;
+};
+
+TEST_F(SearchDialogTest, APickerGetsTheSearchBackOnlyWhenARecordWasConfirmed)
+{
+    struct PickCase
+    {
+        const char* what;
+        int row;
+        int button;
+        bool picked;
+    };
+    const PickCase cases[] = {
+        {"a row and OK", 2, wxID_OK, true},
+        {"a row and Cancel", 2, wxID_CANCEL, false},
+        {"no row and OK", -1, wxID_OK, false},
+    };
+    for (const PickCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        SearchData search = SearchOf(Database::Get()->GetClubTable());
+        search.SetSortKey(vex::FourCC("nati"));
+        PlayedSearchDialog user(c.row, c.button);
+        bool picked = !c.picked;
+        wxTEST_DIALOG(picked = SearchDialog::PickRecord(m_parent, search), user);
+        EXPECT_EQ(picked, c.picked);
+        EXPECT_EQ(search.GetSelectedRecord(), c.picked ? user.picked : nullptr);
+        EXPECT_EQ(search.GetSearchText(), c.picked ? wxS("a") : wxString());
+        EXPECT_EQ(search.GetResults().GetCount() > 0, c.picked);
+        EXPECT_EQ(search.GetSortKey(), vex::FourCC("nati")) << "the search's order is kept";
+    }
 }
 
 } // namespace
