@@ -1,14 +1,13 @@
 #include "editor/EditorApplication.h"
 
 #include "core/Database.h"
-#include "editor/DBRecordPanel.h"
 #include "editor/EditorDataFolder.h"
 #include "editor/EditorIdentity.h"
 #include "editor/EditorSettings.h"
 #include "editor/EditorXmlHandlers.h"
 #include "editor/MainFrame.h"
 #include "editor/RecordPanelCache.h"
-#include "editor/SearchDialog.h"
+#include "editor/RecordSearchRunner.h"
 #include "editor/UILanguageManager.h"
 #include "filters/SearchRecord.h"
 
@@ -26,7 +25,7 @@ bool EditorApplication::OnInit()
             wxOK | wxICON_ERROR);
         return false;
     }
-    DBRecordPanel::SetSearchRunner(&SearchDialog::PickRecord);
+    SetRecordSearchRunner(&ShowRecordSearchDialog);
     MainFrame* frame = new MainFrame;
     frame->Show();
     return true;

@@ -28,16 +28,6 @@ SearchDialog::SearchDialog(wxWindow* parent)
     m_searchPanel = FindXrcControl<SearchPanel>(this, "SearchPanel");
 }
 
-bool SearchDialog::PickRecord(wxWindow* parent, SearchData& search)
-{
-    SearchDialog dialog(parent);
-    dialog.SetSearchData(search);
-    if (dialog.ShowModal() != wxID_OK || dialog.GetSearchData().GetSelectedRecord() == nullptr)
-        return false;
-    search = dialog.GetSearchData();
-    return true;
-}
-
 void SearchDialog::SetSearchData(const SearchData& search)
 {
     if (!m_primed) {

@@ -16,12 +16,6 @@ class SearchDialog : public wxDialog
 public:
     explicit SearchDialog(wxWindow* parent);
 
-    // Runs the dialog modally over a copy of search. True when the user
-    // confirmed with a record selected: search then holds the dialog's
-    // search, that record its selected record. How the program's record
-    // pickers open it.
-    static bool PickRecord(wxWindow* parent, SearchData& search);
-
     // Before the dialog is first laid out the search is kept and handed
     // over then; afterwards it goes to the panel at once.
     void SetSearchData(const SearchData& search);

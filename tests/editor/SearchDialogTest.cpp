@@ -3,6 +3,7 @@
 #include "editor/ColumnListCatalogue.h"
 #include "editor/DBRecordListCtrl.h"
 #include "editor/ListTestSupport.h"
+#include "editor/RecordSearchRunner.h"
 #include "editor/SearchDialog.h"
 #include "editor/SearchPanel.h"
 #include "filters/SearchRecord.h"
@@ -137,31 +138,31 @@ private:
     int m_button;
 };
 
-TEST_F(SearchDialogTest, APickerGetsTheSearchBackOnlyWhenARecordWasConfirmed)
+TEST_F(SearchDialogTest, APickerGetsTheSearchBackOnlyWhenTheUserConfirms)
 {
     struct PickCase
     {
         const char* what;
         int row;
         int button;
-        bool picked;
+        bool confirmed;
     };
     const PickCase cases[] = {
         {"a row and OK", 2, wxID_OK, true},
         {"a row and Cancel", 2, wxID_CANCEL, false},
-        {"no row and OK", -1, wxID_OK, false},
+        {"no row and OK", -1, wxID_OK, true},
     };
     for (const PickCase& c : cases) {
         SCOPED_TRACE(c.what);
         SearchData search = SearchOf(Database::Get()->GetClubTable());
         search.SetSortKey(vex::FourCC("nati"));
         PlayedSearchDialog user(c.row, c.button);
-        bool picked = !c.picked;
-        wxTEST_DIALOG(picked = SearchDialog::PickRecord(m_parent, search), user);
-        EXPECT_EQ(picked, c.picked);
-        EXPECT_EQ(search.GetSelectedRecord(), c.picked ? user.picked : nullptr);
-        EXPECT_EQ(search.GetSearchText(), c.picked ? wxS("a") : wxString());
-        EXPECT_EQ(search.GetResults().GetCount() > 0, c.picked);
+        bool confirmed = !c.confirmed;
+        wxTEST_DIALOG(confirmed = ShowRecordSearchDialog(m_parent, search), user);
+        EXPECT_EQ(confirmed, c.confirmed);
+        EXPECT_EQ(search.GetSelectedRecord(), c.confirmed ? user.picked : nullptr);
+        EXPECT_EQ(search.GetSearchText(), c.confirmed ? wxS("a") : wxString());
+        EXPECT_EQ(search.GetResults().GetCount() > 0, c.confirmed);
         EXPECT_EQ(search.GetSortKey(), vex::FourCC("nati")) << "the search's order is kept";
     }
 }
