@@ -1,10 +1,13 @@
 #include "editor/EditorXmlHandlers.h"
 
+#include "editor/ColourEditPanelXmlHandler.h"
 #include "editor/DBRecordListBoxXmlHandler.h"
 #include "editor/DBRecordListCtrlXmlHandler.h"
 #include "editor/DBRecordPanelXmlHandler.h"
 #include "editor/DatePanelXmlHandler.h"
 #include "editor/DoubleSpinCtrlXmlHandler.h"
+#include "editor/KitEditPanelXmlHandler.h"
+#include "editor/KitImageXmlHandler.h"
 #include "editor/PropertiedListCtrlXmlHandler.h"
 #include "editor/RecordListPanelXmlHandler.h"
 #include "editor/RelationshipPanelXmlHandler.h"
@@ -41,6 +44,9 @@ std::vector<wxXmlResourceHandler*> CreateEditorXmlHandlers()
     handlers.push_back(new SectionsTreeCtrlXmlHandler);
     handlers.push_back(new SectionPanelXmlHandler);
     handlers.push_back(new SearchPanelXmlHandler);
+    handlers.push_back(new ColourEditPanelXmlHandler);
+    handlers.push_back(new KitImageXmlHandler);
+    handlers.push_back(new KitEditPanelXmlHandler);
     handlers.push_back(new DBRecordListBoxXmlHandler);
     handlers.push_back(new PropertiedListCtrlXmlHandler);
     handlers.push_back(new DoubleSpinCtrlXmlHandler);
