@@ -7,8 +7,11 @@
 #include "editor/RecordPanelCache.h"
 #include "editor/SectionPanel.h"
 #include "editor/SectionsTreeCtrl.h"
+#include "editor/SelectDatabaseDialog.h"
 #include "filters/SearchData.h"
+#include "filters/SearchRecord.h"
 #include "gui/EditorDataFixture.h"
+#include "gui/ExpectDialog.h"
 #include "gui/ExpectMessageBox.h"
 #include "gui/GuiTestHelpers.h"
 #include "gui/MainFrameProbe.h"
@@ -178,17 +181,18 @@ TEST_F(MainFrameDatabaseTest, ShowingAPersonTitlesTheWindowAndAddsARecentItemWit
         m_frame->GetSectionsTree()->GetItemText(m_frame->GetSectionsTree()->GetRootItem()), NameOf(person));
     EXPECT_EQ(SelectedSection(*m_frame), sectionTitle);
     EXPECT_EQ(selections, 0);
-    EXPECT_EQ(RecentItemLines(*m_frame), std::vector<wxString> { NameOf(person) + wxS("*") });
+    // The search section, shown at the start, stays first.
+    EXPECT_EQ(RecentItemLines(*m_frame), (std::vector<wxString> { wxS("Search"), NameOf(person) + wxS("*") }));
     auto* panel = static_cast<StandInPanel*>(m_frame->GetSectionPanel()->GetCurrentPanel());
     EXPECT_EQ(panel->pages, std::vector<uint32_t> { section });
     TakeScreenshotIfAsked(wxS("record-shown"));
 
     // The editor's pages leave the recent items without a selection.
     SendMenuCommand(*m_frame, "AboutMenuItem");
-    EXPECT_EQ(RecentItemLines(*m_frame), std::vector<wxString> { NameOf(person) });
+    EXPECT_EQ(RecentItemLines(*m_frame), (std::vector<wxString> { wxS("Search"), NameOf(person) }));
     // Choosing the recent item shows the person again.
-    m_frame->GetRecentItems()->SetSelection(0);
-    SendCommand(m_frame->GetRecentItems(), wxEVT_LISTBOX, 0);
+    m_frame->GetRecentItems()->SetSelection(1);
+    SendCommand(m_frame->GetRecentItems(), wxEVT_LISTBOX, 1);
     EXPECT_EQ(m_frame->GetCurrentRecord(), person);
     EXPECT_EQ(selections, 0);
 }
@@ -200,13 +204,13 @@ TEST_F(MainFrameDatabaseTest, ATeamAskedForIsShownAsItsClub)
     data.SetRecord(club->GetTeam(1));
     SendControlEvent(m_frame->GetSectionPanel(), RecordPanelShowRecord, 0, &data);
     EXPECT_EQ(m_frame->GetCurrentRecord(), club);
-    EXPECT_EQ(RecentItemLines(*m_frame), std::vector<wxString> { NameOf(club) + wxS("*") });
+    EXPECT_EQ(RecentItemLines(*m_frame), (std::vector<wxString> { wxS("Search"), NameOf(club) + wxS("*") }));
 
     // Shown directly, a team keeps its club's tree and recent item.
     m_frame->ShowRecord(club->GetTeam(1), club->GetTeam(1)->GetCurrentSection());
     EXPECT_EQ(m_frame->GetCurrentRecord(), club->GetTeam(1));
     EXPECT_EQ(m_frame->GetSectionsTree()->GetOwnerRecord(), club);
-    EXPECT_EQ(RecentItemLines(*m_frame), std::vector<wxString> { NameOf(club) + wxS("*") });
+    EXPECT_EQ(RecentItemLines(*m_frame), (std::vector<wxString> { wxS("Search"), NameOf(club) + wxS("*") }));
 }
 
 // The club's teams are freed with it: nothing the window, its panels or a
@@ -234,13 +238,14 @@ TEST_F(MainFrameDatabaseTest, DeletingAClubLetsEveryHolderGoOfItAndItsTeams)
 
     EXPECT_EQ(Database::Get()->GetClubTable()->GetCount(), clubs - 1);
     EXPECT_TRUE(Database::Get()->IsModified());
-    EXPECT_EQ(RecentItemLines(*m_frame), std::vector<wxString> { NameOf(person) });
-    EXPECT_EQ(m_frame->GetRecentItems()->GetCurrentRecord(), nullptr);
+    // The search section is shown in the club's place.
+    EXPECT_EQ(RecentItemLines(*m_frame), (std::vector<wxString> { wxS("Search*"), NameOf(person) }));
+    EXPECT_EQ(m_frame->GetRecentItems()->GetCurrentRecord(), &SearchRecord::Get());
     EXPECT_EQ(RecordPanelCache::Get().FindPanel(kClub, vex::kNullCode)->GetRecord(), nullptr);
     EXPECT_EQ(RecordPanelCache::Get().FindPanel(kTeam, vex::kNullCode)->GetRecord(), nullptr);
     EXPECT_EQ(RecordPanelCache::Get().FindPanel(kPerson, vex::kNullCode)->GetRecord(), person);
-    EXPECT_EQ(m_frame->GetSectionsTree()->GetCount(), 0u);
-    EXPECT_EQ(m_frame->GetCurrentRecord(), nullptr);
+    EXPECT_EQ(m_frame->GetSectionsTree()->GetOwnerRecord(), &SearchRecord::Get());
+    EXPECT_EQ(m_frame->GetCurrentRecord(), &SearchRecord::Get());
     EXPECT_EQ(search.GetResults().GetCount(), 1u);
     EXPECT_EQ(search.GetResults().GetAt(0), person);
     EXPECT_EQ(search.GetSelectedRecord(), nullptr);
@@ -249,7 +254,8 @@ TEST_F(MainFrameDatabaseTest, DeletingAClubLetsEveryHolderGoOfItAndItsTeams)
     FlushEvents();
     EnabledMenuItems(*m_frame);
     SendMenuCommand(*m_frame, "HelpMenuItem");
-    SendCommand(m_frame->GetRecentItems(), wxEVT_LISTBOX, 0);
+    m_frame->GetRecentItems()->SetSelection(1);
+    SendCommand(m_frame->GetRecentItems(), wxEVT_LISTBOX, 1);
     EXPECT_EQ(m_frame->GetCurrentRecord(), person);
 }
 
@@ -330,7 +336,11 @@ TEST_F(MainFrameDatabaseTest, AValueStillBeingTypedIsTakenBeforeCloseSaveLoadAnd
                     ExpectMessageBox(wxS("Save changes to the database?"), wxS("Save Changes?"),
                         wxYES_NO | wxCANCEL | wxICON_EXCLAMATION, wxID_NO));
             } },
-        { "save", [](MainFrame& frame) { frame.SaveDatabase(false); } },
+        { "save",
+            [](MainFrame& frame) {
+                wxTEST_DIALOG(EXPECT_FALSE(frame.SaveDatabase(false)),
+                    ExpectDialog<SelectDatabaseDialog>([](SelectDatabaseDialog&) { return wxID_CANCEL; }));
+            } },
         { "delete",
             [](MainFrame& frame) {
                 wxTEST_DIALOG(SendMenuCommand(frame, "DeleteItemMenuItem"),
