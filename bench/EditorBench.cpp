@@ -2,8 +2,14 @@
 // the database folder (every language, both histories) with no progress
 // and under a shown ProgressDialog, alternately, after one load that warms
 // the caches and pools, and prints the best time of each and their ratio.
+// Then, on the people of the loaded folder, the result list's figures
+// (bench/ListBench.h): a search shown in the list against the search
+// alone, header sorts against sorting the values fetched beforehand, and
+// the time to draw another page.
 // Needs a display: run it under xvfb-run -a, from the build folder (it
 // finds "editor data" upwards from the working folder or the program's).
+
+#include "bench/ListBench.h"
 
 #include "core/Database.h"
 #include "editor/EditorDataFolder.h"
@@ -28,12 +34,12 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kRounds = 3;
 
-bool LoadEditorResources()
+bool LoadEditorResources(wxString& data)
 {
     wxXmlResource& resource = *wxXmlResource::Get();
     resource.InitAllHandlers();
     AddEditorXmlHandlers(resource);
-    wxString data = FindEditorDataFolder(wxGetCwd());
+    data = FindEditorDataFolder(wxGetCwd());
     if (data.empty())
         data = FindEditorDataFolder(wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath());
     return !data.empty() && LoadXrcFiles(data, resource) > 0;
@@ -54,9 +60,39 @@ double TimeLoad(const wxString& folder, DatabaseProgress* progress)
     return loaded ? seconds : -1.0;
 }
 
+int PrintListFigures(const wxString& folder, const wxString& data)
+{
+    Database* database = Database::Get();
+    database->SetLoadAllLanguages(true);
+    database->SetLoadPlayingHistories(true);
+    database->SetLoadNonPlayingHistories(true);
+    ListFigures lists;
+    const bool measured = database->Load(wxFileName::DirName(folder), 0, nullptr) &&
+                          MeasureLists(*database, data, lists);
+    Database::Destroy();
+    if (!measured) {
+        std::fprintf(stderr, "editorbench: could not measure the result list\n");
+        return 1;
+    }
+    const auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
+    std::printf("list_rows: %lu\n", lists.rows);
+    std::printf("search_s: %.3f\n", lists.searchSeconds);
+    std::printf("list_s: %.3f\n", lists.listSeconds);
+    std::printf("list_vs_search: %.2f\n", ratio(lists.listSeconds, lists.searchSeconds));
+    std::printf("header_sort_name_s: %.3f\n", lists.nameClickSeconds);
+    std::printf("keysort_name_s: %.3f\n", lists.nameKeySortSeconds);
+    std::printf("header_sort_vs_keysort_name: %.2f\n", ratio(lists.nameClickSeconds, lists.nameKeySortSeconds));
+    std::printf("header_sort_club_s: %.3f\n", lists.clubClickSeconds);
+    std::printf("keysort_club_s: %.3f\n", lists.clubKeySortSeconds);
+    std::printf("header_sort_vs_keysort_club: %.2f\n", ratio(lists.clubClickSeconds, lists.clubKeySortSeconds));
+    std::printf("page_ms: %.2f\n", lists.pageMilliseconds);
+    return 0;
+}
+
 int Run(const wxString& folder)
 {
-    if (!LoadEditorResources()) {
+    wxString data;
+    if (!LoadEditorResources(data)) {
         std::fprintf(stderr, "editorbench: no \"editor data\" folder found\n");
         return 1;
     }
@@ -82,7 +118,7 @@ int Run(const wxString& folder)
     std::printf("load_s: %.3f\n", plain);
     std::printf("gui_load_s: %.3f\n", gui);
     std::printf("gui_load_vs_load: %.3f\n", gui / plain);
-    return 0;
+    return PrintListFigures(folder, data);
 }
 }
 

@@ -2,12 +2,15 @@
 
 #include "editor/DBRecordListBoxXmlHandler.h"
 #include "editor/DBRecordListCtrlXmlHandler.h"
+#include "editor/DBRecordPanelXmlHandler.h"
 #include "editor/DatePanelXmlHandler.h"
 #include "editor/DoubleSpinCtrlXmlHandler.h"
 #include "editor/PropertiedListCtrlXmlHandler.h"
+#include "editor/SearchPanelXmlHandler.h"
 #include "editor/SectionPanelXmlHandler.h"
 #include "editor/SectionsTreeCtrlXmlHandler.h"
 #include "editor/SpinCtrlPanelXmlHandler.h"
+#include "editor/TablePanelXmlHandler.h"
 
 #include <wx/xrc/xmlres.h>
 
@@ -27,10 +30,13 @@ std::vector<wxXmlResourceHandler*> CreateEditorXmlHandlers()
 {
     std::vector<wxXmlResourceHandler*> handlers;
     handlers.push_back(new DatePanelXmlHandler);
+    handlers.push_back(new DBRecordPanelXmlHandler);
     handlers.push_back(new SpinCtrlPanelXmlHandler);
+    handlers.push_back(new TablePanelXmlHandler);
     handlers.push_back(new DBRecordListCtrlXmlHandler);
     handlers.push_back(new SectionsTreeCtrlXmlHandler);
     handlers.push_back(new SectionPanelXmlHandler);
+    handlers.push_back(new SearchPanelXmlHandler);
     handlers.push_back(new DBRecordListBoxXmlHandler);
     handlers.push_back(new PropertiedListCtrlXmlHandler);
     handlers.push_back(new DoubleSpinCtrlXmlHandler);

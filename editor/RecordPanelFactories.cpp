@@ -1,5 +1,6 @@
 #include "editor/EditorPanel.h"
 #include "editor/RecordPanelFactory.h"
+#include "editor/SearchRecordPanel.h"
 
 #include "core/FourCC.h"
 
@@ -9,6 +10,7 @@
 const std::vector<RecordPanelFactory>& GetRecordPanelFactories()
 {
     static const std::vector<RecordPanelFactory> factories = {
+        { 1, vex::kNullCode, &MakeRecordPanel<SearchRecordPanel> },
         { 2, vex::kNullCode, &MakeRecordPanel<EditorPanel> },
     };
     return factories;

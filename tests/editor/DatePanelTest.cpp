@@ -60,8 +60,8 @@ protected:
 
     static ShortDate ReportedDate(const RecordedEvent& event)
     {
-        auto* data = dynamic_cast<DateClientData*>(event.client);
-        return data != nullptr ? data->GetDate() : ShortDate(-5, 0);
+        EXPECT_NE(dynamic_cast<DateClientData*>(event.client), nullptr) << "the panel's client data";
+        return event.date;
     }
 
     DatePanel* m_date = nullptr;

@@ -8,6 +8,7 @@
 #include "editor/SectionPanel.h"
 #include "editor/SectionsTreeCtrl.h"
 #include "filters/SearchData.h"
+#include "filters/SearchRecord.h"
 #include "gui/EditorDataFixture.h"
 #include "gui/ExpectMessageBox.h"
 #include "gui/GuiTestHelpers.h"
@@ -178,17 +179,18 @@ TEST_F(MainFrameDatabaseTest, ShowingAPersonTitlesTheWindowAndAddsARecentItemWit
         m_frame->GetSectionsTree()->GetItemText(m_frame->GetSectionsTree()->GetRootItem()), NameOf(person));
     EXPECT_EQ(SelectedSection(*m_frame), sectionTitle);
     EXPECT_EQ(selections, 0);
-    EXPECT_EQ(RecentItemLines(*m_frame), std::vector<wxString> { NameOf(person) + wxS("*") });
+    // The search section, shown at the start, stays first.
+    EXPECT_EQ(RecentItemLines(*m_frame), (std::vector<wxString> { wxS("Search"), NameOf(person) + wxS("*") }));
     auto* panel = static_cast<StandInPanel*>(m_frame->GetSectionPanel()->GetCurrentPanel());
     EXPECT_EQ(panel->pages, std::vector<uint32_t> { section });
     TakeScreenshotIfAsked(wxS("record-shown"));
 
     // The editor's pages leave the recent items without a selection.
     SendMenuCommand(*m_frame, "AboutMenuItem");
-    EXPECT_EQ(RecentItemLines(*m_frame), std::vector<wxString> { NameOf(person) });
+    EXPECT_EQ(RecentItemLines(*m_frame), (std::vector<wxString> { wxS("Search"), NameOf(person) }));
     // Choosing the recent item shows the person again.
-    m_frame->GetRecentItems()->SetSelection(0);
-    SendCommand(m_frame->GetRecentItems(), wxEVT_LISTBOX, 0);
+    m_frame->GetRecentItems()->SetSelection(1);
+    SendCommand(m_frame->GetRecentItems(), wxEVT_LISTBOX, 1);
     EXPECT_EQ(m_frame->GetCurrentRecord(), person);
     EXPECT_EQ(selections, 0);
 }
@@ -200,13 +202,13 @@ TEST_F(MainFrameDatabaseTest, ATeamAskedForIsShownAsItsClub)
     data.SetRecord(club->GetTeam(1));
     SendControlEvent(m_frame->GetSectionPanel(), RecordPanelShowRecord, 0, &data);
     EXPECT_EQ(m_frame->GetCurrentRecord(), club);
-    EXPECT_EQ(RecentItemLines(*m_frame), std::vector<wxString> { NameOf(club) + wxS("*") });
+    EXPECT_EQ(RecentItemLines(*m_frame), (std::vector<wxString> { wxS("Search"), NameOf(club) + wxS("*") }));
 
     // Shown directly, a team keeps its club's tree and recent item.
     m_frame->ShowRecord(club->GetTeam(1), club->GetTeam(1)->GetCurrentSection());
     EXPECT_EQ(m_frame->GetCurrentRecord(), club->GetTeam(1));
     EXPECT_EQ(m_frame->GetSectionsTree()->GetOwnerRecord(), club);
-    EXPECT_EQ(RecentItemLines(*m_frame), std::vector<wxString> { NameOf(club) + wxS("*") });
+    EXPECT_EQ(RecentItemLines(*m_frame), (std::vector<wxString> { wxS("Search"), NameOf(club) + wxS("*") }));
 }
 
 // The club's teams are freed with it: nothing the window, its panels or a
@@ -234,13 +236,14 @@ TEST_F(MainFrameDatabaseTest, DeletingAClubLetsEveryHolderGoOfItAndItsTeams)
 
     EXPECT_EQ(Database::Get()->GetClubTable()->GetCount(), clubs - 1);
     EXPECT_TRUE(Database::Get()->IsModified());
-    EXPECT_EQ(RecentItemLines(*m_frame), std::vector<wxString> { NameOf(person) });
-    EXPECT_EQ(m_frame->GetRecentItems()->GetCurrentRecord(), nullptr);
+    // The search section is shown in the club's place.
+    EXPECT_EQ(RecentItemLines(*m_frame), (std::vector<wxString> { wxS("Search*"), NameOf(person) }));
+    EXPECT_EQ(m_frame->GetRecentItems()->GetCurrentRecord(), &SearchRecord::Get());
     EXPECT_EQ(RecordPanelCache::Get().FindPanel(kClub, vex::kNullCode)->GetRecord(), nullptr);
     EXPECT_EQ(RecordPanelCache::Get().FindPanel(kTeam, vex::kNullCode)->GetRecord(), nullptr);
     EXPECT_EQ(RecordPanelCache::Get().FindPanel(kPerson, vex::kNullCode)->GetRecord(), person);
-    EXPECT_EQ(m_frame->GetSectionsTree()->GetCount(), 0u);
-    EXPECT_EQ(m_frame->GetCurrentRecord(), nullptr);
+    EXPECT_EQ(m_frame->GetSectionsTree()->GetOwnerRecord(), &SearchRecord::Get());
+    EXPECT_EQ(m_frame->GetCurrentRecord(), &SearchRecord::Get());
     EXPECT_EQ(search.GetResults().GetCount(), 1u);
     EXPECT_EQ(search.GetResults().GetAt(0), person);
     EXPECT_EQ(search.GetSelectedRecord(), nullptr);
@@ -249,7 +252,8 @@ TEST_F(MainFrameDatabaseTest, DeletingAClubLetsEveryHolderGoOfItAndItsTeams)
     FlushEvents();
     EnabledMenuItems(*m_frame);
     SendMenuCommand(*m_frame, "HelpMenuItem");
-    SendCommand(m_frame->GetRecentItems(), wxEVT_LISTBOX, 0);
+    m_frame->GetRecentItems()->SetSelection(1);
+    SendCommand(m_frame->GetRecentItems(), wxEVT_LISTBOX, 1);
     EXPECT_EQ(m_frame->GetCurrentRecord(), person);
 }
 

@@ -4,6 +4,7 @@
 #include "editor/ColumnTexts.h"
 #include "editor/DBClassColumnList.h"
 #include "editor/PropertyColumnList.h"
+#include "gui/EditorDataFixture.h"
 #include "gui/GuiTestHelpers.h"
 #include "support/TempFolder.h"
 
@@ -13,6 +14,7 @@
 
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -270,6 +272,36 @@ TEST(ColumnTextsTest, HeadersPropertiesAndWidthsPairInOrder)
             EXPECT_EQ(list.Item(i)->GetHeader(), c.columns[i].GetHeader()) << i;
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+class ColumnCatalogueDataFolderTest : public EditorDataFixture
+{
+protected:
+    void TearDown() override
+    {
+        ColumnListCatalogue::Get().Reset();
+        EditorDataFixture::TearDown();
+    }
+};
+
+TEST_F(ColumnCatalogueDataFolderTest, TheListsComeFromTheEditorDataFolderFoundAtStartUp)
+{
+    // The folder links the source's files: the link goes, not the file.
+    ASSERT_EQ(::unlink((DataFolder() + wxS("EditorColumns.xml")).utf8_str()), 0);
+    AddFile("EditorColumns.xml", R"(<editor_columns>
+  <column_list type="Club"><column property="repu" width="70" header="Rep"/></column_list>
+</editor_columns>)");
+    ColumnListCatalogue::Get().Reset();
+    ASSERT_TRUE(LoadResources());
+    const DBClassColumnList* clubs = FindColumnList(4);
+    ASSERT_NE(clubs, nullptr);
+    ASSERT_EQ(clubs->GetCount(), 1u);
+    EXPECT_EQ(clubs->Item(0)->GetHeader(), wxS("Rep"));
+    EXPECT_EQ(FindColumnList(3), nullptr);
 }
 
 } // namespace

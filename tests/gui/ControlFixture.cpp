@@ -1,5 +1,7 @@
 #include "gui/ControlFixture.h"
 
+#include "editor/DBRecordClientData.h"
+#include "editor/DateClientData.h"
 #include "editor/EditorXmlHandlers.h"
 #include "gui/GuiTestHelpers.h"
 
@@ -68,6 +70,10 @@ void EventRecorder::OnEvent(wxCommandEvent& event)
     recorded.intValue = event.GetInt();
     recorded.text = event.GetString();
     recorded.client = event.GetClientObject();
+    if (auto* record = dynamic_cast<DBRecordClientData*>(recorded.client))
+        recorded.record = record->GetRecord();
+    if (auto* date = dynamic_cast<DateClientData*>(recorded.client))
+        recorded.date = date->GetDate();
     m_events.push_back(recorded);
     event.Skip();
 }

@@ -1,6 +1,8 @@
 #ifndef VEX_TESTS_GUI_CONTROLFIXTURE_H
 #define VEX_TESTS_GUI_CONTROLFIXTURE_H
 
+#include "core/ShortDate.h"
+
 #include <gtest/gtest.h>
 #include <wx/event.h>
 #include <wx/string.h>
@@ -8,6 +10,7 @@
 #include <initializer_list>
 #include <vector>
 
+class DatabaseRecord;
 class wxFrame;
 class wxLog;
 class wxPanel;
@@ -24,6 +27,10 @@ struct RecordedEvent
     int intValue = 0;
     wxString text;
     wxClientData* client = nullptr;
+    // What a DBRecordClientData or a DateClientData client object held
+    // when the event came: the sender reuses its object for the next one.
+    DatabaseRecord* record = nullptr;
+    ShortDate date;
 };
 
 // Records the command events of the given types that reach window (the

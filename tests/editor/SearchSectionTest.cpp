@@ -1,0 +1,243 @@
+#include "core/Database.h"
+#include "core/DatabaseRecord.h"
+#include "core/FourCC.h"
+#include "editor/ColumnListCatalogue.h"
+#include "editor/DBRecordListCtrl.h"
+#include "editor/MainFrame.h"
+#include "editor/RecordPanelCache.h"
+#include "editor/SearchPanel.h"
+#include "editor/SearchRecordPanel.h"
+#include "editor/SectionPanel.h"
+#include "editor/ListTestSupport.h"
+#include "filters/SearchRecord.h"
+#include "filters/SectionSearchData.h"
+#include "gui/EditorDataFixture.h"
+#include "gui/ExpectMessageBox.h"
+#include "gui/GuiTestHelpers.h"
+#include "gui/MainFrameProbe.h"
+#include "gui/StandInPanel.h"
+#include "people/PersonTable.h"
+#include "support/BuiltFolder.h"
+
+#include <gtest/gtest.h>
+#include <wx/filename.h>
+#include <wx/notebook.h>
+#include <wx/textctrl.h>
+
+#include <set>
+
+namespace {
+
+constexpr uint32_t kPeople = vex::FourCC("srcp");
+constexpr uint32_t kClubs = vex::FourCC("srcc");
+
+// The main window over a built database, loaded afresh for each test, in
+// its search section; people open in a stand-in panel.
+class SearchSectionTest : public BuiltFolderSuite<400, 2501, EditorDataFixture>
+{
+protected:
+    void SetUp() override
+    {
+        EditorDataFixture::SetUp();
+        ASSERT_TRUE(LoadResources());
+        ColumnListCatalogue::Get().Reset();
+        RecordPanelCache::Get().Clear();
+        Database::Destroy();
+        Database* database = Database::Get();
+        ASSERT_TRUE(LoadEverything(*database, s_folder->Path()));
+        SearchRecord::Get().SetDatabase(database);
+        SearchRecord::Get().SetCurrentSection(vex::kNullCode);
+        m_frame = new MainFrame;
+        m_frame->Show();
+        FlushEvents();
+    }
+    void TearDown() override
+    {
+        DestroyTopLevelWindows();
+        RecordPanelCache::Get().Clear();
+        SearchRecord::Get().SetDatabase(nullptr);
+        Database::Destroy();
+        EditorDataFixture::TearDown();
+    }
+
+    SearchRecordPanel* Panel() const
+    {
+        return dynamic_cast<SearchRecordPanel*>(m_frame->GetSectionPanel()->GetCurrentPanel());
+    }
+    SearchPanel* Search() const { return Panel()->GetSearchPanel(); }
+    DBRecordListCtrl* List() const { return Search()->GetResultList(); }
+
+    // Types the text into the search box and presses Enter.
+    void TypeAndEnter(const wxString& text)
+    {
+        wxTextCtrl* box = Search()->GetSearchBox();
+        box->ChangeValue(text);
+        SendCommand(box, wxEVT_TEXT_ENTER, 0, text);
+        FlushEvents();
+    }
+    void ShowSection(uint32_t section) { m_frame->ShowRecord(&SearchRecord::Get(), section); }
+
+    std::vector<DatabaseRecord*> Rows() const
+    {
+        std::vector<DatabaseRecord*> rows;
+        const DBRecordArray& results = List()->GetSearchData()->GetResults();
+        for (long row = 0; row < List()->GetItemCount(); ++row)
+            rows.push_back(results.GetAt(static_cast<size_t>(row)));
+        return rows;
+    }
+
+    // A text that some people's names hold and others' do not.
+    wxString SomeNamesText() const
+    {
+        wxString name;
+        Database::Get()->GetPersonTable()->GetAt(7)->GetName(name);
+        return name.Left(3).Lower();
+    }
+
+    MainFrame* m_frame = nullptr;
+};
+
+TEST_F(SearchSectionTest, TypingANameAndEnterListsTheMatchesInThePeopleColumns)
+{
+    ASSERT_NE(Panel(), nullptr);
+    EXPECT_EQ(Panel()->GetSection(), kPeople);
+    wxNotebook* notebook = wxDynamicCast(m_frame->FindWindow(XRCID("SearchRecordNotebook")), wxNotebook);
+    ASSERT_NE(notebook, nullptr);
+    EXPECT_EQ(notebook->GetPageText(0), wxS("Search - People"));
+    EXPECT_EQ(List()->GetItemCount(), 0) << "nothing is searched before Enter";
+
+    const wxString text = SomeNamesText();
+    TypeAndEnter(text);
+    SearchData expected(SearchRecord::Get().GetSearch(kPeople));
+    expected.SetSearchText(text);
+    expected.Search(nullptr);
+    ASSERT_GT(expected.GetResults().GetCount(), 0u);
+    ASSERT_LT(expected.GetResults().GetCount(), Database::Get()->GetPersonTable()->GetCount());
+    std::vector<DatabaseRecord*> found = Rows();
+    ASSERT_EQ(found.size(), expected.GetResults().GetCount());
+    for (size_t i = 0; i < found.size(); ++i)
+        EXPECT_EQ(found[i], expected.GetResults().GetAt(i)) << i;
+
+    const std::vector<wxString> headers = {wxS("Name"), wxS("Nation"), wxS("Club"), wxS("Age"), wxS("Position"),
+        wxS("CA"), wxS("PA")};
+    ASSERT_EQ(List()->GetColumnCount(), static_cast<int>(headers.size()));
+    for (size_t i = 0; i < headers.size(); ++i) {
+        wxListItem column;
+        column.SetMask(wxLIST_MASK_TEXT);
+        List()->GetColumn(static_cast<int>(i), column);
+        EXPECT_EQ(column.GetText(), headers[i]);
+    }
+    wxString name;
+    found[0]->GetName(name);
+    EXPECT_EQ(List()->GetItemText(0, 0), name);
+    TakeScreenshotIfAsked(wxS("search-people"));
+}
+
+TEST_F(SearchSectionTest, AHeaderClickSortsTheResultsAndASecondReverses)
+{
+    TypeAndEnter(wxString());
+    ASSERT_EQ(List()->GetItemCount(), static_cast<long>(Database::Get()->GetPersonTable()->GetCount()));
+    const SearchData& search = *List()->GetSearchData();
+    for (const bool descending : {false, true}) {
+        SCOPED_TRACE(descending);
+        ListFrame::SendListEvent(List(), wxEVT_LIST_COL_CLICK, -1, 2);
+        FlushEvents();
+        EXPECT_EQ(search.GetSortKey(), vex::FourCC("club"));
+        EXPECT_EQ(search.IsDescending(), descending);
+        const std::vector<DatabaseRecord*> rows = Rows();
+        for (size_t i = 1; i < rows.size(); ++i)
+            ASSERT_LE(search.CompareRecords(rows[i - 1], rows[i]), 0) << i;
+        PropertyValue first, last;
+        rows.front()->GetProperty(vex::FourCC("club"), first);
+        rows.back()->GetProperty(vex::FourCC("club"), last);
+        EXPECT_NE(first.AsString(), last.AsString());
+    }
+    TakeScreenshotIfAsked(wxS("search-people-by-club"));
+}
+
+TEST_F(SearchSectionTest, LeavingASectionAndComingBackRestoresItsSearch)
+{
+    const wxString text = SomeNamesText();
+    TypeAndEnter(text);
+    const std::vector<DatabaseRecord*> people = Rows();
+    ASSERT_GT(people.size(), 2u);
+    List()->SelectRecord(people[2]);
+    ListFrame::SendListEvent(List(), wxEVT_LIST_COL_CLICK, -1, 3);
+
+    ShowSection(kClubs);
+    EXPECT_EQ(Panel()->GetSection(), kClubs);
+    EXPECT_EQ(Search()->GetSearchBox()->GetValue(), wxString());
+    EXPECT_EQ(List()->GetItemCount(), 0);
+    TypeAndEnter(wxS("a"));
+    const long clubs = List()->GetItemCount();
+
+    ShowSection(kPeople);
+    EXPECT_EQ(Search()->GetSearchBox()->GetValue(), text);
+    std::vector<DatabaseRecord*> back = Rows();
+    EXPECT_EQ(std::set<DatabaseRecord*>(back.begin(), back.end()),
+        std::set<DatabaseRecord*>(people.begin(), people.end()));
+    EXPECT_EQ(List()->GetSearchData()->GetSortKey(), vex::FourCC("age "));
+    EXPECT_EQ(List()->GetSelectedRecord(), people[2]);
+    List()->SelectRecord(back[1]);
+
+    ShowSection(kClubs);
+    EXPECT_EQ(List()->GetItemCount(), clubs);
+    EXPECT_EQ(Search()->GetSearchBox()->GetValue(), wxS("a"));
+    SendMenuCommand(*m_frame, "SearchMenuItem");
+    EXPECT_EQ(Panel()->GetSection(), kClubs) << "the Search command shows the section left last";
+    ShowSection(kPeople);
+    EXPECT_EQ(List()->GetSelectedRecord(), back[1]);
+    const long row = List()->FindObjectRow(back[1]);
+    EXPECT_EQ(List()->GetItemState(row, wxLIST_STATE_SELECTED), wxLIST_STATE_SELECTED);
+    TakeScreenshotIfAsked(wxS("search-people-restored"));
+}
+
+TEST_F(SearchSectionTest, ADoubleClickAsksTheMainWindowToShowTheRecord)
+{
+    StandInPanels<> people(3);
+    TypeAndEnter(SomeNamesText());
+    const std::vector<DatabaseRecord*> rows = Rows();
+    ASSERT_GT(rows.size(), 1u);
+    // A double click selects the row, then activates it.
+    List()->SelectRecord(rows[1]);
+    ListFrame::SendListEvent(List(), wxEVT_LIST_ITEM_ACTIVATED, 1);
+    EXPECT_EQ(m_frame->GetCurrentRecord(), rows[1]);
+
+    // Coming back finds the search as it was left.
+    SendMenuCommand(*m_frame, "SearchMenuItem");
+    ASSERT_NE(Panel(), nullptr);
+    EXPECT_EQ(List()->GetItemCount(), static_cast<long>(rows.size()));
+    EXPECT_EQ(List()->GetSelectedRecord(), rows[1]);
+}
+
+TEST_F(SearchSectionTest, TheSearchCommandSelectsTheWholeSearchText)
+{
+    TypeAndEnter(wxS("abc"));
+    Search()->GetSearchBox()->SetSelection(1, 2);
+    SendMenuCommand(*m_frame, "SearchMenuItem");
+    long from = -1, to = -1;
+    Search()->GetSearchBox()->GetSelection(&from, &to);
+    EXPECT_EQ(from, 0);
+    EXPECT_EQ(to, 3);
+}
+
+TEST_F(SearchSectionTest, ADeletedRecordLeavesTheListShown)
+{
+    TypeAndEnter(wxString());
+    const long before = List()->GetItemCount();
+    DatabaseRecord* person = Rows()[4];
+    List()->SelectRecord(person);
+    wxString name;
+    person->GetName(name);
+    bool deleted = false;
+    wxTEST_DIALOG(deleted = m_frame->DeleteRecord(person),
+        ExpectMessageBox(wxS("Are you sure you want to delete ") + name + wxS("?"), wxS("Delete Item"),
+            wxYES_NO | wxICON_QUESTION, wxID_YES));
+    ASSERT_TRUE(deleted);
+    ASSERT_NE(Panel(), nullptr);
+    EXPECT_EQ(List()->GetItemCount(), before - 1);
+    EXPECT_EQ(List()->FindObjectRow(person), -1);
+    EXPECT_EQ(List()->GetSelectedRecord(), nullptr);
+}
+
+} // namespace
