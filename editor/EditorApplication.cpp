@@ -7,6 +7,7 @@
 #include "editor/EditorXmlHandlers.h"
 #include "editor/MainFrame.h"
 #include "editor/RecordPanelCache.h"
+#include "editor/RecordSearchRunner.h"
 #include "editor/UILanguageManager.h"
 
 #include <wx/image.h>
@@ -23,6 +24,7 @@ bool EditorApplication::OnInit()
             wxOK | wxICON_ERROR);
         return false;
     }
+    SetRecordSearchRunner(&ShowRecordSearchDialog);
     MainFrame* frame = new MainFrame;
     frame->Show();
     return true;
