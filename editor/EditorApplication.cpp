@@ -9,6 +9,7 @@
 #include "editor/RecordPanelCache.h"
 #include "editor/RecordSearchRunner.h"
 #include "editor/UILanguageManager.h"
+#include "filters/SearchRecord.h"
 
 #include <wx/image.h>
 #include <wx/intl.h>
@@ -76,6 +77,7 @@ void EditorApplication::ReleaseServices()
     // and records; then the preferences, written while the toolkit still
     // stands; the locale; the Database with every record.
     RecordPanelCache::Get().Clear();
+    SearchRecord::Get().SetDatabase(nullptr);
     EditorSettings::Get().Close();
     UILanguageManager::Get().Release();
     Database::Destroy();
