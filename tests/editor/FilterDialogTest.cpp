@@ -117,6 +117,9 @@ TEST_F(FilterDialogTest, EveryShownRuleOfEveryKindHasAControlOfItsKindInTheKinds
         EXPECT_NE(dialog->FindWindow(XRCID("Reset")), nullptr);
         EXPECT_NE(dialog->FindWindow(wxID_OK), nullptr);
         EXPECT_NE(dialog->FindWindow(wxID_CANCEL), nullptr);
+        dialog->Show();
+        TakeScreenshotIfAsked(wxString::Format("filter-dialog-%d", filter.GetKind()));
+        dialog->Hide();
     }
 }
 

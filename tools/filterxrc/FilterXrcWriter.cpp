@@ -157,9 +157,10 @@ void RuleRow(XrcOut& out, const ShownRule& rule)
         out.Close();
         break;
     case FilterRule::kRecordKind:
+        // Room for a long name before it is cut short.
         out.Item("wxEXPAND");
+        out.Leaf("minsize", "260,-1");
         out.Object("DBRecordPanel", rule.label);
-        out.Leaf("size", "240,-1");
         out.Close();
         out.Close();
         break;
