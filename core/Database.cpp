@@ -6,6 +6,7 @@
 #include "core/LanguageIndexArray.h"
 #include "core/PersonLanguageTable.h"
 #include "core/PositionWeightings.h"
+#include "core/RecordTypes.h"
 #include "people/ConfidenceTable.h"
 #include "people/FutureTransferTable.h"
 #include "people/LoanTable.h"
@@ -238,6 +239,19 @@ std::vector<BaseDatabaseTable*> Database::GetRecordTables() const
             m_bans.get(), m_averagePoints.get(), m_internationalFriendlies.get(), m_retirements.get(),
             m_monthlyInstallments.get(), m_clubRecords.get(), m_people.get(), m_personData.get(),
             m_playingData.get(), m_nonPlayingData.get()};
+}
+
+BaseDatabaseTable* Database::GetTableOfType(int recordType) const
+{
+    if (recordType == vex::RecordType::kNationalTeam)
+        recordType = vex::RecordType::kTeam;
+    if (recordType == vex::RecordType::kNone)
+        return nullptr;
+    for (BaseDatabaseTable* table : GetRecordTables()) {
+        if (table->GetTableType() == recordType)
+            return table;
+    }
+    return nullptr;
 }
 
 std::vector<BaseDatabaseTable*> Database::GetServerDbTables() const

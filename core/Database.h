@@ -236,6 +236,10 @@ public:
     PositionWeightings* GetPositionWeightings() const { return m_positionWeightings.get(); }
     JobWeightings* GetJobWeightings() const { return m_jobWeightings.get(); }
 
+    // The table holding the records of a type (vex::RecordType): national
+    // teams are in the team table. Null for a type no table holds (the
+    // search and editor records, kNone).
+    BaseDatabaseTable* GetTableOfType(int recordType) const;
     // Every record table, in member order.
     std::vector<BaseDatabaseTable*> GetRecordTables() const;
     // The record tables of server_db.dat in file order, local regions

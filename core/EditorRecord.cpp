@@ -1,6 +1,7 @@
 #include "core/EditorRecord.h"
 
 #include "core/DBSectionArray.h"
+#include "core/SectionCatalogue.h"
 
 #include <wx/intl.h>
 
@@ -19,9 +20,9 @@ bool EditorRecord::GetName(wxString& name) const
 
 bool EditorRecord::GetSections(DBSectionArray& sections) const
 {
-    sections.Add(new DatabaseRecordSection(_("About"), vex::FourCC("edta"), vex::FourCC("edia")));
-    sections.Add(new DatabaseRecordSection(_("Disclaimer"), vex::FourCC("edtd"), vex::FourCC("edid")));
-    sections.Add(new DatabaseRecordSection(_("Legal Notices"), vex::FourCC("edtl"), vex::FourCC("edil")));
-    sections.Add(new DatabaseRecordSection(_("Help"), vex::FourCC("edth"), vex::FourCC("edih")));
+    sections.Add(vex::NewSection(vex::Section::kEditorAbout));
+    sections.Add(vex::NewSection(vex::Section::kEditorDisclaimer));
+    sections.Add(vex::NewSection(vex::Section::kEditorLegalNotices));
+    sections.Add(vex::NewSection(vex::Section::kEditorHelp));
     return true;
 }

@@ -2,6 +2,8 @@
 #define VEX_CORE_EDITORRECORD_H
 
 #include "core/DatabaseRecord.h"
+#include "core/RecordTypes.h"
+#include "core/SectionCodes.h"
 
 // The editor's own pseudo-record, whose sections are the editor's pages
 // (About, Disclaimer, Legal Notices, Help). It lives in no table and no file.
@@ -12,10 +14,10 @@ public:
     static EditorRecord* Get(const wxString& text);
 
     bool GetName(wxString& name) const override;
-    int GetRecordType() const override { return 2; }
+    int GetRecordType() const override { return vex::RecordType::kEditor; }
     bool GetSections(DBSectionArray& sections) const override;
-    uint32_t GetDefaultSection() const override { return vex::FourCC("edta"); }
-    uint32_t GetImageCode() const override { return vex::FourCC("eddi"); }
+    uint32_t GetDefaultSection() const override { return vex::Section::kEditorAbout; }
+    uint32_t GetImageCode() const override { return vex::RecordImage::kEditor; }
     bool CanBookmark() const override { return false; }
 
 private:

@@ -1,6 +1,7 @@
 #ifndef VEX_CORE_TABLETRAITS_H
 #define VEX_CORE_TABLETRAITS_H
 
+
 #include <cstdint>
 
 // What differs between record tables apart from their record class: the
@@ -8,7 +9,7 @@
 // treat them. The resolving pass of a load and the sorting pass of a save
 // take exactly the tables whose traits ask for them (their texts and places
 // are in DatabaseFileLayout). Each table class states its own as data:
-//   TableTraits(9, TableTraits::kNamed | TableTraits::kEdited | TableTraits::kLinked)
+//   TableTraits(vex::RecordType::kCity, TableTraits::kNamed | TableTraits::kEdited | TableTraits::kLinked)
 struct TableTraits
 {
     enum Flag : uint32_t {

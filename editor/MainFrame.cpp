@@ -125,6 +125,10 @@ bool MainFrame::IsMultiLanguageEditAllowed()
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
+    EVT_MENU(XRCID("LoadDatabaseMenuItem"), MainFrame::OnLoadDatabase)
+    EVT_MENU(XRCID("SaveDatabaseMenuItem"), MainFrame::OnSaveDatabase)
+    EVT_MENU(XRCID("SaveDatabaseAsMenuItem"), MainFrame::OnSaveDatabaseAs)
+    EVT_MENU(XRCID("OptionsMenuItem"), MainFrame::OnOptions)
     EVT_MENU(XRCID("CreatePersonMenuItem"), MainFrame::OnCreatePerson)
     EVT_MENU(XRCID("CreateRetiredPersonMenuItem"), MainFrame::OnCreateRetiredPerson)
     EVT_MENU(XRCID("CreateClubMenuItem"), MainFrame::OnCreateClub)

@@ -47,8 +47,15 @@ public:
     // the save failed. A value still being typed is taken first.
     bool AskSaveChanges();
     // Saves the database through the database chooser, as a new database
-    // when asked; true when it was saved.
+    // when asked (always for a database that came with the game); true when
+    // it was saved.
     bool SaveDatabase(bool saveAsNew);
+
+    // The folder last loaded or saved and whether it came with the game; a
+    // main window built after a change of language takes them over.
+    const wxString& GetCurrentFolder() const { return m_currentFolder; }
+    bool IsGameDatabase() const { return m_gameDatabase; }
+    void SetCurrentDatabase(const wxString& folder, bool gameDatabase);
 
     // Takes the value of an editing control that delays its report: the
     // focus moves to the sections tree, and a control that loses the focus
@@ -66,6 +73,13 @@ private:
     void SetTitleFor(DatabaseRecord* record, uint32_t section);
     void ShowCreated(DatabaseRecord* record);
     void ReleaseRecord(DatabaseRecord* record);
+
+    void OnLoadDatabase(wxCommandEvent& event);
+    void OnSaveDatabase(wxCommandEvent& event);
+    void OnSaveDatabaseAs(wxCommandEvent& event);
+    void OnOptions(wxCommandEvent& event);
+    void ForgetLoadedDatabase();
+    void HandOverDatabase();
 
     void OnCreatePerson(wxCommandEvent& event);
     void OnCreateRetiredPerson(wxCommandEvent& event);

@@ -281,32 +281,6 @@ void MainFrame::OnClose(wxCloseEvent& event)
     event.Skip();
 }
 
-bool MainFrame::AskSaveChanges()
-{
-    CommitPendingEdit();
-    const Database* database = Database::Get();
-    if (database == nullptr || !database->IsLoaded() || !database->IsModified())
-        return true;
-    switch (wxMessageBox(_("Save changes to the database?"), _("Save Changes?"),
-        wxYES_NO | wxCANCEL | wxICON_EXCLAMATION | wxCENTRE, this)) {
-    case wxYES:
-        return SaveDatabase(m_gameDatabase);
-    case wxNO:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool MainFrame::SaveDatabase(bool saveAsNew)
-{
-    CommitPendingEdit();
-    static_cast<void>(saveAsNew);
-    // The database chooser is not built yet: nothing is saved, so the
-    // command that asked stops and nothing is lost.
-    return false;
-}
-
 void MainFrame::OnUpdateSave(wxUpdateUIEvent& event)
 {
     event.Enable(IsLoaded());

@@ -1,5 +1,6 @@
 #include "filters/ClubFilter.h"
 
+#include "core/RecordTypes.h"
 #include "filters/ClubCityFilterRule.h"
 #include "filters/ClubContinentalCupFilterRule.h"
 #include "filters/ClubDebtFilterRule.h"
@@ -11,7 +12,6 @@
 #include "filters/ClubSugarDaddyFilterRule.h"
 #include "filters/ClubYouthAcademyFilterRule.h"
 #include "filters/FilterRuleRow.h"
-#include "filters/RecordTypes.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ const FilterRuleRow kRows[] = {
 
 } // namespace
 
-ClubFilter::ClubFilter() : Filter(vex::recordtype::kClub)
+ClubFilter::ClubFilter() : Filter(vex::RecordType::kClub)
 {
     AddFilterRuleRows(*this, kRows);
 }

@@ -3,6 +3,7 @@
 // a club's main team.
 
 #include "filters/ClubCityFilterRule.h"
+#include "core/RecordTypes.h"
 #include "filters/ClubContinentalCupFilterRule.h"
 #include "filters/ClubDebtFilterRule.h"
 #include "filters/ClubDivisionFilterRule.h"
@@ -13,7 +14,6 @@
 #include "filters/ClubSugarDaddyFilterRule.h"
 #include "filters/ClubYouthAcademyFilterRule.h"
 #include "filters/FilterRuleRow.h"
-#include "filters/RecordTypes.h"
 #include "world/City.h"
 #include "world/Club.h"
 #include "world/Competition.h"
@@ -23,7 +23,7 @@
 
 #include <wx/intl.h>
 
-using namespace vex::recordtype;
+using namespace vex::RecordType;
 
 namespace {
 

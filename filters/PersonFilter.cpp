@@ -1,5 +1,6 @@
 #include "filters/PersonFilter.h"
 
+#include "core/RecordTypes.h"
 #include "filters/FilterRuleRow.h"
 #include "filters/PersonBanFilterRule.h"
 #include "filters/PersonCityFilterRule.h"
@@ -13,7 +14,6 @@
 #include "filters/PersonOnLoanFilterRule.h"
 #include "filters/PersonRetirementFilterRule.h"
 #include "filters/PersonTypeRule.h"
-#include "filters/RecordTypes.h"
 
 namespace {
 
@@ -189,7 +189,7 @@ const FilterRuleRow kRows[] = {
 
 } // namespace
 
-PersonFilter::PersonFilter() : Filter(vex::recordtype::kPerson)
+PersonFilter::PersonFilter() : Filter(vex::RecordType::kPerson)
 {
     AddFilterRuleRows(*this, kRows);
 }

@@ -2,6 +2,7 @@
 // every other record, retired persons included.
 
 #include "filters/FilterRuleRow.h"
+#include "core/RecordTypes.h"
 #include "filters/PersonBanFilterRule.h"
 #include "filters/PersonCityFilterRule.h"
 #include "filters/PersonClubRule.h"
@@ -14,7 +15,6 @@
 #include "filters/PersonOnLoanFilterRule.h"
 #include "filters/PersonRetirementFilterRule.h"
 #include "filters/PersonTypeRule.h"
-#include "filters/RecordTypes.h"
 #include "people/ActualPerson.h"
 #include "people/JobCodes.h"
 #include "world/City.h"
@@ -23,7 +23,7 @@
 
 #include <wx/intl.h>
 
-using namespace vex::recordtype;
+using namespace vex::RecordType;
 
 namespace {
 

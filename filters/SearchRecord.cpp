@@ -3,21 +3,9 @@
 #include "core/BaseDatabaseTable.h"
 #include "core/DBSectionArray.h"
 #include "core/Database.h"
-#include "core/FourCC.h"
+#include "core/RecordTypes.h"
+#include "core/SectionCatalogue.h"
 #include "filters/SectionSearchData.h"
-#include "people/PersonTable.h"
-#include "people/StageNameTable.h"
-#include "world/AwardTable.h"
-#include "world/CityTable.h"
-#include "world/ClubTable.h"
-#include "world/CompetitionTable.h"
-#include "world/ContinentTable.h"
-#include "world/InjuryTable.h"
-#include "world/LanguageTable.h"
-#include "world/MediaSourceTable.h"
-#include "world/NationTable.h"
-#include "world/StadiumTable.h"
-#include "world/WeatherTable.h"
 
 #include <wx/intl.h>
 
@@ -25,27 +13,25 @@ namespace {
 
 struct Section
 {
-    const char* title;
     uint32_t code;
-    uint32_t itemCode;
-    BaseDatabaseTable* (*table)(const Database& database);
+    int recordType;
 };
 
-// The sections in tree order, each with the table it searches.
+// The sections in tree order, each with the kind of record it searches.
 const Section kSections[] = {
-    {wxTRANSLATE("People"), vex::FourCC("srcp"), vex::FourCC("srip"), [](const Database& d) -> BaseDatabaseTable* { return d.GetPersonTable(); }},
-    {wxTRANSLATE("Clubs"), vex::FourCC("srcc"), vex::FourCC("sric"), [](const Database& d) -> BaseDatabaseTable* { return d.GetClubTable(); }},
-    {wxTRANSLATE("Nations"), vex::FourCC("srcn"), vex::FourCC("srin"), [](const Database& d) -> BaseDatabaseTable* { return d.GetNationTable(); }},
-    {wxTRANSLATE("Continents"), vex::FourCC("srco"), vex::FourCC("srio"), [](const Database& d) -> BaseDatabaseTable* { return d.GetContinentTable(); }},
-    {wxTRANSLATE("Cities"), vex::FourCC("srcy"), vex::FourCC("sriy"), [](const Database& d) -> BaseDatabaseTable* { return d.GetCityTable(); }},
-    {wxTRANSLATE("Competitions"), vex::FourCC("srcm"), vex::FourCC("srim"), [](const Database& d) -> BaseDatabaseTable* { return d.GetCompetitionTable(); }},
-    {wxTRANSLATE("Stadiums"), vex::FourCC("srcs"), vex::FourCC("sris"), [](const Database& d) -> BaseDatabaseTable* { return d.GetStadiumTable(); }},
-    {wxTRANSLATE("Weather"), vex::FourCC("srcw"), vex::FourCC("sriw"), [](const Database& d) -> BaseDatabaseTable* { return d.GetWeatherTable(); }},
-    {wxTRANSLATE("Injuries"), vex::FourCC("srci"), vex::FourCC("srii"), [](const Database& d) -> BaseDatabaseTable* { return d.GetInjuryTable(); }},
-    {wxTRANSLATE("Media Sources"), vex::FourCC("srcd"), vex::FourCC("srid"), [](const Database& d) -> BaseDatabaseTable* { return d.GetMediaSourceTable(); }},
-    {wxTRANSLATE("Languages"), vex::FourCC("srcl"), vex::FourCC("sril"), [](const Database& d) -> BaseDatabaseTable* { return d.GetLanguageTable(); }},
-    {wxTRANSLATE("Awards"), vex::FourCC("srca"), vex::FourCC("sria"), [](const Database& d) -> BaseDatabaseTable* { return d.GetAwardTable(); }},
-    {wxTRANSLATE("Stage Names"), vex::FourCC("srct"), vex::FourCC("srit"), [](const Database& d) -> BaseDatabaseTable* { return d.GetStageNameTable(); }},
+    {vex::Section::kSearchPeople, vex::RecordType::kPerson},
+    {vex::Section::kSearchClubs, vex::RecordType::kClub},
+    {vex::Section::kSearchNations, vex::RecordType::kNation},
+    {vex::Section::kSearchContinents, vex::RecordType::kContinent},
+    {vex::Section::kSearchCities, vex::RecordType::kCity},
+    {vex::Section::kSearchCompetitions, vex::RecordType::kCompetition},
+    {vex::Section::kSearchStadiums, vex::RecordType::kStadium},
+    {vex::Section::kSearchWeather, vex::RecordType::kWeather},
+    {vex::Section::kSearchInjuries, vex::RecordType::kInjury},
+    {vex::Section::kSearchMediaSources, vex::RecordType::kMediaSource},
+    {vex::Section::kSearchLanguages, vex::RecordType::kLanguage},
+    {vex::Section::kSearchAwards, vex::RecordType::kAward},
+    {vex::Section::kSearchStageNames, vex::RecordType::kStageName},
 };
 
 const Section* FindSection(uint32_t code)
@@ -84,18 +70,18 @@ bool SearchRecord::GetName(wxString& name) const
 bool SearchRecord::GetSections(DBSectionArray& sections) const
 {
     for (const Section& section : kSections)
-        sections.Add(new DatabaseRecordSection(wxGetTranslation(section.title), section.code, section.itemCode));
+        sections.Add(vex::NewSection(section.code));
     return true;
 }
 
 uint32_t SearchRecord::GetDefaultSection() const
 {
-    return vex::FourCC("srcp");
+    return vex::Section::kSearchPeople;
 }
 
 uint32_t SearchRecord::GetImageCode() const
 {
-    return vex::FourCC("srdi");
+    return vex::RecordImage::kSearch;
 }
 
 void SearchRecord::SetDatabase(Database* database)
@@ -112,7 +98,7 @@ BaseDatabaseTable* SearchRecord::GetSectionTable(uint32_t section) const
     const Section* found = FindSection(section);
     if (m_database == nullptr || found == nullptr)
         return nullptr;
-    return found->table(*m_database);
+    return m_database->GetTableOfType(found->recordType);
 }
 
 SectionSearchData& SearchRecord::GetSectionSearch(uint32_t section)

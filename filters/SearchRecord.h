@@ -2,6 +2,7 @@
 #define VEX_FILTERS_SEARCHRECORD_H
 
 #include "core/DatabaseRecord.h"
+#include "core/RecordTypes.h"
 
 #include <wx/string.h>
 
@@ -25,7 +26,7 @@ public:
     ~SearchRecord() override;
 
     bool GetName(wxString& name) const override;
-    int GetRecordType() const override { return 1; }
+    int GetRecordType() const override { return vex::RecordType::kSearch; }
     bool CanRemoveBookmark() const override { return false; }
     bool GetSections(DBSectionArray& sections) const override;
     uint32_t GetDefaultSection() const override;

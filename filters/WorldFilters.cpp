@@ -3,6 +3,7 @@
 // the filter dialog of its kind lists them.
 
 #include "filters/AwardFilter.h"
+#include "core/RecordTypes.h"
 #include "filters/CityFilter.h"
 #include "filters/CompetitionFilter.h"
 #include "filters/FilterRuleRow.h"
@@ -20,13 +21,12 @@
 #include "filters/NationDevelopmentFilterRule.h"
 #include "filters/NationFilter.h"
 #include "filters/NationGameImportanceFilterRule.h"
-#include "filters/RecordTypes.h"
 #include "filters/StadiumFilter.h"
 #include "filters/StadiumPitchTypeFilterRule.h"
 #include "filters/StadiumStateFilterRule.h"
 #include "filters/StadiumUsedByNationalTeamFilterRule.h"
 
-using namespace vex::recordtype;
+using namespace vex::RecordType;
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "core/FoldedText.h"
 #include "core/FourCC.h"
 #include "core/PropertyValue.h"
+#include "core/SectionCatalogue.h"
 #include "people/JobCodes.h"
 #include "people/NonPlayer.h"
 #include "people/PersonData.h"
@@ -284,33 +285,33 @@ bool ActualPerson::GetPropertyWithoutAccents(uint32_t id, PropertyValue& value) 
 bool ActualPerson::GetSections(DBSectionArray& sections) const
 {
     const bool official = m_personType == kOfficial && m_official != nullptr;
-    sections.Add(new DatabaseRecordSection(_("Details"), vex::FourCC("prsd"), vex::FourCC("prid")));
+    sections.Add(vex::NewSection(vex::Section::kPersonDetails));
     if (!official) {
-        sections.Add(new DatabaseRecordSection(_("Contract"), vex::FourCC("prsc"), vex::FourCC("pric")));
-        sections.Add(new DatabaseRecordSection(_("Person Data"), vex::FourCC("prsp"), vex::FourCC("prip")));
+        sections.Add(vex::NewSection(vex::Section::kPersonContract));
+        sections.Add(vex::NewSection(vex::Section::kPersonData));
     }
     if (IsPlayerType(m_personType) && m_player != nullptr)
-        sections.Add(new DatabaseRecordSection(_("Player Data"), vex::FourCC("prsy"), vex::FourCC("priy")));
+        sections.Add(vex::NewSection(vex::Section::kPersonPlayerData));
     if (IsNonPlayerType(m_personType) && m_nonPlayer != nullptr)
-        sections.Add(new DatabaseRecordSection(_("Non Player Data"), vex::FourCC("prsn"), vex::FourCC("prin")));
+        sections.Add(vex::NewSection(vex::Section::kPersonNonPlayerData));
     if (official)
-        sections.Add(new DatabaseRecordSection(_("Official Data"), vex::FourCC("prso"), vex::FourCC("prio")));
-    sections.Add(new DatabaseRecordSection(_("Relationships"), vex::FourCC("prsr"), vex::FourCC("prir")));
+        sections.Add(vex::NewSection(vex::Section::kPersonOfficialData));
+    sections.Add(vex::NewSection(vex::Section::kPersonRelationships));
     const Database* database = Database::Get();
     if (database->IsLoadPlayingHistories())
-        sections.Add(new DatabaseRecordSection(_("Playing History"), vex::FourCC("prsh"), vex::FourCC("prih")));
+        sections.Add(vex::NewSection(vex::Section::kPersonPlayingHistory));
     if (database->IsLoadNonPlayingHistories())
         sections.Add(
-            new DatabaseRecordSection(_("Non Playing History"), vex::FourCC("prss"), vex::FourCC("pris")));
+            vex::NewSection(vex::Section::kPersonNonPlayingHistory));
     return true;
 }
 
 uint32_t ActualPerson::GetDefaultSection() const
 {
-    return vex::FourCC("prsd");
+    return vex::Section::kPersonDetails;
 }
 
 uint32_t ActualPerson::GetImageCode() const
 {
-    return vex::FourCC("prdi");
+    return vex::RecordImage::kPerson;
 }

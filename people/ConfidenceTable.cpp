@@ -1,9 +1,10 @@
 #include "people/ConfidenceTable.h"
 
+#include "core/RecordTypes.h"
 #include "people/PersonLinkTableOps.h"
 
 ConfidenceTable::ConfidenceTable()
-    : DatabaseTable<Confidence>(TableTraits(0, TableTraits::kEdited | TableTraits::kLinked))
+    : DatabaseTable<Confidence>(TableTraits(vex::RecordType::kNone, TableTraits::kEdited | TableTraits::kLinked))
 {
 }
 

@@ -1,9 +1,10 @@
 #include "people/FutureTransferTable.h"
 
+#include "core/RecordTypes.h"
 #include "people/PersonLinkTableOps.h"
 
 FutureTransferTable::FutureTransferTable()
-    : DatabaseTable<FutureTransfer>(TableTraits(0, TableTraits::kEdited | TableTraits::kLinked))
+    : DatabaseTable<FutureTransfer>(TableTraits(vex::RecordType::kNone, TableTraits::kEdited | TableTraits::kLinked))
 {
 }
 

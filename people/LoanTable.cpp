@@ -1,9 +1,10 @@
 #include "people/LoanTable.h"
 
+#include "core/RecordTypes.h"
 #include "people/PersonLinkTableOps.h"
 
 LoanTable::LoanTable()
-    : DatabaseTable<Loan>(TableTraits(0, TableTraits::kEdited | TableTraits::kLinked))
+    : DatabaseTable<Loan>(TableTraits(vex::RecordType::kNone, TableTraits::kEdited | TableTraits::kLinked))
 {
 }
 

@@ -1,9 +1,10 @@
 #include "people/ManagerHOFTable.h"
 
+#include "core/RecordTypes.h"
 #include "people/ActualPerson.h"
 
 ManagerHOFTable::ManagerHOFTable()
-    : DatabaseTable<ManagerHOFRecord>(TableTraits(0, TableTraits::kRenumberBeforeSave | TableTraits::kLinked))
+    : DatabaseTable<ManagerHOFRecord>(TableTraits(vex::RecordType::kNone, TableTraits::kRenumberBeforeSave | TableTraits::kLinked))
 {
 }
 

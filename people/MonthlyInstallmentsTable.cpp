@@ -1,10 +1,11 @@
 #include "people/MonthlyInstallmentsTable.h"
 
+#include "core/RecordTypes.h"
 #include "world/Club.h"
 
 MonthlyInstallmentsTable::MonthlyInstallmentsTable()
     : DatabaseTable<MonthlyInstallments>(
-        TableTraits(0, TableTraits::kEditorRemoves | TableTraits::kRenumberBeforeSave | TableTraits::kLinked))
+        TableTraits(vex::RecordType::kNone, TableTraits::kEditorRemoves | TableTraits::kRenumberBeforeSave | TableTraits::kLinked))
 {
 }
 

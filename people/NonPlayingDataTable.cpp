@@ -1,6 +1,8 @@
 #include "people/NonPlayingDataTable.h"
 
+#include "core/RecordTypes.h"
+
 NonPlayingDataTable::NonPlayingDataTable()
-    : DatabaseTable<NonPlayingData>(TableTraits(0, TableTraits::kEdited))
+    : DatabaseTable<NonPlayingData>(TableTraits(vex::RecordType::kNone, TableTraits::kEdited))
 {
 }

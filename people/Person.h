@@ -2,6 +2,7 @@
 #define VEX_PEOPLE_PERSON_H
 
 #include "core/DatabaseRecord.h"
+#include "core/RecordTypes.h"
 
 #include <wx/string.h>
 
@@ -27,7 +28,7 @@ public:
 
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
-    int GetRecordType() const override { return 3; }
+    int GetRecordType() const override { return vex::RecordType::kPerson; }
     int GetDeleteRule() const override { return 1; }
 
     virtual bool IsActualPerson() const { return false; }

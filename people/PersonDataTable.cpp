@@ -1,6 +1,8 @@
 #include "people/PersonDataTable.h"
 
+#include "core/RecordTypes.h"
+
 PersonDataTable::PersonDataTable()
-    : DatabaseTable<PersonData>(TableTraits(0, TableTraits::kEdited))
+    : DatabaseTable<PersonData>(TableTraits(vex::RecordType::kNone, TableTraits::kEdited))
 {
 }

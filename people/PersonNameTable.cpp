@@ -2,10 +2,11 @@
 
 #include "core/CommonNameLinkTable.h"
 #include "core/Database.h"
+#include "core/RecordTypes.h"
 
 PersonNameTable::PersonNameTable()
     : DatabaseTable<PersonName>(
-        TableTraits(0, TableTraits::kEdited | TableTraits::kLinked))
+        TableTraits(vex::RecordType::kNone, TableTraits::kEdited | TableTraits::kLinked))
 {
 }
 

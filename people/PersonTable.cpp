@@ -1,12 +1,13 @@
 #include "people/PersonTable.h"
 
+#include "core/RecordTypes.h"
 #include "filters/PersonFilter.h"
 #include "people/ActualPerson.h"
 #include "people/PersonComparisons.h"
 
 PersonTable::PersonTable()
     : DatabaseTable<Person>(
-        TableTraits(3, TableTraits::kEdited | TableTraits::kLinked))
+        TableTraits(vex::RecordType::kPerson, TableTraits::kEdited | TableTraits::kLinked))
 {
 }
 

@@ -1,6 +1,8 @@
 #include "people/PlayerTypeTable.h"
 
+#include "core/RecordTypes.h"
+
 PlayerTypeTable::PlayerTypeTable()
-    : DatabaseTable<PlayerType>(TableTraits(0, TableTraits::kNamed))
+    : DatabaseTable<PlayerType>(TableTraits(vex::RecordType::kNone, TableTraits::kNamed))
 {
 }

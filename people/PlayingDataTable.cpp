@@ -1,6 +1,8 @@
 #include "people/PlayingDataTable.h"
 
+#include "core/RecordTypes.h"
+
 PlayingDataTable::PlayingDataTable()
-    : DatabaseTable<PlayingData>(TableTraits(0, TableTraits::kEdited))
+    : DatabaseTable<PlayingData>(TableTraits(vex::RecordType::kNone, TableTraits::kEdited))
 {
 }

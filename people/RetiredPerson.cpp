@@ -6,6 +6,7 @@
 #include "core/DatabaseRecordSection.h"
 #include "core/FoldedText.h"
 #include "core/FourCC.h"
+#include "core/SectionCatalogue.h"
 
 #include <wx/intl.h>
 
@@ -71,16 +72,16 @@ bool RetiredPerson::MatchesName(const wxString& text) const
 
 bool RetiredPerson::GetSections(DBSectionArray& sections) const
 {
-    sections.Add(new DatabaseRecordSection(_("Details"), vex::FourCC("rtpd"), vex::FourCC("rpid")));
+    sections.Add(vex::NewSection(vex::Section::kRetiredPersonDetails));
     return true;
 }
 
 uint32_t RetiredPerson::GetDefaultSection() const
 {
-    return vex::FourCC("rtpd");
+    return vex::Section::kRetiredPersonDetails;
 }
 
 uint32_t RetiredPerson::GetImageCode() const
 {
-    return vex::FourCC("rpdi");
+    return vex::RecordImage::kRetiredPerson;
 }

@@ -1,9 +1,10 @@
 #include "people/RetirementTable.h"
 
+#include "core/RecordTypes.h"
 #include "people/PersonLinkTableOps.h"
 
 RetirementTable::RetirementTable()
-    : DatabaseTable<Retirement>(TableTraits(0, TableTraits::kEdited | TableTraits::kLinked))
+    : DatabaseTable<Retirement>(TableTraits(vex::RecordType::kNone, TableTraits::kEdited | TableTraits::kLinked))
 {
 }
 

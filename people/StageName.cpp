@@ -4,6 +4,7 @@
 #include "core/BufferedDataOutputStream.h"
 #include "core/DBSectionArray.h"
 #include "core/FourCC.h"
+#include "core/SectionCatalogue.h"
 
 #include <wx/intl.h>
 
@@ -52,16 +53,16 @@ bool StageName::MatchesName(const wxString& text) const
 
 bool StageName::GetSections(DBSectionArray& sections) const
 {
-    sections.Add(new DatabaseRecordSection(_("Details"), vex::FourCC("stnd"), vex::FourCC("snid")));
+    sections.Add(vex::NewSection(vex::Section::kStageNameDetails));
     return true;
 }
 
 uint32_t StageName::GetDefaultSection() const
 {
-    return vex::FourCC("stnd");
+    return vex::Section::kStageNameDetails;
 }
 
 uint32_t StageName::GetImageCode() const
 {
-    return vex::FourCC("sndi");
+    return vex::RecordImage::kStageName;
 }

@@ -3,6 +3,7 @@
 
 #include "core/DatabaseRecord.h"
 #include "core/PoolAllocator.h"
+#include "core/RecordTypes.h"
 #include "people/StageNameLanguageArray.h"
 #include "world/LanguageEntries.h"
 
@@ -31,7 +32,7 @@ public:
 
     // The current language's name; false without an entry for it.
     bool GetName(wxString& name) const override;
-    int GetRecordType() const override { return 17; }
+    int GetRecordType() const override { return vex::RecordType::kStageName; }
     // The current language's name, short name or plural contains the text.
     bool MatchesName(const wxString& text) const override;
     bool GetSections(DBSectionArray& sections) const override;

@@ -1,6 +1,8 @@
 #include "people/StageNameTable.h"
 
+#include "core/RecordTypes.h"
+
 StageNameTable::StageNameTable()
-    : DatabaseTable<StageName>(TableTraits(17, TableTraits::kNamed))
+    : DatabaseTable<StageName>(TableTraits(vex::RecordType::kStageName, TableTraits::kNamed))
 {
 }

@@ -1,10 +1,11 @@
 #include "people/StartingInjuryTable.h"
 
+#include "core/RecordTypes.h"
 #include "people/ActualPerson.h"
 #include "people/PersonLinkTableOps.h"
 
 StartingInjuryTable::StartingInjuryTable()
-    : DatabaseTable<StartingInjury>(TableTraits(0, TableTraits::kEdited | TableTraits::kLinked))
+    : DatabaseTable<StartingInjury>(TableTraits(vex::RecordType::kNone, TableTraits::kEdited | TableTraits::kLinked))
 {
 }
 

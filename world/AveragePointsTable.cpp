@@ -1,7 +1,9 @@
 #include "world/AveragePointsTable.h"
 
+#include "core/RecordTypes.h"
+
 AveragePointsTable::AveragePointsTable()
     : DatabaseTable<AveragePoints>(
-        TableTraits(0, TableTraits::kEditorRemoves | TableTraits::kRenumberBeforeSave | TableTraits::kLinked))
+        TableTraits(vex::RecordType::kNone, TableTraits::kEditorRemoves | TableTraits::kRenumberBeforeSave | TableTraits::kLinked))
 {
 }

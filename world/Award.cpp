@@ -7,6 +7,7 @@
 #include "core/Database.h"
 #include "core/PropertyValue.h"
 #include "core/ReferenceVisitor.h"
+#include "core/SectionCatalogue.h"
 #include "world/AwardHistory.h"
 #include "world/AwardHistoryArray.h"
 #include "world/AwardHistoryTable.h"
@@ -160,9 +161,9 @@ bool Award::GetProperty(uint32_t id, PropertyValue& value) const
 
 bool Award::GetSections(DBSectionArray& sections) const
 {
-    sections.Add(new DatabaseRecordSection(_("Details"), vex::FourCC("awrd"), vex::FourCC("awid")));
-    sections.Add(new DatabaseRecordSection(_("Rules"), vex::FourCC("awrr"), vex::FourCC("awir")));
-    sections.Add(new DatabaseRecordSection(_("History"), vex::FourCC("awrh"), vex::FourCC("awih")));
+    sections.Add(vex::NewSection(vex::Section::kAwardDetails));
+    sections.Add(vex::NewSection(vex::Section::kAwardRules));
+    sections.Add(vex::NewSection(vex::Section::kAwardHistory));
     return true;
 }
 

@@ -5,6 +5,8 @@
 #include "core/DatabaseRecord.h"
 #include "core/PoolAllocator.h"
 #include "core/RecordRef.h"
+#include "core/RecordTypes.h"
+#include "core/SectionCodes.h"
 #include "core/ShortDate.h"
 #include "world/AwardLang.h"
 #include "world/AwardLanguageArray.h"
@@ -44,13 +46,13 @@ public:
     bool Write(BufferedDataOutputStream& stream) override;
     void VisitReferences(ReferenceVisitor& visitor) const override;
     bool LinkUp(Database& database) override;
-    int GetRecordType() const override { return 16; }
+    int GetRecordType() const override { return vex::RecordType::kAward; }
     bool MatchesName(const wxString& text) const override;
     int GetDeleteRule() const override { return 2; }
     bool GetProperty(uint32_t id, PropertyValue& value) const override;
     bool GetSections(DBSectionArray& sections) const override;
-    uint32_t GetDefaultSection() const override { return vex::FourCC("awrd"); }
-    uint32_t GetImageCode() const override { return vex::FourCC("awdi"); }
+    uint32_t GetDefaultSection() const override { return vex::Section::kAwardDetails; }
+    uint32_t GetImageCode() const override { return vex::RecordImage::kAward; }
 
     // Which rules apply to a code.
     static bool HasVoting(int8_t voting) { return static_cast<uint8_t>(voting) > 1; }

@@ -1,7 +1,9 @@
 #include "world/AwardHistoryTable.h"
 
+#include "core/RecordTypes.h"
+
 AwardHistoryTable::AwardHistoryTable()
-    : DatabaseTable<AwardHistory>(TableTraits(0, TableTraits::kEdited | TableTraits::kLinked))
+    : DatabaseTable<AwardHistory>(TableTraits(vex::RecordType::kNone, TableTraits::kEdited | TableTraits::kLinked))
 {
 }
 

@@ -1,9 +1,10 @@
 #include "world/AwardTable.h"
 
+#include "core/RecordTypes.h"
 #include "filters/AwardFilter.h"
 
 AwardTable::AwardTable()
-    : DatabaseTable<Award>(TableTraits(16, TableTraits::kNamed | TableTraits::kEdited | TableTraits::kLinked))
+    : DatabaseTable<Award>(TableTraits(vex::RecordType::kAward, TableTraits::kNamed | TableTraits::kEdited | TableTraits::kLinked))
 {
 }
 

@@ -1,7 +1,9 @@
 #include "world/BanTable.h"
 
+#include "core/RecordTypes.h"
+
 BanTable::BanTable()
-    : DatabaseTable<Ban>(TableTraits(0, TableTraits::kEdited | TableTraits::kLinked))
+    : DatabaseTable<Ban>(TableTraits(vex::RecordType::kNone, TableTraits::kEdited | TableTraits::kLinked))
 {
 }
 

@@ -5,6 +5,7 @@
 #include "core/DBSectionArray.h"
 #include "core/Database.h"
 #include "core/ReferenceVisitor.h"
+#include "core/SectionCatalogue.h"
 #include "world/Language.h"
 #include "world/LocalRegion.h"
 #include "world/Nation.h"
@@ -101,6 +102,6 @@ bool City::GetProperty(uint32_t id, PropertyValue& value) const
 
 bool City::GetSections(DBSectionArray& sections) const
 {
-    sections.Add(new DatabaseRecordSection(_("Details"), vex::FourCC("ctyd"), vex::FourCC("ctid")));
+    sections.Add(vex::NewSection(vex::Section::kCityDetails));
     return true;
 }

@@ -5,6 +5,8 @@
 #include "core/DatabaseRecord.h"
 #include "core/PoolAllocator.h"
 #include "core/RecordRef.h"
+#include "core/RecordTypes.h"
+#include "core/SectionCodes.h"
 #include "world/CityLang.h"
 #include "world/CityLanguageArray.h"
 #include "world/LanguageEntries.h"
@@ -34,13 +36,13 @@ public:
     bool Write(BufferedDataOutputStream& stream) override;
     void VisitReferences(ReferenceVisitor& visitor) const override;
     bool LinkUp(Database& database) override;
-    int GetRecordType() const override { return 9; }
+    int GetRecordType() const override { return vex::RecordType::kCity; }
     bool MatchesName(const wxString& text) const override;
     int GetDeleteRule() const override { return 2; }
     bool GetProperty(uint32_t id, PropertyValue& value) const override;
     bool GetSections(DBSectionArray& sections) const override;
-    uint32_t GetDefaultSection() const override { return vex::FourCC("ctyd"); }
-    uint32_t GetImageCode() const override { return vex::FourCC("ctbi"); }
+    uint32_t GetDefaultSection() const override { return vex::Section::kCityDetails; }
+    uint32_t GetImageCode() const override { return vex::RecordImage::kPlace; }
 
     float GetLatitude() const { return m_latitude; }
     void SetLatitude(float value) { m_latitude = value; }

@@ -1,9 +1,10 @@
 #include "world/CityTable.h"
 
+#include "core/RecordTypes.h"
 #include "filters/CityFilter.h"
 
 CityTable::CityTable()
-    : DatabaseTable<City>(TableTraits(9, TableTraits::kNamed | TableTraits::kEdited | TableTraits::kLinked))
+    : DatabaseTable<City>(TableTraits(vex::RecordType::kCity, TableTraits::kNamed | TableTraits::kEdited | TableTraits::kLinked))
 {
 }
 

@@ -4,6 +4,7 @@
 #include "core/CompactString.h"
 #include "core/PoolAllocator.h"
 #include "core/RecordRef.h"
+#include "core/RecordTypes.h"
 #include "core/ShortDate.h"
 #include "world/ClubLang.h"
 #include "world/TeamContainer.h"
@@ -62,7 +63,7 @@ public:
     bool Write(BufferedDataOutputStream& stream) override;
     void VisitReferences(ReferenceVisitor& visitor) const override;
     bool LinkUp(Database& database) override;
-    int GetRecordType() const override { return 4; }
+    int GetRecordType() const override { return vex::RecordType::kClub; }
     bool MatchesName(const wxString& text) const override;
     bool IsSearchable() const override { return GetTeamCount() > 0; }
     int GetDeleteRule() const override { return 2; }

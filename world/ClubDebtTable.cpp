@@ -1,6 +1,8 @@
 #include "world/ClubDebtTable.h"
 
+#include "core/RecordTypes.h"
+
 ClubDebtTable::ClubDebtTable()
-    : DatabaseTable<ClubDebt>(TableTraits(0, TableTraits::kEdited | TableTraits::kLinked))
+    : DatabaseTable<ClubDebt>(TableTraits(vex::RecordType::kNone, TableTraits::kEdited | TableTraits::kLinked))
 {
 }

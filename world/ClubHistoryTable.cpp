@@ -1,6 +1,8 @@
 #include "world/ClubHistoryTable.h"
 
+#include "core/RecordTypes.h"
+
 ClubHistoryTable::ClubHistoryTable()
-    : DatabaseTable<ClubHistory>(TableTraits(0, TableTraits::kEdited | TableTraits::kLinked))
+    : DatabaseTable<ClubHistory>(TableTraits(vex::RecordType::kNone, TableTraits::kEdited | TableTraits::kLinked))
 {
 }

@@ -4,6 +4,7 @@
 #include "core/Database.h"
 #include "core/FourCC.h"
 #include "core/PropertyValue.h"
+#include "core/SectionCatalogue.h"
 #include "core/StringUtils.h"
 #include "world/ClubFinance.h"
 #include "world/ClubLanguageArray.h"
@@ -25,25 +26,12 @@ const wxString& EmptyText()
     return empty;
 }
 
-struct SectionInfo
-{
-    const char* title;
-    uint32_t code;
-    uint32_t image;
-};
-
-const SectionInfo kSections[] = {
-    { wxTRANSLATE("Details"), vex::FourCC("clbd"), vex::FourCC("clid") },
-    { wxTRANSLATE("Stadium"), vex::FourCC("clbs"), vex::FourCC("clis") },
-    { wxTRANSLATE("Finances"), vex::FourCC("clbf"), vex::FourCC("clif") },
-    { wxTRANSLATE("Competitions"), vex::FourCC("clbc"), vex::FourCC("clic") },
-    { wxTRANSLATE("Tactical Attributes"), vex::FourCC("clbb"), vex::FourCC("clib") },
-    { wxTRANSLATE("Kits & Colours"), vex::FourCC("tmck"), vex::FourCC("tcik") },
-    { wxTRANSLATE("Staff & Players"), vex::FourCC("clbt"), vex::FourCC("clit") },
-    { wxTRANSLATE("Relationships"), vex::FourCC("clbe"), vex::FourCC("clie") },
-    { wxTRANSLATE("Affiliated Clubs"), vex::FourCC("clba"), vex::FourCC("clia") },
-    { wxTRANSLATE("Records"), vex::FourCC("clbr"), vex::FourCC("clir") },
-    { wxTRANSLATE("History"), vex::FourCC("clbh"), vex::FourCC("clih") },
+// The club's own sections; its other teams follow as groups.
+const uint32_t kSections[] = {
+    vex::Section::kClubDetails, vex::Section::kClubStadium, vex::Section::kClubFinances,
+    vex::Section::kClubCompetitions, vex::Section::kClubTacticalAttributes, vex::Section::kKitsAndColours,
+    vex::Section::kClubStaffAndPlayers, vex::Section::kClubRelationships, vex::Section::kClubAffiliatedClubs,
+    vex::Section::kClubRecords, vex::Section::kClubHistory,
 };
 
 } // namespace
@@ -180,8 +168,8 @@ bool Club::GetProperty(uint32_t id, PropertyValue& value) const
 
 bool Club::GetSections(DBSectionArray& sections) const
 {
-    for (const SectionInfo& info : kSections)
-        sections.Add(new DatabaseRecordSection(wxGetTranslation(info.title), info.code, info.image));
+    for (uint32_t code : kSections)
+        sections.Add(vex::NewSection(code));
     // Team 0 is the club itself; every other team has a group of its own.
     for (size_t i = 1; i < GetTeamCount(); ++i) {
         Team* team = GetTeam(i);
@@ -196,10 +184,10 @@ bool Club::GetSections(DBSectionArray& sections) const
 
 uint32_t Club::GetDefaultSection() const
 {
-    return vex::FourCC("clbd");
+    return vex::Section::kClubDetails;
 }
 
 uint32_t Club::GetImageCode() const
 {
-    return vex::FourCC("cldi");
+    return vex::RecordImage::kClub;
 }

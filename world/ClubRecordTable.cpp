@@ -1,9 +1,10 @@
 #include "world/ClubRecordTable.h"
 
+#include "core/RecordTypes.h"
 #include "world/TableSweep.h"
 
 ClubRecordTable::ClubRecordTable()
-    : DatabaseTable<ClubRecord>(TableTraits(0, TableTraits::kEdited | TableTraits::kLinked))
+    : DatabaseTable<ClubRecord>(TableTraits(vex::RecordType::kNone, TableTraits::kEdited | TableTraits::kLinked))
 {
 }
 

@@ -1,10 +1,11 @@
 #include "world/ClubTable.h"
 
+#include "core/RecordTypes.h"
 #include "filters/ClubFilter.h"
 #include "world/TableSweep.h"
 
 ClubTable::ClubTable()
-    : DatabaseTable<Club>(TableTraits(4, TableTraits::kNamed | TableTraits::kEdited | TableTraits::kLinked))
+    : DatabaseTable<Club>(TableTraits(vex::RecordType::kClub, TableTraits::kNamed | TableTraits::kEdited | TableTraits::kLinked))
 {
 }
 

@@ -6,6 +6,7 @@
 #include "core/Database.h"
 #include "core/PropertyValue.h"
 #include "core/ReferenceVisitor.h"
+#include "core/SectionCatalogue.h"
 #include "world/CompetitionHistory.h"
 #include "world/CompetitionHistoryArray.h"
 #include "world/CompetitionHistoryTable.h"
@@ -184,9 +185,9 @@ bool Competition::GetProperty(uint32_t id, PropertyValue& value) const
 
 bool Competition::GetSections(DBSectionArray& sections) const
 {
-    sections.Add(new DatabaseRecordSection(_("Details"), vex::FourCC("cmpd"), vex::FourCC("cmid")));
-    sections.Add(new DatabaseRecordSection(_("Teams"), vex::FourCC("cmpt"), vex::FourCC("cmit")));
-    sections.Add(new DatabaseRecordSection(_("History"), vex::FourCC("cmph"), vex::FourCC("cmih")));
+    sections.Add(vex::NewSection(vex::Section::kCompetitionDetails));
+    sections.Add(vex::NewSection(vex::Section::kCompetitionTeams));
+    sections.Add(vex::NewSection(vex::Section::kCompetitionHistory));
     return true;
 }
 

@@ -5,6 +5,8 @@
 #include "core/DatabaseRecord.h"
 #include "core/PoolAllocator.h"
 #include "core/RecordRef.h"
+#include "core/RecordTypes.h"
+#include "core/SectionCodes.h"
 #include "world/CompetitionLang.h"
 #include "world/CompetitionLanguageArray.h"
 #include "world/LanguageEntries.h"
@@ -40,12 +42,12 @@ public:
     bool Write(BufferedDataOutputStream& stream) override;
     void VisitReferences(ReferenceVisitor& visitor) const override;
     bool LinkUp(Database& database) override;
-    int GetRecordType() const override { return 10; }
+    int GetRecordType() const override { return vex::RecordType::kCompetition; }
     bool MatchesName(const wxString& text) const override;
     bool GetProperty(uint32_t id, PropertyValue& value) const override;
     bool GetSections(DBSectionArray& sections) const override;
-    uint32_t GetDefaultSection() const override { return vex::FourCC("cmpd"); }
-    uint32_t GetImageCode() const override { return vex::FourCC("cmdi"); }
+    uint32_t GetDefaultSection() const override { return vex::Section::kCompetitionDetails; }
+    uint32_t GetImageCode() const override { return vex::RecordImage::kCompetition; }
 
     // The names of the current language's entry; a shared empty string
     // without one.

@@ -1,7 +1,9 @@
 #include "world/CompetitionHistoryTable.h"
 
+#include "core/RecordTypes.h"
+
 CompetitionHistoryTable::CompetitionHistoryTable()
-    : DatabaseTable<CompetitionHistory>(TableTraits(0, TableTraits::kEdited | TableTraits::kLinked))
+    : DatabaseTable<CompetitionHistory>(TableTraits(vex::RecordType::kNone, TableTraits::kEdited | TableTraits::kLinked))
 {
 }
 

@@ -1,9 +1,10 @@
 #include "world/CompetitionTable.h"
 
+#include "core/RecordTypes.h"
 #include "filters/CompetitionFilter.h"
 
 CompetitionTable::CompetitionTable()
-    : DatabaseTable<Competition>(TableTraits(10, TableTraits::kNamed | TableTraits::kLinked))
+    : DatabaseTable<Competition>(TableTraits(vex::RecordType::kCompetition, TableTraits::kNamed | TableTraits::kLinked))
 {
 }
 

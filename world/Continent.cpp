@@ -3,6 +3,7 @@
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
 #include "core/DBSectionArray.h"
+#include "core/SectionCatalogue.h"
 
 #include <wx/intl.h>
 
@@ -52,7 +53,7 @@ bool Continent::MatchesName(const wxString& text) const
 
 bool Continent::GetSections(DBSectionArray& sections) const
 {
-    sections.Add(new DatabaseRecordSection(_("Details"), vex::FourCC("cntd"), vex::FourCC("ctid")));
+    sections.Add(vex::NewSection(vex::Section::kContinentDetails));
     return true;
 }
 

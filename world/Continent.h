@@ -3,6 +3,8 @@
 
 #include "core/DatabaseRecord.h"
 #include "core/PoolAllocator.h"
+#include "core/RecordTypes.h"
+#include "core/SectionCodes.h"
 #include "world/ContinentLang.h"
 #include "world/ContinentLanguageArray.h"
 #include "world/LanguageEntries.h"
@@ -26,12 +28,12 @@ public:
     // The same body in every data version and in client_db.dat.
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
-    int GetRecordType() const override { return 8; }
+    int GetRecordType() const override { return vex::RecordType::kContinent; }
     // Any name of the current language's entry, its other names included.
     bool MatchesName(const wxString& text) const override;
     bool GetSections(DBSectionArray& sections) const override;
-    uint32_t GetDefaultSection() const override { return vex::FourCC("cntd"); }
-    uint32_t GetImageCode() const override { return vex::FourCC("ctbi"); }
+    uint32_t GetDefaultSection() const override { return vex::Section::kContinentDetails; }
+    uint32_t GetImageCode() const override { return vex::RecordImage::kPlace; }
 
     // The current language's name, or a shared empty text without an entry.
     wxString GetCurrentName() const;

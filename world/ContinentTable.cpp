@@ -1,6 +1,8 @@
 #include "world/ContinentTable.h"
 
+#include "core/RecordTypes.h"
+
 ContinentTable::ContinentTable()
-    : DatabaseTable<Continent>(TableTraits(8, TableTraits::kNamed))
+    : DatabaseTable<Continent>(TableTraits(vex::RecordType::kContinent, TableTraits::kNamed))
 {
 }

@@ -1,6 +1,8 @@
 #include "world/CurrencyTable.h"
 
+#include "core/RecordTypes.h"
+
 CurrencyTable::CurrencyTable()
-    : DatabaseTable<Currency>(TableTraits(0, TableTraits::kRenumberBeforeSave))
+    : DatabaseTable<Currency>(TableTraits(vex::RecordType::kNone, TableTraits::kRenumberBeforeSave))
 {
 }

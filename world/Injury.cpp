@@ -3,6 +3,7 @@
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
 #include "core/DBSectionArray.h"
+#include "core/SectionCatalogue.h"
 
 #include <wx/intl.h>
 
@@ -119,6 +120,6 @@ bool Injury::GetProperty(uint32_t id, PropertyValue& value) const
 
 bool Injury::GetSections(DBSectionArray& sections) const
 {
-    sections.Add(new DatabaseRecordSection(_("Details"), vex::FourCC("injd"), vex::FourCC("inid")));
+    sections.Add(vex::NewSection(vex::Section::kInjuryDetails));
     return true;
 }

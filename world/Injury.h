@@ -3,6 +3,8 @@
 
 #include "core/DatabaseRecord.h"
 #include "core/PoolAllocator.h"
+#include "core/RecordTypes.h"
+#include "core/SectionCodes.h"
 #include "world/InjuryLang.h"
 #include "world/InjuryLanguageArray.h"
 #include "world/LanguageEntries.h"
@@ -29,14 +31,14 @@ public:
     bool Read(BufferedDataInputStream& stream) override;
     // client_db.dat carries only the category and the record base.
     bool Write(BufferedDataOutputStream& stream) override;
-    int GetRecordType() const override { return 13; }
+    int GetRecordType() const override { return vex::RecordType::kInjury; }
     // The name or the sentence name of the current language.
     bool MatchesName(const wxString& text) const override;
     int GetDeleteRule() const override { return 2; }
     bool GetProperty(uint32_t id, PropertyValue& value) const override;
     bool GetSections(DBSectionArray& sections) const override;
-    uint32_t GetDefaultSection() const override { return vex::FourCC("injd"); }
-    uint32_t GetImageCode() const override { return vex::FourCC("indi"); }
+    uint32_t GetDefaultSection() const override { return vex::Section::kInjuryDetails; }
+    uint32_t GetImageCode() const override { return vex::RecordImage::kInjury; }
 
     // Stored signed, looked up unsigned: -1 is the code 255, "Any".
     uint8_t GetCategory() const { return static_cast<uint8_t>(m_category); }

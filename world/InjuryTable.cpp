@@ -1,9 +1,10 @@
 #include "world/InjuryTable.h"
 
+#include "core/RecordTypes.h"
 #include "filters/InjuryFilter.h"
 
 InjuryTable::InjuryTable()
-    : DatabaseTable<Injury>(TableTraits(13, TableTraits::kNamed | TableTraits::kEdited))
+    : DatabaseTable<Injury>(TableTraits(vex::RecordType::kInjury, TableTraits::kNamed | TableTraits::kEdited))
 {
 }
 

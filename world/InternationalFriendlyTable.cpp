@@ -1,9 +1,10 @@
 #include "world/InternationalFriendlyTable.h"
 
+#include "core/RecordTypes.h"
 #include "world/Nation.h"
 
 InternationalFriendlyTable::InternationalFriendlyTable()
-    : DatabaseTable<InternationalFriendly>(TableTraits(0, TableTraits::kEdited | TableTraits::kLinked))
+    : DatabaseTable<InternationalFriendly>(TableTraits(vex::RecordType::kNone, TableTraits::kEdited | TableTraits::kLinked))
 {
 }
 

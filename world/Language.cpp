@@ -5,6 +5,7 @@
 #include "core/DBSectionArray.h"
 #include "core/Database.h"
 #include "core/ReferenceVisitor.h"
+#include "core/SectionCatalogue.h"
 #include "world/LanguageEntries.h"
 #include "world/Nation.h"
 
@@ -89,6 +90,6 @@ bool Language::GetProperty(uint32_t id, PropertyValue& value) const
 
 bool Language::GetSections(DBSectionArray& sections) const
 {
-    sections.Add(new DatabaseRecordSection(_("Details"), vex::FourCC("lngd"), vex::FourCC("lnid")));
+    sections.Add(vex::NewSection(vex::Section::kLanguageDetails));
     return true;
 }

@@ -5,6 +5,8 @@
 #include "core/DatabaseRecord.h"
 #include "core/PoolAllocator.h"
 #include "core/RecordRef.h"
+#include "core/RecordTypes.h"
+#include "core/SectionCodes.h"
 
 #include <wx/string.h>
 
@@ -31,12 +33,12 @@ public:
     bool Write(BufferedDataOutputStream& stream) override;
     void VisitReferences(ReferenceVisitor& visitor) const override;
     bool LinkUp(Database& database) override;
-    int GetRecordType() const override { return 15; }
+    int GetRecordType() const override { return vex::RecordType::kLanguage; }
     bool MatchesName(const wxString& text) const override;
     bool GetProperty(uint32_t id, PropertyValue& value) const override;
     bool GetSections(DBSectionArray& sections) const override;
-    uint32_t GetDefaultSection() const override { return vex::FourCC("lngd"); }
-    uint32_t GetImageCode() const override { return vex::FourCC("lndi"); }
+    uint32_t GetDefaultSection() const override { return vex::Section::kLanguageDetails; }
+    uint32_t GetImageCode() const override { return vex::RecordImage::kLanguage; }
 
     wxString GetNameText() const { return m_name.ToWxString(); }
     void SetName(const wxString& name) { m_name = name; }

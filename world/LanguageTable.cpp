@@ -1,9 +1,10 @@
 #include "world/LanguageTable.h"
 
+#include "core/RecordTypes.h"
 #include "filters/LanguageFilter.h"
 
 LanguageTable::LanguageTable()
-    : DatabaseTable<Language>(TableTraits(15, TableTraits::kLinked))
+    : DatabaseTable<Language>(TableTraits(vex::RecordType::kLanguage, TableTraits::kLinked))
 {
 }
 

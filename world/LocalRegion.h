@@ -4,6 +4,7 @@
 #include "core/DatabaseRecord.h"
 #include "core/PoolAllocator.h"
 #include "core/RecordRef.h"
+#include "core/RecordTypes.h"
 #include "world/LanguageEntries.h"
 #include "world/LocalRegionLang.h"
 #include "world/LocalRegionLanguageArray.h"
@@ -27,7 +28,7 @@ public:
     bool Write(BufferedDataOutputStream& stream) override;
     void VisitReferences(ReferenceVisitor& visitor) const override;
     bool LinkUp(Database& database) override;
-    int GetRecordType() const override { return 19; }
+    int GetRecordType() const override { return vex::RecordType::kLocalRegion; }
 
     Nation* GetNation() const { return m_nation.Get(); }
     void SetNation(Nation* nation) { m_nation.Set(nation); }

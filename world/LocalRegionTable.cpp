@@ -1,6 +1,8 @@
 #include "world/LocalRegionTable.h"
 
+#include "core/RecordTypes.h"
+
 LocalRegionTable::LocalRegionTable()
-    : DatabaseTable<LocalRegion>(TableTraits(19, TableTraits::kNamed | TableTraits::kLinked))
+    : DatabaseTable<LocalRegion>(TableTraits(vex::RecordType::kLocalRegion, TableTraits::kNamed | TableTraits::kLinked))
 {
 }

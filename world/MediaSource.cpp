@@ -5,6 +5,7 @@
 #include "core/DBSectionArray.h"
 #include "core/Database.h"
 #include "core/ReferenceVisitor.h"
+#include "core/SectionCatalogue.h"
 #include "world/City.h"
 #include "world/Club.h"
 #include "world/ClubTable.h"
@@ -137,7 +138,7 @@ bool MediaSource::GetProperty(uint32_t id, PropertyValue& value) const
 
 bool MediaSource::GetSections(DBSectionArray& sections) const
 {
-    sections.Add(new DatabaseRecordSection(_("Details"), vex::FourCC("mdsd"), vex::FourCC("msid")));
+    sections.Add(vex::NewSection(vex::Section::kMediaSourceDetails));
     return true;
 }
 

@@ -5,6 +5,8 @@
 #include "core/DatabaseRecord.h"
 #include "core/PoolAllocator.h"
 #include "core/RecordRef.h"
+#include "core/RecordTypes.h"
+#include "core/SectionCodes.h"
 #include "world/LanguageEntries.h"
 #include "world/MediaSourceLang.h"
 #include "world/MediaSourceLanguageArray.h"
@@ -48,14 +50,14 @@ public:
     void VisitReferences(ReferenceVisitor& visitor) const override;
     // Clubs by unique ID; the area by unique ID in the table its scope names.
     bool LinkUp(Database& database) override;
-    int GetRecordType() const override { return 14; }
+    int GetRecordType() const override { return vex::RecordType::kMediaSource; }
     // The short name, then the long name, of the current language.
     bool MatchesName(const wxString& text) const override;
     int GetDeleteRule() const override { return 2; }
     bool GetProperty(uint32_t id, PropertyValue& value) const override;
     bool GetSections(DBSectionArray& sections) const override;
-    uint32_t GetDefaultSection() const override { return vex::FourCC("mdsd"); }
-    uint32_t GetImageCode() const override { return vex::FourCC("msdi"); }
+    uint32_t GetDefaultSection() const override { return vex::Section::kMediaSourceDetails; }
+    uint32_t GetImageCode() const override { return vex::RecordImage::kMediaSource; }
 
     uint8_t GetType() const { return m_type; }
     void SetType(uint8_t type) { m_type = type; }

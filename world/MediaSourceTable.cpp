@@ -1,12 +1,13 @@
 #include "world/MediaSourceTable.h"
 
+#include "core/RecordTypes.h"
 #include "world/ClubUniqueArray.h"
 
 #include "filters/MediaSourceFilter.h"
 
 MediaSourceTable::MediaSourceTable()
     : DatabaseTable<MediaSource>(
-        TableTraits(14, TableTraits::kNamed | TableTraits::kEdited | TableTraits::kLinked))
+        TableTraits(vex::RecordType::kMediaSource, TableTraits::kNamed | TableTraits::kEdited | TableTraits::kLinked))
 {
 }
 

@@ -6,6 +6,7 @@
 #include "core/Database.h"
 #include "core/PropertyValue.h"
 #include "core/ReferenceVisitor.h"
+#include "core/SectionCatalogue.h"
 #include "world/City.h"
 #include "world/Continent.h"
 #include "world/FutureRegen.h"
@@ -390,23 +391,10 @@ bool Nation::GetProperty(uint32_t id, PropertyValue& value) const
 
 bool Nation::GetSections(DBSectionArray& sections) const
 {
-    static const struct
-    {
-        const char* title;
-        uint32_t code;
-        uint32_t image;
-    } kSections[] = {
-        {wxTRANSLATE("Details"), vex::FourCC("natd"), vex::FourCC("naid")},
-        {wxTRANSLATE("Information"), vex::FourCC("nati"), vex::FourCC("naii")},
-        {wxTRANSLATE("Tactical Attributes"), vex::FourCC("natt"), vex::FourCC("nait")},
-        {wxTRANSLATE("Kits & Colours"), vex::FourCC("tmck"), vex::FourCC("tcik")},
-        {wxTRANSLATE("Relationships"), vex::FourCC("natr"), vex::FourCC("nair")},
-        {wxTRANSLATE("Languages"), vex::FourCC("natl"), vex::FourCC("nail")},
-        {wxTRANSLATE("Friendlies"), vex::FourCC("natf"), vex::FourCC("naif")},
-        {wxTRANSLATE("Famous Players"), vex::FourCC("natw"), vex::FourCC("naiw")},
-    };
-    for (const auto& section : kSections)
-        sections.Add(new DatabaseRecordSection(wxGetTranslation(section.title), section.code, section.image));
+    using namespace vex::Section;
+    for (uint32_t code : {kNationDetails, kNationInformation, kNationTacticalAttributes, kKitsAndColours,
+             kNationRelationships, kNationLanguages, kNationFriendlies, kNationFamousPlayers})
+        sections.Add(vex::NewSection(code));
     return true;
 }
 

@@ -4,6 +4,8 @@
 #include "core/EditorDataArray.h"
 #include "core/PoolAllocator.h"
 #include "core/RecordRef.h"
+#include "core/RecordTypes.h"
+#include "core/SectionCodes.h"
 #include "world/LanguageEntries.h"
 #include "world/NationLang.h"
 #include "world/NationLangArray.h"
@@ -55,12 +57,12 @@ public:
     bool Write(BufferedDataOutputStream& stream) override;
     void VisitReferences(ReferenceVisitor& visitor) const override;
     bool LinkUp(Database& database) override;
-    int GetRecordType() const override { return 6; }
+    int GetRecordType() const override { return vex::RecordType::kNation; }
     bool MatchesName(const wxString& text) const override;
     bool GetProperty(uint32_t id, PropertyValue& value) const override;
     bool GetSections(DBSectionArray& sections) const override;
-    uint32_t GetDefaultSection() const override { return vex::FourCC("natd"); }
-    uint32_t GetImageCode() const override { return vex::FourCC("nadi"); }
+    uint32_t GetDefaultSection() const override { return vex::Section::kNationDetails; }
+    uint32_t GetImageCode() const override { return vex::RecordImage::kNation; }
 
     // The names of the current language's entry; a shared empty string
     // without one.

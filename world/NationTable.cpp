@@ -2,12 +2,13 @@
 
 #include "core/Database.h"
 #include "core/DatabaseProgress.h"
+#include "core/RecordTypes.h"
 #include "filters/NationFilter.h"
 #include "people/PersonNameTable.h"
 #include "world/TableSweep.h"
 
 NationTable::NationTable()
-    : DatabaseTable<Nation>(TableTraits(6, TableTraits::kNamed | TableTraits::kLinked))
+    : DatabaseTable<Nation>(TableTraits(vex::RecordType::kNation, TableTraits::kNamed | TableTraits::kLinked))
 {
 }
 

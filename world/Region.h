@@ -4,6 +4,7 @@
 #include "core/CompactString.h"
 #include "core/DatabaseRecord.h"
 #include "core/PoolAllocator.h"
+#include "core/RecordTypes.h"
 #include "world/LanguageEntries.h"
 #include "world/RegionLang.h"
 #include "world/RegionLanguageArray.h"
@@ -28,7 +29,7 @@ public:
     bool Read(BufferedDataInputStream& stream) override;
     // client_db.dat leaves out the reserved byte.
     bool Write(BufferedDataOutputStream& stream) override;
-    int GetRecordType() const override { return 18; }
+    int GetRecordType() const override { return vex::RecordType::kRegion; }
     bool MatchesName(const wxString& text) const override;
 
     // Names the region by its unique ID (1 "Africa" to 22 "Southern

@@ -1,6 +1,8 @@
 #include "world/RegionTable.h"
 
+#include "core/RecordTypes.h"
+
 RegionTable::RegionTable()
-    : DatabaseTable<Region>(TableTraits(18, TableTraits::kNamed))
+    : DatabaseTable<Region>(TableTraits(vex::RecordType::kRegion, TableTraits::kNamed))
 {
 }

@@ -6,6 +6,7 @@
 #include "core/DBSectionArray.h"
 #include "core/Database.h"
 #include "core/ReferenceVisitor.h"
+#include "core/SectionCatalogue.h"
 #include "world/City.h"
 #include "world/Club.h"
 #include "world/Nation.h"
@@ -173,8 +174,8 @@ bool Stadium::GetProperty(uint32_t id, PropertyValue& value) const
 
 bool Stadium::GetSections(DBSectionArray& sections) const
 {
-    sections.Add(new DatabaseRecordSection(_("Details"), vex::FourCC("stdd"), vex::FourCC("stid")));
-    sections.Add(new DatabaseRecordSection(_("Capacity Changes"), vex::FourCC("stdc"), vex::FourCC("stic")));
+    sections.Add(vex::NewSection(vex::Section::kStadiumDetails));
+    sections.Add(vex::NewSection(vex::Section::kStadiumCapacityChanges));
     return true;
 }
 

@@ -5,6 +5,8 @@
 #include "core/PoolAllocator.h"
 #include "core/RecordRef.h"
 #include "core/PackedDate.h"
+#include "core/RecordTypes.h"
+#include "core/SectionCodes.h"
 #include "core/ShortDate.h"
 #include "world/LanguageEntries.h"
 #include "world/StadiumLang.h"
@@ -40,13 +42,13 @@ public:
     bool Write(BufferedDataOutputStream& stream) override;
     void VisitReferences(ReferenceVisitor& visitor) const override;
     bool LinkUp(Database& database) override;
-    int GetRecordType() const override { return 11; }
+    int GetRecordType() const override { return vex::RecordType::kStadium; }
     bool MatchesName(const wxString& text) const override;
     int GetDeleteRule() const override { return 2; }
     bool GetProperty(uint32_t id, PropertyValue& value) const override;
     bool GetSections(DBSectionArray& sections) const override;
-    uint32_t GetDefaultSection() const override { return vex::FourCC("stdd"); }
-    uint32_t GetImageCode() const override { return vex::FourCC("stdi"); }
+    uint32_t GetDefaultSection() const override { return vex::Section::kStadiumDetails; }
+    uint32_t GetImageCode() const override { return vex::RecordImage::kStadium; }
 
     uint32_t GetCapacity() const { return m_capacity; }
     void SetCapacity(uint32_t value) { m_capacity = value; }

@@ -1,10 +1,11 @@
 #include "world/StadiumChangeTable.h"
 
+#include "core/RecordTypes.h"
 #include "world/Stadium.h"
 #include "world/Team.h"
 
 StadiumChangeTable::StadiumChangeTable()
-    : DatabaseTable<StadiumChange>(TableTraits(0, TableTraits::kEdited | TableTraits::kLinked))
+    : DatabaseTable<StadiumChange>(TableTraits(vex::RecordType::kNone, TableTraits::kEdited | TableTraits::kLinked))
 {
 }
 

@@ -1,10 +1,11 @@
 #include "world/StadiumTable.h"
 
+#include "core/RecordTypes.h"
 #include "filters/StadiumFilter.h"
 
 StadiumTable::StadiumTable()
     : DatabaseTable<Stadium>(
-        TableTraits(11, TableTraits::kNamed | TableTraits::kEdited | TableTraits::kLinked))
+        TableTraits(vex::RecordType::kStadium, TableTraits::kNamed | TableTraits::kEdited | TableTraits::kLinked))
 {
 }
 

@@ -7,6 +7,7 @@
 #include "core/FourCC.h"
 #include "core/PropertyValue.h"
 #include "core/ReferenceVisitor.h"
+#include "core/SectionCatalogue.h"
 #include "core/StringUtils.h"
 #include "people/PersonTable.h"
 #include "world/AveragePointsArray.h"
@@ -360,15 +361,15 @@ bool Team::GetProperty(uint32_t id, PropertyValue& value) const
 
 bool Team::GetSections(DBSectionArray& sections) const
 {
-    sections.Add(new DatabaseRecordSection(_("Details"), vex::FourCC("temd"), vex::FourCC("tmid")));
-    sections.Add(new DatabaseRecordSection(_("Kits & Colours"), vex::FourCC("tmck"), vex::FourCC("tcik")));
-    sections.Add(new DatabaseRecordSection(_("Staff & Players"), vex::FourCC("tems"), vex::FourCC("tmis")));
+    sections.Add(vex::NewSection(vex::Section::kTeamDetails));
+    sections.Add(vex::NewSection(vex::Section::kKitsAndColours));
+    sections.Add(vex::NewSection(vex::Section::kTeamStaffAndPlayers));
     return true;
 }
 
 uint32_t Team::GetDefaultSection() const
 {
-    return vex::FourCC("temd");
+    return vex::Section::kTeamDetails;
 }
 
 DatabaseRecord* Team::GetOwner()

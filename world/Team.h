@@ -5,6 +5,7 @@
 #include "core/DatabaseRecord.h"
 #include "core/PoolAllocator.h"
 #include "core/RecordRef.h"
+#include "core/RecordTypes.h"
 #include "core/ShortDate.h"
 #include "world/ClubRecord.h"
 #include "world/TeamRecordAccessors.h"
@@ -61,7 +62,7 @@ public:
     void VisitReferences(ReferenceVisitor& visitor) const override;
     bool LinkUp(Database& database) override;
     int GetStreamKind() const override { return kStreamKind; }
-    int GetRecordType() const override { return 5; }
+    int GetRecordType() const override { return vex::RecordType::kTeam; }
     bool MatchesName(const wxString& text) const override;
     bool GetProperty(uint32_t id, PropertyValue& value) const override;
     bool GetSections(DBSectionArray& sections) const override;

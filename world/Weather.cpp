@@ -3,6 +3,7 @@
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
 #include "core/DBSectionArray.h"
+#include "core/SectionCatalogue.h"
 #include "world/LanguageEntries.h"
 
 #include <wx/intl.h>
@@ -47,6 +48,6 @@ bool Weather::MatchesName(const wxString& text) const
 
 bool Weather::GetSections(DBSectionArray& sections) const
 {
-    sections.Add(new DatabaseRecordSection(_("Details"), vex::FourCC("wead"), vex::FourCC("weid")));
+    sections.Add(vex::NewSection(vex::Section::kWeatherDetails));
     return true;
 }

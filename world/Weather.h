@@ -4,6 +4,8 @@
 #include "core/CompactString.h"
 #include "core/DatabaseRecord.h"
 #include "core/PoolAllocator.h"
+#include "core/RecordTypes.h"
+#include "core/SectionCodes.h"
 #include "world/WeatherSeason.h"
 
 #include <wx/string.h>
@@ -27,12 +29,12 @@ public:
     bool GetName(wxString& name) const override;
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
-    int GetRecordType() const override { return 12; }
+    int GetRecordType() const override { return vex::RecordType::kWeather; }
     bool MatchesName(const wxString& text) const override;
     int GetDeleteRule() const override { return 1; }
     bool GetSections(DBSectionArray& sections) const override;
-    uint32_t GetDefaultSection() const override { return vex::FourCC("wead"); }
-    uint32_t GetImageCode() const override { return vex::FourCC("wedi"); }
+    uint32_t GetDefaultSection() const override { return vex::Section::kWeatherDetails; }
+    uint32_t GetImageCode() const override { return vex::RecordImage::kWeather; }
 
     wxString GetNameText() const { return m_name.ToWxString(); }
     void SetName(const wxString& name) { m_name = name; }

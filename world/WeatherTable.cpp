@@ -1,6 +1,8 @@
 #include "world/WeatherTable.h"
 
+#include "core/RecordTypes.h"
+
 WeatherTable::WeatherTable()
-    : DatabaseTable<Weather>(TableTraits(12, TableTraits::kEdited))
+    : DatabaseTable<Weather>(TableTraits(vex::RecordType::kWeather, TableTraits::kEdited))
 {
 }

@@ -7,9 +7,11 @@
 #include "editor/RecordPanelCache.h"
 #include "editor/SectionPanel.h"
 #include "editor/SectionsTreeCtrl.h"
+#include "editor/SelectDatabaseDialog.h"
 #include "filters/SearchData.h"
 #include "filters/SearchRecord.h"
 #include "gui/EditorDataFixture.h"
+#include "gui/ExpectDialog.h"
 #include "gui/ExpectMessageBox.h"
 #include "gui/GuiTestHelpers.h"
 #include "gui/MainFrameProbe.h"
@@ -334,7 +336,11 @@ TEST_F(MainFrameDatabaseTest, AValueStillBeingTypedIsTakenBeforeCloseSaveLoadAnd
                     ExpectMessageBox(wxS("Save changes to the database?"), wxS("Save Changes?"),
                         wxYES_NO | wxCANCEL | wxICON_EXCLAMATION, wxID_NO));
             } },
-        { "save", [](MainFrame& frame) { frame.SaveDatabase(false); } },
+        { "save",
+            [](MainFrame& frame) {
+                wxTEST_DIALOG(EXPECT_FALSE(frame.SaveDatabase(false)),
+                    ExpectDialog<SelectDatabaseDialog>([](SelectDatabaseDialog&) { return wxID_CANCEL; }));
+            } },
         { "delete",
             [](MainFrame& frame) {
                 wxTEST_DIALOG(SendMenuCommand(frame, "DeleteItemMenuItem"),

@@ -1,0 +1,63 @@
+#ifndef VEX_EDITOR_DATABASEINFO_H
+#define VEX_EDITOR_DATABASEINFO_H
+
+#include <wx/string.h>
+
+// One database folder as the editor offers it: where it is, whether it
+// came with the game (never deleted, never written: saving it makes a new
+// database) and the texts of its description file. That XML file lies in
+// the folder and is named after it ("My Edit/My Edit.xml").
+class DatabaseInfo
+{
+public:
+    DatabaseInfo(bool gameDatabase, bool newlyCreated)
+        : m_gameDatabase(gameDatabase)
+        , m_new(newlyCreated)
+    {
+    }
+
+    bool IsGameDatabase() const { return m_gameDatabase; }
+    // The catalogue has just made the folder for this entry.
+    bool IsNew() const { return m_new; }
+    // The folder's full path, ending with a separator.
+    const wxString& GetFolder() const { return m_folder; }
+    void SetFolder(const wxString& folder) { m_folder = folder; }
+    const wxString& GetName() const { return m_name; }
+    void SetName(const wxString& name) { m_name = name; }
+    const wxString& GetAuthor() const { return m_author; }
+    void SetAuthor(const wxString& author) { m_author = author; }
+    // Lines separated by line feeds.
+    const wxString& GetDescription() const { return m_description; }
+    void SetDescription(const wxString& description) { m_description = description; }
+    const wxString& GetVersion() const { return m_version; }
+    void SetVersion(const wxString& version) { m_version = version; }
+
+    // The folder's last component.
+    wxString GetFolderName() const;
+    wxString GetDescriptionFilePath() const;
+
+    // Fills name, author, description and version from the description
+    // file. False, with the entry unchanged, when there is no such regular
+    // file, it is larger than any description, or it is not a description.
+    bool ReadDescription();
+    // Writes the description file from the entry through a temporary file
+    // renamed over it, so a failed write leaves the old file whole. False
+    // when it could not be written.
+    bool WriteDescription() const;
+    // Deletes the database files and the description file of the folder,
+    // then the folder when nothing else is left in it. Other files and
+    // subfolders stay; failures are skipped. Deciding whether the folder
+    // may be deleted at all is the catalogue's task.
+    void DeleteFiles() const;
+
+private:
+    bool m_gameDatabase;
+    bool m_new;
+    wxString m_folder;
+    wxString m_name;
+    wxString m_author;
+    wxString m_description;
+    wxString m_version;
+};
+
+#endif

@@ -1,0 +1,234 @@
+#include "editor/DatabaseCatalogue.h"
+#include "editor/EditorSettings.h"
+#include "gui/GuiTestHelpers.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <set>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+// A program folder (the working folder) and a user data folder in a
+// temporary tree; the catalogue is empty before and after each test.
+class DatabaseCatalogueTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_savedUserData = EditorSettings::Get().GetUserDataFolder();
+        m_program = m_root.MakeFolder("program");
+        m_user = m_root.MakeFolder("user");
+        EditorSettings::Get().SetUserDataFolder(wxString::FromUTF8(m_user));
+        m_cwd = std::make_unique<CurrentFolderGuard>(wxString::FromUTF8(m_program));
+        DatabaseCatalogue::Get().Clear();
+    }
+    void TearDown() override
+    {
+        DatabaseCatalogue::Get().Clear();
+        m_cwd.reset();
+        EditorSettings::Get().SetUserDataFolder(m_savedUserData);
+    }
+
+    // A database folder with a description file naming it name.
+    std::string AddDatabase(const std::string& folder, const std::string& name)
+    {
+        const std::string path = m_root.MakeFolder(folder);
+        const std::string last = path.substr(path.rfind('/') + 1);
+        std::ofstream(path + "/" + last + ".xml")
+            << "<?xml version=\"1.0\"?><properties><string id=\"name\" value=\"" << name
+            << "\"/></properties>";
+        return path;
+    }
+    static std::vector<std::string> Names()
+    {
+        std::vector<std::string> names;
+        const DatabaseCatalogue& catalogue = DatabaseCatalogue::Get();
+        for (size_t i = 0; i < catalogue.GetCount(); ++i)
+            names.push_back(catalogue.GetAt(i)->GetName().utf8_string()
+                + (catalogue.GetAt(i)->IsGameDatabase() ? " (game)" : ""));
+        return names;
+    }
+    static wxString Folder(const std::string& path) { return wxString::FromUTF8(path) + wxS("/"); }
+
+    TempFolder m_root;
+    std::string m_program;
+    std::string m_user;
+    wxString m_savedUserData;
+    std::unique_ptr<CurrentFolderGuard> m_cwd;
+};
+}
+
+TEST_F(DatabaseCatalogueTest, ListsTheGamesDatabasesThenUpdatesThenTheUsers)
+{
+    AddDatabase("program/data/db", "Game");
+    AddDatabase("program/data/db/Europe", "Europe");
+    AddDatabase("program/data/db/Asia", "Asia");
+    m_root.MakeFolder("program/data/db/No Description");
+    AddDatabase("program/data/db/.hidden", "Hidden");
+    AddDatabase("program/data/db/Europe/Inner", "Inner");
+    AddDatabase("program/data/updates/Patch/db/Winter", "Winter");
+    m_root.MakeFolder("program/data/updates/Empty");
+    AddDatabase("user/db/Mine", "Mine");
+    std::ofstream(m_user + "/db/file.xml") << "<properties/>";
+
+    DatabaseCatalogue& catalogue = DatabaseCatalogue::Get();
+    catalogue.Refresh();
+    const std::vector<std::string> names = Names();
+    ASSERT_EQ(names.size(), 5u);
+    EXPECT_EQ(names[0], "Game (game)");
+    // Within one folder the order is the listing's.
+    EXPECT_EQ((std::set<std::string> { names[1], names[2] }),
+        (std::set<std::string> { "Europe (game)", "Asia (game)" }));
+    EXPECT_EQ(names[3], "Winter (game)");
+    EXPECT_EQ(names[4], "Mine");
+    EXPECT_EQ(catalogue.GetAt(0)->GetFolder(), Folder(m_program + "/data/db"));
+    EXPECT_EQ(catalogue.GetAt(4)->GetFolder(), Folder(m_user + "/db/Mine"));
+    EXPECT_EQ(catalogue.FindByPath(Folder(m_user + "/db/Mine")), catalogue.GetAt(4));
+    EXPECT_EQ(catalogue.FindByPath(wxString::FromUTF8(m_user + "/db/Mine")), nullptr);
+    EXPECT_EQ(catalogue.GetAt(5), nullptr);
+    EXPECT_FALSE(catalogue.GetAt(4)->IsNew());
+
+    // The same folder reached twice is listed twice.
+    EditorSettings::Get().SetUserDataFolder(wxString::FromUTF8(m_program + "/data"));
+    catalogue.Refresh();
+    EXPECT_EQ(catalogue.GetCount(), 6u);
+}
+
+TEST_F(DatabaseCatalogueTest, LooksUpwardsForTheNearestDatabaseFolder)
+{
+    AddDatabase("program/database/data/db/Near", "Near");
+    AddDatabase("database/data/db/Far", "Far");
+    // No "db" in the user data folder: nothing of the user's, and no error.
+    {
+        CurrentFolderGuard below(wxString::FromUTF8(m_root.MakeFolder("program/a/b")));
+        DatabaseCatalogue::Get().Refresh();
+        EXPECT_EQ(Names(), std::vector<std::string> { "Near (game)" });
+    }
+    RemoveFolderTree(m_program + "/database");
+    CurrentFolderGuard below(wxString::FromUTF8(m_program + "/a/b"));
+    DatabaseCatalogue::Get().Refresh();
+    EXPECT_EQ(Names(), std::vector<std::string> { "Far (game)" });
+}
+
+TEST_F(DatabaseCatalogueTest, MakesTheFolderOfANewDatabaseOnce)
+{
+    DatabaseCatalogue& catalogue = DatabaseCatalogue::Get();
+    catalogue.Refresh();
+    DatabaseInfo* made = catalogue.CreateDatabase(wxS("My DB_ v2_"));
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(made->IsNew());
+    EXPECT_FALSE(made->IsGameDatabase());
+    EXPECT_EQ(made->GetFolder(), Folder(m_user + "/db/My DB_ v2_"));
+    EXPECT_EQ(made->GetName(), wxS("My DB_ v2_"));
+    EXPECT_TRUE(PathExists(m_user + "/db/My DB_ v2_/My DB_ v2_.xml"));
+    // Asked again before a refresh: the same entry, still new.
+    EXPECT_EQ(catalogue.CreateDatabase(wxS("My DB_ v2_")), made);
+    EXPECT_EQ(catalogue.GetCount(), 1u);
+
+    // After a refresh it is an existing database.
+    catalogue.Refresh();
+    DatabaseInfo* listed = catalogue.CreateDatabase(wxS("My DB_ v2_"));
+    ASSERT_NE(listed, nullptr);
+    EXPECT_FALSE(listed->IsNew());
+    EXPECT_EQ(listed, catalogue.GetAt(0));
+
+    // A folder without a description is not a database yet: it is taken.
+    m_root.MakeFolder("user/db/Bare");
+    DatabaseInfo* bare = catalogue.CreateDatabase(wxS("Bare"));
+    ASSERT_NE(bare, nullptr);
+    EXPECT_TRUE(bare->IsNew());
+    EXPECT_TRUE(PathExists(m_user + "/db/Bare/Bare.xml"));
+}
+
+TEST_F(DatabaseCatalogueTest, RefusesNamesThatLeadAnywhereButANewFolderInTheUsersDb)
+{
+    const std::string outside = AddDatabase("outside", "Outside");
+    m_root.MakeFolder("user/db");
+    ASSERT_EQ(symlink(outside.c_str(), (m_user + "/db/Linked").c_str()), 0);
+    std::ofstream(m_user + "/db/Plain") << "a file";
+    const char* names[]
+        = { "", ".", "..", "../escape", "a/b", "/tmp", "dots.", "tab\tname", "Linked", "Plain" };
+    DatabaseCatalogue& catalogue = DatabaseCatalogue::Get();
+    catalogue.Refresh();
+    const size_t listed = catalogue.GetCount();
+    for (const char* name : names)
+        EXPECT_EQ(catalogue.CreateDatabase(wxString::FromUTF8(name)), nullptr) << '"' << name << '"';
+    EXPECT_EQ(catalogue.CreateDatabase(wxString(252, 'a')), nullptr);
+    EXPECT_NE(catalogue.CreateDatabase(wxString(251, 'a')), nullptr);
+    EXPECT_EQ(catalogue.GetCount(), listed + 1);
+    EXPECT_FALSE(PathExists(m_root / "escape"));
+    EXPECT_FALSE(PathExists(m_user + "/escape"));
+    EXPECT_FALSE(PathExists(outside + "/Linked.xml"));
+}
+
+TEST_F(DatabaseCatalogueTest, NeverMakesOrTakesAFolderAmongTheGamesDatabases)
+{
+    AddDatabase("program/data/db/Europe", "Europe");
+    const std::string description = m_program + "/data/db/Europe/Europe.xml";
+    // The user data folder pointed at the program's data folder: its "db"
+    // holds the game's databases.
+    EditorSettings::Get().SetUserDataFolder(wxString::FromUTF8(m_program + "/data/"));
+    DatabaseCatalogue& catalogue = DatabaseCatalogue::Get();
+    catalogue.Refresh();
+    ASSERT_EQ(catalogue.GetCount(), 2u);
+    EXPECT_EQ(catalogue.CreateDatabase(wxS("Europe")), nullptr);
+    EXPECT_EQ(catalogue.CreateDatabase(wxS("New")), nullptr);
+    EXPECT_FALSE(PathExists(m_program + "/data/db/New"));
+    for (size_t i = 0; i < catalogue.GetCount(); ++i)
+        EXPECT_FALSE(catalogue.CanDelete(catalogue.GetAt(i), wxString())) << i;
+    EXPECT_TRUE(PathExists(description));
+}
+
+TEST_F(DatabaseCatalogueTest, DeletesOnlyAUsersDatabaseThatIsNotLoaded)
+{
+    AddDatabase("program/data/db/Game", "Game");
+    const std::string mine = AddDatabase("user/db/Mine", "Mine");
+    std::ofstream(mine + "/server_db.dat") << "x";
+    const std::string outside = AddDatabase("outside/Linked", "Linked");
+    ASSERT_EQ(symlink(outside.c_str(), (m_user + "/db/Linked").c_str()), 0);
+    const std::string elsewhere = AddDatabase("elsewhere", "Elsewhere");
+
+    DatabaseCatalogue& catalogue = DatabaseCatalogue::Get();
+    catalogue.Refresh();
+    catalogue.AddDatabase(Folder(elsewhere), false);
+    auto find = [&catalogue](const char* name) {
+        for (size_t i = 0; i < catalogue.GetCount(); ++i) {
+            if (catalogue.GetAt(i)->GetName() == name)
+                return catalogue.GetAt(i);
+        }
+        return static_cast<DatabaseInfo*>(nullptr);
+    };
+    ASSERT_EQ(catalogue.GetCount(), 4u);
+    const struct
+    {
+        const char* name;
+        const char* entry;
+        wxString loaded;
+    } refused[] = {
+        { "came with the game", "Game", wxString() },
+        { "the loaded one", "Mine", Folder(mine) },
+        { "the loaded one by another path", "Mine", wxString::FromUTF8(m_user + "/db/../db/Mine/") },
+        { "a link to a folder elsewhere", "Linked", wxString() },
+        { "not in the user's db folder", "Elsewhere", wxString() },
+    };
+    for (const auto& test : refused) {
+        DatabaseInfo* entry = find(test.entry);
+        ASSERT_NE(entry, nullptr) << test.name;
+        EXPECT_FALSE(catalogue.CanDelete(entry, test.loaded)) << test.name;
+        EXPECT_FALSE(catalogue.DeleteDatabase(entry, test.loaded)) << test.name;
+    }
+    EXPECT_FALSE(catalogue.DeleteDatabase(nullptr, wxString()));
+    EXPECT_EQ(catalogue.GetCount(), 4u);
+    EXPECT_TRUE(PathExists(outside + "/Linked.xml"));
+    EXPECT_TRUE(PathExists(elsewhere + "/elsewhere.xml"));
+
+    EXPECT_TRUE(catalogue.DeleteDatabase(find("Mine"), Folder(elsewhere)));
+    EXPECT_EQ(catalogue.GetCount(), 3u);
+    EXPECT_EQ(find("Mine"), nullptr);
+    EXPECT_FALSE(PathExists(mine));
+}

@@ -1,0 +1,218 @@
+#include "editor/DatabaseInfo.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <wx/dir.h>
+
+#include <functional>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+std::string ReadText(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteText(const std::string& path, const std::string& text)
+{
+    std::ofstream(path) << text;
+}
+
+// A database folder "My Edit" in a temporary folder.
+class DatabaseInfoTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_folder = m_root.MakeFolder("My Edit");
+        m_info.SetFolder(wxString::FromUTF8(m_folder) + wxS("/"));
+    }
+    std::string DescriptionPath() const { return m_folder + "/My Edit.xml"; }
+    void WriteDescription(const std::string& body)
+    {
+        WriteText(DescriptionPath(), "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n" + body);
+    }
+
+    TempFolder m_root;
+    std::string m_folder;
+    DatabaseInfo m_info { false, false };
+};
+}
+
+TEST_F(DatabaseInfoTest, TheDescriptionFileIsNamedAfterItsFolder)
+{
+    EXPECT_EQ(m_info.GetFolderName(), wxS("My Edit"));
+    EXPECT_EQ(m_info.GetDescriptionFilePath(), wxString::FromUTF8(DescriptionPath()));
+}
+
+TEST_F(DatabaseInfoTest, ReadsWhatTheFileSays)
+{
+    const struct
+    {
+        const char* name;
+        std::string body;
+        const char* expectedName;
+        const char* author;
+        const char* description;
+        const char* version;
+    } cases[] = {
+        { "no children", "<properties/>", "My Edit", "", "", "" },
+        { "values",
+            "<properties><string id=\"name\" value=\"League\"/><string id=\"author\" value=\"Ann\"/>"
+            "<string id=\"version\" value=\"2\"/></properties>",
+            "League", "Ann", "", "2" },
+        { "a name as text with blanks around",
+            "<properties><string id=\"name\">  League  </string></properties>", "League", "", "", "" },
+        { "a name as a value with blanks around",
+            "<properties><string id=\"name\" value=\"  League \"/></properties>", "League", "", "", "" },
+        { "an empty value attribute wins over the text",
+            "<properties><string id=\"author\" value=\"\">Ann</string></properties>", "My Edit", "", "", "" },
+        { "lines", "<properties><string id=\"description\">one<return/>two</string></properties>", "My Edit",
+            "", "one\ntwo", "" },
+        { "indented lines",
+            "<properties><string id=\"description\">\n  one\n  <return/>\n  two\n </string></properties>",
+            "My Edit", "", "one\ntwo", "" },
+        { "a trailing line break is trimmed",
+            "<properties><string id=\"description\">one<return/></string></properties>", "My Edit", "", "one",
+            "" },
+        { "the version marker and placeholder",
+            "<properties><string id=\"name\" value=\"Update ###version_number###\"/><string "
+            "id=\"description\">"
+            "For [%string#1 - version, eg. 7.0.1] only</string><string id=\"version\" "
+            "value=\"7.0.3\"/></properties>",
+            "Update 7.0.3", "", "For 7.0.3 only", "7.0.3" },
+        { "a bracketed note leaves the blanks around it",
+            "<properties><string id=\"author\" value=\"Ann [the translator's note] Lee\"/></properties>",
+            "My Edit", "Ann  Lee", "", "" },
+        { "a closing bracket before the first opening one stays",
+            "<properties><string id=\"author\" value=\"a] b [c] d [e\"/></properties>", "My Edit",
+            "a] b  d [e", "", "" },
+        { "other elements and ids are skipped, a later id replaces",
+            "<properties><other id=\"name\" value=\"X\"/><string value=\"Y\"/><string id=\"\" value=\"Z\"/>"
+            "<string id=\"required_version\" value=\"9\"/><string id=\"name\" value=\"A\"/>"
+            "<string id=\"name\" value=\"B\"/></properties>",
+            "B", "", "", "" },
+    };
+    for (const auto& test : cases) {
+        WriteDescription(test.body);
+        DatabaseInfo info(false, false);
+        info.SetFolder(m_info.GetFolder());
+        ASSERT_TRUE(info.ReadDescription()) << test.name;
+        EXPECT_EQ(info.GetName(), wxString::FromUTF8(test.expectedName)) << test.name;
+        EXPECT_EQ(info.GetAuthor(), wxString::FromUTF8(test.author)) << test.name;
+        EXPECT_EQ(info.GetDescription(), wxString::FromUTF8(test.description)) << test.name;
+        EXPECT_EQ(info.GetVersion(), wxString::FromUTF8(test.version)) << test.name;
+    }
+}
+
+TEST_F(DatabaseInfoTest, WhatIsNoDescriptionLeavesTheEntryAlone)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void()> make;
+    } cases[] = {
+        { "no file", [] {} },
+        { "a folder in its place", [this] { mkdir(DescriptionPath().c_str(), 0755); } },
+        { "not XML", [this] { WriteText(DescriptionPath(), "name=League"); } },
+        { "cut short", [this] { WriteDescription("<properties><string id=\"name\" value=\"Le"); } },
+        { "another root",
+            [this] { WriteDescription("<database><string id=\"name\" value=\"X\"/></database>"); } },
+        { "larger than any description",
+            [this] {
+                WriteDescription("<properties><string id=\"description\">" + std::string(2 << 20, 'x')
+                    + "</string></properties>");
+            } },
+    };
+    for (const auto& test : cases) {
+        RemoveFolderTree(DescriptionPath());
+        test.make();
+        m_info.SetName(wxS("kept"));
+        EXPECT_FALSE(m_info.ReadDescription()) << test.name;
+        EXPECT_EQ(m_info.GetName(), wxS("kept")) << test.name;
+    }
+}
+
+TEST_F(DatabaseInfoTest, WritesTheFileTheGameReads)
+{
+    m_info.SetName(wxS("My DB: v2?"));
+    m_info.SetAuthor(wxS("Ann & \"Lee\""));
+    m_info.SetDescription(wxS("one\ntwo\r\nthree"));
+    m_info.SetVersion(wxS("1.1"));
+    ASSERT_TRUE(m_info.WriteDescription());
+    EXPECT_EQ(ReadText(DescriptionPath()),
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+        "<properties version=\"1.0\">\n"
+        " <string id=\"name\" value=\"My DB: v2?\"/>\n"
+        " <string id=\"author\" value=\"Ann &amp; &quot;Lee&quot;\"/>\n"
+        " <string id=\"description\">one\n"
+        "  <return/>two\n"
+        "  <return/>\n"
+        "  <return/>three</string>\n"
+        " <string id=\"version\" value=\"1.1\"/>\n"
+        " <string id=\"required_version\" value=\"8.0.2\"/>\n"
+        "</properties>\n");
+
+    DatabaseInfo read(false, false);
+    read.SetFolder(m_info.GetFolder());
+    ASSERT_TRUE(read.ReadDescription());
+    EXPECT_EQ(read.GetName(), m_info.GetName());
+    EXPECT_EQ(read.GetAuthor(), m_info.GetAuthor());
+    EXPECT_EQ(read.GetDescription(), wxS("one\ntwo\n\nthree"));
+    EXPECT_EQ(read.GetVersion(), wxS("1.1"));
+}
+
+TEST_F(DatabaseInfoTest, ReplacesTheFileWholeOrNotAtAll)
+{
+    WriteText(DescriptionPath(), "old");
+    // A link in the file's place is replaced, and what it points at is
+    // left alone.
+    const std::string elsewhere = m_root / "elsewhere.xml";
+    WriteText(elsewhere, "not mine");
+    ASSERT_EQ(unlink(DescriptionPath().c_str()), 0);
+    ASSERT_EQ(symlink(elsewhere.c_str(), DescriptionPath().c_str()), 0);
+    ASSERT_TRUE(m_info.WriteDescription());
+    EXPECT_EQ(ReadText(elsewhere), "not mine");
+    struct stat status;
+    ASSERT_EQ(lstat(DescriptionPath().c_str(), &status), 0);
+    EXPECT_TRUE(S_ISREG(status.st_mode));
+    EXPECT_EQ(status.st_mode & 0777, 0644u);
+
+    // A folder that went away: the write fails, and leaves nothing behind.
+    DatabaseInfo gone(false, false);
+    gone.SetFolder(wxString::FromUTF8(m_root / "gone") + wxS("/"));
+    EXPECT_FALSE(gone.WriteDescription());
+    EXPECT_FALSE(PathExists(m_root / "gone"));
+
+    // No temporary file stays beside the description.
+    wxArrayString files;
+    wxDir::GetAllFiles(wxString::FromUTF8(m_folder), &files, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
+    EXPECT_EQ(files.size(), 1u);
+}
+
+TEST_F(DatabaseInfoTest, DeletesOnlyTheDatabaseFilesAndItsEmptyFolder)
+{
+    const char* known[] = { "client_db.dat", "lang_db.dat", "non_pl_hist_dt.dat", "non_pl_hist_id.dat",
+        "non_pl_hist_index.dat", "people_db.dat", "pl_hist_dt.dat", "pl_hist_id.dat", "pl_hist_index.dat",
+        "server_db.dat", "My Edit.xml" };
+    for (const char* name : known)
+        WriteText(m_folder + "/" + name, "x");
+    WriteText(m_folder + "/notes.txt", "mine");
+    m_info.DeleteFiles();
+    for (const char* name : known)
+        EXPECT_FALSE(PathExists(m_folder + "/" + name)) << name;
+    EXPECT_EQ(ReadText(m_folder + "/notes.txt"), "mine");
+
+    unlink((m_folder + "/notes.txt").c_str());
+    WriteText(m_folder + "/server_db.dat", "x");
+    m_info.DeleteFiles();
+    EXPECT_FALSE(PathExists(m_folder));
+}

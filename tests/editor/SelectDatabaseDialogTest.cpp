@@ -1,0 +1,230 @@
+#include "editor/SelectDatabaseDialog.h"
+#include "editor/DatabaseInfo.h"
+#include "editor/XrcControl.h"
+#include "gui/DatabaseChooserFixture.h"
+#include "gui/ExpectMessageBox.h"
+#include "gui/GuiTestHelpers.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/listbox.h>
+#include <wx/panel.h>
+#include <wx/testing.h>
+#include <wx/textctrl.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+enum class Mode { Load, Save, SaveAsNew };
+
+// Databases of the game ("Game"), and the user's "Mine" (loaded) and
+// "Other".
+class SelectDatabaseDialogTest : public DatabaseChooserFixture
+{
+protected:
+    void SetUp() override
+    {
+        DatabaseChooserFixture::SetUp();
+        m_game = AddDatabase("program/data/db/Game", "Game", "The maker");
+        m_mine = AddDatabase("user/db/Mine", "Mine", "Ann");
+        m_other = AddDatabase("user/db/Other", "Other", "Bo");
+    }
+
+    SelectDatabaseDialog* Open(Mode mode)
+    {
+        return new SelectDatabaseDialog(nullptr, mode != Mode::Load, mode == Mode::SaveAsNew, m_mine);
+    }
+    static wxTextCtrl* Field(SelectDatabaseDialog& chooser, const char* name)
+    {
+        return FindXrcControl<wxTextCtrl>(&chooser, name);
+    }
+    static wxButton* DeleteButton(SelectDatabaseDialog& chooser)
+    {
+        return FindXrcControl<wxButton>(&chooser, "DeleteDatabase");
+    }
+    static void Type(SelectDatabaseDialog& chooser, const char* field, const wxString& text)
+    {
+        Field(chooser, field)->SetValue(text);
+    }
+
+    wxString m_game;
+    wxString m_mine;
+    wxString m_other;
+};
+
+std::vector<wxString> Names(const wxArrayString& names)
+{
+    return std::vector<wxString>(names.begin(), names.end());
+}
+}
+
+TEST_F(SelectDatabaseDialogTest, EachModeShowsWhatItIsFor)
+{
+    const struct
+    {
+        Mode mode;
+        const char* name;
+        bool listShown;
+        std::vector<wxString> listed;
+        bool nameEnabled;
+        bool detailsEnabled;
+        wxString title;
+        wxString selectedName;
+    } cases[] = {
+        { Mode::Load, "load", true, { "Game", "Mine", "Other" }, false, false, "Load Database", "Mine" },
+        { Mode::Save, "save", false, { "Mine", "Other" }, false, true, "Save Database", "Mine" },
+        { Mode::SaveAsNew, "save as new", false, { "Mine", "Other" }, true, true, "Save Database", "" },
+    };
+    for (const auto& test : cases) {
+        SelectDatabaseDialog* chooser = Open(test.mode);
+        EXPECT_EQ(FindXrcControl<wxPanel>(chooser, "ListPanel")->IsShown(), test.listShown) << test.name;
+        std::vector<wxString> listed = Names(ListedNames(*chooser));
+        std::sort(listed.begin(), listed.end());
+        EXPECT_EQ(listed, test.listed) << test.name;
+        EXPECT_EQ(Field(*chooser, "Name")->IsThisEnabled(), test.nameEnabled) << test.name;
+        for (const char* field : { "Author", "Description", "Version" })
+            EXPECT_EQ(Field(*chooser, field)->IsThisEnabled(), test.detailsEnabled)
+                << test.name << ' ' << field;
+        EXPECT_EQ(chooser->GetTitle(), test.title) << test.name;
+        const DatabaseInfo* selected = chooser->GetSelectedDatabase();
+        EXPECT_EQ(selected != nullptr ? selected->GetName() : wxString(), test.selectedName) << test.name;
+        const wxString author = test.selectedName.empty() ? wxString() : wxString(wxS("Ann"));
+        EXPECT_EQ(Field(*chooser, "Author")->GetValue(), author) << test.name;
+        if (selected != nullptr) {
+            EXPECT_EQ(Field(*chooser, "Description")->GetValue(), wxS("About Mine\nSecond line"))
+                << test.name;
+        }
+        chooser->Destroy();
+    }
+}
+
+TEST_F(SelectDatabaseDialogTest, DeletesOnlyAnotherDatabaseOfTheUsersAfterAsking)
+{
+    SelectDatabaseDialog* chooser = Open(Mode::Load);
+    EXPECT_FALSE(DeleteButton(*chooser)->IsThisEnabled()) << "the loaded database";
+    ASSERT_TRUE(ChooseDatabase(*chooser, wxS("Game")));
+    EXPECT_FALSE(DeleteButton(*chooser)->IsThisEnabled()) << "came with the game";
+    EXPECT_EQ(Field(*chooser, "Author")->GetValue(), wxS("The maker"));
+    ASSERT_TRUE(ChooseDatabase(*chooser, wxS("Other")));
+    ASSERT_TRUE(DeleteButton(*chooser)->IsThisEnabled());
+
+    wxTEST_DIALOG(SendCommand(DeleteButton(*chooser), wxEVT_BUTTON),
+        ExpectMessageBox(wxS("Are you sure you want to delete Other?"), wxS("Delete Database"),
+            wxYES_NO | wxICON_QUESTION, wxID_NO));
+    EXPECT_TRUE(PathExists(UserDb() + "/Other/Other.xml"));
+
+    wxTEST_DIALOG(SendCommand(DeleteButton(*chooser), wxEVT_BUTTON),
+        ExpectMessageBox(wxS("Are you sure you want to delete Other?"), wxS("Delete Database"),
+            wxYES_NO | wxICON_QUESTION, wxID_YES));
+    EXPECT_FALSE(PathExists(UserDb() + "/Other"));
+    std::vector<wxString> listed = Names(ListedNames(*chooser));
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, (std::vector<wxString> { "Game", "Mine" }));
+    EXPECT_EQ(chooser->GetSelectedDatabase()->GetName(), wxS("Mine"));
+    EXPECT_FALSE(DeleteButton(*chooser)->IsThisEnabled());
+    chooser->Destroy();
+}
+
+TEST_F(SelectDatabaseDialogTest, SavingAsNewMakesAFolderNamedAfterTheCleanedName)
+{
+    SelectDatabaseDialog* chooser = Open(Mode::SaveAsNew);
+    // Blanks only: nothing happens and the chooser stays.
+    Type(*chooser, "Name", wxS("   "));
+    EXPECT_FALSE(chooser->Validate());
+    EXPECT_EQ(chooser->GetSelectedDatabase(), nullptr);
+
+    Type(*chooser, "Name", wxS("  My DB: v2?  "));
+    Type(*chooser, "Author", wxS("Ann"));
+    Type(*chooser, "Description", wxS("First\nSecond"));
+    Type(*chooser, "Version", wxS("2"));
+    ASSERT_TRUE(chooser->Validate());
+    const DatabaseInfo* made = chooser->GetSelectedDatabase();
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(made->IsNew());
+    EXPECT_EQ(made->GetFolder(), wxString::FromUTF8(UserDb()) + wxS("/My DB_ v2_/"));
+    // The texts as typed, for the caller to write with the database.
+    EXPECT_EQ(made->GetName(), wxS("  My DB: v2?  "));
+    EXPECT_EQ(made->GetAuthor(), wxS("Ann"));
+    EXPECT_EQ(made->GetDescription(), wxS("First\nSecond"));
+    EXPECT_EQ(made->GetVersion(), wxS("2"));
+    // Until then the new folder's description holds its folder's name.
+    DatabaseInfo written(false, false);
+    written.SetFolder(made->GetFolder());
+    ASSERT_TRUE(written.ReadDescription());
+    EXPECT_EQ(written.GetName(), wxS("My DB_ v2_"));
+    EXPECT_EQ(written.GetAuthor(), wxS(""));
+    chooser->Destroy();
+}
+
+TEST_F(SelectDatabaseDialogTest, SavingAsNewAsksBeforeReplacingAndReportsWhatCannotBeMade)
+{
+    SelectDatabaseDialog* chooser = Open(Mode::SaveAsNew);
+    const wxString question
+        = wxS("The database Mine already exists. Do you want to replace the existing database?");
+    Type(*chooser, "Name", wxS("Mine"));
+    Type(*chooser, "Author", wxS("Cy"));
+    wxTEST_DIALOG(EXPECT_FALSE(chooser->Validate()),
+        ExpectMessageBox(
+            question, wxS("Save Database"), wxYES_NO | wxNO_DEFAULT | wxICON_EXCLAMATION, wxID_NO));
+    wxTEST_DIALOG(EXPECT_TRUE(chooser->Validate()),
+        ExpectMessageBox(question, wxS("Save Database"), wxYES_NO | wxICON_EXCLAMATION, wxID_YES));
+    EXPECT_EQ(chooser->GetSelectedDatabase()->GetFolder(), m_mine);
+    EXPECT_EQ(chooser->GetSelectedDatabase()->GetAuthor(), wxS("Cy"));
+
+    // Names no folder can have, and a file in the way.
+    std::ofstream(UserDb() + "/Taken") << "a file";
+    for (const wxString& name : { wxString(wxS("..")), wxString(wxS("Taken")), wxString(300, 'n') }) {
+        Type(*chooser, "Name", name);
+        wxTEST_DIALOG(EXPECT_FALSE(chooser->Validate()),
+            ExpectMessageBox(wxS("Unable to create the folder for the new database."),
+                wxS("Error Creating New Folder"), wxOK | wxICON_ERROR));
+    }
+    chooser->Destroy();
+}
+
+TEST_F(SelectDatabaseDialogTest, SavingTheLoadedDatabaseTakesItsEditedTexts)
+{
+    SelectDatabaseDialog* chooser = Open(Mode::Save);
+    Type(*chooser, "Description", wxS("Changed"));
+    ASSERT_TRUE(chooser->Validate());
+    EXPECT_EQ(chooser->GetSelectedDatabase()->GetFolder(), m_mine);
+    EXPECT_EQ(chooser->GetSelectedDatabase()->GetName(), wxS("Mine"));
+    EXPECT_EQ(chooser->GetSelectedDatabase()->GetDescription(), wxS("Changed"));
+    chooser->Destroy();
+
+    // Without the loaded database in the list there is nothing to save to.
+    SelectDatabaseDialog* elsewhere = new SelectDatabaseDialog(nullptr, true, false, wxS("/nowhere/"));
+    EXPECT_EQ(elsewhere->GetSelectedDatabase(), nullptr);
+    EXPECT_FALSE(elsewhere->Validate());
+    elsewhere->Destroy();
+}
+
+TEST_F(SelectDatabaseDialogTest, ADoubleClickChoosesAsOkDoes)
+{
+    SelectDatabaseDialog* chooser = Open(Mode::Load);
+    ASSERT_TRUE(ChooseDatabase(*chooser, wxS("Other")));
+    auto* list = FindXrcControl<wxListBox>(chooser, "DatabaseList");
+    SendCommand(list, wxEVT_LISTBOX_DCLICK, list->GetSelection());
+    EXPECT_EQ(chooser->GetReturnCode(), wxID_OK);
+    EXPECT_EQ(chooser->GetSelectedDatabase()->GetFolder(), m_other);
+    chooser->Destroy();
+}
+
+TEST_F(SelectDatabaseDialogTest, Screenshots)
+{
+    for (Mode mode : { Mode::Load, Mode::SaveAsNew }) {
+        SelectDatabaseDialog* chooser = Open(mode);
+        if (mode == Mode::Load)
+            ChooseDatabase(*chooser, wxS("Game"));
+        else
+            Type(*chooser, "Name", wxS("My DB: v2?"));
+        chooser->Show();
+        TakeScreenshotIfAsked(mode == Mode::Load ? wxS("chooser-load") : wxS("chooser-save"));
+        chooser->Destroy();
+        FlushEvents();
+    }
+}
