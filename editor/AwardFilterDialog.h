@@ -2,14 +2,14 @@
 #define VEX_EDITOR_AWARDFILTERDIALOG_H
 
 #include "editor/FilterDialog.h"
-#include "filters/RecordTypes.h"
+#include "core/RecordTypes.h"
 
 // The filter dialog of searches of awards.
 class AwardFilterDialog : public FilterDialog
 {
 public:
     AwardFilterDialog(wxWindow* parent, const Filter& filter)
-        : FilterDialog(parent, filter, wxS("AwardFilterDialog"), vex::recordtype::kAward)
+        : FilterDialog(parent, filter, wxS("AwardFilterDialog"), vex::RecordType::kAward)
     {
     }
 };

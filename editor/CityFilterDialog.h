@@ -2,14 +2,14 @@
 #define VEX_EDITOR_CITYFILTERDIALOG_H
 
 #include "editor/FilterDialog.h"
-#include "filters/RecordTypes.h"
+#include "core/RecordTypes.h"
 
 // The filter dialog of searches of cities.
 class CityFilterDialog : public FilterDialog
 {
 public:
     CityFilterDialog(wxWindow* parent, const Filter& filter)
-        : FilterDialog(parent, filter, wxS("CityFilterDialog"), vex::recordtype::kCity)
+        : FilterDialog(parent, filter, wxS("CityFilterDialog"), vex::RecordType::kCity)
     {
     }
 };

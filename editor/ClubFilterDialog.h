@@ -2,14 +2,14 @@
 #define VEX_EDITOR_CLUBFILTERDIALOG_H
 
 #include "editor/FilterDialog.h"
-#include "filters/RecordTypes.h"
+#include "core/RecordTypes.h"
 
 // The filter dialog of searches of clubs (and teams).
 class ClubFilterDialog : public FilterDialog
 {
 public:
     ClubFilterDialog(wxWindow* parent, const Filter& filter)
-        : FilterDialog(parent, filter, wxS("ClubFilterDialog"), vex::recordtype::kClub)
+        : FilterDialog(parent, filter, wxS("ClubFilterDialog"), vex::RecordType::kClub)
     {
     }
 };

@@ -2,14 +2,14 @@
 #define VEX_EDITOR_COMPETITIONFILTERDIALOG_H
 
 #include "editor/FilterDialog.h"
-#include "filters/RecordTypes.h"
+#include "core/RecordTypes.h"
 
 // The filter dialog of searches of competitions.
 class CompetitionFilterDialog : public FilterDialog
 {
 public:
     CompetitionFilterDialog(wxWindow* parent, const Filter& filter)
-        : FilterDialog(parent, filter, wxS("CompetitionFilterDialog"), vex::recordtype::kCompetition)
+        : FilterDialog(parent, filter, wxS("CompetitionFilterDialog"), vex::RecordType::kCompetition)
     {
     }
 };

@@ -14,7 +14,7 @@
 
 #include <algorithm>
 
-using namespace vex::recordtype;
+using namespace vex::RecordType;
 
 FilterDialogCache& FilterDialogCache::Get()
 {

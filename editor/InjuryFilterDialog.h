@@ -2,14 +2,14 @@
 #define VEX_EDITOR_INJURYFILTERDIALOG_H
 
 #include "editor/FilterDialog.h"
-#include "filters/RecordTypes.h"
+#include "core/RecordTypes.h"
 
 // The filter dialog of searches of injuries.
 class InjuryFilterDialog : public FilterDialog
 {
 public:
     InjuryFilterDialog(wxWindow* parent, const Filter& filter)
-        : FilterDialog(parent, filter, wxS("InjuryFilterDialog"), vex::recordtype::kInjury)
+        : FilterDialog(parent, filter, wxS("InjuryFilterDialog"), vex::RecordType::kInjury)
     {
     }
 };

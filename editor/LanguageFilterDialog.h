@@ -2,14 +2,14 @@
 #define VEX_EDITOR_LANGUAGEFILTERDIALOG_H
 
 #include "editor/FilterDialog.h"
-#include "filters/RecordTypes.h"
+#include "core/RecordTypes.h"
 
 // The filter dialog of searches of languages.
 class LanguageFilterDialog : public FilterDialog
 {
 public:
     LanguageFilterDialog(wxWindow* parent, const Filter& filter)
-        : FilterDialog(parent, filter, wxS("LanguageFilterDialog"), vex::recordtype::kLanguage)
+        : FilterDialog(parent, filter, wxS("LanguageFilterDialog"), vex::RecordType::kLanguage)
     {
     }
 };

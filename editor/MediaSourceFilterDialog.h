@@ -2,14 +2,14 @@
 #define VEX_EDITOR_MEDIASOURCEFILTERDIALOG_H
 
 #include "editor/FilterDialog.h"
-#include "filters/RecordTypes.h"
+#include "core/RecordTypes.h"
 
 // The filter dialog of searches of media sources.
 class MediaSourceFilterDialog : public FilterDialog
 {
 public:
     MediaSourceFilterDialog(wxWindow* parent, const Filter& filter)
-        : FilterDialog(parent, filter, wxS("MediaSourceFilterDialog"), vex::recordtype::kMediaSource)
+        : FilterDialog(parent, filter, wxS("MediaSourceFilterDialog"), vex::RecordType::kMediaSource)
     {
     }
 };

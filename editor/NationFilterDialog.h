@@ -2,14 +2,14 @@
 #define VEX_EDITOR_NATIONFILTERDIALOG_H
 
 #include "editor/FilterDialog.h"
-#include "filters/RecordTypes.h"
+#include "core/RecordTypes.h"
 
 // The filter dialog of searches of nations.
 class NationFilterDialog : public FilterDialog
 {
 public:
     NationFilterDialog(wxWindow* parent, const Filter& filter)
-        : FilterDialog(parent, filter, wxS("NationFilterDialog"), vex::recordtype::kNation)
+        : FilterDialog(parent, filter, wxS("NationFilterDialog"), vex::RecordType::kNation)
     {
     }
 };

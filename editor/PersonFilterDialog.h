@@ -2,14 +2,14 @@
 #define VEX_EDITOR_PERSONFILTERDIALOG_H
 
 #include "editor/FilterDialog.h"
-#include "filters/RecordTypes.h"
+#include "core/RecordTypes.h"
 
 // The filter dialog of searches of people.
 class PersonFilterDialog : public FilterDialog
 {
 public:
     PersonFilterDialog(wxWindow* parent, const Filter& filter)
-        : FilterDialog(parent, filter, wxS("PersonFilterDialog"), vex::recordtype::kPerson)
+        : FilterDialog(parent, filter, wxS("PersonFilterDialog"), vex::RecordType::kPerson)
     {
     }
 };

@@ -2,14 +2,14 @@
 #define VEX_EDITOR_STADIUMFILTERDIALOG_H
 
 #include "editor/FilterDialog.h"
-#include "filters/RecordTypes.h"
+#include "core/RecordTypes.h"
 
 // The filter dialog of searches of stadiums.
 class StadiumFilterDialog : public FilterDialog
 {
 public:
     StadiumFilterDialog(wxWindow* parent, const Filter& filter)
-        : FilterDialog(parent, filter, wxS("StadiumFilterDialog"), vex::recordtype::kStadium)
+        : FilterDialog(parent, filter, wxS("StadiumFilterDialog"), vex::RecordType::kStadium)
     {
     }
 };

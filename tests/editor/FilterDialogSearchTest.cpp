@@ -19,6 +19,7 @@
 #include "filters/PersonFilter.h"
 #include "filters/SearchRecord.h"
 #include "gui/EditorDataFixture.h"
+#include "gui/ExpectDialog.h"
 #include "gui/GuiTestHelpers.h"
 #include "people/PersonTable.h"
 #include "support/BuiltFolder.h"
@@ -87,7 +88,7 @@ protected:
     {
         wxWindow* button = Search()->FindWindow(XRCID("Filter"));
         ASSERT_NE(button, nullptr);
-        wxTEST_DIALOG(SendCommand(button, wxEVT_BUTTON), PlayFilterDialog(std::move(play)));
+        wxTEST_DIALOG(SendCommand(button, wxEVT_BUTTON), ExpectDialog<FilterDialog>(std::move(play)));
         FlushEvents();
     }
 
@@ -113,8 +114,7 @@ TEST_F(FilterDialogSearchTest, AnAttributeRangeNarrowsThePeopleToThoseTheDataLib
     Filter([](FilterDialog& dialog) {
         EXPECT_EQ(std::type_index(typeid(dialog)), std::type_index(typeid(PersonFilterDialog)));
         Named<wxSpinCtrl>(dialog, "FinishingMin")->SetValue(15);
-        PressButton(dialog, wxID_OK);
-        return wxID_OK;
+        return PressOk(dialog);
     });
 
     ::Filter filter = PersonFilter();

@@ -18,6 +18,7 @@
 #include "filters/PersonFilter.h"
 #include "filters/PersonTypeRule.h"
 #include "filters/BooleanFilterRule.h"
+#include "gui/ExpectDialog.h"
 #include "gui/GuiTestHelpers.h"
 #include "gui/LoadedControlFixture.h"
 
@@ -240,19 +241,18 @@ TEST_F(FilterDialogTest, OkHandsBackTheEditedCopyAndResetThenCancelLeavesTheCall
     Filter edited;
 
     bool confirmed = true;
-    wxTEST_DIALOG(confirmed = Cache().EditFilter(nullptr, filter, edited), PlayFilterDialog([](FilterDialog& dialog) {
+    wxTEST_DIALOG(confirmed = Cache().EditFilter(nullptr, filter, edited), ExpectDialog<FilterDialog>([](FilterDialog& dialog) {
         PressButton(dialog, "Reset");
         return wxID_CANCEL;
     }));
     EXPECT_FALSE(confirmed);
     EXPECT_EQ(RuleStates(filter), given);
 
-    wxTEST_DIALOG(confirmed = Cache().EditFilter(nullptr, filter, edited), PlayFilterDialog([](FilterDialog& dialog) {
+    wxTEST_DIALOG(confirmed = Cache().EditFilter(nullptr, filter, edited), ExpectDialog<FilterDialog>([](FilterDialog& dialog) {
         wxSpinCtrl* age = Named<wxSpinCtrl>(dialog, "AgeMin");
         EXPECT_EQ(age->GetValue(), 20) << "the caller's filter again, not the reset one";
         age->SetValue(25);
-        PressButton(dialog, wxID_OK);
-        return wxID_OK;
+        return PressOk(dialog);
     }));
     EXPECT_TRUE(confirmed);
     EXPECT_EQ(RuleNamed<MinMaxFilterRule>(edited, "Age")->GetMin(), 25);

@@ -3,32 +3,13 @@
 
 #include "editor/FilterDialog.h"
 
-#include <wx/testing.h>
 #include <wx/xrc/xmlres.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
 class Filter;
 class wxWindow;
-
-// A wxTEST_DIALOG expectation of a filter dialog of any kind, played by a
-// function that acts as the user and answers the dialog's result.
-class PlayFilterDialog : public wxExpectModalBase<FilterDialog, PlayFilterDialog>
-{
-public:
-    explicit PlayFilterDialog(std::function<int(FilterDialog&)> play)
-        : m_play(std::move(play))
-    {
-    }
-
-protected:
-    int OnInvoked(FilterDialog* dialog) const override { return m_play(*dialog); }
-
-private:
-    std::function<int(FilterDialog&)> m_play;
-};
 
 // Sets every shown rule to a state other than its initial one: ranges one
 // step inside their ends, texts, the table's last record, settings on,
