@@ -10,8 +10,6 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 
-#include <utility>
-
 wxIMPLEMENT_DYNAMIC_CLASS(DBRecordPanel, wxPanel);
 
 wxBEGIN_EVENT_TABLE(DBRecordPanel, wxPanel)
@@ -45,17 +43,6 @@ const char* const kMagnifier[] = {
     "             XX ",
     "                ",
 };
-
-DBRecordPanel::SearchRunner& Runner()
-{
-    static DBRecordPanel::SearchRunner runner;
-    return runner;
-}
-}
-
-void DBRecordPanel::SetSearchRunner(SearchRunner runner)
-{
-    Runner() = std::move(runner);
 }
 
 DBRecordPanel::DBRecordPanel(
@@ -131,13 +118,11 @@ void DBRecordPanel::OnEnabled(wxCommandEvent& event)
 
 void DBRecordPanel::OnSelectRecord(wxCommandEvent&)
 {
-    if (!Runner())
-        return;
     SearchData search(m_search);
     // The dialog is gone before anything is reported, so an owner that
     // rebuilds its controls on the report cannot pull the ground from
     // under it.
-    if (!Runner()(this, search))
+    if (!RunRecordSearch(this, search))
         return;
     m_search = search;
     SetRecord(m_search.GetSelectedRecord());

@@ -2,11 +2,12 @@
 #define VEX_EDITOR_DBRECORDPANEL_H
 
 #include "editor/DBRecordClientData.h"
+#include "editor/RecordSearchRunner.h"
 #include "filters/SearchData.h"
 
 #include <wx/panel.h>
 
-#include <functional>
+#include <utility>
 
 class BaseDatabaseTable;
 class ClickableLabel;
@@ -27,10 +28,7 @@ class wxCheckBox;
 class DBRecordPanel : public wxPanel
 {
 public:
-    // Runs the record search dialog over search, a child of parent. True
-    // when the user picked a record: search then holds the dialog's search
-    // with the record picked as its selected record.
-    using SearchRunner = std::function<bool(wxWindow* parent, SearchData& search)>;
+    using SearchRunner = RecordSearchRunner;
 
     DBRecordPanel() = default;
     DBRecordPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
@@ -56,9 +54,9 @@ public:
 
     const SearchData& GetSearch() const { return m_search; }
 
-    // How every picker opens the record search; until one is set, the
-    // button does nothing.
-    static void SetSearchRunner(SearchRunner runner);
+    // How every picker (and record list) opens the record search
+    // (SetRecordSearchRunner); until one is set, the button does nothing.
+    static void SetSearchRunner(SearchRunner runner) { SetRecordSearchRunner(std::move(runner)); }
 
 private:
     void OnEnabled(wxCommandEvent& event);

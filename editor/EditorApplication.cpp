@@ -8,6 +8,7 @@
 #include "editor/FilterDialogCache.h"
 #include "editor/MainFrame.h"
 #include "editor/RecordPanelCache.h"
+#include "editor/RecordSearchRunner.h"
 #include "editor/UILanguageManager.h"
 
 #include <wx/image.h>
@@ -24,6 +25,7 @@ bool EditorApplication::OnInit()
             wxOK | wxICON_ERROR);
         return false;
     }
+    SetRecordSearchRunner(&ShowRecordSearchDialog);
     MainFrame* frame = new MainFrame;
     frame->Show();
     return true;

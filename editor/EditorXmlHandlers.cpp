@@ -1,11 +1,16 @@
 #include "editor/EditorXmlHandlers.h"
 
+#include "editor/ColourEditPanelXmlHandler.h"
 #include "editor/DBRecordListBoxXmlHandler.h"
 #include "editor/DBRecordListCtrlXmlHandler.h"
 #include "editor/DBRecordPanelXmlHandler.h"
 #include "editor/DatePanelXmlHandler.h"
 #include "editor/DoubleSpinCtrlXmlHandler.h"
+#include "editor/KitEditPanelXmlHandler.h"
+#include "editor/KitImageXmlHandler.h"
 #include "editor/PropertiedListCtrlXmlHandler.h"
+#include "editor/RecordListPanelXmlHandler.h"
+#include "editor/RelationshipPanelXmlHandler.h"
 #include "editor/SearchPanelXmlHandler.h"
 #include "editor/SectionPanelXmlHandler.h"
 #include "editor/SectionsTreeCtrlXmlHandler.h"
@@ -31,12 +36,17 @@ std::vector<wxXmlResourceHandler*> CreateEditorXmlHandlers()
     std::vector<wxXmlResourceHandler*> handlers;
     handlers.push_back(new DatePanelXmlHandler);
     handlers.push_back(new DBRecordPanelXmlHandler);
+    handlers.push_back(new RecordListPanelXmlHandler);
     handlers.push_back(new SpinCtrlPanelXmlHandler);
+    handlers.push_back(new RelationshipPanelXmlHandler);
     handlers.push_back(new TablePanelXmlHandler);
     handlers.push_back(new DBRecordListCtrlXmlHandler);
     handlers.push_back(new SectionsTreeCtrlXmlHandler);
     handlers.push_back(new SectionPanelXmlHandler);
     handlers.push_back(new SearchPanelXmlHandler);
+    handlers.push_back(new ColourEditPanelXmlHandler);
+    handlers.push_back(new KitImageXmlHandler);
+    handlers.push_back(new KitEditPanelXmlHandler);
     handlers.push_back(new DBRecordListBoxXmlHandler);
     handlers.push_back(new PropertiedListCtrlXmlHandler);
     handlers.push_back(new DoubleSpinCtrlXmlHandler);

@@ -1,6 +1,8 @@
 #include "editor/DBRecordPanel.h"
 #include "editor/DatePanel.h"
 #include "editor/DoubleSpinCtrl.h"
+#include "editor/RecordListPanel.h"
+#include "editor/RelationshipPanel.h"
 #include "editor/SpinCtrlPanel.h"
 #include "editor/TablePanel.h"
 #include "gui/ControlFixture.h"
@@ -19,12 +21,16 @@ TEST_F(ControlFixture, WithoutTheirResourcePanelsCompositeControlsFailToCreate)
     auto* decimal = new DoubleSpinCtrl;
     auto* table = new TablePanel;
     auto* picker = new DBRecordPanel;
+    auto* records = new RecordListPanel;
+    auto* relationships = new RelationshipPanel;
     EXPECT_FALSE(date->Create(m_panel, wxID_ANY));
     EXPECT_FALSE(number->Create(m_panel, wxID_ANY));
     EXPECT_FALSE(decimal->Create(m_panel, wxID_ANY));
     EXPECT_FALSE(table->Create(m_panel, wxID_ANY));
     EXPECT_FALSE(picker->Create(m_panel, wxID_ANY));
-    m_expectedLogErrors = 5;
+    EXPECT_FALSE(records->Create(m_panel, wxID_ANY));
+    EXPECT_FALSE(relationships->Create(m_panel, wxID_ANY));
+    m_expectedLogErrors = 7;
 
     date->SetDate(ShortDate(40, 2007));
     EXPECT_TRUE(date->GetDate().IsNull());
@@ -37,9 +43,15 @@ TEST_F(ControlFixture, WithoutTheirResourcePanelsCompositeControlsFailToCreate)
     EXPECT_EQ(table->AddSpinCell(0, 1, 0, nullptr, wxID_ANY, -1, false), nullptr);
     picker->SetRecord(nullptr);
     EXPECT_EQ(picker->GetRecord(), nullptr);
+    records->AddRecord(nullptr);
+    records->Clear();
+    EXPECT_EQ(records->GetRecords().GetCount(), 0u);
+    relationships->SetRelationshipType(3);
+    relationships->SetRecord(nullptr);
 
     for (wxWindow* window : { static_cast<wxWindow*>(date), static_cast<wxWindow*>(number),
-             static_cast<wxWindow*>(decimal), static_cast<wxWindow*>(table), static_cast<wxWindow*>(picker) })
+             static_cast<wxWindow*>(decimal), static_cast<wxWindow*>(table), static_cast<wxWindow*>(picker),
+             static_cast<wxWindow*>(records), static_cast<wxWindow*>(relationships) })
         delete window;
     delete wxXmlResource::Set(fixtureResource);
 }
