@@ -2,8 +2,8 @@
 // a club field tests a team's owning club, a rule about a team field tests
 // a club's main team.
 
-#include "filters/ClubCityFilterRule.h"
 #include "core/RecordTypes.h"
+#include "filters/ClubCityFilterRule.h"
 #include "filters/ClubContinentalCupFilterRule.h"
 #include "filters/ClubDebtFilterRule.h"
 #include "filters/ClubDivisionFilterRule.h"
@@ -16,6 +16,7 @@
 #include "filters/FilterRuleRow.h"
 #include "world/City.h"
 #include "world/Club.h"
+#include "world/ClubLabels.h"
 #include "world/Competition.h"
 #include "world/Nation.h"
 #include "world/Stadium.h"
@@ -214,9 +215,7 @@ bool ClubDebtFilterRule::GetCondition(const DatabaseRecord& record, bool& holds)
 ClubStatusFilterRule::ClubStatusFilterRule(bool hidden) : RecordByteListRule(0, hidden)
 {
     AddChoice(0, _("Any"));
-    AddChoice(3, _("Amateur"));
-    AddChoice(2, _("Semi Professional"));
-    AddChoice(1, _("Professional"));
+    AddChoices(vex::kProfessionalStatuses, 1, 3);
 }
 
 bool ClubStatusFilterRule::GetLabel(wxString& label) const

@@ -22,7 +22,7 @@ const Injury* AsInjury(const DatabaseRecord& record)
 // The category names carry their own "Any" at -1, so the span starts there.
 InjuryCategoryFilterRule::InjuryCategoryFilterRule(bool hidden) : RecordByteListRule(-1, hidden)
 {
-    AddLabelledChoices(-1, 12, GetInjuryCategoryName);
+    AddChoices(vex::kInjuryCategories, -1, 12);
 }
 
 bool InjuryCategoryFilterRule::GetLabel(wxString& label) const
@@ -43,7 +43,7 @@ bool InjuryCategoryFilterRule::GetCode(const DatabaseRecord& record, int32_t& co
 InjuryCauseFilterRule::InjuryCauseFilterRule(bool hidden) : RecordByteListRule(0, hidden)
 {
     AddChoice(0, _("Any"));
-    AddLabelledChoices(1, 9, GetInjuryCauseName);
+    AddChoices(vex::kInjuryCauses, 1, 9);
 }
 
 bool InjuryCauseFilterRule::GetLabel(wxString& label) const
@@ -64,7 +64,7 @@ bool InjuryCauseFilterRule::GetCode(const DatabaseRecord& record, int32_t& code)
 InjurySeriousnessFilterRule::InjurySeriousnessFilterRule(bool hidden) : RecordByteListRule(0, hidden)
 {
     AddChoice(0, _("Any"));
-    AddLabelledChoices(1, 5, GetInjurySeriousnessName);
+    AddChoices(vex::kInjurySeriousness, 1, 5);
 }
 
 bool InjurySeriousnessFilterRule::GetLabel(wxString& label) const
@@ -84,8 +84,7 @@ bool InjurySeriousnessFilterRule::GetCode(const DatabaseRecord& record, int32_t&
 
 InjuryAgeRuleFilterRule::InjuryAgeRuleFilterRule(bool hidden) : RecordByteListRule(2, hidden)
 {
-    AddChoice(2, _("Any"));
-    AddChoice(1, _("Over 28"));
+    AddChoices(vex::kInjuryAgeRules, {2, 1});
 }
 
 bool InjuryAgeRuleFilterRule::GetLabel(wxString& label) const
@@ -105,9 +104,7 @@ bool InjuryAgeRuleFilterRule::GetCode(const DatabaseRecord& record, int32_t& cod
 
 InjuryCommonSeasonFilterRule::InjuryCommonSeasonFilterRule(bool hidden) : RecordByteListRule(1, hidden)
 {
-    AddChoice(1, _("Any"));
-    AddChoice(2, _("Summer"));
-    AddChoice(3, _("Winter"));
+    AddChoices(vex::kInjuryCommonSeasons, 1, 3);
 }
 
 bool InjuryCommonSeasonFilterRule::GetLabel(wxString& label) const

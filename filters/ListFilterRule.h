@@ -6,7 +6,12 @@
 #include <wx/string.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
+
+namespace vex {
+class Vocabulary;
+}
 
 // A choice of labelled values. The default value stands for "any" and
 // leaves the rule inactive.
@@ -23,6 +28,12 @@ public:
     bool IsActive() const override { return m_value != m_default; }
 
     void AddChoice(int32_t value, const wxString& label);
+    // Adds the vocabulary's entries whose codes lie in first..last, in the
+    // vocabulary's order, with their translated labels.
+    void AddChoices(const vex::Vocabulary& vocabulary, int32_t first, int32_t last);
+    // Adds the given codes in the given order, each with its label in the
+    // vocabulary; codes without one are left out.
+    void AddChoices(const vex::Vocabulary& vocabulary, std::initializer_list<int32_t> codes);
     int GetCount() const { return static_cast<int>(m_values.size()); }
     // -1 outside the list.
     int32_t GetValueAt(int index) const;

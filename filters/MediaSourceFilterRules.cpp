@@ -20,7 +20,7 @@ const MediaSource* AsMediaSource(const DatabaseRecord& record)
 MediaSourceTypeFilterRule::MediaSourceTypeFilterRule(bool hidden) : RecordByteListRule(0, hidden)
 {
     AddChoice(0, _("Any"));
-    AddLabelledChoices(1, 9, GetMediaSourceTypeName);
+    AddChoices(vex::kMediaSourceTypes, 1, 9);
 }
 
 bool MediaSourceTypeFilterRule::GetLabel(wxString& label) const
@@ -41,7 +41,7 @@ bool MediaSourceTypeFilterRule::GetCode(const DatabaseRecord& record, int32_t& c
 MediaSourcePeriodFilterRule::MediaSourcePeriodFilterRule(bool hidden) : RecordByteListRule(0, hidden)
 {
     AddChoice(0, _("Any"));
-    AddLabelledChoices(1, 15, GetMediaSourcePeriodName);
+    AddChoices(vex::kMediaSourcePeriods, 1, 15);
 }
 
 bool MediaSourcePeriodFilterRule::GetLabel(wxString& label) const
@@ -62,7 +62,7 @@ bool MediaSourcePeriodFilterRule::GetCode(const DatabaseRecord& record, int32_t&
 MediaSourceScopeFilterRule::MediaSourceScopeFilterRule(bool hidden) : RecordByteListRule(0, hidden)
 {
     AddChoice(0, _("Any"));
-    AddLabelledChoices(1, 7, GetMediaSourceScopeName);
+    AddChoices(vex::kMediaSourceScopes, 1, 7);
 }
 
 bool MediaSourceScopeFilterRule::GetLabel(wxString& label) const

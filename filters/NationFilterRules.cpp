@@ -4,6 +4,7 @@
 #include "filters/NationDevelopmentFilterRule.h"
 #include "filters/NationGameImportanceFilterRule.h"
 #include "world/Nation.h"
+#include "world/NationLabels.h"
 #include "world/Team.h"
 
 #include <wx/intl.h>
@@ -26,9 +27,7 @@ const Nation* SubjectNation(const DatabaseRecord& record)
 NationDevelopmentFilterRule::NationDevelopmentFilterRule(bool hidden) : RecordByteListRule(0, hidden)
 {
     AddChoice(0, _("Any"));
-    AddChoice(3, _("Third World State"));
-    AddChoice(2, _("Developing State"));
-    AddChoice(1, _("Developed State"));
+    AddChoices(vex::kStatesOfDevelopment, {3, 2, 1});
 }
 
 bool NationDevelopmentFilterRule::GetLabel(wxString& label) const
@@ -49,10 +48,7 @@ bool NationDevelopmentFilterRule::GetCode(const DatabaseRecord& record, int32_t&
 NationGameImportanceFilterRule::NationGameImportanceFilterRule(bool hidden) : RecordByteListRule(0, hidden)
 {
     AddChoice(0, _("Any"));
-    AddChoice(4, _("Completely Useless"));
-    AddChoice(3, _("Unimportant"));
-    AddChoice(2, _("Important"));
-    AddChoice(1, _("Very Important"));
+    AddChoices(vex::kGameImportances, {4, 3, 2, 1});
 }
 
 bool NationGameImportanceFilterRule::GetLabel(wxString& label) const

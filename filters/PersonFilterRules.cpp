@@ -1,8 +1,8 @@
 // The person filter's own rules. Each tests an actual person and refuses
 // every other record, retired persons included.
 
-#include "filters/FilterRuleRow.h"
 #include "core/RecordTypes.h"
+#include "filters/FilterRuleRow.h"
 #include "filters/PersonBanFilterRule.h"
 #include "filters/PersonCityFilterRule.h"
 #include "filters/PersonClubRule.h"
@@ -241,11 +241,7 @@ bool PersonTypeRule::MatchesType(uint8_t type) const
 PersonJobRule::PersonJobRule(bool hidden) : ListFilterRule(0, hidden)
 {
     AddChoice(0, _("Any"));
-    for (int code = 0; code <= kLastJobCode; ++code) {
-        wxString name;
-        if (GetJobName(code, name))
-            AddChoice(code, name);
-    }
+    AddChoices(vex::kJobs, 0, kLastJobCode);
 }
 
 bool PersonJobRule::Matches(const DatabaseRecord* record) const

@@ -20,8 +20,6 @@ protected:
     // The byte compared, in the sign the rule reads it with; false for a
     // record the rule does not apply to.
     virtual bool GetCode(const DatabaseRecord& record, int32_t& code) const = 0;
-    // Adds a choice for every code of first..last that has a label.
-    void AddLabelledChoices(int first, int last, bool (*label)(uint8_t, wxString&));
 };
 
 #endif

@@ -4,6 +4,7 @@
 #include "filters/StadiumStateFilterRule.h"
 #include "filters/StadiumUsedByNationalTeamFilterRule.h"
 #include "world/Stadium.h"
+#include "world/StadiumLabels.h"
 
 #include <wx/intl.h>
 
@@ -19,8 +20,7 @@ const Stadium* AsStadium(const DatabaseRecord& record)
 StadiumPitchTypeFilterRule::StadiumPitchTypeFilterRule(bool hidden) : RecordByteListRule(0, hidden)
 {
     AddChoice(0, _("Any"));
-    AddChoice(1, _("Grass"));
-    AddChoice(2, _("Synthetic"));
+    AddChoices(vex::kPitchTypes, 1, 2);
 }
 
 bool StadiumPitchTypeFilterRule::GetLabel(wxString& label) const
@@ -41,11 +41,7 @@ bool StadiumPitchTypeFilterRule::GetCode(const DatabaseRecord& record, int32_t& 
 StadiumStateFilterRule::StadiumStateFilterRule(bool hidden) : RecordByteListRule(0, hidden)
 {
     AddChoice(0, _("Any"));
-    AddChoice(5, _("Very Poor"));
-    AddChoice(4, _("Poor"));
-    AddChoice(3, _("Average"));
-    AddChoice(2, _("Good"));
-    AddChoice(1, _("Very Good"));
+    AddChoices(vex::kStadiumStates, {5, 4, 3, 2, 1});
 }
 
 bool StadiumStateFilterRule::GetLabel(wxString& label) const
@@ -68,11 +64,7 @@ StadiumUsedByNationalTeamFilterRule::StadiumUsedByNationalTeamFilterRule(uint8_t
     : RecordByteListRule(-1, hidden), m_selector(selector), m_label(label)
 {
     AddChoice(-1, _("Any"));
-    AddChoice(0, _("No Matches"));
-    AddChoice(4, _("Minor Matches"));
-    AddChoice(3, _("Medium Matches"));
-    AddChoice(2, _("Major Matches"));
-    AddChoice(1, _("All Matches"));
+    AddChoices(vex::kNationalTeamUses, {0, 4, 3, 2, 1});
 }
 
 bool StadiumUsedByNationalTeamFilterRule::GetLabel(wxString& label) const

@@ -2,8 +2,8 @@
 // injuries, media sources and nations: each a table of rules in the order
 // the filter dialog of its kind lists them.
 
-#include "filters/AwardFilter.h"
 #include "core/RecordTypes.h"
+#include "filters/AwardFilter.h"
 #include "filters/CityFilter.h"
 #include "filters/CompetitionFilter.h"
 #include "filters/FilterRuleRow.h"

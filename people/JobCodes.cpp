@@ -2,16 +2,12 @@
 
 #include <wx/intl.h>
 
+namespace vex {
+
 namespace {
 
-struct JobLabel
-{
-    uint8_t code;
-    const char* label;
-};
-
 // Every job code that has a label, in code order.
-const JobLabel kJobLabels[] = {
+constexpr VocabularyEntry kJobEntries[] = {
     {1, wxTRANSLATE("Player")},
     {2, wxTRANSLATE("Coach")},
     {3, wxTRANSLATE("Player / Coach")},
@@ -41,20 +37,21 @@ const JobLabel kJobLabels[] = {
     {55, wxTRANSLATE("Player / First Team Coach")},
 };
 
+} // namespace
+
+const Vocabulary kJobs(kJobEntries);
+
+} // namespace vex
+
+namespace {
+
 uint8_t WithoutPlayerBit(uint8_t code) { return static_cast<uint8_t>(code & ~1u); }
 
 } // namespace
 
 bool GetJobName(int code, wxString& text)
 {
-    const uint8_t byte = static_cast<uint8_t>(code);
-    for (const JobLabel& job : kJobLabels) {
-        if (job.code == byte) {
-            text = wxGetTranslation(job.label);
-            return true;
-        }
-    }
-    return false;
+    return vex::kJobs.GetLabelOf(static_cast<uint8_t>(code), text);
 }
 
 bool IsNoJob(uint8_t code) { return code == 0; }

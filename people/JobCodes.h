@@ -1,6 +1,8 @@
 #ifndef VEX_PEOPLE_JOBCODES_H
 #define VEX_PEOPLE_JOBCODES_H
 
+#include "core/Vocabulary.h"
+
 #include <wx/string.h>
 
 #include <cstdint>
@@ -31,5 +33,12 @@ bool HasPlayerStaffVariant(uint8_t code);
 // The staff post of a code: the code without its player bit when that is a
 // staff post, otherwise 2 (Coach).
 uint8_t ToStaffJob(uint8_t code);
+
+namespace vex {
+
+// The job codes that have a label, in code order.
+extern const Vocabulary kJobs;
+
+} // namespace vex
 
 #endif

@@ -2,52 +2,69 @@
 
 #include <wx/intl.h>
 
-#include <cstddef>
+namespace vex {
 
 namespace {
 
-const char* const kTypes[] = {
-    wxTRANSLATE("Not Set"),   wxTRANSLATE("Newspaper"), wxTRANSLATE("Magazine"),
-    wxTRANSLATE("Fanzine"),   wxTRANSLATE("Radio"),     wxTRANSLATE("TV"),
-    wxTRANSLATE("Website"),   wxTRANSLATE("Bookmaker"), wxTRANSLATE("Injury Sponsor"),
-    wxTRANSLATE("Kit Sponsor"),
+constexpr VocabularyEntry kTypeEntries[] = {
+    {0, wxTRANSLATE("Not Set")},
+    {1, wxTRANSLATE("Newspaper")},
+    {2, wxTRANSLATE("Magazine")},
+    {3, wxTRANSLATE("Fanzine")},
+    {4, wxTRANSLATE("Radio")},
+    {5, wxTRANSLATE("TV")},
+    {6, wxTRANSLATE("Website")},
+    {7, wxTRANSLATE("Bookmaker")},
+    {8, wxTRANSLATE("Injury Sponsor")},
+    {9, wxTRANSLATE("Kit Sponsor")},
 };
-
 // Periods and scopes start at code 1.
-const char* const kPeriods[] = {
-    wxTRANSLATE("Anytime"),    wxTRANSLATE("Weekday Morning"), wxTRANSLATE("Sunday"),
-    wxTRANSLATE("Weekly"),     wxTRANSLATE("Monthly"),         wxTRANSLATE("Bi Monthly"),
-    wxTRANSLATE("Quarterly"),  wxTRANSLATE("Yearly"),          wxTRANSLATE("Weekday Evening"),
-    wxTRANSLATE("Monday"),     wxTRANSLATE("Tuesday"),         wxTRANSLATE("Wednesday"),
-    wxTRANSLATE("Thursday"),   wxTRANSLATE("Friday"),          wxTRANSLATE("Saturday"),
+constexpr VocabularyEntry kPeriodEntries[] = {
+    {1, wxTRANSLATE("Anytime")},
+    {2, wxTRANSLATE("Weekday Morning")},
+    {3, wxTRANSLATE("Sunday")},
+    {4, wxTRANSLATE("Weekly")},
+    {5, wxTRANSLATE("Monthly")},
+    {6, wxTRANSLATE("Bi Monthly")},
+    {7, wxTRANSLATE("Quarterly")},
+    {8, wxTRANSLATE("Yearly")},
+    {9, wxTRANSLATE("Weekday Evening")},
+    {10, wxTRANSLATE("Monday")},
+    {11, wxTRANSLATE("Tuesday")},
+    {12, wxTRANSLATE("Wednesday")},
+    {13, wxTRANSLATE("Thursday")},
+    {14, wxTRANSLATE("Friday")},
+    {15, wxTRANSLATE("Saturday")},
 };
-
-const char* const kScopes[] = {
-    wxTRANSLATE("Club"),        wxTRANSLATE("Local"),     wxTRANSLATE("Regional"),    wxTRANSLATE("National"),
-    wxTRANSLATE("Continental"), wxTRANSLATE("Worldwide"), wxTRANSLATE("Competition"),
+constexpr VocabularyEntry kScopeEntries[] = {
+    {1, wxTRANSLATE("Club")},
+    {2, wxTRANSLATE("Local")},
+    {3, wxTRANSLATE("Regional")},
+    {4, wxTRANSLATE("National")},
+    {5, wxTRANSLATE("Continental")},
+    {6, wxTRANSLATE("Worldwide")},
+    {7, wxTRANSLATE("Competition")},
 };
-
-template <size_t N> bool Lookup(const char* const (&table)[N], uint8_t first, uint8_t code, wxString& name)
-{
-    if (code < first || code - first >= static_cast<int>(N))
-        return false;
-    name = wxGetTranslation(table[code - first]);
-    return true;
-}
 
 } // namespace
 
+const Vocabulary kMediaSourceTypes(kTypeEntries);
+const Vocabulary kMediaSourcePeriods(kPeriodEntries);
+const Vocabulary kMediaSourceScopes(kScopeEntries);
+
+} // namespace vex
+
 bool GetMediaSourceTypeName(uint8_t code, wxString& name)
 {
-    return Lookup(kTypes, 0, code, name);
+    return vex::kMediaSourceTypes.GetLabelOf(code, name);
 }
 
 bool GetMediaSourcePeriodName(uint8_t code, wxString& name)
 {
-    return Lookup(kPeriods, 1, code, name);
+    return vex::kMediaSourcePeriods.GetLabelOf(code, name);
 }
 
 bool GetMediaSourceScopeName(uint8_t code, wxString& name)
 {
-    return Lookup(kScopes, 1, code, name);
+    return vex::kMediaSourceScopes.GetLabelOf(code, name);
 }

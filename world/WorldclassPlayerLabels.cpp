@@ -2,19 +2,12 @@
 
 #include <wx/intl.h>
 
-#include <algorithm>
-#include <iterator>
+namespace vex {
 
 namespace {
 
-struct TypeLabel
-{
-    int16_t code;
-    const char* label;
-};
-
 // In ascending code order.
-const TypeLabel kTypes[] = {
+constexpr VocabularyEntry kTypeEntries[] = {
     {45, wxTRANSLATE("Commanding Goalkeeper")},
     {46, wxTRANSLATE("Erratic Goalkeeper")},
     {54, wxTRANSLATE("Decisive Full-back")},
@@ -75,25 +68,25 @@ const TypeLabel kTypes[] = {
     {221, wxTRANSLATE("Tireless Defensive Midfielder")},
     {222, wxTRANSLATE("Industrious Defensive Midfielder")},
 };
-
-const char* const kHeights[] = {wxTRANSLATE("Small"), wxTRANSLATE("Medium"), wxTRANSLATE("Tall")};
+constexpr VocabularyEntry kHeightEntries[] = {
+    {1, wxTRANSLATE("Small")},
+    {2, wxTRANSLATE("Medium")},
+    {3, wxTRANSLATE("Tall")},
+};
 
 } // namespace
 
+const Vocabulary kWorldclassPlayerTypes(kTypeEntries);
+const Vocabulary kWorldclassPlayerHeights(kHeightEntries);
+
+} // namespace vex
+
 bool GetWorldclassPlayerTypeName(wxString& name, int16_t type)
 {
-    const auto it = std::lower_bound(std::begin(kTypes), std::end(kTypes), type,
-                                     [](const TypeLabel& entry, int16_t code) { return entry.code < code; });
-    if (it == std::end(kTypes) || it->code != type)
-        return false;
-    name = wxGetTranslation(it->label);
-    return true;
+    return vex::kWorldclassPlayerTypes.GetLabelOf(type, name);
 }
 
 bool GetWorldclassPlayerHeightName(wxString& name, int8_t height)
 {
-    if (height < 1 || height > 3)
-        return false;
-    name = wxGetTranslation(kHeights[height - 1]);
-    return true;
+    return vex::kWorldclassPlayerHeights.GetLabelOf(height, name);
 }
