@@ -20,13 +20,17 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <memory>
+#include <random>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kRuns = 5;
+constexpr int kRuns = 7;
 constexpr int kPages = 20;
 
 double Seconds(Clock::time_point since)
@@ -34,18 +38,33 @@ double Seconds(Clock::time_point since)
     return std::chrono::duration<double>(Clock::now() - since).count();
 }
 
-// The median of kRuns timings of work, each after prepare (not timed).
-double MedianSeconds(const std::function<void()>& prepare, const std::function<void()>& work)
+// One piece of timed work, with what must happen before it untimed.
+struct Timed
 {
-    std::vector<double> times;
-    for (int run = 0; run < kRuns; ++run) {
-        prepare();
-        const Clock::time_point start = Clock::now();
-        work();
-        times.push_back(Seconds(start));
-    }
+    std::function<void()> prepare;
+    std::function<void()> work;
+};
+
+double Median(std::vector<double> times)
+{
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
+}
+
+// The medians of kRuns timings of each of two pieces of work, run in
+// turn, so that a change in the machine's load falls on both alike.
+std::pair<double, double> MedianSecondsInTurn(const Timed& first, const Timed& second)
+{
+    std::vector<double> firstTimes, secondTimes;
+    for (int run = 0; run < kRuns; ++run) {
+        for (const Timed* timed : {&first, &second}) {
+            timed->prepare();
+            const Clock::time_point start = Clock::now();
+            timed->work();
+            (timed == &first ? firstTimes : secondTimes).push_back(Seconds(start));
+        }
+    }
+    return {Median(firstTimes), Median(secondTimes)};
 }
 
 // Lets the toolkit draw what is pending.
@@ -78,11 +97,28 @@ std::vector<wxString> FetchTexts(const DBRecordArray& rows, uint32_t property)
     return values;
 }
 
-double KeySortSeconds(const DBRecordArray& rows, uint32_t property)
+// The rows in one fixed random order: every sort, of the list or of the
+// plain values, starts from the same unsorted rows.
+DBRecordArray Shuffled(const DBRecordArray& rows)
 {
-    const std::vector<wxString> fetched = FetchTexts(rows, property);
-    std::vector<wxString> values;
-    return MedianSeconds([&] { values = fetched; }, [&] { std::sort(values.begin(), values.end()); });
+    std::vector<DatabaseRecord*> order;
+    order.reserve(rows.GetCount());
+    for (size_t i = 0; i < rows.GetCount(); ++i)
+        order.push_back(rows.GetAt(i));
+    std::shuffle(order.begin(), order.end(), std::mt19937(2008));
+    DBRecordArray shuffled;
+    shuffled.Reserve(order.size());
+    for (DatabaseRecord* record : order)
+        shuffled.Add(record);
+    return shuffled;
+}
+
+// Sorting the rows' values of the property, fetched beforehand, as a plain
+// array; values holds the array while the work runs.
+Timed KeySort(const DBRecordArray& rows, uint32_t property, std::vector<wxString>& values)
+{
+    auto fetched = std::make_shared<const std::vector<wxString>>(FetchTexts(rows, property));
+    return {[fetched, &values] { values = *fetched; }, [&values] { std::sort(values.begin(), values.end()); }};
 }
 
 int ColumnOf(const BasePropertiedListCtrl& list, uint32_t property)
@@ -94,23 +130,26 @@ int ColumnOf(const BasePropertiedListCtrl& list, uint32_t property)
     return -1;
 }
 
-// A click on the column's header, until the list is drawn again. The list
-// is sorted by another property first, so that every click sorts afresh.
-double HeaderClickSeconds(DBRecordListCtrl& list, uint32_t property)
+// A click on the column's header, until the list is drawn again. Before
+// each click the list shows the rows unsorted again, with no sort column,
+// so that every click sorts them afresh in ascending order.
+Timed HeaderClick(DBRecordListCtrl& list, const DBRecordArray& rows, uint32_t property)
 {
     const int column = ColumnOf(list, property);
-    return MedianSeconds(
-        [&] {
-            list.GetSearchData()->SetSortKey(vex::kNullCode);
-            Flush();
-        },
-        [&] {
+    SearchData* search = list.GetSearchData();
+    return {[&list, &rows, search] {
+                search->SetResults(rows);
+                search->SetSortKey(vex::kNullCode);
+                list.SetSearchData(search);
+                Flush();
+            },
+        [&list, column] {
             wxListEvent click(wxEVT_LIST_COL_CLICK, list.GetId());
             click.SetEventObject(&list);
             click.m_col = column;
             list.GetEventHandler()->ProcessEvent(click);
             list.Update();
-        });
+        }};
 }
 
 } // namespace
@@ -134,21 +173,23 @@ bool MeasureLists(Database& database, const wxString& dataFolder, ListFigures& f
 
     // Every person, from Enter in the empty box to the first page drawn.
     SearchData alone(*panel->GetSearchData());
-    figures.searchSeconds = MedianSeconds([] {}, [&] { alone.Search(nullptr); });
-    figures.listSeconds = MedianSeconds([&] { Flush(); },
+    const Timed search = {[] {}, [&] { alone.Search(nullptr); }};
+    const Timed shown = {[] { Flush(); },
         [&] {
             wxCommandEvent enter(wxEVT_TEXT_ENTER, box->GetId());
             enter.SetEventObject(box);
             box->GetEventHandler()->ProcessEvent(enter);
             list->Update();
-        });
+        }};
+    std::tie(figures.searchSeconds, figures.listSeconds) = MedianSecondsInTurn(search, shown);
     figures.rows = static_cast<unsigned long>(list->GetItemCount());
 
-    const DBRecordArray& rows = panel->GetSearchData()->GetResults();
-    figures.nameKeySortSeconds = KeySortSeconds(rows, vex::FourCC("name"));
-    figures.clubKeySortSeconds = KeySortSeconds(rows, vex::FourCC("club"));
-    figures.nameClickSeconds = HeaderClickSeconds(*list, vex::FourCC("name"));
-    figures.clubClickSeconds = HeaderClickSeconds(*list, vex::FourCC("club"));
+    const DBRecordArray rows = Shuffled(panel->GetSearchData()->GetResults());
+    std::vector<wxString> values;
+    std::tie(figures.nameKeySortSeconds, figures.nameClickSeconds) = MedianSecondsInTurn(
+        KeySort(rows, vex::FourCC("name"), values), HeaderClick(*list, rows, vex::FourCC("name")));
+    std::tie(figures.clubKeySortSeconds, figures.clubClickSeconds) = MedianSecondsInTurn(
+        KeySort(rows, vex::FourCC("club"), values), HeaderClick(*list, rows, vex::FourCC("club")));
 
     std::vector<double> pages;
     const int perPage = std::max(1, list->GetCountPerPage());
@@ -159,8 +200,7 @@ bool MeasureLists(Database& database, const wxString& dataFolder, ListFigures& f
         list->Update();
         pages.push_back(Seconds(start) * 1000.0);
     }
-    std::sort(pages.begin(), pages.end());
-    figures.pageMilliseconds = pages[pages.size() / 2];
+    figures.pageMilliseconds = Median(pages);
 
     frame->Destroy();
     Flush();

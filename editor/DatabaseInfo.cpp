@@ -78,6 +78,8 @@ bool ReplaceFile(const wxString& path, const wxMemoryOutputStream& text)
     return false;
 }
 
+const wxString kDatabaseFolders[] = { wxS("edt"), wxS("lnc") };
+
 wxString Trimmed(wxString text)
 {
     return text.Trim(true).Trim(false);
@@ -233,5 +235,9 @@ void DatabaseInfo::DeleteFiles() const
     for (const wxString& name : kDatabaseFiles)
         wxRemoveFile(wxFileName(m_folder, name).GetFullPath());
     wxRemoveFile(GetDescriptionFilePath());
+    // A save into another folder makes these two for the game's own
+    // files; they go only when empty.
+    for (const wxString& name : kDatabaseFolders)
+        wxFileName::Rmdir(wxFileName(m_folder, name).GetFullPath());
     wxFileName::Rmdir(m_folder);
 }

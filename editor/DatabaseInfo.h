@@ -45,8 +45,9 @@ public:
     // when it could not be written.
     bool WriteDescription() const;
     // Deletes the database files and the description file of the folder,
-    // then the folder when nothing else is left in it. Other files and
-    // subfolders stay; failures are skipped. Deciding whether the folder
+    // its "edt" and "lnc" subfolders when they are empty, then the folder
+    // when nothing else is left in it. Other files and subfolders stay;
+    // failures are skipped. Deciding whether the folder
     // may be deleted at all is the catalogue's task.
     void DeleteFiles() const;
 

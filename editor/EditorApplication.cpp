@@ -10,6 +10,7 @@
 #include "editor/RecordPanelCache.h"
 #include "editor/RecordSearchRunner.h"
 #include "editor/UILanguageManager.h"
+#include "filters/SearchRecord.h"
 
 #include <wx/image.h>
 #include <wx/intl.h>
@@ -80,6 +81,7 @@ void EditorApplication::ReleaseServices()
     // stands; the locale; the Database with every record.
     RecordPanelCache::Get().Clear();
     FilterDialogCache::Get().DestroyAll();
+    SearchRecord::Get().SetDatabase(nullptr);
     EditorSettings::Get().Close();
     UILanguageManager::Get().Release();
     Database::Destroy();

@@ -49,6 +49,8 @@ SelectDatabaseDialog::SelectDatabaseDialog(
     FillList();
     Layout();
     CentreOnParent();
+    if (saveAsNew && m_name != nullptr)
+        m_name->SetFocus();
 }
 
 void SelectDatabaseDialog::FillList()
@@ -63,9 +65,13 @@ void SelectDatabaseDialog::FillList()
         DatabaseInfo* entry = catalogue.GetAt(i);
         if (m_saveMode && entry->IsGameDatabase())
             continue;
-        if (m_selected == nullptr && !m_currentFolder.empty() && entry->GetFolder() == m_currentFolder)
+        const int item = m_list->Append(entry->GetName(), new DatabaseInfoClientData(entry));
+        if (m_selected == nullptr && !m_currentFolder.empty() && entry->GetFolder() == m_currentFolder) {
             m_selected = entry;
-        m_list->Append(entry->GetName(), new DatabaseInfoClientData(entry));
+            // Shown as chosen: a list with no chosen item chooses its first
+            // one as it takes the focus on some platforms.
+            m_list->SetSelection(item);
+        }
     }
     if (m_selected != nullptr)
         ShowDetails(*m_selected);

@@ -23,6 +23,7 @@ void SearchSortKeys::Fetch(const DatabaseRecord* const* records, size_t count, u
 {
     m_keys.assign(count, SearchSortKey());
     m_storeUsed = 0;
+    m_namedTexts.clear();
     ReserveStore(count * kTypicalTextBytes);
     for (size_t i = 0; i < count; ++i) {
         if (i + kPrefetchDistance < count && records[i + kPrefetchDistance] != nullptr) {
@@ -61,13 +62,22 @@ void SearchSortKeys::FetchOne(const DatabaseRecord* record, uint32_t property, S
         if (!key.m_invalidDate)
             key.m_number = m_value.GetDate().GetValue().GetValue();
         break;
-    case PropertyValue::kRecord:
+    case PropertyValue::kRecord: {
         key.m_rank = SearchSortKey::kRecord;
+        const DatabaseRecord* named = m_value.GetRecord();
+        const auto stored = m_namedTexts.find(named);
+        if (stored != m_namedTexts.end()) {
+            key.m_number = stored->second.start;
+            key.m_length = stored->second.length;
+            break;
+        }
         m_name.clear();
-        if (m_value.GetRecord() != nullptr)
-            m_value.GetRecord()->GetName(m_name);
+        if (named != nullptr)
+            named->GetName(m_name);
         StoreText(m_name, key);
+        m_namedTexts.emplace(named, StoredText{key.m_number, key.m_length});
         break;
+    }
     case PropertyValue::kString:
         key.m_rank = SearchSortKey::kString;
         StoreText(m_value.GetString(), key);

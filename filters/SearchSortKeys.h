@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class DatabaseRecord;
@@ -47,6 +48,15 @@ private:
     std::unique_ptr<char[]> m_store;
     size_t m_storeUsed = 0;
     size_t m_storeSize = 0;
+    // Where the name of each record named so far lies in the store: many
+    // records name the same one (every player of a club), whose name is
+    // then fetched and folded once.
+    struct StoredText
+    {
+        int64_t start;
+        uint32_t length;
+    };
+    std::unordered_map<const DatabaseRecord*, StoredText> m_namedTexts;
     // Reused for every record, so that their texts reuse one room.
     PropertyValue m_value;
     wxString m_name;

@@ -211,7 +211,14 @@ TEST_F(DatabaseInfoTest, DeletesOnlyTheDatabaseFilesAndItsEmptyFolder)
         EXPECT_FALSE(PathExists(m_folder + "/" + name)) << name;
     EXPECT_EQ(ReadText(m_folder + "/notes.txt"), "mine");
 
+    // The game's subfolders go when empty; the folder then goes too.
+    mkdir((m_folder + "/edt").c_str(), 0755);
+    WriteText(m_folder + "/edt/kept.edt", "mine");
+    m_info.DeleteFiles();
+    EXPECT_TRUE(PathExists(m_folder + "/edt/kept.edt"));
     unlink((m_folder + "/notes.txt").c_str());
+    unlink((m_folder + "/edt/kept.edt").c_str());
+    mkdir((m_folder + "/lnc").c_str(), 0755);
     WriteText(m_folder + "/server_db.dat", "x");
     m_info.DeleteFiles();
     EXPECT_FALSE(PathExists(m_folder));

@@ -3,6 +3,7 @@
 #include "editor/ColumnListCatalogue.h"
 #include "editor/DBRecordListCtrl.h"
 #include "editor/ListTestSupport.h"
+#include "editor/RecordSearchRunner.h"
 #include "editor/SearchDialog.h"
 #include "editor/SearchPanel.h"
 #include "filters/SearchRecord.h"
@@ -14,6 +15,7 @@
 #include "world/LocalRegionTable.h"
 
 #include <gtest/gtest.h>
+#include <wx/testing.h>
 #include <wx/textctrl.h>
 
 namespace {
@@ -106,6 +108,63 @@ TEST_F(SearchDialogTest, ARecordIsPickedBySearchingAndChoosingItsRow)
     EXPECT_TRUE(m_parent->m_events.empty()) << "the dialog keeps its list's events to itself";
     TakeScreenshotIfAsked(wxS("search-dialog"));
     dialog->Destroy();
+}
+
+// The user in the dialog: searches for "a", selects a row (or none) and
+// closes the dialog with a button.
+class PlayedSearchDialog : public wxExpectModalBase<SearchDialog, PlayedSearchDialog>
+{
+public:
+    PlayedSearchDialog(int row, int button) : m_row(row), m_button(button) {}
+
+    mutable DatabaseRecord* picked = nullptr;
+
+protected:
+    int OnInvoked(SearchDialog* dialog) const override
+    {
+        dialog->Layout();
+        SearchPanel* panel = dialog->GetSearchPanel();
+        SendCommand(panel->GetSearchBox(), wxEVT_TEXT_ENTER, 0, wxS("a"));
+        DBRecordListCtrl* list = panel->GetResultList();
+        if (m_row >= 0 && m_row < list->GetItemCount()) {
+            picked = list->GetSearchData()->GetResults().GetAt(static_cast<size_t>(m_row));
+            list->SelectRecord(picked);
+        }
+        return m_button;
+    }
+
+private:
+    int m_row;
+    int m_button;
+};
+
+TEST_F(SearchDialogTest, APickerGetsTheSearchBackOnlyWhenTheUserConfirms)
+{
+    struct PickCase
+    {
+        const char* what;
+        int row;
+        int button;
+        bool confirmed;
+    };
+    const PickCase cases[] = {
+        {"a row and OK", 2, wxID_OK, true},
+        {"a row and Cancel", 2, wxID_CANCEL, false},
+        {"no row and OK", -1, wxID_OK, true},
+    };
+    for (const PickCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        SearchData search = SearchOf(Database::Get()->GetClubTable());
+        search.SetSortKey(vex::FourCC("nati"));
+        PlayedSearchDialog user(c.row, c.button);
+        bool confirmed = !c.confirmed;
+        wxTEST_DIALOG(confirmed = ShowRecordSearchDialog(m_parent, search), user);
+        EXPECT_EQ(confirmed, c.confirmed);
+        EXPECT_EQ(search.GetSelectedRecord(), c.confirmed ? user.picked : nullptr);
+        EXPECT_EQ(search.GetSearchText(), c.confirmed ? wxS("a") : wxString());
+        EXPECT_EQ(search.GetResults().GetCount() > 0, c.confirmed);
+        EXPECT_EQ(search.GetSortKey(), vex::FourCC("nati")) << "the search's order is kept";
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "editor/MainFrame.h"
 #include "editor/RecordPanelCache.h"
 #include "editor/SearchPanel.h"
+#include "editor/SearchFilterEditor.h"
 #include "editor/SearchRecordPanel.h"
 #include "editor/SectionPanel.h"
 #include "editor/ListTestSupport.h"
@@ -53,6 +54,7 @@ protected:
     }
     void TearDown() override
     {
+        SearchFilterEditor::Set(nullptr);
         DestroyTopLevelWindows();
         RecordPanelCache::Get().Clear();
         SearchRecord::Get().SetDatabase(nullptr);
@@ -238,6 +240,63 @@ TEST_F(SearchSectionTest, ADeletedRecordLeavesTheListShown)
     EXPECT_EQ(List()->GetItemCount(), before - 1);
     EXPECT_EQ(List()->FindObjectRow(person), -1);
     EXPECT_EQ(List()->GetSelectedRecord(), nullptr);
+}
+
+// The filter dialogs as a test plays them: the user either cancels or
+// confirms a filter that names another text.
+class PlayedFilterEditor : public SearchFilterEditor
+{
+public:
+    bool EditFilter(wxWindow*, const Filter& filter, Filter& edited) override
+    {
+        SearchData seen;
+        seen.SetSearchFilter(filter);
+        shownText = seen.GetSearchText();
+        if (confirmedText.empty())
+            return false;
+        seen.SetSearchText(confirmedText);
+        edited = seen.GetSearchFilter();
+        return true;
+    }
+
+    wxString shownText;
+    wxString confirmedText;
+};
+
+TEST_F(SearchSectionTest, TheFilterButtonSearchesOnlyWithAConfirmedFilter)
+{
+    const wxString text = SomeNamesText();
+    TypeAndEnter(text);
+    const std::vector<DatabaseRecord*> before = Rows();
+    ASSERT_GT(before.size(), 0u);
+
+    // Without a filter editor the button keeps the typed text, nothing more.
+    Search()->GetSearchBox()->ChangeValue(wxS("zz"));
+    SendCommand(Panel()->FindWindow(XRCID("Filter")), wxEVT_BUTTON);
+    EXPECT_EQ(Search()->GetSearchData()->GetSearchText(), wxS("zz"));
+    EXPECT_EQ(Rows(), before);
+
+    PlayedFilterEditor editor;
+    SearchFilterEditor::Set(&editor);
+    // Cancelled: the dialog saw the box's text, the results stay.
+    Search()->GetSearchBox()->ChangeValue(wxS("Qq"));
+    SendCommand(Panel()->FindWindow(XRCID("Filter")), wxEVT_BUTTON);
+    EXPECT_EQ(editor.shownText, wxS("Qq"));
+    EXPECT_EQ(Search()->GetSearchData()->GetSearchText(), wxS("Qq"));
+    EXPECT_EQ(Rows(), before);
+
+    // Confirmed: the filter's results are listed and its text is shown.
+    editor.confirmedText = text.Left(1);
+    SendCommand(Panel()->FindWindow(XRCID("Filter")), wxEVT_BUTTON);
+    SearchFilterEditor::Set(nullptr);
+    EXPECT_EQ(Search()->GetSearchBox()->GetValue(), text.Left(1));
+    SearchData expected(SearchRecord::Get().GetSearch(kPeople));
+    expected.SetSearchText(text.Left(1));
+    expected.Search(nullptr);
+    EXPECT_GT(Rows().size(), before.size());
+    ASSERT_EQ(Rows().size(), expected.GetResults().GetCount());
+    for (size_t i = 0; i < Rows().size(); ++i)
+        EXPECT_EQ(Rows()[i], expected.GetResults().GetAt(i)) << i;
 }
 
 } // namespace

@@ -92,6 +92,8 @@ TEST_F(SelectDatabaseDialogTest, EachModeShowsWhatItIsFor)
         EXPECT_EQ(chooser->GetTitle(), test.title) << test.name;
         const DatabaseInfo* selected = chooser->GetSelectedDatabase();
         EXPECT_EQ(selected != nullptr ? selected->GetName() : wxString(), test.selectedName) << test.name;
+        EXPECT_EQ(FindXrcControl<wxListBox>(chooser, "DatabaseList")->GetStringSelection(), test.selectedName)
+            << test.name;
         const wxString author = test.selectedName.empty() ? wxString() : wxString(wxS("Ann"));
         EXPECT_EQ(Field(*chooser, "Author")->GetValue(), author) << test.name;
         if (selected != nullptr) {

@@ -207,6 +207,35 @@ TEST(SearchData, SortsNamesWithoutRegardToCaseOrAccents)
     EXPECT_EQ(last, (std::vector<wxString>{wxString::FromUTF8("Zoë"), "zoe"}));
 }
 
+// Many records name the same one (the players of a club): they sort by
+// its name as it is when the sort runs, in their table order among
+// themselves.
+TEST(SearchData, RecordsNamingTheSameRecordSortByItsNameAtEachSort)
+{
+    PropertyRecord town("Town");
+    PropertyRecord city(wxString::FromUTF8("Ålborg"));
+    PropertyRecordTable table;
+    const struct
+    {
+        const char* name;
+        PropertyRecord* club;
+    } people[] = {{"t1", &town}, {"c1", &city}, {"n1", nullptr}, {"t2", &town}, {"c2", &city}, {"t3", &town}};
+    for (const auto& person : people)
+        table.Add(person.name)->Set("club", PropertyValue::FromRecord(person.club));
+    SearchData search;
+    search.SetTable(&table);
+    search.SetSortKey(vex::FourCC("club"));
+    search.Search(nullptr);
+    EXPECT_EQ(Names(search), (std::vector<wxString>{"n1", "c1", "c2", "t1", "t2", "t3"}));
+
+    city.m_name = "Village";
+    search.SortResults();
+    EXPECT_EQ(Names(search), (std::vector<wxString>{"n1", "t1", "t2", "t3", "c1", "c2"}));
+    search.SetDescending(true);
+    search.SortResults();
+    EXPECT_EQ(Names(search), (std::vector<wxString>{"c1", "c2", "t1", "t2", "t3", "n1"}));
+}
+
 // A column that mixes every kind of value, and lacks it for some records,
 // must still give an order the sort can rely on: no record before itself,
 // answers that agree both ways round, and transitive both for "before" and
