@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <exception>
 #include <mutex>
+#include <new>
 #include <sched.h>
 #include <system_error>
 #include <thread>
@@ -97,6 +98,8 @@ void ParallelFor(size_t count, size_t grain, const std::function<void(size_t)>& 
         try {
             threads.emplace_back([&runs] { runs.Take(nullptr); });
         } catch (const std::system_error&) {
+            break;
+        } catch (const std::bad_alloc&) {
             break;
         }
     }
