@@ -58,6 +58,9 @@ public:
         }
     }
 
+    // Work after every change written (a list redraws the entry's row).
+    void SetAfterChange(std::function<void()> work) { m_afterChange = std::move(work); }
+
     Subject* GetSubject() const { return m_subject; }
     void SetSubject(Subject* subject) { m_subject = subject; }
     // Changes are dropped until another subject is set.
@@ -113,8 +116,11 @@ private:
             return;
         const typename Field<Subject>::Change change { m_owner, m_controls[index], event };
         const bool written = field.store(change, *m_subject);
-        if (written)
+        if (written) {
             Database::GetForChange();
+            if (m_afterChange)
+                m_afterChange();
+        }
         if (!written && field.kind != ControlKind::kEditButton)
             return;
         if (field.then)
@@ -147,6 +153,7 @@ private:
     std::vector<wxWindow*> m_controls;
     wxWindow* m_owner = nullptr;
     std::function<void()> m_refresh;
+    std::function<void()> m_afterChange;
     Subject* m_subject = nullptr;
     bool m_kept = false;
 };

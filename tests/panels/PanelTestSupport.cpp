@@ -18,10 +18,17 @@
 
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
+#include <wx/frame.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
+
+void RecordPanelFixture::SetUp()
+{
+    LoadedControlFixture::SetUp();
+    m_frame->SetSize(900, 640);
+}
 
 DatabaseRecordPanel* RecordPanelFixture::MakePanel(int recordType, uint32_t section)
 {

@@ -18,6 +18,8 @@ class DatabaseRecordPanel;
 class RecordPanelFixture : public LoadedControlFixture<20, 31>
 {
 protected:
+    // The frame gets the size of a main window's section area.
+    void SetUp() override;
     // Puts the panel in the frame's panel, laid out and shown.
     template <class Panel> Panel* Place(Panel* panel)
     {
