@@ -2,12 +2,12 @@
 
 #include "core/BlockCompressor.h"
 #include "core/DeflateBlock.h"
+#include "core/ParallelFor.h"
 
 #include <zlib.h>
 
 #include <algorithm>
 #include <new>
-#include <sched.h>
 #include <system_error>
 
 namespace {
@@ -37,15 +37,7 @@ struct BodyDeflater::Slot
 
 unsigned BodyDeflater::GetThreadCount()
 {
-    static const unsigned count = [] {
-        cpu_set_t cores;
-        CPU_ZERO(&cores);
-        int n = sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : 0;
-        if (n <= 0)
-            n = static_cast<int>(std::thread::hardware_concurrency());
-        return static_cast<unsigned>(std::max(n, 1));
-    }();
-    return count;
+    return vex::UsableCoreCount();
 }
 
 BodyDeflater::BodyDeflater(wxOutputStream& file)
