@@ -151,7 +151,9 @@ public:
         const wxString in = Indent() + "        ";
         Item(in, "wxALIGN_CENTER_VERTICAL",
             "<object class=\"wxStaticText\"><label>" + Escape(words[2]) + "</label></object>");
-        Item(in, "wxEXPAND|wxALIGN_CENTER_VERTICAL", Control(kind, name, words));
+        // Numbers keep their natural width; texts, lists and pickers take the column's.
+        const bool number = kind == "spin" || kind == "spinpanel" || kind == "double" || kind == "date" || kind == "check";
+        Item(in, number ? "wxALIGN_CENTER_VERTICAL" : "wxEXPAND|wxALIGN_CENTER_VERTICAL", Control(kind, name, words));
         if (kind == "langtext")
             Item(in, "wxALIGN_CENTER_VERTICAL",
                 "<object class=\"wxButton\" name=\"Edit" + name + "\"><label>Edit...</label></object>");
