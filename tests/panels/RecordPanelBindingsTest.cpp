@@ -28,7 +28,9 @@ struct PanelCase
     const char* name;
     int recordType;
     uint32_t section;
-    std::function<std::vector<DatabaseRecord*>(const Database&)> records;
+    // spares keeps records the case makes outside the Database.
+    std::function<std::vector<DatabaseRecord*>(const Database&, std::vector<std::unique_ptr<DatabaseRecord>>& spares)>
+        records;
 };
 
 // The first two records of the table that the rule accepts.
@@ -53,24 +55,24 @@ const std::vector<PanelCase>& PanelCases()
     namespace Type = vex::RecordType;
     static const std::vector<PanelCase> cases = {
         { "LanguagePanel", Type::kLanguage, vex::Section::kLanguageDetails,
-            [](const Database& db) { return FirstTwo(db.GetLanguageTable()); } },
+            [](const Database& db, auto&) { return FirstTwo(db.GetLanguageTable()); } },
         { "CityPanel", Type::kCity, vex::Section::kCityDetails,
-            [](const Database& db) { return FirstTwo(db.GetCityTable(), &HasCurrentEntry<City>); } },
+            [](const Database& db, auto&) { return FirstTwo(db.GetCityTable(), &HasCurrentEntry<City>); } },
         { "ContinentPanel", Type::kContinent, vex::Section::kContinentDetails,
-            [](const Database& db) { return FirstTwo(db.GetContinentTable(), &HasCurrentEntry<Continent>); } },
+            [](const Database& db, auto&) { return FirstTwo(db.GetContinentTable(), &HasCurrentEntry<Continent>); } },
         { "WeatherPanel", Type::kWeather, vex::Section::kWeatherDetails,
-            [](const Database& db) { return FirstTwo(db.GetWeatherTable()); } },
+            [](const Database& db, auto&) { return FirstTwo(db.GetWeatherTable()); } },
         { "RetiredPersonDetailsPanel", Type::kPerson, vex::Section::kRetiredPersonDetails,
-            [](const Database& db) {
+            [](const Database& db, std::vector<std::unique_ptr<DatabaseRecord>>& spares) {
                 std::vector<DatabaseRecord*> records = FirstTwo(db.GetPersonTable(),
                     [](const DatabaseRecord* record) { return dynamic_cast<const RetiredPerson*>(record) != nullptr; });
                 // A built database may hold a single retired person: the
                 // second one lives outside the Database.
-                static std::unique_ptr<RetiredPerson> spare;
                 if (records.size() == 1) {
-                    spare = std::make_unique<RetiredPerson>();
+                    auto spare = std::make_unique<RetiredPerson>();
                     spare->SetFirstName(wxS("Spare"));
                     records.push_back(spare.get());
+                    spares.push_back(std::move(spare));
                 }
                 return records;
             } },
@@ -92,7 +94,8 @@ TEST_F(RecordPanelBindingsTest, EveryChangeIsStoredMarkedAndShownAgain)
     Database* db = Database::Get();
     for (const PanelCase& c : PanelCases()) {
         SCOPED_TRACE(c.name);
-        const std::vector<DatabaseRecord*> records = c.records(*db);
+        std::vector<std::unique_ptr<DatabaseRecord>> spares;
+        const std::vector<DatabaseRecord*> records = c.records(*db, spares);
         ASSERT_EQ(records.size(), 2u);
         DatabaseRecordPanel* panel = MakePanel(c.recordType, c.section);
         ASSERT_NE(panel, nullptr);

@@ -5,6 +5,7 @@
 #include "core/SectionCodes.h"
 #include "editor/DBRecordClientData.h"
 #include "editor/DBRecordPanel.h"
+#include "editor/DoubleSpinCtrl.h"
 #include "editor/EditorEvents.h"
 #include "editor/EditorSpinCtrl.h"
 #include "editor/LanguageDialog.h"
@@ -142,4 +143,40 @@ TEST_F(SimplePanelsTest, ALanguagePanelShowsItsLanguageAndIgnoresOtherRecords)
     db->SetModified(false);
     EXPECT_TRUE(SendControlEvent(Control(panel, "Nation"), RecordPanelChanged));
     EXPECT_FALSE(db->IsModified()) << "an event without a record's client object changes nothing";
+}
+
+// A city's inhabitants range: a code outside the list keeps the previous
+// selection, and choosing the stored range still marks the database. A
+// latitude is stored narrowed to the record's float and shown so.
+TEST_F(SimplePanelsTest, ACitysRangeAndPlaceAreStoredAsTheRecordHoldsThem)
+{
+    Database* db = Database::Get();
+    auto* panel = Place(new CityPanel(m_panel));
+    City* city = First<City>(db->GetCityTable());
+    ASSERT_NE(city, nullptr);
+    city->SetInhabitantsRange(3);
+    panel->SetRecord(city);
+    auto* range = wxDynamicCast(Control(panel, "InhabitantsRange"), wxComboBox);
+    ASSERT_NE(range, nullptr);
+    EXPECT_EQ(range->GetCount(), 16u);
+    EXPECT_EQ(range->GetSelection(), 3);
+    city->SetInhabitantsRange(16);
+    panel->SetRecord(city);
+    EXPECT_EQ(range->GetSelection(), 3);
+
+    city->SetInhabitantsRange(5);
+    panel->SetRecord(city);
+    db->SetModified(false);
+    range->SetSelection(5);
+    EXPECT_TRUE(SendCommand(range, wxEVT_COMBOBOX, 5));
+    EXPECT_EQ(city->GetInhabitantsRange(), 5);
+    EXPECT_TRUE(db->IsModified()) << "choosing the stored range marks the database";
+
+    auto* latitude = wxDynamicCast(Control(panel, "Latitude"), DoubleSpinCtrl);
+    ASSERT_NE(latitude, nullptr);
+    latitude->SetValue(12.345678901234);
+    EXPECT_TRUE(SendControlEvent(latitude, DoubleSpinChanged, wxS("12.345678901234")));
+    EXPECT_EQ(city->GetLatitude(), static_cast<float>(12.345678901234));
+    panel->SetRecord(city);
+    EXPECT_EQ(latitude->GetValue(), static_cast<double>(static_cast<float>(12.345678901234)));
 }
