@@ -24,6 +24,11 @@ BlockCompressor::~BlockCompressor()
         deflateEnd(&m_zlib);
 }
 
+size_t BlockCompressor::GetOutputCapacity(size_t blockCapacity)
+{
+    return compressBound(static_cast<uLong>(blockCapacity)) + kFlushRoom;
+}
+
 bool BlockCompressor::Deflate(DeflateBlock& block, bool last)
 {
     if (!m_ready || deflateReset(&m_zlib) != Z_OK)
@@ -31,7 +36,7 @@ bool BlockCompressor::Deflate(DeflateBlock& block, bool last)
     if (block.GetDictionarySize() > 0 &&
         deflateSetDictionary(&m_zlib, block.GetDictionary(), static_cast<uInt>(block.GetDictionarySize())) != Z_OK)
         return false;
-    block.ReserveOutput(compressBound(static_cast<uLong>(block.GetCapacity())) + kFlushRoom);
+    block.ReserveOutput(GetOutputCapacity(block.GetCapacity()));
 
     const int flush = last ? Z_FINISH : Z_SYNC_FLUSH;
     m_zlib.next_in = const_cast<Bytef*>(block.GetData());

@@ -3,6 +3,8 @@
 
 #include <zlib.h>
 
+#include <cstddef>
+
 class DeflateBlock;
 
 // Deflates DeflateBlocks one after another at zlib's default level, raw
@@ -23,8 +25,12 @@ public:
     // False when zlib could not be set up (out of memory).
     bool IsReady() const { return m_ready; }
 
+    // The output room a block of blockCapacity bytes may need at worst.
+    static size_t GetOutputCapacity(size_t blockCapacity);
+
     // Deflates the block's bytes, primed with its dictionary, into its
-    // output and stores their checksum there. False when zlib fails.
+    // output and stores their checksum there, first making the output room
+    // unless the block has it already. False when zlib fails.
     bool Deflate(DeflateBlock& block, bool last);
 
 private:

@@ -2,11 +2,12 @@
 
 #include "core/BlockCompressor.h"
 #include "core/DeflateBlock.h"
+#include "core/ParallelFor.h"
 
 #include <zlib.h>
 
 #include <algorithm>
-#include <sched.h>
+#include <new>
 #include <system_error>
 
 namespace {
@@ -21,7 +22,11 @@ struct BodyDeflater::Slot
 {
     enum class State { Free, Filling, Queued, Deflating, Done };
 
-    explicit Slot(size_t capacity) : block(capacity) {}
+    // The output room is made here, so that a worker never allocates.
+    explicit Slot(size_t capacity) : block(capacity)
+    {
+        block.ReserveOutput(BlockCompressor::GetOutputCapacity(capacity));
+    }
 
     DeflateBlock block;
     State state = State::Free;
@@ -32,15 +37,7 @@ struct BodyDeflater::Slot
 
 unsigned BodyDeflater::GetThreadCount()
 {
-    static const unsigned count = [] {
-        cpu_set_t cores;
-        CPU_ZERO(&cores);
-        int n = sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : 0;
-        if (n <= 0)
-            n = static_cast<int>(std::thread::hardware_concurrency());
-        return static_cast<unsigned>(std::max(n, 1));
-    }();
-    return count;
+    return vex::UsableCoreCount();
 }
 
 BodyDeflater::BodyDeflater(wxOutputStream& file)
@@ -49,6 +46,7 @@ BodyDeflater::BodyDeflater(wxOutputStream& file)
     , m_slotCount(kBlocksPerThread * m_threadCount + 2)
 {
     m_slots.reserve(m_slotCount);
+    m_workers.reserve(m_threadCount);
 }
 
 BodyDeflater::~BodyDeflater()
@@ -71,8 +69,19 @@ BodyDeflater::Slot* BodyDeflater::AcquireSlot()
             }
         }
         if (m_slots.size() < m_slotCount) {
-            m_slots.emplace_back(new Slot(kBlockSize));
-            m_slots.back()->state = Slot::State::Filling;
+            // The writer also comes here from destructors (the body stream
+            // passing its last bytes on): no memory fails the body instead
+            // of throwing.
+            std::unique_ptr<Slot> slot;
+            try {
+                slot.reset(new Slot(kBlockSize));
+            } catch (const std::bad_alloc&) {
+                m_failed = true;
+                m_outOfMemory = true;
+                return nullptr;
+            }
+            slot->state = Slot::State::Filling;
+            m_slots.push_back(std::move(slot)); // room reserved up front
             return m_slots.back().get();
         }
         m_changed.wait(lock);
@@ -95,10 +104,10 @@ void BodyDeflater::Publish(Slot* slot, bool last)
     // Without a thread the writer deflates and writes each block itself as
     // it hands it over: slower, never wrong.
     if (!m_ownCompressor)
-        m_ownCompressor.reset(new BlockCompressor);
+        m_ownCompressor.reset(new (std::nothrow) BlockCompressor);
     std::unique_lock<std::mutex> lock(m_mutex);
     if (Slot* taken = TakeNextQueued())
-        DeflateTaken(*taken, *m_ownCompressor, lock);
+        DeflateTaken(*taken, m_ownCompressor.get(), lock);
 }
 
 void BodyDeflater::StartWorker()
@@ -106,6 +115,8 @@ void BodyDeflater::StartWorker()
     try {
         m_workers.emplace_back([this] { RunWorker(); });
     } catch (const std::system_error&) {
+        m_noMoreThreads = true;
+    } catch (const std::bad_alloc&) {
         m_noMoreThreads = true;
     }
 }
@@ -116,7 +127,7 @@ void BodyDeflater::RunWorker()
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
         if (Slot* slot = TakeNextQueued()) {
-            DeflateTaken(*slot, compressor, lock);
+            DeflateTaken(*slot, &compressor, lock);
             continue;
         }
         if (m_closing)
@@ -141,11 +152,16 @@ BodyDeflater::Slot* BodyDeflater::TakeNextQueued()
 
 // Deflates a taken block without the lock, then writes whatever is ready.
 // After a failure the block is only dropped.
-void BodyDeflater::DeflateTaken(Slot& slot, BlockCompressor& compressor, std::unique_lock<std::mutex>& lock)
+void BodyDeflater::DeflateTaken(Slot& slot, BlockCompressor* compressor, std::unique_lock<std::mutex>& lock)
 {
+    // A compressor without zlib's state is one memory ran out for.
+    if (compressor == nullptr || !compressor->IsReady()) {
+        m_failed = true;
+        m_outOfMemory = true;
+    }
     const bool failed = m_failed;
     lock.unlock();
-    slot.deflated = !failed && compressor.Deflate(slot.block, slot.last);
+    slot.deflated = !failed && compressor->Deflate(slot.block, slot.last);
     lock.lock();
     slot.state = Slot::State::Done;
     WriteCompleted(lock);

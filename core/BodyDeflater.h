@@ -32,7 +32,11 @@ class DeflateBlock;
 // The file stream is written by whichever worker completes the next block
 // in order (never two at once), until Finish. A failure of the file stream
 // or of zlib makes the writes after it answer short and Finish answer
-// false. The workers never log.
+// false. The workers never log and never allocate from the heap (an
+// exception on a worker would end the process): blocks and their output
+// room are made on the writer's thread, which also writes from destructors,
+// so memory that runs out there fails the body too, never throws; the
+// writer learns it from RanOutOfMemory.
 class BodyDeflater : public wxOutputStream
 {
 public:
@@ -47,6 +51,9 @@ public:
     // the checksum after them, and answers whether every byte reached the
     // file stream. Nothing may be written after.
     bool Finish();
+    // After Finish: the body failed because memory ran out (for a block, a
+    // compressor or zlib's state), not because of the file stream.
+    bool RanOutOfMemory() const { return m_outOfMemory; }
 
     static constexpr size_t kBlockSize = 512 * 1024;
     static constexpr size_t kBlocksPerThread = 2;
@@ -66,7 +73,7 @@ private:
     void StartWorker();
     void RunWorker();
     Slot* TakeNextQueued();
-    void DeflateTaken(Slot& slot, BlockCompressor& compressor, std::unique_lock<std::mutex>& lock);
+    void DeflateTaken(Slot& slot, BlockCompressor* compressor, std::unique_lock<std::mutex>& lock);
     void WriteCompleted(std::unique_lock<std::mutex>& lock);
     bool WriteSlot(const Slot& slot);
     bool WriteBytes(const uint8_t* data, size_t size);
@@ -84,6 +91,7 @@ private:
     uint64_t m_written = 0;   // blocks written out (or dropped after a failure)
     bool m_writing = false;   // a thread is writing; it writes every block ready in order
     bool m_failed = false;
+    bool m_outOfMemory = false;
     bool m_closing = false;
 
     // The thread that writes (m_writing) owns the running checksum.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <system_error>
 
 namespace {
@@ -21,10 +22,11 @@ BodyInflater::BodyInflater(BufferedDataInputStream& source)
     , m_ring(kBlockCount, kBlockSize)
     , m_input(new uint8_t[kInputSize])
 {
+    // zlib's set-up fails only for want of memory.
     m_zlibReady = inflateInit2(&m_zlib, kAutoHeaderWindowBits) == Z_OK;
     if (!m_zlibReady) {
         m_state = State::Failed;
-        m_failure = "zlib could not start";
+        m_outOfMemory = true;
         m_ring.CloseProducer();
         return;
     }
@@ -33,7 +35,17 @@ BodyInflater::BodyInflater(BufferedDataInputStream& source)
     try {
         m_worker = std::thread([this] { Run(); });
     } catch (const std::system_error&) {
+    } catch (const std::bad_alloc&) {
     }
+}
+
+std::string BodyInflater::GetDamage() const
+{
+    if (m_failure != nullptr)
+        return m_failure;
+    if (m_zlibResult != Z_OK)
+        return "zlib error " + std::to_string(m_zlibResult);
+    return std::string();
 }
 
 BodyInflater::~BodyInflater()
@@ -60,7 +72,7 @@ bool BodyInflater::FillNextBlock()
         // The reader stopped (and looks at nothing more), or there was no
         // memory for the block.
         m_state = State::Failed;
-        m_failure = "not enough memory";
+        m_outOfMemory = true;
         m_ring.CloseProducer();
         return false;
     }
@@ -83,7 +95,7 @@ size_t BodyInflater::Inflate(uint8_t* out, size_t capacity)
             const size_t got = m_source.ReadAvailable(m_input.get(), kInputSize);
             if (got == 0) {
                 m_state = State::Failed;
-                m_failure.clear();
+                m_failure = nullptr;
                 break;
             }
             m_zlib.next_in = m_input.get();
@@ -96,7 +108,9 @@ size_t BodyInflater::Inflate(uint8_t* out, size_t capacity)
         }
         if (result != Z_OK) {
             m_state = State::Failed;
-            m_failure = m_zlib.msg != nullptr ? m_zlib.msg : "zlib error " + std::to_string(result);
+            m_outOfMemory = result == Z_MEM_ERROR;
+            m_failure = m_zlib.msg;
+            m_zlibResult = result;
             break;
         }
     }
@@ -124,10 +138,13 @@ bool BodyInflater::NextBlock()
         m_lasterror = wxSTREAM_EOF;
     } else {
         m_lasterror = wxSTREAM_READ_ERROR;
-        if (m_failure.empty())
+        if (m_outOfMemory)
+            throw std::bad_alloc();
+        const std::string damage = GetDamage();
+        if (damage.empty())
             wxLogError(_("Can't read inflate stream: unexpected EOF in underlying stream."));
         else
-            wxLogError(_("Can't read from inflate stream: %s"), wxString(m_failure.c_str(), wxConvUTF8));
+            wxLogError(_("Can't read from inflate stream: %s"), wxString(damage.c_str(), wxConvUTF8));
     }
     return false;
 }

@@ -21,7 +21,10 @@
 // the last error is wxSTREAM_EOF when the compressed data ended with its
 // checksum verified, wxSTREAM_READ_ERROR when it was damaged or cut short.
 // The worker never logs (a log call from it would escape the reading
-// thread's wxLogNull); the reading thread logs the failure when it reaches
+// thread's wxLogNull) and never allocates from the heap on the way (an
+// exception there would end the process): the reading thread logs the
+// failure when it reaches it, and memory that ran out (for a block, or for
+// zlib) is thrown there as std::bad_alloc, as the heap would have thrown
 // it. The source is read by the worker only, until destruction, which stops
 // and joins the worker in any state.
 class BodyInflater : public wxInputStream
@@ -40,7 +43,7 @@ public:
     // compressed data was damaged or cut short rather than whole, with
     // zlib's words for the damage (empty when the input simply ran out).
     bool IsDamaged() const { return m_done && m_lasterror == wxSTREAM_READ_ERROR; }
-    const std::string& GetDamage() const { return m_failure; }
+    std::string GetDamage() const;
 
 protected:
     size_t OnSysRead(void* buffer, size_t size) override;
@@ -62,7 +65,11 @@ private:
     bool m_zlibReady = false;
     std::unique_ptr<uint8_t[]> m_input;
     State m_state = State::Running;
-    std::string m_failure;
+    // What failed, set without allocating: zlib's own words (static text)
+    // or its result code, or memory that ran out.
+    const char* m_failure = nullptr;
+    int m_zlibResult = Z_OK;
+    bool m_outOfMemory = false;
 
     // The reader's side.
     const uint8_t* m_block = nullptr;

@@ -27,14 +27,20 @@ public:
 
     // Passes every buffered byte on and completes the compressed data. True
     // only when everything reached the file stream. Stream() is gone after.
+    // When the deflater ran out of memory, the first call throws
+    // std::bad_alloc, as the heap does, so that the save tells it as such.
     bool Finish();
 
 private:
+    // Finish without the throw, for the destructor.
+    bool Complete();
+
     wxOutputStream& m_file;
     std::unique_ptr<BodyDeflater> m_deflater;
     std::unique_ptr<BufferedDataOutputStream> m_stream;
     bool m_finished = false;
     bool m_ok = true;
+    bool m_outOfMemory = false;
 };
 
 #endif

@@ -288,6 +288,7 @@ public:
 
 private:
     // Loading (core/DatabaseLoad*.cpp).
+    bool LoadFolder(const wxFileName& folder, int32_t languageId);
     bool LoadFiles(int32_t languageId);
     bool OpenMainFile(DatabaseInputFile& input, const wxString& name);
     bool LoadServerDb(int32_t& languageIndex);
@@ -306,6 +307,7 @@ private:
     bool LoadTable(BufferedDataInputStream& stream, BaseDatabaseTable& table, const wxString& message);
 
     // Saving (core/DatabaseSave*.cpp).
+    bool SaveFolder(const wxFileName& folder);
     bool SaveFiles(bool sameFolder);
     bool CheckFilesWritable();
     void SortPeople();
@@ -332,6 +334,10 @@ private:
     bool Fail(const wxString& text);
     // A failure of the file under way, with the step under way if given.
     bool FailFile(const wxString& reason, const wxString& step = wxString());
+    // Memory ran out during a load or save of folder: the failure of the
+    // file under way (or of the folder), told with the heap held back for
+    // it. reason is untranslated.
+    bool FailOutOfMemory(const wxFileName& folder, const char* reason);
 
     bool m_loaded = false;
     bool m_modified = false;
@@ -347,6 +353,10 @@ private:
     // failure text.
     wxString m_workFile;
     wxString m_workStep;
+    // Heap held back so that the words of a failure can be put together
+    // when memory ran out: given up just before, taken again after.
+    static constexpr size_t kFailureRoom = 64 * 1024;
+    std::unique_ptr<char[]> m_failureRoom{new char[kFailureRoom]};
     // The load options in force when the database was loaded: they decide
     // what a save rewrites and what it copies, whatever the options say now.
     bool m_loadedAllLanguages = false;

@@ -77,6 +77,15 @@ bool Database::FailFile(const wxString& reason, const wxString& step)
     return Fail(vex::FileFailure(m_workFile, reason, step));
 }
 
+bool Database::FailOutOfMemory(const wxFileName& folder, const char* reason)
+{
+    m_failureRoom.reset();
+    Fail(vex::FileFailure(m_workFile.empty() ? folder.GetPath() : m_workFile, wxGetTranslation(reason),
+                          m_workStep));
+    m_failureRoom.reset(new (std::nothrow) char[kFailureRoom]);
+    return false;
+}
+
 void Database::StepFull()
 {
     if (m_progress != nullptr)
@@ -85,12 +94,25 @@ void Database::StepFull()
 
 bool Database::Load(const wxFileName& folder, int32_t languageId, DatabaseProgress* progress)
 {
-    Clear();
     m_lastError.clear();
     m_workFile.clear();
     m_workStep.clear();
-    m_sourceFolder = folder;
     const ProgressLease lease(m_progress, progress);
+    // Memory running out (a pool, a text, an array, a body's inflater, the
+    // folder's recovery) fails the load like damage does; what was read is
+    // given back so that work can go on.
+    try {
+        return LoadFolder(folder, languageId);
+    } catch (const std::bad_alloc&) {
+        Clear();
+        return FailOutOfMemory(folder, wxTRANSLATE("there is not enough memory to load it"));
+    }
+}
+
+bool Database::LoadFolder(const wxFileName& folder, int32_t languageId)
+{
+    Clear();
+    m_sourceFolder = folder;
     m_loadedAllLanguages = m_loadAllLanguages;
     m_loadedPlayingHistories = m_loadPlayingHistories;
     m_loadedNonPlayingHistories = m_loadNonPlayingHistories;
@@ -110,15 +132,8 @@ bool Database::Load(const wxFileName& folder, int32_t languageId, DatabaseProgre
     // The decompressor reports damaged data through the log; a damaged
     // folder is reported to the caller as a failed load instead.
     wxLogNull quiet;
-    // Memory running out (a pool, a text, an array) fails the load like
-    // damage does; what was read is given back so that work can go on.
-    try {
-        if (!LoadFiles(languageId))
-            return false;
-    } catch (const std::bad_alloc&) {
-        Clear();
-        return FailFile(_("there is not enough memory to load it"), m_workStep);
-    }
+    if (!LoadFiles(languageId))
+        return false;
     m_loaded = true;
     m_modified = false;
     return true;
@@ -129,6 +144,7 @@ bool Database::LoadFiles(int32_t languageId)
     int32_t languageIndex = -1;
     if (!LoadServerDb(languageIndex) || !LoadPeopleDb() || !LoadHistories())
         return false;
+    m_workFile.clear(); // resolving is the whole folder's
     ResolvePointers(languageIndex);
     m_selectedLanguage = m_languages->FindByID(languageId);
     if (m_selectedLanguage == nullptr)

@@ -67,8 +67,20 @@ bool Database::Save(const wxFileName& folder, DatabaseProgress* progress)
     m_lastError.clear();
     m_workFile.clear();
     m_workStep.clear();
-    m_targetFolder = folder;
     const ProgressLease lease(m_progress, progress);
+    // Memory running out fails the save like a full disk does; the files
+    // written so far go with the private folder.
+    try {
+        return SaveFolder(folder);
+    } catch (const std::bad_alloc&) {
+        m_staging = nullptr;
+        return FailOutOfMemory(folder, wxTRANSLATE("there is not enough memory to save it"));
+    }
+}
+
+bool Database::SaveFolder(const wxFileName& folder)
+{
+    m_targetFolder = folder;
     if (!m_loaded)
         return Fail(_("No database is loaded."));
     if (!IsUsableFolder(folder))
@@ -91,14 +103,7 @@ bool Database::Save(const wxFileName& folder, DatabaseProgress* progress)
     if (m_progress != nullptr)
         m_progress->SetFullRange(kSaveSteps + (sameFolder ? 0 : 1) + (m_loadedAllLanguages ? 1 : 0) +
                                  (m_loadedPlayingHistories ? 1 : 0) + (m_loadedNonPlayingHistories ? 1 : 0));
-    // Memory running out fails the save like a full disk does; the files
-    // written so far go with the private folder.
-    bool ok;
-    try {
-        ok = SaveFiles(sameFolder);
-    } catch (const std::bad_alloc&) {
-        ok = FailFile(_("there is not enough memory to save it"), m_workStep);
-    }
+    const bool ok = SaveFiles(sameFolder);
     m_staging = nullptr;
     if (!ok)
         return false;
@@ -173,6 +178,7 @@ bool Database::SaveHistories()
         if (!loaded[k])
             continue;
         SetMessage(messages[k]);
+        m_workFile = HistoryFileName(kinds[k], 0);
         if (!SaveHistoryFiles(*this, kinds[k], staged, m_progress, &failure))
             return Fail(failure);
         for (int i = 0; i < kHistoryFileCount; ++i) {
@@ -181,6 +187,7 @@ bool Database::SaveHistories()
         }
         StepFull();
     }
+    m_workFile.clear();
     return true;
 }
 
@@ -227,6 +234,7 @@ bool Database::CopyMissingFiles()
 {
     const HistoryKind kinds[] = {HistoryKind::Playing, HistoryKind::NonPlaying};
     const bool loaded[] = {m_loadedPlayingHistories, m_loadedNonPlayingHistories};
+    m_workFile.clear();
     SetMessage(_("Copying Missing Files"));
     if (m_progress != nullptr)
         m_progress->BeginPart((m_loadedAllLanguages ? 0 : 1) + (loaded[0] ? 0 : 3) + (loaded[1] ? 0 : 3));

@@ -132,16 +132,18 @@ bool Database::WriteLanguageBlocks(VexDataOutputFile& file, wxOutputStream& file
         const KeptLanguageBlock* kept = entry->GetKeptBlock();
         CompressedBodyWriter block(fileStream);
         block.Stream().SetSwapBytes(m_saveSwapped);
-        for (size_t t = 0; t < Layout::kLanguageBlockTableCount; ++t) {
+        bool written = true;
+        for (size_t t = 0; written && t < Layout::kLanguageBlockTableCount; ++t) {
             BaseDatabaseTable* table = Layout::kLanguageBlockTables[t](*this);
-            if (!(kept != nullptr && language == nullptr
-                      ? table->WriteKeptLanguageEntries(block.Stream(), kept->GetSection(t))
-                      : table->WriteLanguageEntries(block.Stream(), language)))
-                return false;
+            written = kept != nullptr && language == nullptr
+                          ? table->WriteKeptLanguageEntries(block.Stream(), kept->GetSection(t))
+                          : table->WriteLanguageEntries(block.Stream(), language);
         }
-        if (m_progress != nullptr)
+        if (written && m_progress != nullptr)
             m_progress->StepPart();
-        if (!block.Finish())
+        // Finished also after a failed write, so that memory that ran out
+        // is told as such.
+        if (!block.Finish() || !written)
             return false;
     }
     return true;

@@ -10,8 +10,10 @@
 #include "core/UniqueIdMap.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <iterator>
+#include <mutex>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -69,10 +71,13 @@ public:
         return m_records[static_cast<size_t>(position)];
     }
 
+    // Safe on several threads at once while no record comes or goes (the
+    // people link up on every core): the first search fills the map under
+    // a lock, the others wait for it and then only read.
     T* FindByID(int32_t uniqueId) const
     {
-        if (m_byIdPending)
-            EnterAllById();
+        if (m_byIdPending.load(std::memory_order_acquire))
+            EnterAllByIdOnce();
         return m_byId.Find(uniqueId);
     }
 
@@ -220,6 +225,13 @@ private:
         m_byIdPending = false;
     }
 
+    void EnterAllByIdOnce() const
+    {
+        const std::lock_guard<std::mutex> lock(m_byIdMutex);
+        if (m_byIdPending.load(std::memory_order_relaxed))
+            EnterAllById();
+    }
+
     // Append count records in arrival order.
     bool ReadPlain(BufferedDataInputStream& stream, int32_t count, DatabaseProgress* progress);
     bool ReadIndexed(BufferedDataInputStream& stream, int32_t count, DatabaseProgress* progress);
@@ -242,7 +254,8 @@ private:
     // records' table order is their order of entry, so that a record entered
     // later still takes a shared ID over from an earlier one.
     mutable UniqueIdMap<T> m_byId;
-    mutable bool m_byIdPending = false;
+    mutable std::atomic<bool> m_byIdPending{false};
+    mutable std::mutex m_byIdMutex;
     mutable size_t m_sharedIds = 0; // IDs entered while another record held them
 };
 

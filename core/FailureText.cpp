@@ -14,10 +14,10 @@ namespace {
 
 wxString DamageReason(const BodyInflater& inflater)
 {
-    if (inflater.GetDamage().empty())
+    const std::string damage = inflater.GetDamage();
+    if (damage.empty())
         return _("the compressed data ends too early");
-    return wxString::Format(
-        _("the compressed data is damaged (%s)"), wxString(inflater.GetDamage().c_str(), wxConvUTF8));
+    return wxString::Format(_("the compressed data is damaged (%s)"), wxString(damage.c_str(), wxConvUTF8));
 }
 
 } // namespace

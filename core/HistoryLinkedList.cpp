@@ -112,21 +112,25 @@ template <class T> bool HistoryLinkedList<T>::Load(const wxFileName& folder, Dat
     DatabaseInputFile index;
     DatabaseInputFile ids;
     DatabaseInputFile data;
-    auto badVersion = [](uint16_t version) {
-        return wxString::Format(_("its data version %u is not one this editor reads"), unsigned{version});
+    auto badVersion = [](uint16_t version, uint16_t oldest, uint16_t newest) {
+        if (oldest == newest)
+            return wxString::Format(_("its data version %u is not the one this editor reads (%u)"),
+                                    unsigned{version}, unsigned{oldest});
+        return wxString::Format(_("its data version %u is not one this editor reads (%u to %u)"), unsigned{version},
+                                unsigned{oldest}, unsigned{newest});
     };
     if (!index.Open(folder, GetFileName("_index")))
         return Fail("_index", index.GetError());
     if (index.GetDataVersion() < kOldestIndexVersion || index.GetDataVersion() > kIndexVersion)
-        return Fail("_index", badVersion(index.GetDataVersion()));
+        return Fail("_index", badVersion(index.GetDataVersion(), kOldestIndexVersion, kIndexVersion));
     if (!ids.Open(folder, GetFileName("_id")))
         return Fail("_id", ids.GetError());
     if (ids.GetDataVersion() != kLineFileVersion)
-        return Fail("_id", badVersion(ids.GetDataVersion()));
+        return Fail("_id", badVersion(ids.GetDataVersion(), kLineFileVersion, kLineFileVersion));
     if (!data.Open(folder, GetFileName("_dt")))
         return Fail("_dt", data.GetError());
     if (data.GetDataVersion() != kLineFileVersion)
-        return Fail("_dt", badVersion(data.GetDataVersion()));
+        return Fail("_dt", badVersion(data.GetDataVersion(), kLineFileVersion, kLineFileVersion));
     // The lines are laid out as the index file's version says.
     data.File().SetDataVersion(index.GetDataVersion());
 

@@ -140,22 +140,55 @@ bool PoolAllocatorBase::AddBlock()
                                                                           : ::operator new(bytes, std::nothrow));
     if (block == nullptr)
         return false;
-    m_blocks.push_back(block);
 
-    // Whatever the previous block still had stays usable through the list.
-    while (m_fresh != m_freshEnd) {
-        Unpoison(m_fresh);
-        SetNext(m_fresh, m_freeHead);
-        Poison(m_fresh);
-        m_freeHead = m_fresh;
-        m_fresh += m_stride;
+    // Whatever the blocks before still had stays usable through the list:
+    // the rest of the current block and, after a rewind, the blocks after
+    // it.
+    for (size_t next = m_freshBlock + 1;; ++next) {
+        while (m_fresh != m_freshEnd) {
+            Unpoison(m_fresh);
+            SetNext(m_fresh, m_freeHead);
+            Poison(m_fresh);
+            m_freeHead = m_fresh;
+            m_fresh += m_stride;
+        }
+        if (next >= m_blocks.size())
+            break;
+        m_fresh = static_cast<unsigned char*>(m_blocks[next]);
+        m_freshEnd = m_fresh + bytes;
     }
+    m_blocks.push_back(block);
+    m_freshBlock = m_blocks.size() - 1;
     // Items never handed out are as untouchable as returned ones.
     PoisonRange(block, bytes);
     m_fresh = block;
     m_freshEnd = block + bytes;
     m_freeCount += m_itemsPerBlock;
     return true;
+}
+
+bool PoolAllocatorBase::NextBlock()
+{
+    if (m_freshBlock + 1 < m_blocks.size()) {
+        ++m_freshBlock;
+        m_fresh = static_cast<unsigned char*>(m_blocks[m_freshBlock]);
+        m_freshEnd = m_fresh + static_cast<size_t>(m_itemsPerBlock) * m_stride;
+        return true;
+    }
+    return AddBlock();
+}
+
+void PoolAllocatorBase::Rewind()
+{
+    if (m_blocks.empty())
+        return;
+    const size_t bytes = static_cast<size_t>(m_itemsPerBlock) * m_stride;
+    for (void* block : m_blocks)
+        PoisonRange(block, bytes);
+    m_freeHead = nullptr;
+    m_freshBlock = 0;
+    m_fresh = static_cast<unsigned char*>(m_blocks[0]);
+    m_freshEnd = m_fresh + bytes;
 }
 
 void PoolAllocatorBase::Clear()
@@ -170,6 +203,7 @@ void PoolAllocatorBase::Clear()
     m_freeHead = nullptr;
     m_fresh = nullptr;
     m_freshEnd = nullptr;
+    m_freshBlock = 0;
     m_freeCount = 0;
     m_usedCount = 0;
 }

@@ -27,8 +27,12 @@
 // arrives (and the unused tail of a pool's last block costs no memory).
 // Returned items go on an intrusive free list (the first word of a free item
 // links to the next) and are reused last in, first out, before any fresh
-// item; blocks are never given back while the program runs. Allocate and
-// Free are constant time.
+// item; blocks are never given back while the program runs. Once every item
+// is back (a database cleared before the next load), the blocks are cut
+// afresh from the first in address order, so a reload lays its records out
+// as closely as the first load did instead of along a scattered free list.
+// Allocate and Free are constant time, but for the Free that empties the
+// pool, which walks its block list once.
 class PoolAllocatorBase
 {
 public:
@@ -42,7 +46,7 @@ public:
     void Init(int32_t itemsPerBlock, int32_t itemSize);
 
     // Makes one new block the source of fresh items; false when the heap
-    // refused. Fresh items left in the previous block go on the free list.
+    // refused. Fresh items left in the blocks before it go on the free list.
     bool AddBlock();
 
     // An item of item-size bytes, or null when no block could be obtained.
@@ -53,7 +57,7 @@ public:
             item = m_freeHead;
             m_freeHead = NextOf(item);
         } else {
-            if (m_fresh == m_freshEnd && !AddBlock())
+            if (m_fresh == m_freshEnd && !NextBlock())
                 return nullptr;
             item = m_fresh;
             m_fresh += m_stride;
@@ -71,7 +75,8 @@ public:
         Poison(item);
         m_freeHead = item;
         ++m_freeCount;
-        --m_usedCount;
+        if (--m_usedCount == 0)
+            Rewind();
     }
 
     // Releases every block. Only the destructor and tests call it.
@@ -135,6 +140,10 @@ private:
     static void UnpoisonRange(void*, size_t) {}
 #endif
     [[noreturn]] void* OutOfMemory() const;
+    // Moves fresh items' cutting to the next block, adding one at the end.
+    bool NextBlock();
+    // With no item in use, every block is fresh again, cut in address order.
+    void Rewind();
 
     std::vector<void*> m_blocks;
     const char* m_name;
@@ -142,8 +151,9 @@ private:
     int32_t m_itemSize = 0;
     size_t m_stride = 0; // item size, at least one pointer for the free-list link
     void* m_freeHead = nullptr;                // returned items
-    unsigned char* m_fresh = nullptr;          // the newest block's items never handed out
+    unsigned char* m_fresh = nullptr;          // the items of m_freshBlock never handed out
     unsigned char* m_freshEnd = nullptr;
+    size_t m_freshBlock = 0;                   // the block fresh items come from
     int32_t m_freeCount = 0;                   // returned and fresh items
     int32_t m_usedCount = 0;
 };

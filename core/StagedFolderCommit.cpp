@@ -227,16 +227,19 @@ bool StagedFolder::MoveIntoPlace(int targetFd, int stagingFd, const CommitPlan& 
     if (!RenameStaging(targetFd, kUndoPrefix) || ::fsync(targetFd) != 0) {
         Forget();
         return Fail(name,
-            _("it cannot be moved into place; the next load or save of the folder completes the save"),
-            error);
+            wxString::Format(
+                _("it cannot be moved into place (%s); the next load or save of the folder completes the save"),
+                vex::SystemErrorText(error)),
+            0);
     }
     std::string notBack;
     if (!plan.RollBack(targetFd, stagingFd, notBack)) {
         Forget();
         return Fail(name,
-            _("it cannot be moved into place, and not all that was moved can be put back now; the next load "
-              "or save of the folder puts it back"),
-            error);
+            wxString::Format(_("it cannot be moved into place (%s), and not all that was moved can be put back "
+                               "now; the next load or save of the folder puts it back"),
+                vex::SystemErrorText(error)),
+            0);
     }
     SyncFolders(targetFd, plan);
     FileFaultInjector::Step();

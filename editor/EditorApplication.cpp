@@ -5,6 +5,7 @@
 #include "editor/EditorIdentity.h"
 #include "editor/EditorSettings.h"
 #include "editor/EditorXmlHandlers.h"
+#include "editor/FilterDialogCache.h"
 #include "editor/MainFrame.h"
 #include "editor/RecordPanelCache.h"
 #include "editor/RecordSearchRunner.h"
@@ -36,6 +37,7 @@ bool EditorApplication::LoadResources()
     wxXmlResource& resource = *wxXmlResource::Get();
     resource.InitAllHandlers();
     AddEditorXmlHandlers(resource);
+    SearchFilterEditor::Set(&FilterDialogCache::Get());
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxImage::AddHandler(new wxPNGHandler);
 
@@ -59,6 +61,7 @@ bool EditorApplication::SetLanguage(int language, bool newMainWindow)
     // as it joins the editor), so that they are built again from the
     // resources in the new language.
     RecordPanelCache::Get().Clear();
+    FilterDialogCache::Get().DestroyAll();
     if (newMainWindow)
         (new MainFrame)->Show();
     return true;
@@ -77,6 +80,7 @@ void EditorApplication::ReleaseServices()
     // and records; then the preferences, written while the toolkit still
     // stands; the locale; the Database with every record.
     RecordPanelCache::Get().Clear();
+    FilterDialogCache::Get().DestroyAll();
     SearchRecord::Get().SetDatabase(nullptr);
     EditorSettings::Get().Close();
     UILanguageManager::Get().Release();

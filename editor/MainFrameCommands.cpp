@@ -9,6 +9,7 @@
 #include "editor/DBRecordClientData.h"
 #include "editor/DBRecordListBox.h"
 #include "editor/EditorIdentity.h"
+#include "editor/FilterDialogCache.h"
 #include "editor/RecordPanelCache.h"
 #include "editor/SectionClientData.h"
 #include "editor/SectionPanel.h"
@@ -276,6 +277,7 @@ void MainFrame::OnClose(wxCloseEvent& event)
         event.Veto();
         return;
     }
+    FilterDialogCache::Get().DestroyAll();
     event.Skip();
 }
 

@@ -9,6 +9,7 @@
 #include "editor/EditorApplication.h"
 #include "editor/EditorIdentity.h"
 #include "editor/EditorSettings.h"
+#include "editor/FilterDialogCache.h"
 #include "editor/OptionsDialog.h"
 #include "editor/ProgressDialog.h"
 #include "editor/RecordPanelCache.h"
@@ -100,8 +101,9 @@ void MainFrame::OnLoadDatabase(wxCommandEvent&)
 }
 
 // Nothing that shows or points into the records of the old database
-// outlives the load: the recent items, every record panel and the
-// searches' results go, and the editor's page is shown meanwhile.
+// outlives the load: the recent items, every record panel, the filter
+// dialogs and the searches' results go, and the editor's page is shown
+// meanwhile.
 void MainFrame::ForgetLoadedDatabase()
 {
     if (m_bookmarks != nullptr)
@@ -111,6 +113,8 @@ void MainFrame::ForgetLoadedDatabase()
         m_sectionPanel->DestroyChildren();
     }
     RecordPanelCache::Get().Clear();
+    // The filter dialogs' copies and pickers hold records and tables.
+    FilterDialogCache::Get().DestroyAll();
     EditorRecord* editor = EditorRecord::Get(GetApplicationName());
     ShowRecord(editor, editor->GetCurrentSection());
     SearchRecord::Get().SetDatabase(nullptr);

@@ -173,7 +173,7 @@ bool ActualPerson::IsOfficial() const
     return m_personType == kOfficial && m_official != nullptr;
 }
 
-bool ActualPerson::LinkUp(Database& database)
+void ActualPerson::LinkUpOwnParts(Database& database)
 {
     if (m_nonPlayer != nullptr)
         m_nonPlayer->LinkUp(database);
@@ -195,10 +195,13 @@ bool ActualPerson::LinkUp(Database& database)
     if (m_preferences != nullptr)
         m_preferences->LinkUp(database);
     LinkUpHistories(database);
+}
+
+void ActualPerson::CountSharedReferences()
+{
     CountReference(m_firstName);
     CountReference(m_secondName);
     CountReference(m_commonName);
-    return true;
 }
 
 void ActualPerson::SetFemale(bool female)

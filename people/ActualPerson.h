@@ -89,7 +89,8 @@ public:
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
     void VisitReferences(ReferenceVisitor& visitor) const override;
-    bool LinkUp(Database& database) override;
+    void LinkUpOwnParts(Database& database) override;
+    void CountSharedReferences() override;
     int GetStreamKind() const override { return m_personType; }
     bool MatchesName(const wxString& text) const override;
     bool GetProperty(uint32_t id, PropertyValue& value) const override;

@@ -7,6 +7,21 @@
 
 Person::~Person() = default;
 
+bool Person::LinkUp(Database& database)
+{
+    LinkUpOwnParts(database);
+    CountSharedReferences();
+    return true;
+}
+
+void Person::LinkUpOwnParts(Database&)
+{
+}
+
+void Person::CountSharedReferences()
+{
+}
+
 Person* Person::Create(uint8_t kind)
 {
     if (kind >= ActualPerson::kNonPlayer && kind <= ActualPerson::kOfficial)

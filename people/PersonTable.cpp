@@ -1,5 +1,6 @@
 #include "people/PersonTable.h"
 
+#include "core/ParallelFor.h"
 #include "core/RecordTypes.h"
 #include "filters/PersonFilter.h"
 #include "people/ActualPerson.h"
@@ -15,6 +16,25 @@ void PersonTable::OrderForSave(DatabaseProgress* progress)
 {
     SetIndices(progress);
     SortByKey(PeopleSortKey);
+}
+
+void PersonTable::ResolvePointers(Database& database, DatabaseProgress* progress)
+{
+    // Runs long enough to keep a core busy between two looks at the shared
+    // counter, short enough to share the work out evenly.
+    constexpr size_t kPeoplePerRun = 2048;
+    const size_t count = GetCount();
+    vex::ParallelFor(
+        count, kPeoplePerRun,
+        [this, &database](size_t i) {
+            if (Person* person = GetAt(static_cast<int32_t>(i)))
+                person->LinkUpOwnParts(database);
+        },
+        progress);
+    for (size_t i = 0; i < count; ++i) {
+        if (Person* person = GetAt(static_cast<int32_t>(i)))
+            person->CountSharedReferences();
+    }
 }
 
 Filter PersonTable::GetDefaultFilter() const

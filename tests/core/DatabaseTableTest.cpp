@@ -1,5 +1,6 @@
 #include "core/DBRecordArray.h"
 #include "core/Database.h"
+#include "core/ParallelFor.h"
 #include "support/ByteBuilder.h"
 #include "support/CountingProgress.h"
 #include "support/MemoryDataInput.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <climits>
 
 namespace {
@@ -454,4 +456,28 @@ TEST(DatabaseTable, SearchKeepsSearchableRecordsThatBothFiltersAccept)
 
     table.Search(Filter(), Filter(), results, nullptr);
     EXPECT_EQ(results.GetCount(), 2u);
+}
+
+// The people link up on every core, each thread searching tables by ID
+// whose maps the load left unbuilt: the first search builds the map once
+// and every search finds its record.
+TEST(DatabaseTable, AFreshlyLoadedTableIsSearchedByIdOnEveryCoreAtOnce)
+{
+    constexpr int32_t kCount = 20000;
+    ByteBuilder plain;
+    plain.I32(kCount);
+    for (int32_t i = 0; i < kCount; ++i)
+        PlainRecord(plain, 0, i, i, 5 + 3 * i);
+    TestRecordTable table;
+    ASSERT_TRUE(LoadPlain(table, plain.Get()));
+    std::atomic<int32_t> found{0};
+    vex::ParallelFor(
+        kCount, 16,
+        [&](size_t i) {
+            const int32_t at = static_cast<int32_t>(i);
+            if (table.FindByID(5 + 3 * at) == table.GetAt(at))
+                ++found;
+        },
+        nullptr);
+    EXPECT_EQ(found.load(), kCount);
 }

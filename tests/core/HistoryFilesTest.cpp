@@ -83,7 +83,9 @@ protected:
     bool Load(DatabaseProgress* progress = nullptr)
     {
         HistoryLinkedList<PlayingHistoryEntry> list("pl_hist", ".dat", &database);
-        return list.Load(wxFileName::DirName(folder.Path()), progress);
+        const bool loaded = list.Load(wxFileName::DirName(folder.Path()), progress);
+        failure = list.GetFailure();
+        return loaded;
     }
 
     Trio Files() const
@@ -109,6 +111,7 @@ protected:
 
     Database database;
     TempFolder folder;
+    wxString failure; // what the last Load told
 };
 
 } // namespace
@@ -192,15 +195,21 @@ TEST_F(HistoryFiles, VersionsOfTheThreeFiles)
         uint16_t index;
         uint16_t ids;
         uint16_t data;
-        bool loads;
+        const char* told; // empty: it loads
     };
     const Case cases[] = {
-        {1016, 1, 1, true}, {1143, 1, 1, true}, {1015, 1, 1, false},
-        {1144, 1, 1, false}, {1143, 2, 1, false}, {1143, 1, 2, false}, {1143, 0, 1, false},
+        {1016, 1, 1, ""},
+        {1143, 1, 1, ""},
+        {1015, 1, 1, "pl_hist_index.dat: its data version 1015 is not one this editor reads (1016 to 1143)."},
+        {1144, 1, 1, "pl_hist_index.dat: its data version 1144 is not one this editor reads (1016 to 1143)."},
+        {1143, 2, 1, "pl_hist_id.dat: its data version 2 is not the one this editor reads (1)."},
+        {1143, 1, 2, "pl_hist_dt.dat: its data version 2 is not the one this editor reads (1)."},
+        {1143, 0, 1, "pl_hist_id.dat: its data version 0 is not the one this editor reads (1)."},
     };
     for (const Case& c : cases) {
         Plant({ByteBuilder().Append(Header(c.index)).I32(0).Get(), Header(c.ids), Header(c.data)});
-        EXPECT_EQ(Load(), c.loads) << c.index << " " << c.ids << " " << c.data;
+        EXPECT_EQ(Load(), *c.told == '\0') << c.index << " " << c.ids << " " << c.data;
+        EXPECT_EQ(failure, c.told);
     }
 }
 

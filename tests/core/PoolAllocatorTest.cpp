@@ -85,14 +85,53 @@ TEST(PoolAllocator, FreedItemsAreReusedLastInFirstOut)
     std::vector<void*> items;
     for (int i = 0; i < 6; ++i)
         items.push_back(pool.Allocate());
-    for (void* item : items)
-        pool.Free(item);
+    // One item stays in use, so the pool keeps its list of returned items.
+    for (int i = 0; i < 5; ++i)
+        pool.Free(items[i]);
     EXPECT_EQ(pool.GetBlockCount(), 2u);
-    EXPECT_EQ(pool.GetFreeCount(), 8);
-    EXPECT_EQ(pool.GetUsedCount(), 0);
-    for (int i = 5; i >= 0; --i)
+    EXPECT_EQ(pool.GetFreeCount(), 7);
+    EXPECT_EQ(pool.GetUsedCount(), 1);
+    for (int i = 4; i >= 0; --i)
         EXPECT_EQ(pool.Allocate(), items[i]);
     EXPECT_EQ(pool.GetBlockCount(), 2u);
+}
+
+// Once every item is back, the pool hands its blocks out again in address
+// order, as when they were new: what a second load allocates lies as close
+// together as what the first did. An early new block after that keeps
+// every item of the blocks before it usable.
+TEST(PoolAllocator, AnEmptiedPoolStartsAgainFromItsFirstBlock)
+{
+    PoolAllocator<Item, 4> pool("Item");
+    std::vector<void*> items;
+    for (int i = 0; i < 8; ++i)
+        items.push_back(pool.Allocate());
+    const std::vector<void*> inOrder = items;
+    for (int i : {3, 6, 0, 7, 1, 5, 2, 4})
+        pool.Free(items[i]);
+    EXPECT_EQ(pool.GetFreeCount(), 8);
+    EXPECT_EQ(pool.GetUsedCount(), 0);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(pool.Allocate(), inOrder[i]) << i;
+    EXPECT_EQ(pool.GetBlockCount(), 2u);
+
+    for (void* item : items)
+        pool.Free(item);
+    items = {pool.Allocate()};
+    EXPECT_EQ(items[0], inOrder[0]);
+    ASSERT_TRUE(pool.AddBlock());
+    EXPECT_EQ(pool.GetBlockCount(), 3u);
+    EXPECT_EQ(pool.GetFreeCount(), 11);
+    for (int i = 0; i < 11; ++i)
+        items.push_back(pool.Allocate());
+    EXPECT_EQ(pool.GetBlockCount(), 3u);
+    EXPECT_EQ(pool.GetFreeCount(), 0);
+    for (size_t i = 0; i < items.size(); ++i) {
+        ASSERT_NE(items[i], nullptr);
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_NE(items[i], items[j]) << i << " " << j;
+        std::memset(items[i], 0x5A, sizeof(Item));
+    }
 }
 
 TEST(PoolAllocator, ItemsLeftInABlockSurviveAnEarlyNewBlock)

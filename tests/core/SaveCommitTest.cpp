@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -178,6 +179,62 @@ TEST_F(SaveCommit, KilledWhileAFailedSaveIsUndoneTheFolderRecoversWhole)
             EXPECT_TRUE(RecoversWhole(saved)) << "operation " << failing << ", step " << n;
         }
     }
+}
+
+// The recovery is killed too, at each of its own steps, after a save killed
+// at each of its steps (one that commits, and one whose last move fails and
+// is being undone): the recovery after it still makes the folder whole.
+TEST_F(SaveCommit, ARecoveryKilledOnTheWayIsTakenUpByTheNext)
+{
+    FolderSnapshot saved;
+    long operations = 0;
+    long steps = 0;
+    SaveOnce(saved, operations, steps);
+    long recoveriesKilled = 0;
+    for (long failing : {0L, operations}) {
+        TempFolder other;
+        ASSERT_TRUE(RestoreSnapshot(other.Path(), old));
+        FileFaultInjector::Reset();
+        FileFaultInjector::FailOperation(failing);
+        ASSERT_EQ(Save(other.Path()), failing == 0);
+        const long saveSteps = FileFaultInjector::GetSteps();
+        FileFaultInjector::Reset();
+        for (long n = 1; n <= saveSteps; ++n) {
+            ASSERT_TRUE(RestoreSnapshot(dir.Path(), old));
+            const ChildResult killedSave = RunInChild([&](std::string&) {
+                FileFaultInjector::Reset();
+                FileFaultInjector::FailOperation(failing);
+                FileFaultInjector::KillAtStep(n);
+                return Save(dir.Path()) ? 0 : 1;
+            });
+            ASSERT_EQ(killedSave.signal, SIGKILL) << "step " << n;
+            const FolderSnapshot left = TakeSnapshot(dir.Path());
+            // How many steps the recovery of that folder takes.
+            const ChildResult counted = RunInChild([&](std::string& message) {
+                FileFaultInjector::Reset();
+                wxString failure;
+                const bool recovered = StagedFolder::Recover(dir.Path(), failure);
+                message = std::to_string(FileFaultInjector::GetSteps());
+                return recovered ? 0 : 1;
+            });
+            ASSERT_EQ(counted.code, 0) << "step " << n;
+            const long recoverySteps = std::stol(counted.message);
+            for (long k = 1; k <= recoverySteps; ++k) {
+                ASSERT_TRUE(RestoreSnapshot(dir.Path(), left));
+                const ChildResult killedRecovery = RunInChild([&](std::string&) {
+                    FileFaultInjector::Reset();
+                    FileFaultInjector::KillAtStep(k);
+                    wxString failure;
+                    return StagedFolder::Recover(dir.Path(), failure) ? 0 : 1;
+                });
+                ASSERT_EQ(killedRecovery.signal, SIGKILL) << "step " << n << ", recovery step " << k;
+                ++recoveriesKilled;
+                EXPECT_TRUE(RecoversWhole(saved)) << "step " << n << ", recovery step " << k;
+                EXPECT_FALSE(HasPrivateFolder(TakeSnapshot(dir.Path()))) << "step " << n << ", recovery step " << k;
+            }
+        }
+    }
+    EXPECT_GT(recoveriesKilled, 0) << "no kill left a recovery anything to do";
 }
 
 TEST_F(SaveCommit, RecoveryRemovesWhatSavesLeftAndNothingElse)

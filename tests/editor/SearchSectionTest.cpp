@@ -41,6 +41,9 @@ protected:
     {
         EditorDataFixture::SetUp();
         ASSERT_TRUE(LoadResources());
+        // The start-up registers the filter dialogs; these tests play the
+        // filter editor themselves, or have none.
+        SearchFilterEditor::Set(nullptr);
         ColumnListCatalogue::Get().Reset();
         RecordPanelCache::Get().Clear();
         Database::Destroy();

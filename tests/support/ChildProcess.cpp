@@ -25,7 +25,13 @@ ChildResult RunInChild(const std::function<int(std::string& message)>& work, siz
                 ::_exit(125);
         }
         std::string message;
-        const int code = work(message);
+        int code = kEscapedException;
+        // An exception must not reach the parent's test code, copied into
+        // the child.
+        try {
+            code = work(message);
+        } catch (...) {
+        }
         for (size_t done = 0; done < message.size();) {
             const ssize_t n = ::write(pipeFds[1], message.data() + done, message.size() - done);
             if (n <= 0)

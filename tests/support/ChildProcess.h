@@ -18,6 +18,9 @@ struct ChildResult
     std::string message;
 };
 
+// The exit code of a child whose work let an exception out.
+constexpr int kEscapedException = 126;
+
 // addressSpaceLimit: bytes of address space the child may use (setrlimit
 // RLIMIT_AS), 0 for no limit.
 ChildResult RunInChild(const std::function<int(std::string& message)>& work, size_t addressSpaceLimit = 0);

@@ -1,0 +1,218 @@
+#include "editor/FilterDialog.h"
+
+#include "editor/DBRecordPanel.h"
+#include "editor/TemplateClientData.h"
+#include "filters/BooleanFilterRule.h"
+#include "filters/DBRecordFilterRule.h"
+#include "filters/FilterRule.h"
+#include "filters/ListFilterRule.h"
+#include "filters/MinMaxFilterRule.h"
+#include "filters/StringFilterRule.h"
+
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/spinctrl.h>
+#include <wx/textctrl.h>
+#include <wx/xrc/xmlres.h>
+
+wxBEGIN_EVENT_TABLE(FilterDialog, wxDialog)
+    EVT_BUTTON(XRCID("Reset"), FilterDialog::OnReset)
+wxEND_EVENT_TABLE()
+
+namespace {
+
+// The control named name in the dialog when it is a T; null otherwise. A
+// name no resource declares has no id, and then no control.
+template <class T> T* RuleControl(wxWindow& dialog, const wxString& name)
+{
+    const int id = wxXmlResource::GetXRCID(name, wxID_NONE);
+    if (id == wxID_NONE)
+        return nullptr;
+    return wxDynamicCast(dialog.FindWindow(id), T);
+}
+
+// The rule whose controls the dialog edits: shown, with a label.
+bool ShownRuleLabel(const FilterRule* rule, wxString& label)
+{
+    return rule != nullptr && !rule->IsHidden() && rule->GetLabel(label);
+}
+
+void FillSpin(wxSpinCtrl* spin, const MinMaxFilterRule& rule, int32_t value)
+{
+    if (spin == nullptr)
+        return;
+    spin->SetRange(rule.GetLowest(), rule.GetHighest());
+    spin->SetValue(value);
+}
+
+void FillCombo(wxComboBox& combo, const ListFilterRule& rule)
+{
+    // The choices are added once in the dialog's life; later fillings
+    // only move the selection.
+    if (combo.IsListEmpty()) {
+        for (int i = 0; i < rule.GetCount(); ++i)
+            combo.Append(rule.GetLabelAt(i), new TemplateClientData<int>(rule.GetValueAt(i)));
+    }
+    for (unsigned int i = 0; i < combo.GetCount(); ++i) {
+        const int* value = TemplateClientData<int>::Find(combo.GetClientObject(i));
+        if (value != nullptr && *value == rule.GetValue()) {
+            combo.SetSelection(static_cast<int>(i));
+            return;
+        }
+    }
+}
+
+void ReadCombo(const wxComboBox& combo, ListFilterRule& rule)
+{
+    const int selection = combo.GetSelection();
+    if (selection == wxNOT_FOUND)
+        return;
+    if (const int* value = TemplateClientData<int>::Find(combo.GetClientObject(static_cast<unsigned int>(selection))))
+        rule.SetValue(*value);
+}
+
+} // namespace
+
+FilterDialog::FilterDialog(wxWindow* parent, const Filter& filter, const wxString& resource, int32_t kind)
+    : m_filter(filter), m_kind(kind)
+{
+    m_loaded = wxXmlResource::Get()->LoadDialog(this, parent, resource);
+    if (!m_loaded)
+        return;
+    FillControls();
+    Fit();
+}
+
+FilterDialog::~FilterDialog() = default;
+
+void FilterDialog::SetFilter(const Filter& filter)
+{
+    m_filter = filter;
+    FillControls();
+}
+
+void FilterDialog::FillControls()
+{
+    if (!m_loaded)
+        return;
+    for (unsigned int i = 0; i < m_filter.GetRuleCount(); ++i) {
+        FilterRule* rule = m_filter.GetRule(i);
+        wxString label;
+        if (ShownRuleLabel(rule, label))
+            FillControls(*rule, label);
+    }
+}
+
+void FilterDialog::ReadControls()
+{
+    if (!m_loaded)
+        return;
+    for (unsigned int i = 0; i < m_filter.GetRuleCount(); ++i) {
+        FilterRule* rule = m_filter.GetRule(i);
+        wxString label;
+        if (ShownRuleLabel(rule, label))
+            ReadControls(*rule, label);
+    }
+}
+
+void FilterDialog::FillControls(FilterRule& rule, const wxString& label)
+{
+    switch (rule.GetKind()) {
+    case FilterRule::kMinMaxKind:
+        if (auto* range = dynamic_cast<MinMaxFilterRule*>(&rule)) {
+            FillSpin(RuleControl<wxSpinCtrl>(*this, label + wxS("Min")), *range, range->GetMin());
+            FillSpin(RuleControl<wxSpinCtrl>(*this, label + wxS("Max")), *range, range->GetMax());
+        }
+        break;
+    case FilterRule::kStringKind: {
+        auto* text = RuleControl<wxTextCtrl>(*this, label);
+        auto* stringRule = dynamic_cast<StringFilterRule*>(&rule);
+        if (text != nullptr && stringRule != nullptr)
+            text->ChangeValue(stringRule->GetText());
+        break;
+    }
+    case FilterRule::kRecordKind: {
+        auto* picker = RuleControl<DBRecordPanel>(*this, label);
+        auto* recordRule = dynamic_cast<DBRecordFilterRule*>(&rule);
+        if (picker != nullptr && recordRule != nullptr) {
+            picker->SetTable(recordRule->GetTable());
+            picker->SetRecord(recordRule->GetRecord());
+        }
+        break;
+    }
+    case FilterRule::kBooleanKind: {
+        auto* box = RuleControl<wxCheckBox>(*this, label);
+        auto* booleanRule = dynamic_cast<BooleanFilterRule*>(&rule);
+        if (box != nullptr && booleanRule != nullptr)
+            box->SetValue(booleanRule->GetValue() != 0);
+        break;
+    }
+    case FilterRule::kListKind: {
+        auto* combo = RuleControl<wxComboBox>(*this, label);
+        auto* listRule = dynamic_cast<ListFilterRule*>(&rule);
+        if (combo != nullptr && listRule != nullptr)
+            FillCombo(*combo, *listRule);
+        break;
+    }
+    default: break;
+    }
+}
+
+void FilterDialog::ReadControls(FilterRule& rule, const wxString& label)
+{
+    switch (rule.GetKind()) {
+    case FilterRule::kMinMaxKind:
+        if (auto* range = dynamic_cast<MinMaxFilterRule*>(&rule)) {
+            if (auto* spin = RuleControl<wxSpinCtrl>(*this, label + wxS("Min")))
+                range->SetMin(spin->GetValue());
+            if (auto* spin = RuleControl<wxSpinCtrl>(*this, label + wxS("Max")))
+                range->SetMax(spin->GetValue());
+        }
+        break;
+    case FilterRule::kStringKind: {
+        auto* text = RuleControl<wxTextCtrl>(*this, label);
+        auto* stringRule = dynamic_cast<StringFilterRule*>(&rule);
+        if (text != nullptr && stringRule != nullptr)
+            stringRule->SetText(text->GetValue());
+        break;
+    }
+    case FilterRule::kRecordKind: {
+        auto* picker = RuleControl<DBRecordPanel>(*this, label);
+        auto* recordRule = dynamic_cast<DBRecordFilterRule*>(&rule);
+        if (picker != nullptr && recordRule != nullptr)
+            recordRule->SetRecord(picker->GetRecord());
+        break;
+    }
+    case FilterRule::kBooleanKind: {
+        auto* box = RuleControl<wxCheckBox>(*this, label);
+        auto* booleanRule = dynamic_cast<BooleanFilterRule*>(&rule);
+        if (box != nullptr && booleanRule != nullptr)
+            booleanRule->SetValue(box->GetValue() ? 1 : 0);
+        break;
+    }
+    case FilterRule::kListKind: {
+        auto* combo = RuleControl<wxComboBox>(*this, label);
+        auto* listRule = dynamic_cast<ListFilterRule*>(&rule);
+        if (combo != nullptr && listRule != nullptr)
+            ReadCombo(*combo, *listRule);
+        break;
+    }
+    default: break;
+    }
+}
+
+bool FilterDialog::Validate()
+{
+    ReadControls();
+    return true;
+}
+
+void FilterDialog::OnReset(wxCommandEvent&)
+{
+    for (unsigned int i = 0; i < m_filter.GetRuleCount(); ++i) {
+        FilterRule* rule = m_filter.GetRule(i);
+        if (rule != nullptr && !rule->IsHidden())
+            rule->Reset();
+    }
+    FillControls();
+}
