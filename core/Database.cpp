@@ -1,6 +1,8 @@
 #include "core/Database.h"
 
 #include "core/RecordTypes.h"
+#include "filters/SearchData.h"
+#include "filters/SearchRecord.h"
 #include "people/CommonNameLinkTable.h"
 #include "people/ConfidenceTable.h"
 #include "people/FutureTransferTable.h"
@@ -161,6 +163,16 @@ Database* Database::Get()
 
 void Database::Destroy()
 {
+    if (s_database == nullptr)
+        return;
+    // Searches outlive the Database: the search section is one static
+    // record, and windows and caches keep copies of searches. They let go
+    // of its tables and records first, so that nothing built later (a
+    // main window after a language switch) reaches them.
+    SearchRecord& searchRecord = SearchRecord::Get();
+    if (searchRecord.GetDatabase() == s_database)
+        searchRecord.SetDatabase(nullptr);
+    SearchData::ForgetTablesInAllSearches(s_database->GetRecordTables());
     delete s_database;
     s_database = nullptr;
 }

@@ -8,7 +8,11 @@
 #include "editor/PropertiedDataObject.h"
 #include "editor/PropertiedDropTarget.h"
 
+#include <wx/control.h>
+#include <wx/dcclient.h>
 #include <wx/dnd.h>
+
+#include <algorithm>
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(BasePropertiedListCtrl, wxListCtrl)
@@ -125,7 +129,31 @@ wxString BasePropertiedListCtrl::OnGetItemText(long item, long column) const
     SetPropertyContext(m_contextObject);
     object->GetProperty(GetColumnProperty(static_cast<int>(column)), value);
     SetPropertyContext(nullptr);
-    return value.AsString();
+    wxString text = value.AsString();
+    FitTextToColumn(text, column);
+    return text;
+}
+
+// The list itself cuts a text too wide for its column one character at a
+// time, measuring each; for the long texts of a narrow column (a person's
+// positions) that is most of the cost of drawing a page. A text that looks
+// too wide is cut here instead, measured once, to the room the list leaves
+// for a cell's text, so the list draws it as it is.
+void BasePropertiedListCtrl::FitTextToColumn(wxString& text, long column) const
+{
+    // What the list keeps of a column's width beside its text, and a pixel
+    // or two more, so a measurement rounded the other way still fits.
+    constexpr int kCellMargin = 8 + 2;
+    const int room = GetColumnWidth(static_cast<int>(column)) - kCellMargin;
+    if (room <= 0)
+        return;
+    if (m_charWidth <= 0)
+        m_charWidth = std::max(1, GetCharWidth());
+    if (static_cast<int>(text.length()) * m_charWidth <= room)
+        return;
+    wxClientDC dc(const_cast<BasePropertiedListCtrl*>(this));
+    dc.SetFont(GetFont());
+    text = wxControl::Ellipsize(text, dc, wxELLIPSIZE_END, room);
 }
 
 void BasePropertiedListCtrl::SendObjectDropped(Propertied* object, wxCoord x, wxCoord y)

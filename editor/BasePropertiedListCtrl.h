@@ -79,6 +79,8 @@ protected:
 private:
     void RebuildColumns();
     void FitSingleColumn();
+    // Cuts a text that is wider than its column, ending it with "...".
+    void FitTextToColumn(wxString& text, long column) const;
 
     void OnItemFocused(wxListEvent& event);
     void OnItemActivated(wxListEvent& event);
@@ -91,6 +93,8 @@ private:
     int m_selectedRow = -1;
     Propertied* m_selectedObject = nullptr;
     Propertied* m_contextObject = nullptr;
+    // The font's average character width, measured once (0 until then).
+    mutable int m_charWidth = 0;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -1,18 +1,24 @@
 #include "core/Database.h"
 #include "core/EditorRecord.h"
 #include "core/FileFaultInjector.h"
+#include "editor/DBRecordListCtrl.h"
 #include "editor/DatabaseInfo.h"
 #include "editor/EditorSettings.h"
 #include "editor/MainFrame.h"
 #include "editor/RecordPanelCache.h"
+#include "editor/SearchPanel.h"
+#include "editor/SearchRecordPanel.h"
+#include "editor/SectionPanel.h"
 #include "editor/SelectDatabaseDialog.h"
 #include "editor/XrcControl.h"
+#include "filters/SearchRecord.h"
 #include "gui/DatabaseChooserFixture.h"
 #include "gui/ExpectDialog.h"
 #include "gui/ExpectMessageBox.h"
 #include "gui/GuiTestHelpers.h"
 #include "gui/MainFrameProbe.h"
 #include "gui/StandInPanel.h"
+#include "people/PersonTable.h"
 #include "support/BuiltFolder.h"
 #include "support/FolderSnapshot.h"
 #include "world/Stadium.h"
@@ -71,6 +77,8 @@ protected:
     {
         FileFaultInjector::Reset();
         DestroyTopLevelWindows();
+        SearchRecord::Get().SetDatabase(nullptr);
+        SearchRecord::Get().SetCurrentSection(vex::kNullCode);
         Database::Destroy();
         EditorSettings& settings = EditorSettings::Get();
         settings.SetLoadPlayingHistories(false);
@@ -314,4 +322,41 @@ TEST_F(MainFrameLoadSaveTest, TheSaveQuestionBeforeALoadCanStopIt)
     for (const wxString& line : RecentItemLines(*m_frame))
         EXPECT_EQ(line.Find(wxS("Stadium")), wxNOT_FOUND) << line;
     EXPECT_NE(m_frame->GetCurrentRecord(), Database::Get()->GetStadiumTable()->GetAt(0));
+}
+
+// Searches made in one database show nothing of it once another is loaded:
+// neither the search section, in the section it was left in, nor a search
+// kept elsewhere (as a record picker keeps its own).
+TEST_F(MainFrameLoadSaveTest, ALoadLeavesNoSearchShowingTheOldDatabase)
+{
+    const uint32_t people = vex::FourCC("srcp");
+    const uint32_t clubs = vex::FourCC("srcc");
+    const auto shownSearch = [this]() -> SearchPanel* {
+        auto* panel = dynamic_cast<SearchRecordPanel*>(m_frame->GetSectionPanel()->GetCurrentPanel());
+        return panel != nullptr ? panel->GetSearchPanel() : nullptr;
+    };
+    Load(wxS("Sample"));
+    m_frame->ShowRecord(&SearchRecord::Get(), people);
+    SearchPanel* search = shownSearch();
+    ASSERT_NE(search, nullptr);
+    search->GetSearchBox()->ChangeValue(wxS("a"));
+    SendCommand(search->GetSearchBox(), wxEVT_TEXT_ENTER, 0, wxS("a"));
+    ASSERT_GT(search->GetResultList()->GetItemCount(), 1);
+    search->GetResultList()->SelectRecord(search->GetSearchData()->GetResults().GetAt(1));
+    const SearchData kept(*search->GetSearchData());
+    ASSERT_NE(kept.GetSelectedRecord(), nullptr);
+    m_frame->ShowRecord(&SearchRecord::Get(), clubs);
+
+    Load(wxS("Sample"));
+    EXPECT_EQ(m_frame->GetCurrentRecord(), &SearchRecord::Get());
+    EXPECT_EQ(SearchRecord::Get().GetCurrentSection(), clubs);
+    EXPECT_EQ(kept.GetResults().GetCount(), 0u);
+    EXPECT_EQ(kept.GetSelectedRecord(), nullptr);
+    m_frame->ShowRecord(&SearchRecord::Get(), people);
+    search = shownSearch();
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(search->GetSearchBox()->GetValue(), wxString());
+    EXPECT_EQ(search->GetResultList()->GetItemCount(), 0);
+    EXPECT_EQ(search->GetSearchData()->GetSelectedRecord(), nullptr);
+    EXPECT_EQ(search->GetSearchData()->GetTable(), Database::Get()->GetPersonTable());
 }

@@ -7,6 +7,7 @@
 #include "gui/GuiTestHelpers.h"
 
 #include <gtest/gtest.h>
+#include <wx/dcclient.h>
 
 #include <memory>
 
@@ -118,6 +119,48 @@ TEST_F(PropertiedListCtrlTest, CellsShowEachRowsPropertyInTheContextObject)
     EXPECT_EQ(m_list->GetColumnProperty(1), vex::FourCC("nati"));
     EXPECT_EQ(m_list->GetColumnProperty(2), vex::FourCC("name"));
     TakeScreenshotIfAsked(wxS("propertied-list"));
+}
+
+// The list itself would cut a text too wide for its column one character
+// at a time; the control cuts it at once, the same way, and only then.
+TEST_F(PropertiedListCtrlTest, ATextWiderThanItsColumnIsCutToFitWithDots)
+{
+    m_list->SetColumns(NameAndNation());
+    m_list->SetObjects(m_objects);
+    wxClientDC dc(m_list);
+    dc.SetFont(m_list->GetFont());
+    // Room the list keeps for a cell's text beside its margins.
+    const int room = m_list->GetColumnWidth(1) - 8;
+    // As many narrow letters as fit, a few pixels to spare: more letters
+    // than average ones would fit.
+    wxString narrow;
+    while (dc.GetTextExtent(narrow + wxS('i')).x <= room - 4)
+        narrow += wxS('i');
+    struct FitCase
+    {
+        const char* what;
+        wxString nation;
+        bool whole;
+    };
+    const FitCase cases[] = {
+        {"short", wxS("Wales"), true},
+        {"narrow letters, many of them", narrow, true},
+        {"too wide", wxS("Wales, ") + wxString(wxS('W'), 40), false},
+    };
+    for (const FitCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_elements[0]->Set("nati", PropertyValue::FromString(c.nation));
+        const wxString shown = m_list->GetItemText(0, 1);
+        EXPECT_LE(dc.GetTextExtent(shown).x, room);
+        if (c.whole) {
+            EXPECT_EQ(shown, c.nation);
+            continue;
+        }
+        EXPECT_TRUE(shown.EndsWith(wxS("..."))) << shown;
+        EXPECT_TRUE(c.nation.StartsWith(shown.Left(shown.length() - 3))) << shown;
+        EXPECT_GT(shown.length(), 5u) << shown;
+    }
+    TakeScreenshotIfAsked(wxS("propertied-list-cut"));
 }
 
 TEST_F(PropertiedListCtrlTest, AHeaderClickSortsByItsColumnAndASecondReverses)
