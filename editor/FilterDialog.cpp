@@ -28,7 +28,7 @@ template <class T> T* RuleControl(wxWindow& dialog, const wxString& name)
     const int id = wxXmlResource::GetXRCID(name, wxID_NONE);
     if (id == wxID_NONE)
         return nullptr;
-    return wxDynamicCast(dialog.FindWindow(id), T);
+    return dynamic_cast<T*>(dialog.FindWindow(id));
 }
 
 // The rule whose controls the dialog edits: shown, with a label.
