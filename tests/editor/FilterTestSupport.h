@@ -31,7 +31,7 @@ void PressButton(wxWindow& window, int id);
 // another class).
 template <class T> T* Named(wxWindow& window, const wxString& name)
 {
-    return wxDynamicCast(window.FindWindow(wxXmlResource::GetXRCID(name)), T);
+    return dynamic_cast<T*>(window.FindWindow(wxXmlResource::GetXRCID(name)));
 }
 
 #endif
