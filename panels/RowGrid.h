@@ -144,7 +144,7 @@ private:
     // The item of the row whose cell sent the event.
     static Item* RowItem(const wxCommandEvent& event)
     {
-        auto* window = wxDynamicCast(event.GetEventObject(), wxWindow);
+        auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
         Item* const* item = window != nullptr ? RowData::Find(window->GetClientObject()) : nullptr;
         return item != nullptr ? *item : nullptr;
     }
@@ -163,7 +163,7 @@ private:
                 return;
             column.setRecord(*item, data->GetRecord());
         } else {
-            auto* box = wxDynamicCast(event.GetEventObject(), wxComboBox);
+            auto* box = dynamic_cast<wxComboBox*>(event.GetEventObject());
             const int* value = box != nullptr ? GetChoiceValue<int>(box, event.GetSelection()) : nullptr;
             if (value == nullptr)
                 return;

@@ -19,8 +19,8 @@ protected:
         ASSERT_TRUE(LoadResources());
         m_frame = new wxFrame(nullptr, wxID_ANY, wxS("pages"));
         m_panel = new EditorPanel(m_frame);
-        m_help = wxDynamicCast(m_panel->FindWindow(XRCID("Help")), wxHtmlWindow);
-        m_notebook = wxDynamicCast(m_panel->FindWindow(XRCID("EditorPanelNotebook")), wxNotebook);
+        m_help = dynamic_cast<wxHtmlWindow*>(m_panel->FindWindow(XRCID("Help")));
+        m_notebook = dynamic_cast<wxNotebook*>(m_panel->FindWindow(XRCID("EditorPanelNotebook")));
         ASSERT_NE(m_help, nullptr);
         ASSERT_NE(m_notebook, nullptr);
     }

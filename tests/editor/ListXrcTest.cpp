@@ -84,7 +84,7 @@ TEST(ListXrcTest, TheHandlersBuildBothListsWithTheColumnsOfTheirTexts)
     FlushEvents();
 
     auto* results
-        = wxDynamicCast(panel->FindWindow(wxXmlResource::GetXRCID(wxS("Results"))), DBRecordListCtrl);
+        = dynamic_cast<DBRecordListCtrl*>(panel->FindWindow(wxXmlResource::GetXRCID(wxS("Results"))));
     ASSERT_NE(results, nullptr);
     EXPECT_TRUE(results->IsKindOf(wxCLASSINFO(wxListCtrl)));
     EXPECT_TRUE(results->HasFlag(wxLC_REPORT | wxLC_VIRTUAL | wxLC_SINGLE_SEL));
@@ -93,12 +93,12 @@ TEST(ListXrcTest, TheHandlersBuildBothListsWithTheColumnsOfTheirTexts)
     ExpectColumns(results, { { vex::FourCC("name"), 120, L"Name" }, { vex::FourCC("nati"), 90, L"Nation" } });
 
     auto* history
-        = wxDynamicCast(panel->FindWindow(wxXmlResource::GetXRCID(wxS("History"))), PropertiedListCtrl);
+        = dynamic_cast<PropertiedListCtrl*>(panel->FindWindow(wxXmlResource::GetXRCID(wxS("History"))));
     ASSERT_NE(history, nullptr);
     EXPECT_NE(history->GetDropTarget(), nullptr);
     ExpectColumns(history, { { vex::FourCC("year"), 60, L"Year" }, { vex::FourCC("club"), 140, L"Club" } });
 
-    auto* plain = wxDynamicCast(panel->FindWindow(wxXmlResource::GetXRCID(wxS("Plain"))), PropertiedListCtrl);
+    auto* plain = dynamic_cast<PropertiedListCtrl*>(panel->FindWindow(wxXmlResource::GetXRCID(wxS("Plain"))));
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(plain->GetDropTarget(), nullptr);
     EXPECT_EQ(plain->GetColumns().GetCount(), 0u);

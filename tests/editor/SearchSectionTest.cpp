@@ -106,7 +106,7 @@ TEST_F(SearchSectionTest, TypingANameAndEnterListsTheMatchesInThePeopleColumns)
 {
     ASSERT_NE(Panel(), nullptr);
     EXPECT_EQ(Panel()->GetSection(), kPeople);
-    wxNotebook* notebook = wxDynamicCast(m_frame->FindWindow(XRCID("SearchRecordNotebook")), wxNotebook);
+    wxNotebook* notebook = dynamic_cast<wxNotebook*>(m_frame->FindWindow(XRCID("SearchRecordNotebook")));
     ASSERT_NE(notebook, nullptr);
     EXPECT_EQ(notebook->GetPageText(0), wxS("Search - People"));
     EXPECT_EQ(List()->GetItemCount(), 0) << "nothing is searched before Enter";

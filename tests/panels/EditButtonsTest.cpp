@@ -96,7 +96,7 @@ TEST_F(EditButtonsTest, TheDialogEditsTheTextInEveryLanguage)
         DatabaseRecord* record = c.record(*db);
         ASSERT_NE(record, nullptr);
         panel->SetRecord(record);
-        auto* button = wxDynamicCast(panel->FindWindow(wxXmlResource::GetXRCID(c.button)), wxButton);
+        auto* button = dynamic_cast<wxButton*>(panel->FindWindow(wxXmlResource::GetXRCID(c.button)));
         ASSERT_NE(button, nullptr);
         EXPECT_TRUE(button->IsThisEnabled());
         const std::vector<wxString> before = Texts(c, record);
@@ -106,7 +106,7 @@ TEST_F(EditButtonsTest, TheDialogEditsTheTextInEveryLanguage)
         wxTEST_DIALOG(SendCommand(button, wxEVT_BUTTON), ExpectDialog<LanguageDialog>([&](LanguageDialog& dialog) {
             EXPECT_EQ(dialog.GetTitle(), wxString::FromUTF8(c.title));
             for (wxWindow* child : dialog.GetChildren())
-                if (auto* row = wxDynamicCast(child, wxTextCtrl)) {
+                if (auto* row = dynamic_cast<wxTextCtrl*>(child)) {
                     offered.push_back(row->GetValue());
                     row->ChangeValue(wxS("changed"));
                 }
@@ -125,7 +125,7 @@ TEST_F(EditButtonsTest, TheDialogEditsTheTextInEveryLanguage)
         int row = 0;
         wxTEST_DIALOG(SendCommand(button, wxEVT_BUTTON), ExpectDialog<LanguageDialog>([&](LanguageDialog& dialog) {
             for (wxWindow* child : dialog.GetChildren())
-                if (auto* text = wxDynamicCast(child, wxTextCtrl))
+                if (auto* text = dynamic_cast<wxTextCtrl*>(child))
                     text->ChangeValue(wxString::Format("text %d", row++));
             return wxID_OK;
         }));
@@ -148,7 +148,7 @@ TEST_F(EditButtonsTest, WithoutEveryLanguageTheButtonsAreDisabled)
         SCOPED_TRACE(c.button);
         DatabaseRecordPanel* panel = Place(c.make(m_panel));
         panel->SetRecord(c.record(*db));
-        auto* button = wxDynamicCast(panel->FindWindow(wxXmlResource::GetXRCID(c.button)), wxButton);
+        auto* button = dynamic_cast<wxButton*>(panel->FindWindow(wxXmlResource::GetXRCID(c.button)));
         ASSERT_NE(button, nullptr);
         EXPECT_FALSE(button->IsThisEnabled());
         panel->Destroy();

@@ -75,7 +75,7 @@ protected:
     }
     static wxComboBox* Box(wxWindow* panel, const char* name)
     {
-        return wxDynamicCast(panel->FindWindow(wxXmlResource::GetXRCID(name)), wxComboBox);
+        return dynamic_cast<wxComboBox*>(panel->FindWindow(wxXmlResource::GetXRCID(name)));
     }
     bool Choose(wxWindow* panel, const char* name, int index)
     {
@@ -161,7 +161,7 @@ TEST_F(FieldBinderTest, EnablingFollowsTheSubjectAndNothingHappensWithoutOne)
     FieldBinder<Sample> binder(table);
     wxPanel* panel = Load();
     binder.Attach(panel, [&] { binder.Show(); });
-    auto* active = wxDynamicCast(panel->FindWindow(wxXmlResource::GetXRCID("Active")), wxCheckBox);
+    auto* active = dynamic_cast<wxCheckBox*>(panel->FindWindow(wxXmlResource::GetXRCID("Active")));
     wxWindow* level = panel->FindWindow(wxXmlResource::GetXRCID("Level"));
 
     Database::Get()->SetModified(false);

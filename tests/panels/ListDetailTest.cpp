@@ -113,10 +113,10 @@ TEST_F(ListDetailTest, AddEditAndDeleteAnEntry)
     int neutralShown = 0;
     ListDetail<Book, Line> editor(LineFields(), BookOperations(&neutralShown));
     editor.Attach(panel);
-    auto* list = wxDynamicCast(panel->FindWindow(wxXmlResource::GetXRCID("List")), PropertiedListCtrl);
+    auto* list = dynamic_cast<PropertiedListCtrl*>(panel->FindWindow(wxXmlResource::GetXRCID("List")));
     wxWindow* add = panel->FindWindow(wxXmlResource::GetXRCID("Add"));
     wxWindow* remove = panel->FindWindow(wxXmlResource::GetXRCID("Delete"));
-    auto* year = wxDynamicCast(panel->FindWindow(wxXmlResource::GetXRCID("Year")), EditorSpinCtrl);
+    auto* year = dynamic_cast<EditorSpinCtrl*>(panel->FindWindow(wxXmlResource::GetXRCID("Year")));
     wxWindow* yearLabel = panel->FindWindow(wxXmlResource::GetXRCID("YearLabel"));
 
     Book book;

@@ -76,20 +76,22 @@ std::vector<FoundControl> FindBoundControls(wxWindow* window)
 
 bool IsEditingControl(const wxWindow* control)
 {
-    return wxDynamicCast(control, EditorTextCtrl) != nullptr || wxDynamicCast(control, EditorSpinCtrl) != nullptr
-        || wxDynamicCast(control, SpinCtrlPanel) != nullptr || wxDynamicCast(control, DoubleSpinCtrl) != nullptr
-        || wxDynamicCast(control, wxCheckBox) != nullptr || wxDynamicCast(control, wxComboBox) != nullptr
-        || wxDynamicCast(control, DBRecordPanel) != nullptr || wxDynamicCast(control, DatePanel) != nullptr;
+    for (const wxClassInfo* editing : {wxCLASSINFO(EditorTextCtrl), wxCLASSINFO(EditorSpinCtrl), wxCLASSINFO(SpinCtrlPanel),
+                                       wxCLASSINFO(DoubleSpinCtrl), wxCLASSINFO(wxCheckBox), wxCLASSINFO(wxComboBox),
+                                       wxCLASSINFO(DBRecordPanel), wxCLASSINFO(DatePanel)})
+        if (control != nullptr && control->IsKindOf(editing))
+            return true;
+    return false;
 }
 
 bool ChangeAsUser(wxWindow* control)
 {
-    if (auto* text = wxDynamicCast(control, EditorTextCtrl)) {
+    if (auto* text = dynamic_cast<EditorTextCtrl*>(control)) {
         const wxString value = text->GetValue() == wxS("Edited") ? wxS("Edited again") : wxS("Edited");
         text->ChangeValue(value);
         return SendControlEvent(text, EditorTextChanged, value);
     }
-    if (auto* spin = wxDynamicCast(control, EditorSpinCtrl)) {
+    if (auto* spin = dynamic_cast<EditorSpinCtrl*>(control)) {
         const int shown = spin->GetValue();
         const int value = OtherNumber(shown, spin->GetMin(), spin->GetMax());
         if (value == shown)
@@ -97,28 +99,28 @@ bool ChangeAsUser(wxWindow* control)
         spin->SetValue(value);
         return SendControlEvent(spin, EditorSpinChanged, value);
     }
-    if (auto* spin = wxDynamicCast(control, SpinCtrlPanel)) {
+    if (auto* spin = dynamic_cast<SpinCtrlPanel*>(control)) {
         const int value = OtherNumber(spin->GetValue(), spin->GetMin(), spin->GetMax());
         spin->SetValue(value);
         return SendControlEvent(spin, SpinPanelChanged, value);
     }
-    if (auto* decimal = wxDynamicCast(control, DoubleSpinCtrl)) {
+    if (auto* decimal = dynamic_cast<DoubleSpinCtrl*>(control)) {
         const double value = decimal->GetValue() == 12.5 ? 13.25 : 12.5;
         decimal->SetValue(value);
         return SendControlEvent(decimal, DoubleSpinChanged, FormatDecimal(value));
     }
-    if (auto* box = wxDynamicCast(control, wxCheckBox)) {
+    if (auto* box = dynamic_cast<wxCheckBox*>(control)) {
         box->SetValue(!box->GetValue());
         return SendCommand(box, wxEVT_CHECKBOX, box->GetValue() ? 1 : 0);
     }
-    if (auto* combo = wxDynamicCast(control, wxComboBox)) {
+    if (auto* combo = dynamic_cast<wxComboBox*>(control)) {
         if (combo->GetCount() < 2)
             return false;
         const int index = combo->GetSelection() == 1 ? 0 : 1;
         combo->SetSelection(index);
         return SendCommand(combo, wxEVT_COMBOBOX, index);
     }
-    if (auto* picker = wxDynamicCast(control, DBRecordPanel)) {
+    if (auto* picker = dynamic_cast<DBRecordPanel*>(control)) {
         DatabaseRecord* other = nullptr;
         for (DatabaseRecord* record : RecordsOf(picker->GetSearch().GetTable()))
             if (record != picker->GetRecord()) {
@@ -132,7 +134,7 @@ bool ChangeAsUser(wxWindow* control)
         data.SetRecord(other);
         return SendControlEvent(picker, RecordPanelChanged, 0, &data);
     }
-    if (auto* date = wxDynamicCast(control, DatePanel)) {
+    if (auto* date = dynamic_cast<DatePanel*>(control)) {
         const ShortDate value(date->GetDate() == ShortDate(10, 2001) ? ShortDate(11, 2001) : ShortDate(10, 2001));
         date->SetDate(value);
         DateClientData data;
@@ -144,24 +146,24 @@ bool ChangeAsUser(wxWindow* control)
 
 wxString ShownValue(const wxWindow* control)
 {
-    if (const auto* text = wxDynamicCast(control, wxTextCtrl))
+    if (const auto* text = dynamic_cast<const wxTextCtrl*>(control))
         return text->GetValue();
-    if (const auto* spin = wxDynamicCast(control, wxSpinCtrl))
+    if (const auto* spin = dynamic_cast<const wxSpinCtrl*>(control))
         return wxString::Format("%d", spin->GetValue());
-    if (const auto* spin = wxDynamicCast(control, SpinCtrlPanel))
+    if (const auto* spin = dynamic_cast<const SpinCtrlPanel*>(control))
         return wxString::Format("%d", spin->GetValue());
-    if (const auto* decimal = wxDynamicCast(control, DoubleSpinCtrl))
+    if (const auto* decimal = dynamic_cast<const DoubleSpinCtrl*>(control))
         return FormatDecimal(decimal->GetValue());
-    if (const auto* box = wxDynamicCast(control, wxCheckBox))
+    if (const auto* box = dynamic_cast<const wxCheckBox*>(control))
         return box->GetValue() ? wxS("ticked") : wxS("clear");
-    if (const auto* combo = wxDynamicCast(control, wxComboBox))
+    if (const auto* combo = dynamic_cast<const wxComboBox*>(control))
         return wxString::Format("item %d", combo->GetSelection());
-    if (const auto* picker = wxDynamicCast(control, DBRecordPanel))
+    if (const auto* picker = dynamic_cast<const DBRecordPanel*>(control))
         return picker->GetRecord() != nullptr ? wxString::Format("record %d", picker->GetRecord()->GetUniqueID())
                                               : wxS("no record");
-    if (const auto* date = wxDynamicCast(control, DatePanel))
+    if (const auto* date = dynamic_cast<const DatePanel*>(control))
         return wxString::Format("day %d of %d", date->GetDate().GetDay(), date->GetDate().GetYear());
-    if (const auto* label = wxDynamicCast(control, wxStaticText))
+    if (const auto* label = dynamic_cast<const wxStaticText*>(control))
         return label->GetLabel();
     return wxString();
 }

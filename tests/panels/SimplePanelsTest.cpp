@@ -156,7 +156,7 @@ TEST_F(SimplePanelsTest, ACitysRangeAndPlaceAreStoredAsTheRecordHoldsThem)
     ASSERT_NE(city, nullptr);
     city->SetInhabitantsRange(3);
     panel->SetRecord(city);
-    auto* range = wxDynamicCast(Control(panel, "InhabitantsRange"), wxComboBox);
+    auto* range = dynamic_cast<wxComboBox*>(Control(panel, "InhabitantsRange"));
     ASSERT_NE(range, nullptr);
     EXPECT_EQ(range->GetCount(), 16u);
     EXPECT_EQ(range->GetSelection(), 3);
@@ -172,7 +172,7 @@ TEST_F(SimplePanelsTest, ACitysRangeAndPlaceAreStoredAsTheRecordHoldsThem)
     EXPECT_EQ(city->GetInhabitantsRange(), 5);
     EXPECT_TRUE(db->IsModified()) << "choosing the stored range marks the database";
 
-    auto* latitude = wxDynamicCast(Control(panel, "Latitude"), DoubleSpinCtrl);
+    auto* latitude = dynamic_cast<DoubleSpinCtrl*>(Control(panel, "Latitude"));
     ASSERT_NE(latitude, nullptr);
     latitude->SetValue(12.345678901234);
     EXPECT_TRUE(SendControlEvent(latitude, DoubleSpinChanged, wxS("12.345678901234")));

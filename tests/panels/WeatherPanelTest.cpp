@@ -30,7 +30,7 @@ protected:
     }
     static EditorSpinCtrl* Spin(WeatherSeasonPanel* page, const char* name)
     {
-        return wxDynamicCast(page->FindWindow(wxXmlResource::GetXRCID(name)), EditorSpinCtrl);
+        return dynamic_cast<EditorSpinCtrl*>(page->FindWindow(wxXmlResource::GetXRCID(name)));
     }
 
     WeatherPanel* m_weatherPanel = nullptr;
@@ -43,7 +43,7 @@ protected:
 // show the weather's seasons 0 to 3.
 TEST_F(WeatherPanelTest, ThePagesShowTheFourSeasonsInOrder)
 {
-    auto* notebook = wxDynamicCast(m_weatherPanel->FindWindow(wxXmlResource::GetXRCID("WeatherSeasonNotebook")), wxNotebook);
+    auto* notebook = dynamic_cast<wxNotebook*>(m_weatherPanel->FindWindow(wxXmlResource::GetXRCID("WeatherSeasonNotebook")));
     ASSERT_NE(notebook, nullptr);
     ASSERT_EQ(notebook->GetPageCount(), 4u);
     const wxString titles[] = { wxS("Spring"), wxS("Summer"), wxS("Fall"), wxS("Winter") };
@@ -52,7 +52,7 @@ TEST_F(WeatherPanelTest, ThePagesShowTheFourSeasonsInOrder)
     m_weatherPanel->SetRecord(m_weather);
     for (size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(notebook->GetPageText(i), titles[i]);
-        auto* page = wxDynamicCast(notebook->GetPage(i), WeatherSeasonPanel);
+        auto* page = dynamic_cast<WeatherSeasonPanel*>(notebook->GetPage(i));
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->GetSeason(), &m_weather->GetSeason(i));
         EXPECT_EQ(Spin(page, "StartDay")->GetValue(), static_cast<int>(10 + i));
