@@ -7,17 +7,23 @@
 #include <cstddef>
 #include <cstdint>
 
-// The staff attributes in stored order: accessor name, byte.
-#define VEX_NON_PLAYING_ATTRIBUTES(X)                                                                  \
-    X(Attacking, 0) X(Business, 1) X(CoachingTechnique, 2) X(Directness, 3) X(Discipline, 4)           \
-    X(FreeRoles, 5) X(Interference, 6) X(Marking, 7) X(Offside, 8) X(Patience, 9) X(Pressing, 10)      \
-    X(Resources, 11) X(Youngsters, 12) X(Determination, 13) X(BuyingPlayers, 14) X(MindGames, 15)      \
-    X(SittingBack, 16) X(UseOfPlayMaker, 17) X(UseOfSubs, 18) X(Depth, 19) X(Flamboyancy, 20)          \
-    X(Flexibility, 21) X(HardnessOfTraining, 22) X(SquadRotation, 23) X(Tempo, 24) X(Width, 25)        \
-    X(Attribute26, 26) X(CoachingGoalkeepers, 27) X(Judgement, 28) X(JudgingPotential, 29)             \
-    X(ManHandling, 30) X(Motivating, 31) X(Physiotherapy, 32) X(Tactics, 33) X(CoachingAttacking, 34)  \
-    X(CoachingDefending, 35) X(CoachingFitness, 36) X(CoachingMental, 37) X(Attribute38, 38)           \
-    X(CoachingTactical, 39)
+// The staff attributes in stored order: accessor name, byte, property code
+// ("NULL" for the two that have none).
+#define VEX_NON_PLAYING_ATTRIBUTES(X)                                                             \
+    X(Attacking, 0, "atta") X(Business, 1, "busi") X(CoachingTechnique, 2, "cote")                \
+    X(Directness, 3, "dire") X(Discipline, 4, "disc") X(FreeRoles, 5, "uofr")                     \
+    X(Interference, 6, "inte") X(Marking, 7, "npma") X(Offside, 8, "offs") X(Patience, 9, "pati") \
+    X(Pressing, 10, "uopr") X(Resources, 11, "reso") X(Youngsters, 12, "youn")                    \
+    X(Determination, 13, "dete") X(BuyingPlayers, 14, "bupl") X(MindGames, 15, "migm")            \
+    X(SittingBack, 16, "stbc") X(UseOfPlayMaker, 17, "plmk") X(UseOfSubs, 18, "uosb")             \
+    X(Depth, 19, "dept") X(Flamboyancy, 20, "flam") X(Flexibility, 21, "flex")                    \
+    X(HardnessOfTraining, 22, "haof") X(SquadRotation, 23, "sqro") X(Tempo, 24, "tmpo")           \
+    X(Width, 25, "widt") X(Attribute26, 26, "NULL") X(CoachingGoalkeepers, 27, "cogk")            \
+    X(Judgement, 28, "judg") X(JudgingPotential, 29, "jupp") X(ManHandling, 30, "mahn")           \
+    X(Motivating, 31, "moti") X(Physiotherapy, 32, "phys") X(Tactics, 33, "tact")                 \
+    X(CoachingAttacking, 34, "coat") X(CoachingDefending, 35, "code")                             \
+    X(CoachingFitness, 36, "cofi") X(CoachingMental, 37, "comn") X(Attribute38, 38, "NULL")       \
+    X(CoachingTactical, 39, "cota")
 
 // The 40 staff attributes of a non-player. A non-player's attributes are a
 // NonPlayingData record; the job weightings of server_db.dat hold bare
@@ -37,7 +43,7 @@ public:
     // Every attribute 0.
     virtual void Reset();
 
-#define VEX_NON_PLAYING_ACCESSORS(Name, byte)                            \
+#define VEX_NON_PLAYING_ACCESSORS(Name, byte, code)                          \
     int8_t Get##Name() const { return m_bytes[byte]; }                   \
     void Set##Name(int value) { m_bytes[byte] = static_cast<int8_t>(value); }
     VEX_NON_PLAYING_ATTRIBUTES(VEX_NON_PLAYING_ACCESSORS)

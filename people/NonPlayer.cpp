@@ -6,35 +6,12 @@
 #include "core/FourCC.h"
 #include "core/PropertyValue.h"
 #include "core/ReferenceVisitor.h"
+#include "people/NonPlayingAttributes.h"
 #include "people/NonPlayingData.h"
 #include "people/NonPlayingDataTable.h"
 #include "people/RankingValue.h"
 
 VEX_IMPLEMENT_POOLED(NonPlayer, 1024)
-
-namespace {
-
-struct AttributeCode
-{
-    uint32_t code;
-    int byte;
-};
-
-// Attributes 26 and 38 have no code.
-constexpr AttributeCode kAttributeCodes[] = {
-    {vex::FourCC("atta"), 0},  {vex::FourCC("busi"), 1},  {vex::FourCC("cote"), 2},  {vex::FourCC("dire"), 3},
-    {vex::FourCC("disc"), 4},  {vex::FourCC("uofr"), 5},  {vex::FourCC("inte"), 6},  {vex::FourCC("npma"), 7},
-    {vex::FourCC("offs"), 8},  {vex::FourCC("pati"), 9},  {vex::FourCC("uopr"), 10}, {vex::FourCC("reso"), 11},
-    {vex::FourCC("youn"), 12}, {vex::FourCC("dete"), 13}, {vex::FourCC("bupl"), 14}, {vex::FourCC("migm"), 15},
-    {vex::FourCC("stbc"), 16}, {vex::FourCC("plmk"), 17}, {vex::FourCC("uosb"), 18}, {vex::FourCC("dept"), 19},
-    {vex::FourCC("flam"), 20}, {vex::FourCC("flex"), 21}, {vex::FourCC("haof"), 22}, {vex::FourCC("sqro"), 23},
-    {vex::FourCC("tmpo"), 24}, {vex::FourCC("widt"), 25}, {vex::FourCC("cogk"), 27}, {vex::FourCC("judg"), 28},
-    {vex::FourCC("jupp"), 29}, {vex::FourCC("mahn"), 30}, {vex::FourCC("moti"), 31}, {vex::FourCC("phys"), 32},
-    {vex::FourCC("tact"), 33}, {vex::FourCC("coat"), 34}, {vex::FourCC("code"), 35}, {vex::FourCC("cofi"), 36},
-    {vex::FourCC("comn"), 37}, {vex::FourCC("cota"), 39},
-};
-
-} // namespace
 
 NonPlayer::~NonPlayer() = default;
 
@@ -105,15 +82,6 @@ void NonPlayer::RemoveNonPlayingData()
 
 namespace {
 
-int FindAttributeForCode(uint32_t code)
-{
-    for (const AttributeCode& attribute : kAttributeCodes) {
-        if (attribute.code == code)
-            return attribute.byte;
-    }
-    return -1;
-}
-
 bool IsReputationCode(uint32_t code)
 {
     return code == vex::FourCC("nhmr") || code == vex::FourCC("ncrr") || code == vex::FourCC("nwrr") ||
@@ -124,7 +92,7 @@ bool IsReputationCode(uint32_t code)
 
 bool NonPlayer::IsPropertyCode(uint32_t code)
 {
-    return IsReputationCode(code) || FindAttributeForCode(code) >= 0;
+    return IsReputationCode(code) || FindNonPlayingAttribute(code) != nullptr;
 }
 
 bool NonPlayer::GetProperty(uint32_t code, PropertyValue& value) const
@@ -137,11 +105,10 @@ bool NonPlayer::GetProperty(uint32_t code, PropertyValue& value) const
     case vex::FourCC("npta"): value.SetInt(m_potentialAbility); return true;
     default: break;
     }
-    const int byte = FindAttributeForCode(code);
-    if (byte < 0)
+    const NonPlayingAttribute* attribute = FindNonPlayingAttribute(code);
+    if (attribute == nullptr)
         return false;
-    const BaseNonPlayingData* attributes = Attributes();
-    value.SetInt(attributes != nullptr ? attributes->GetByte(static_cast<size_t>(byte)) : 0);
+    value.SetInt((this->*attribute->get)());
     return true;
 }
 

@@ -71,7 +71,7 @@ public:
 
     // The attributes of the NonPlayingData record: 0, and changes ignored,
     // while the part has none.
-#define VEX_NON_PLAYER_FORWARDERS(Name, byte)                                    \
+#define VEX_NON_PLAYER_FORWARDERS(Name, byte, code)                                  \
     int8_t Get##Name() const { return Attributes() ? Attributes()->Get##Name() : 0; } \
     void Set##Name(int value)                                                    \
     {                                                                            \

@@ -1,0 +1,76 @@
+#include "panels/ControlKind.h"
+
+#include "editor/DBRecordPanel.h"
+#include "editor/DatePanel.h"
+#include "editor/DoubleSpinCtrl.h"
+#include "editor/EditorEvents.h"
+#include "editor/EditorSpinCtrl.h"
+#include "editor/EditorTextCtrl.h"
+#include "editor/SpinCtrlPanel.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+const wxClassInfo* GetControlClass(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::kUniqueId:
+    case ControlKind::kLanguageText:
+        return wxCLASSINFO(wxTextCtrl);
+    case ControlKind::kLabel:
+        return wxCLASSINFO(wxStaticText);
+    case ControlKind::kEditButton:
+        return wxCLASSINFO(wxButton);
+    case ControlKind::kText:
+        return wxCLASSINFO(EditorTextCtrl);
+    case ControlKind::kSpin:
+        return wxCLASSINFO(EditorSpinCtrl);
+    case ControlKind::kSpinPanel:
+        return wxCLASSINFO(SpinCtrlPanel);
+    case ControlKind::kDouble:
+        return wxCLASSINFO(DoubleSpinCtrl);
+    case ControlKind::kCheck:
+        return wxCLASSINFO(wxCheckBox);
+    case ControlKind::kChoice:
+        return wxCLASSINFO(wxComboBox);
+    case ControlKind::kPicker:
+        return wxCLASSINFO(DBRecordPanel);
+    case ControlKind::kDate:
+        return wxCLASSINFO(DatePanel);
+    }
+    return wxCLASSINFO(wxWindow);
+}
+
+wxEventType GetChangeEvent(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::kEditButton:
+        return wxEVT_BUTTON;
+    case ControlKind::kText:
+        return EditorTextChanged;
+    case ControlKind::kSpin:
+        return EditorSpinChanged;
+    case ControlKind::kSpinPanel:
+        return SpinPanelChanged;
+    case ControlKind::kDouble:
+        return DoubleSpinChanged;
+    case ControlKind::kCheck:
+        return wxEVT_CHECKBOX;
+    case ControlKind::kChoice:
+        return wxEVT_COMBOBOX;
+    case ControlKind::kPicker:
+        return RecordPanelChanged;
+    case ControlKind::kDate:
+        return DatePanelChanged;
+    default:
+        return wxEVT_NULL;
+    }
+}
+
+bool IsEditingKind(ControlKind kind)
+{
+    return GetChangeEvent(kind) != wxEVT_NULL && kind != ControlKind::kEditButton;
+}

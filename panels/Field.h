@@ -1,0 +1,68 @@
+#ifndef VEX_PANELS_FIELD_H
+#define VEX_PANELS_FIELD_H
+
+#include "panels/ControlKind.h"
+
+#include <functional>
+#include <vector>
+
+class wxCommandEvent;
+class wxWindow;
+
+// What follows a change, after the setter and Database::GetForChange.
+enum class AfterChange {
+    kNothing,
+    kShowDisplays, // the display-only fields (labels, unique ID) are shown again
+    kRefresh, // the whole panel is shown again from the subject
+};
+
+// One row of a panel's binding table: a control found by its XRC name, how
+// it shows the subject (a record, or a part of one such as a season) and
+// how a change the user makes is written into it. Built with the helpers of
+// panels/Fields.h, which fill show and store for the kind.
+template <class Subject> struct Field
+{
+    // What a change handler gets: the window that holds the binding, the
+    // control and its event.
+    struct Change
+    {
+        wxWindow* owner;
+        wxWindow* control;
+        wxCommandEvent& event;
+    };
+
+    const char* name = nullptr;
+    ControlKind kind = ControlKind::kLabel;
+    // Shows the subject's value in the control (of the kind's class).
+    std::function<void(wxWindow* control, const Subject& subject)> show;
+    // Writes the value of a change into the subject; false when nothing was
+    // written (the event carried no value, or it equals the stored one
+    // where the field compares).
+    std::function<bool(const Change& change, Subject& subject)> store;
+    // When set, the control is enabled exactly when this answers true,
+    // judged last on every showing.
+    std::function<bool(const Subject& subject)> enabledWhen;
+    AfterChange after = AfterChange::kNothing;
+    // Panel work that follows a change (redraw a row, show another record).
+    std::function<void(Subject& subject)> then;
+
+    Field& EnabledWhen(std::function<bool(const Subject&)> rule)
+    {
+        enabledWhen = std::move(rule);
+        return *this;
+    }
+    Field& After(AfterChange what)
+    {
+        after = what;
+        return *this;
+    }
+    Field& Then(std::function<void(Subject&)> work)
+    {
+        then = std::move(work);
+        return *this;
+    }
+};
+
+template <class Subject> using FieldTable = std::vector<Field<Subject>>;
+
+#endif

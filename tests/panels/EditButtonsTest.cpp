@@ -1,0 +1,157 @@
+#include "panels/PanelTestSupport.h"
+
+#include "core/Database.h"
+#include "editor/LanguageDialog.h"
+#include "gui/ExpectDialog.h"
+#include "gui/GuiTestHelpers.h"
+#include "panels/CityPanel.h"
+#include "panels/ContinentPanel.h"
+#include "panels/StageNamePanel.h"
+#include "people/StageNameTable.h"
+#include "world/CityTable.h"
+#include "world/ContinentTable.h"
+
+#include <wx/button.h>
+#include <wx/textctrl.h>
+
+#include <functional>
+
+namespace {
+
+// One Edit button: the panel it is on, a record with entries in every
+// language, the title of its dialog and the text it edits per entry.
+struct EditCase
+{
+    const char* button;
+    const char* title;
+    std::function<DatabaseRecordPanel*(wxWindow*)> make;
+    std::function<DatabaseRecord*(const Database&)> record;
+    // The text of the record's entry at index, null past the last.
+    std::function<const wxString*(DatabaseRecord*, size_t, wxString&)> text;
+};
+
+template <class Record> DatabaseRecord* WithEntries(const BaseDatabaseTable* table)
+{
+    for (DatabaseRecord* record : RecordsOf(table))
+        if (auto* typed = dynamic_cast<Record*>(record); typed != nullptr && typed->GetLanguageCount() > 1)
+            return typed;
+    return nullptr;
+}
+
+template <class Record, class Get> auto EntryText(Get get)
+{
+    return [get](DatabaseRecord* record, size_t index, wxString& text) -> const wxString* {
+        auto* entry = static_cast<Record*>(record)->GetLanguageAt(index);
+        if (entry == nullptr)
+            return nullptr;
+        text = std::invoke(get, *entry);
+        return &text;
+    };
+}
+
+const std::vector<EditCase>& EditCases()
+{
+    static const std::vector<EditCase> cases = {
+        { "EditName", "Edit Name", [](wxWindow* parent) { return new CityPanel(parent); },
+            [](const Database& db) { return WithEntries<City>(db.GetCityTable()); },
+            EntryText<City>(&CityLang::GetName) },
+        { "EditCitizenDescription", "Edit Citizen Description", [](wxWindow* parent) { return new CityPanel(parent); },
+            [](const Database& db) { return WithEntries<City>(db.GetCityTable()); },
+            EntryText<City>(&CityLang::GetCitizenDescription) },
+        { "EditFederationName", "Edit Federation Name", [](wxWindow* parent) { return new ContinentPanel(parent); },
+            [](const Database& db) { return WithEntries<Continent>(db.GetContinentTable()); },
+            EntryText<Continent>(&ContinentLang::GetFederationName) },
+        { "EditPluralName", "Edit Plural Name", [](wxWindow* parent) { return new StageNamePanel(parent); },
+            [](const Database& db) { return WithEntries<StageName>(db.GetStageNameTable()); },
+            EntryText<StageName>(&StageNameLang::GetPluralName) },
+    };
+    return cases;
+}
+
+std::vector<wxString> Texts(const EditCase& c, DatabaseRecord* record)
+{
+    std::vector<wxString> texts;
+    wxString text;
+    for (size_t i = 0; c.text(record, i, text) != nullptr; ++i)
+        texts.push_back(text);
+    return texts;
+}
+
+class EditButtonsTest : public RecordPanelFixture
+{
+};
+
+} // namespace
+
+// The language dialog of an Edit button: titled for its text, a row per
+// entry holding the entry's text; Cancel changes nothing and leaves the
+// database unmodified, OK stores every row (and marks the database even when
+// nothing changed); the panel then shows the current language's text.
+TEST_F(EditButtonsTest, TheDialogEditsTheTextInEveryLanguage)
+{
+    Database* db = Database::Get();
+    for (const EditCase& c : EditCases()) {
+        SCOPED_TRACE(c.button);
+        DatabaseRecordPanel* panel = Place(c.make(m_panel));
+        DatabaseRecord* record = c.record(*db);
+        ASSERT_NE(record, nullptr);
+        panel->SetRecord(record);
+        auto* button = wxDynamicCast(panel->FindWindow(wxXmlResource::GetXRCID(c.button)), wxButton);
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->IsThisEnabled());
+        const std::vector<wxString> before = Texts(c, record);
+
+        db->SetModified(false);
+        std::vector<wxString> offered;
+        wxTEST_DIALOG(SendCommand(button, wxEVT_BUTTON), ExpectDialog<LanguageDialog>([&](LanguageDialog& dialog) {
+            EXPECT_EQ(dialog.GetTitle(), wxString::FromUTF8(c.title));
+            for (wxWindow* child : dialog.GetChildren())
+                if (auto* row = wxDynamicCast(child, wxTextCtrl)) {
+                    offered.push_back(row->GetValue());
+                    row->ChangeValue(wxS("changed"));
+                }
+            return wxID_CANCEL;
+        }));
+        EXPECT_EQ(offered, before);
+        EXPECT_EQ(Texts(c, record), before);
+        EXPECT_FALSE(db->IsModified());
+
+        wxTEST_DIALOG(SendCommand(button, wxEVT_BUTTON), ExpectDialog<LanguageDialog>([](LanguageDialog&) {
+            return wxID_OK;
+        }));
+        EXPECT_EQ(Texts(c, record), before);
+        EXPECT_TRUE(db->IsModified()) << "confirming marks the database even when no text changed";
+
+        int row = 0;
+        wxTEST_DIALOG(SendCommand(button, wxEVT_BUTTON), ExpectDialog<LanguageDialog>([&](LanguageDialog& dialog) {
+            for (wxWindow* child : dialog.GetChildren())
+                if (auto* text = wxDynamicCast(child, wxTextCtrl))
+                    text->ChangeValue(wxString::Format("text %d", row++));
+            return wxID_OK;
+        }));
+        const std::vector<wxString> after = Texts(c, record);
+        ASSERT_EQ(after.size(), before.size());
+        for (size_t i = 0; i < after.size(); ++i)
+            EXPECT_EQ(after[i], wxString::Format("text %zu", i));
+        panel->Destroy();
+    }
+}
+
+// With a database loaded without every language, only the current
+// language's entries exist: every Edit button is disabled from the panel's
+// creation on.
+TEST_F(EditButtonsTest, WithoutEveryLanguageTheButtonsAreDisabled)
+{
+    Database* db = Database::Get();
+    db->SetLoadAllLanguages(false);
+    for (const EditCase& c : EditCases()) {
+        SCOPED_TRACE(c.button);
+        DatabaseRecordPanel* panel = Place(c.make(m_panel));
+        panel->SetRecord(c.record(*db));
+        auto* button = wxDynamicCast(panel->FindWindow(wxXmlResource::GetXRCID(c.button)), wxButton);
+        ASSERT_NE(button, nullptr);
+        EXPECT_FALSE(button->IsThisEnabled());
+        panel->Destroy();
+    }
+    db->SetLoadAllLanguages(true);
+}

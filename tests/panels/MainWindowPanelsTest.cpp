@@ -1,0 +1,56 @@
+#include "panels/PanelTestSupport.h"
+
+#include "core/Database.h"
+#include "editor/DBRecordPanel.h"
+#include "editor/EditorEvents.h"
+#include "editor/MainFrame.h"
+#include "editor/RecordPanelCache.h"
+#include "editor/SectionPanel.h"
+#include "gui/GuiTestHelpers.h"
+#include "panels/CityPanel.h"
+#include "panels/LanguagePanel.h"
+#include "panels/ShowRecordEvent.h"
+#include "world/CityTable.h"
+
+namespace {
+
+class MainWindowPanelsTest : public RecordPanelFixture
+{
+protected:
+    void TearDown() override
+    {
+        RecordPanelCache::Get().Clear();
+        RecordPanelFixture::TearDown();
+    }
+};
+
+} // namespace
+
+// The main window shows a city in its city panel; a link the panel asks to
+// show (the city's language) comes up in the language panel.
+TEST_F(MainWindowPanelsTest, TheMainWindowShowsRecordsInTheirPanels)
+{
+    RecordPanelCache::Get().Clear();
+    auto* frame = new MainFrame;
+    frame->Show();
+    City* city = nullptr;
+    for (DatabaseRecord* record : RecordsOf(Database::Get()->GetCityTable()))
+        if (auto* typed = dynamic_cast<City*>(record); typed != nullptr && typed->GetLanguage() != nullptr
+            && typed->GetCurrentLanguageEntry() != nullptr) {
+            city = typed;
+            break;
+        }
+    ASSERT_NE(city, nullptr);
+    frame->ShowRecord(city, city->GetDefaultSection());
+    auto* cityPanel = dynamic_cast<CityPanel*>(frame->GetSectionPanel()->GetCurrentPanel());
+    ASSERT_NE(cityPanel, nullptr);
+    EXPECT_EQ(cityPanel->GetRecord(), city);
+    FlushEvents();
+    TakeScreenshotIfAsked("MainWindowCity");
+
+    EXPECT_TRUE(SendShowRecord(cityPanel->GetBoundControl("Language"), city->GetLanguage()));
+    auto* languagePanel = dynamic_cast<LanguagePanel*>(frame->GetSectionPanel()->GetCurrentPanel());
+    ASSERT_NE(languagePanel, nullptr);
+    EXPECT_EQ(languagePanel->GetRecord(), city->GetLanguage());
+    EXPECT_FALSE(Database::Get()->IsModified());
+}

@@ -1,0 +1,57 @@
+#ifndef VEX_TESTS_PANELS_PANELTESTSUPPORT_H
+#define VEX_TESTS_PANELS_PANELTESTSUPPORT_H
+
+#include "gui/LoadedControlFixture.h"
+#include "panels/BoundControls.h"
+
+#include <wx/panel.h>
+#include <wx/sizer.h>
+
+#include <vector>
+
+class BaseDatabaseTable;
+class DatabaseRecord;
+class DatabaseRecordPanel;
+
+// The record panels' suites: a built database loaded as the editor's one,
+// and a shown frame to hold the panel under test.
+class RecordPanelFixture : public LoadedControlFixture<20, 31>
+{
+protected:
+    // The frame gets the size of a main window's section area.
+    void SetUp() override;
+    // Puts the panel in the frame's panel, laid out and shown.
+    template <class Panel> Panel* Place(Panel* panel)
+    {
+        m_panel->GetSizer()->Add(panel, 1, wxEXPAND);
+        m_panel->Layout();
+        return panel;
+    }
+    // A new panel from the record panel cache's factory table.
+    DatabaseRecordPanel* MakePanel(int recordType, uint32_t section);
+};
+
+// Every record of the table, in order.
+std::vector<DatabaseRecord*> RecordsOf(const BaseDatabaseTable* table);
+
+// The controls a window and every window below it bind (a weather panel
+// and its season pages), each with the window that binds it.
+struct FoundControl
+{
+    wxWindow* owner;
+    BoundControl bound;
+    wxWindow* control;
+};
+std::vector<FoundControl> FindBoundControls(wxWindow* window);
+
+// Whether the user changes the record through the control (its class
+// reports changes).
+bool IsEditingControl(const wxWindow* control);
+// Makes the change a user would make on an editing control: a value other
+// than the one shown, reported through the control's own event. Answers
+// false when the control offers no other value.
+bool ChangeAsUser(wxWindow* control);
+// What the control shows, as text (a picked record as its unique ID).
+wxString ShownValue(const wxWindow* control);
+
+#endif

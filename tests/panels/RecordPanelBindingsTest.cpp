@@ -1,0 +1,120 @@
+#include "panels/PanelTestSupport.h"
+
+#include "core/BaseDatabaseTable.h"
+#include "core/Database.h"
+#include "core/DatabaseRecord.h"
+#include "core/RecordTypes.h"
+#include "core/SectionCodes.h"
+#include "editor/DatabaseRecordPanel.h"
+
+#include "people/PersonTable.h"
+#include "people/RetiredPerson.h"
+#include "world/City.h"
+#include "world/CityTable.h"
+#include "world/Continent.h"
+#include "world/ContinentTable.h"
+#include "world/LanguageTable.h"
+#include "world/WeatherTable.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// A panel of the factory table with two records it shows in full.
+struct PanelCase
+{
+    const char* name;
+    int recordType;
+    uint32_t section;
+    // spares keeps records the case makes outside the Database.
+    std::function<std::vector<DatabaseRecord*>(const Database&, std::vector<std::unique_ptr<DatabaseRecord>>& spares)>
+        records;
+};
+
+// The first two records of the table that the rule accepts.
+std::vector<DatabaseRecord*> FirstTwo(
+    const BaseDatabaseTable* table, const std::function<bool(const DatabaseRecord*)>& accept = nullptr)
+{
+    std::vector<DatabaseRecord*> records;
+    for (DatabaseRecord* record : RecordsOf(table))
+        if (records.size() < 2 && (!accept || accept(record)))
+            records.push_back(record);
+    return records;
+}
+
+template <class Record> bool HasCurrentEntry(const DatabaseRecord* record)
+{
+    const auto* typed = dynamic_cast<const Record*>(record);
+    return typed != nullptr && typed->GetCurrentLanguageEntry() != nullptr;
+}
+
+const std::vector<PanelCase>& PanelCases()
+{
+    namespace Type = vex::RecordType;
+    static const std::vector<PanelCase> cases = {
+        { "LanguagePanel", Type::kLanguage, vex::Section::kLanguageDetails,
+            [](const Database& db, auto&) { return FirstTwo(db.GetLanguageTable()); } },
+        { "CityPanel", Type::kCity, vex::Section::kCityDetails,
+            [](const Database& db, auto&) { return FirstTwo(db.GetCityTable(), &HasCurrentEntry<City>); } },
+        { "ContinentPanel", Type::kContinent, vex::Section::kContinentDetails,
+            [](const Database& db, auto&) { return FirstTwo(db.GetContinentTable(), &HasCurrentEntry<Continent>); } },
+        { "WeatherPanel", Type::kWeather, vex::Section::kWeatherDetails,
+            [](const Database& db, auto&) { return FirstTwo(db.GetWeatherTable()); } },
+        { "RetiredPersonDetailsPanel", Type::kPerson, vex::Section::kRetiredPersonDetails,
+            [](const Database& db, std::vector<std::unique_ptr<DatabaseRecord>>& spares) {
+                std::vector<DatabaseRecord*> records = FirstTwo(db.GetPersonTable(),
+                    [](const DatabaseRecord* record) { return dynamic_cast<const RetiredPerson*>(record) != nullptr; });
+                // A built database may hold a single retired person: the
+                // second one lives outside the Database.
+                if (records.size() == 1) {
+                    auto spare = std::make_unique<RetiredPerson>();
+                    spare->SetFirstName(wxS("Spare"));
+                    records.push_back(spare.get());
+                    spares.push_back(std::move(spare));
+                }
+                return records;
+            } },
+    };
+    return cases;
+}
+
+class RecordPanelBindingsTest : public RecordPanelFixture
+{
+};
+
+} // namespace
+
+// Every plain binding of the table-built panels: the user's change reaches
+// the record and marks the database modified, and the record shows it when
+// it is shown again after another one.
+TEST_F(RecordPanelBindingsTest, EveryChangeIsStoredMarkedAndShownAgain)
+{
+    Database* db = Database::Get();
+    for (const PanelCase& c : PanelCases()) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::unique_ptr<DatabaseRecord>> spares;
+        const std::vector<DatabaseRecord*> records = c.records(*db, spares);
+        ASSERT_EQ(records.size(), 2u);
+        DatabaseRecordPanel* panel = MakePanel(c.recordType, c.section);
+        ASSERT_NE(panel, nullptr);
+        panel->SetRecord(records[0]);
+        size_t driven = 0;
+        for (const FoundControl& found : FindBoundControls(panel)) {
+            if (!IsEditingControl(found.control))
+                continue;
+            SCOPED_TRACE(found.bound.name);
+            db->SetModified(false);
+            ASSERT_TRUE(ChangeAsUser(found.control));
+            EXPECT_TRUE(db->IsModified());
+            const wxString changed = ShownValue(found.control);
+            panel->SetRecord(records[1]);
+            panel->SetRecord(records[0]);
+            EXPECT_EQ(ShownValue(found.control), changed);
+            ++driven;
+        }
+        EXPECT_GT(driven, 0u);
+        panel->Destroy();
+    }
+}

@@ -1,0 +1,155 @@
+#include "panels/PanelTestSupport.h"
+
+#include "core/BaseDatabaseTable.h"
+#include "core/DBSectionArray.h"
+#include "core/Database.h"
+#include "core/DatabaseRecord.h"
+#include "core/FourCC.h"
+#include "core/RecordTypes.h"
+#include "core/SectionCodes.h"
+#include "editor/DatabaseRecordPanel.h"
+#include "editor/RecordPanelFactory.h"
+#include "editor/XrcControl.h"
+
+#include <set>
+#include <utility>
+
+namespace {
+
+using Pair = std::pair<int, uint32_t>;
+
+// The sections whose panels are still to come. A panel that joins the
+// factory table leaves this list (the test below fails until it does).
+const std::set<Pair>& WaitingSections()
+{
+    namespace Type = vex::RecordType;
+    namespace S = vex::Section;
+    static const std::set<Pair> waiting = {
+        { Type::kPerson, S::kPersonDetails },
+        { Type::kPerson, S::kPersonContract },
+        { Type::kPerson, S::kPersonData },
+        { Type::kPerson, S::kPersonPlayerData },
+        { Type::kPerson, S::kPersonNonPlayerData },
+        { Type::kPerson, S::kPersonOfficialData },
+        { Type::kPerson, S::kPersonRelationships },
+        { Type::kPerson, S::kPersonPlayingHistory },
+        { Type::kPerson, S::kPersonNonPlayingHistory },
+        { Type::kClub, S::kClubDetails },
+        { Type::kClub, S::kClubStadium },
+        { Type::kClub, S::kClubFinances },
+        { Type::kClub, S::kClubCompetitions },
+        { Type::kClub, S::kClubTacticalAttributes },
+        { Type::kClub, S::kClubStaffAndPlayers },
+        { Type::kClub, S::kClubRelationships },
+        { Type::kClub, S::kClubAffiliatedClubs },
+        { Type::kClub, S::kClubRecords },
+        { Type::kClub, S::kClubHistory },
+        { Type::kClub, S::kKitsAndColours },
+        { Type::kTeam, S::kTeamDetails },
+        { Type::kTeam, S::kTeamStaffAndPlayers },
+        { Type::kTeam, S::kKitsAndColours },
+        { Type::kNation, S::kNationDetails },
+        { Type::kNation, S::kNationInformation },
+        { Type::kNation, S::kNationTacticalAttributes },
+        { Type::kNation, S::kNationRelationships },
+        { Type::kNation, S::kNationLanguages },
+        { Type::kNation, S::kNationFriendlies },
+        { Type::kNation, S::kNationFamousPlayers },
+        { Type::kNation, S::kKitsAndColours },
+        { Type::kCompetition, S::kCompetitionDetails },
+        { Type::kCompetition, S::kCompetitionTeams },
+        { Type::kCompetition, S::kCompetitionHistory },
+        { Type::kStadium, S::kStadiumDetails },
+        { Type::kStadium, S::kStadiumCapacityChanges },
+        { Type::kInjury, S::kInjuryDetails },
+        { Type::kMediaSource, S::kMediaSourceDetails },
+        { Type::kAward, S::kAwardDetails },
+        { Type::kAward, S::kAwardRules },
+        { Type::kAward, S::kAwardHistory },
+    };
+    return waiting;
+}
+
+// National teams have no panel of their own (a list shows a national
+// team's nation instead).
+bool IsKindWithoutPanels(int recordType)
+{
+    return recordType == vex::RecordType::kNationalTeam;
+}
+
+bool HasFactory(const Pair& pair)
+{
+    for (const RecordPanelFactory& factory : GetRecordPanelFactories())
+        if (factory.recordType == pair.first && (factory.section == vex::kNullCode || factory.section == pair.second))
+            return true;
+    return false;
+}
+
+void CollectSections(const DBSectionArray& sections, std::set<Pair>& pairs)
+{
+    for (size_t i = 0; i < sections.GetCount(); ++i) {
+        const DatabaseRecordSection* section = sections.GetAt(i);
+        if (const auto* group = dynamic_cast<const DBSectionArray*>(section))
+            CollectSections(*group, pairs);
+        else if (section != nullptr && sections.GetRecord() != nullptr)
+            pairs.insert({ sections.GetRecord()->GetRecordType(), section->GetCode() });
+    }
+}
+
+wxString Describe(const Pair& pair)
+{
+    wxString code;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        code += static_cast<char>((pair.second >> shift) & 0xff);
+    return wxString::Format("type %d section %s", pair.first, code);
+}
+
+class RecordPanelManifestTest : public RecordPanelFixture
+{
+};
+
+} // namespace
+
+// Every line of the factory table builds its panel, which answers the line's
+// type (and section, where the line names one), and every control a panel
+// binds is in its resource with the class the code expects.
+TEST_F(RecordPanelManifestTest, EveryFactoryBuildsItsPanelWithEveryBoundControl)
+{
+    for (const RecordPanelFactory& factory : GetRecordPanelFactories()) {
+        SCOPED_TRACE(Describe({ factory.recordType, factory.section }));
+        DatabaseRecordPanel* panel = factory.make(m_panel, factory.recordType);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->GetRecordType(), factory.recordType);
+        if (factory.section != vex::kNullCode) {
+            EXPECT_EQ(panel->GetPanelId(), factory.section);
+        }
+        for (const FoundControl& found : FindBoundControls(panel)) {
+            EXPECT_NE(FindXrcWindow(found.owner, found.bound.name, found.bound.controlClass, false), nullptr)
+                << found.bound.name << " of class " << found.bound.controlClass->GetClassName();
+        }
+        panel->Destroy();
+    }
+}
+
+// Every section a record of the built database offers has a panel, except
+// those still waiting for theirs; and none of those has one yet.
+TEST_F(RecordPanelManifestTest, EverySectionARecordOffersHasAPanelOrIsWaiting)
+{
+    std::set<Pair> offered;
+    for (BaseDatabaseTable* table : Database::Get()->GetRecordTables())
+        for (DatabaseRecord* record : RecordsOf(table)) {
+            DBSectionArray sections(record);
+            if (record->GetSections(sections))
+                CollectSections(sections, offered);
+        }
+    ASSERT_FALSE(offered.empty());
+    for (const Pair& pair : offered) {
+        if (IsKindWithoutPanels(pair.first)) {
+            EXPECT_FALSE(HasFactory(pair)) << Describe(pair);
+        } else if (WaitingSections().count(pair) == 0) {
+            EXPECT_TRUE(HasFactory(pair)) << Describe(pair) << " has no panel";
+        }
+    }
+    for (const Pair& pair : WaitingSections())
+        EXPECT_FALSE(HasFactory(pair)) << Describe(pair) << " has its panel: take it off the waiting list";
+}
