@@ -1,23 +1,23 @@
 #include "core/Database.h"
 
-#include "core/ClubLinkTable.h"
-#include "core/CommonNameLinkTable.h"
-#include "core/JobWeightings.h"
-#include "core/LanguageIndexArray.h"
-#include "core/PersonLanguageTable.h"
-#include "core/PositionWeightings.h"
 #include "core/RecordTypes.h"
+#include "filters/SearchData.h"
+#include "filters/SearchRecord.h"
+#include "people/CommonNameLinkTable.h"
 #include "people/ConfidenceTable.h"
 #include "people/FutureTransferTable.h"
+#include "people/JobWeightings.h"
 #include "people/LoanTable.h"
 #include "people/ManagerHOFTable.h"
 #include "people/MonthlyInstallmentsTable.h"
 #include "people/NonPlayingDataTable.h"
 #include "people/PersonDataTable.h"
+#include "people/PersonLanguageTable.h"
 #include "people/PersonNameTable.h"
 #include "people/PersonTable.h"
 #include "people/PlayerTypeTable.h"
 #include "people/PlayingDataTable.h"
+#include "people/PositionWeightings.h"
 #include "people/RetirementTable.h"
 #include "people/StageNameTable.h"
 #include "people/StartingInjuryTable.h"
@@ -28,6 +28,7 @@
 #include "world/CityTable.h"
 #include "world/ClubDebtTable.h"
 #include "world/ClubHistoryTable.h"
+#include "world/ClubLinkTable.h"
 #include "world/ClubRecordTable.h"
 #include "world/ClubTable.h"
 #include "world/CompetitionHistoryTable.h"
@@ -36,6 +37,7 @@
 #include "world/CurrencyTable.h"
 #include "world/InjuryTable.h"
 #include "world/InternationalFriendlyTable.h"
+#include "world/LanguageIndexArray.h"
 #include "world/LanguageTable.h"
 #include "world/LocalRegionTable.h"
 #include "world/MediaSourceTable.h"
@@ -161,6 +163,16 @@ Database* Database::Get()
 
 void Database::Destroy()
 {
+    if (s_database == nullptr)
+        return;
+    // Searches outlive the Database: the search section is one static
+    // record, and windows and caches keep copies of searches. They let go
+    // of its tables and records first, so that nothing built later (a
+    // main window after a language switch) reaches them.
+    SearchRecord& searchRecord = SearchRecord::Get();
+    if (searchRecord.GetDatabase() == s_database)
+        searchRecord.SetDatabase(nullptr);
+    SearchData::ForgetTablesInAllSearches(s_database->GetRecordTables());
     delete s_database;
     s_database = nullptr;
 }

@@ -108,6 +108,8 @@ public:
     static Database* GetForChange();
     // Deletes the one Database with every table and record; a later Get
     // creates a new empty one, so nothing is left pointing at freed memory.
+    // The search section lets go of it, and every live search over one of
+    // its tables forgets that table and its records, first.
     static void Destroy();
 
     // Reads a database folder; the language is chosen by its unique ID.

@@ -5,7 +5,7 @@
 // Database.h because they need the language index in full.
 
 #include "core/Database.h"
-#include "core/LanguageIndexArray.h"
+#include "world/LanguageIndexArray.h"
 
 template <class Record> void Database::AddLanguageEntries(Record* record)
 {

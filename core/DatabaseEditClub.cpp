@@ -1,4 +1,3 @@
-#include "core/ClubLinkTable.h"
 #include "core/Database.h"
 #include "core/DatabaseCreate.h"
 #include "people/FutureTransferTable.h"
@@ -12,6 +11,7 @@
 #include "world/Club.h"
 #include "world/ClubDebtTable.h"
 #include "world/ClubHistoryTable.h"
+#include "world/ClubLinkTable.h"
 #include "world/ClubRecordTable.h"
 #include "world/ClubTable.h"
 #include "world/CompetitionHistoryTable.h"

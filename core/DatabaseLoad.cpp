@@ -7,13 +7,13 @@
 #include "core/FailureText.h"
 #include "core/FolderLock.h"
 #include "core/HistoryFiles.h"
-#include "core/JobWeightings.h"
-#include "core/PositionWeightings.h"
 #include "core/StagedFolder.h"
+#include "people/JobWeightings.h"
 #include "people/NonPlayingDataTable.h"
 #include "people/PersonDataTable.h"
 #include "people/PersonTable.h"
 #include "people/PlayingDataTable.h"
+#include "people/PositionWeightings.h"
 #include "world/LanguageTable.h"
 
 #include <wx/intl.h>

@@ -7,8 +7,8 @@
 #include "core/DatabaseProgress.h"
 #include "core/FailureText.h"
 #include "core/KeptLanguageBlock.h"
-#include "core/LanguageIndexArray.h"
 #include "world/Language.h"
+#include "world/LanguageIndexArray.h"
 #include "world/LanguageTable.h"
 
 #include <wx/intl.h>

@@ -5,17 +5,17 @@
 #include "core/DatabaseFileLayout.h"
 #include "core/DatabaseProgress.h"
 #include "core/FailureText.h"
-#include "core/JobWeightings.h"
-#include "core/LanguageIndexArray.h"
-#include "core/PositionWeightings.h"
 #include "core/StagedFolder.h"
 #include "core/VexDataInputFile.h"
 #include "core/VexDataOutputFile.h"
+#include "people/JobWeightings.h"
 #include "people/NonPlayingDataTable.h"
 #include "people/PersonDataTable.h"
 #include "people/PersonTable.h"
 #include "people/PlayingDataTable.h"
+#include "people/PositionWeightings.h"
 #include "world/Language.h"
+#include "world/LanguageIndexArray.h"
 
 #include <wx/intl.h>
 

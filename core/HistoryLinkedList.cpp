@@ -5,8 +5,8 @@
 #include "core/DatabaseInputFile.h"
 #include "core/DatabaseProgress.h"
 #include "core/FailureText.h"
-#include "core/HistoryLineTraits.h"
 #include "core/VexDataOutputFile.h"
+#include "people/HistoryLineTraits.h"
 #include "people/PersonTable.h"
 
 #include <wx/intl.h>

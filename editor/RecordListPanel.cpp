@@ -102,7 +102,9 @@ void RecordListPanel::OnAdd(wxCommandEvent&)
 void RecordListPanel::OnRemove(wxCommandEvent&)
 {
     DatabaseRecord* record = m_list != nullptr ? m_list->GetSelectedRecord() : nullptr;
-    if (record == nullptr)
+    // A record deleted from the database has already left the listed
+    // records, though its row may still be the list's selection.
+    if (record == nullptr || m_listed.GetResults().Index(record) < 0)
         return;
     m_listed.RemoveResult(record);
     SortAndShow();

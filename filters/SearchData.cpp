@@ -187,6 +187,16 @@ void SearchData::ForgetRecordsInAllSearches()
         search->ForgetRecords();
 }
 
+void SearchData::ForgetTablesInAllSearches(const std::vector<BaseDatabaseTable*>& tables)
+{
+    for (SearchData* search : Registry()) {
+        if (search->m_table == nullptr || std::find(tables.begin(), tables.end(), search->m_table) == tables.end())
+            continue;
+        search->ForgetRecords();
+        search->m_table = nullptr;
+    }
+}
+
 const std::vector<SearchData*>& SearchData::GetRegistry()
 {
     return Registry();

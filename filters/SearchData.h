@@ -87,6 +87,10 @@ public:
     // ForgetRecords on every live search; a load calls it before the
     // records of the old database go.
     static void ForgetRecordsInAllSearches();
+    // Every live search over one of these tables (those of a Database
+    // about to be freed) forgets its records and then its table, so that
+    // no copy kept by a window or a cache points into the freed Database.
+    static void ForgetTablesInAllSearches(const std::vector<BaseDatabaseTable*>& tables);
     static const std::vector<SearchData*>& GetRegistry();
 
 private:

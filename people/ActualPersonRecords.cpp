@@ -7,10 +7,10 @@
 
 #include "core/DBRecordArray.h"
 #include "core/Database.h"
-#include "core/PersonLanguageTable.h"
 #include "people/BanArray.h"
 #include "people/PersonLanguageArray.h"
 #include "people/PersonLanguageLink.h"
+#include "people/PersonLanguageTable.h"
 #include "people/Relationship.h"
 #include "people/StartingInjury.h"
 #include "people/StartingInjuryArray.h"

@@ -1,8 +1,8 @@
 #include "people/PersonNameTable.h"
 
-#include "core/CommonNameLinkTable.h"
 #include "core/Database.h"
 #include "core/RecordTypes.h"
+#include "people/CommonNameLinkTable.h"
 
 PersonNameTable::PersonNameTable()
     : DatabaseTable<PersonName>(

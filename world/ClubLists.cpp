@@ -1,6 +1,5 @@
 #include "world/Club.h"
 
-#include "core/ClubLinkTable.h"
 #include "core/DBRecordArray.h"
 #include "core/Database.h"
 #include "core/PropertiedArray.h"
@@ -8,6 +7,7 @@
 #include "people/Person.h"
 #include "world/AppearanceMoneyInfo.h"
 #include "world/ClubLinkArray.h"
+#include "world/ClubLinkTable.h"
 #include "world/InstallmentsArray.h"
 #include "world/NextSalePercentageInfo.h"
 #include "world/OptionalList.h"

@@ -1,6 +1,6 @@
 #include "core/Database.h"
-#include "core/LanguageIndexArray.h"
 #include "world/Language.h"
+#include "world/LanguageIndexArray.h"
 
 #include "support/CountingProgress.h"
 #include "support/DatabaseFixture.h"

@@ -1,13 +1,13 @@
-#include "core/ClubLinkTable.h"
-#include "core/CommonNameLinkTable.h"
 #include "core/Database.h"
-#include "core/LanguageIndexArray.h"
-#include "core/PersonLanguageTable.h"
+#include "people/CommonNameLinkTable.h"
+#include "people/PersonLanguageTable.h"
 #include "support/ByteBuilder.h"
 #include "support/CountingProgress.h"
 #include "support/MemoryDataInput.h"
 #include "support/StreamHelpers.h"
+#include "world/ClubLinkTable.h"
 #include "world/Language.h"
+#include "world/LanguageIndexArray.h"
 #include "world/LanguageTable.h"
 
 #include <gtest/gtest.h>

@@ -4,18 +4,18 @@
 // through a stale pointer, and a field the builder never sets is a field
 // no round trip or delete sweep ever tries.
 #include "core/BaseDatabaseTable.h"
-#include "core/ClubLinkTable.h"
-#include "core/CommonNameLinkTable.h"
 #include "core/Database.h"
-#include "core/PersonLanguageTable.h"
 #include "people/ActualPerson.h"
 #include "people/CommonNameLink.h"
+#include "people/CommonNameLinkTable.h"
 #include "people/NonPlayingHistoryEntry.h"
 #include "people/Person.h"
 #include "people/PersonLanguageLink.h"
+#include "people/PersonLanguageTable.h"
 #include "people/PersonTable.h"
 #include "people/PlayingHistoryEntry.h"
 #include "world/ClubLink.h"
+#include "world/ClubLinkTable.h"
 
 #include "support/BuiltFolder.h"
 #include "support/DatabaseReferences.h"

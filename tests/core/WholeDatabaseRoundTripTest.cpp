@@ -3,10 +3,10 @@
 // record, and the files are the same byte for byte, whether all languages
 // and both histories were loaded or not.
 #include "core/BaseDatabaseTable.h"
-#include "core/ClubLinkTable.h"
 #include "core/Database.h"
-#include "core/PersonLanguageTable.h"
+#include "people/PersonLanguageTable.h"
 #include "people/PersonTable.h"
+#include "world/ClubLinkTable.h"
 #include "world/Language.h"
 #include "world/LanguageTable.h"
 

@@ -218,6 +218,9 @@ TEST_F(FilterDialogTest, TheCacheKeepsOneDialogPerKindRefilledOnEveryUse)
         EXPECT_EQ(std::type_index(typeid(*plain)), std::type_index(typeid(FilterDialog))) << kind;
         EXPECT_EQ(plain->GetKind(), kind);
         EXPECT_EQ(Cache().FindDialog(Filter(kind)), plain);
+        plain->Show();
+        TakeScreenshotIfAsked(wxString::Format("filter-dialog-plain-%d", kind));
+        plain->Hide();
     }
     EXPECT_EQ(Cache().GetCount(), 3u);
     EXPECT_EQ(Cache().GetAt(0), people);

@@ -252,6 +252,14 @@ TEST_F(RecordListPanelTest, OnlyTheUsersAdditionsAndRemovalsAreReported)
     EXPECT_EQ(m_records->GetList()->GetSelectedRecord(), nullptr);
     Press("RemoveButton");
     EXPECT_EQ(recorder.Events().size(), 2u);
+
+    // A record being deleted leaves every search, the listed records too;
+    // its row, still selected, is no longer the panel's to report.
+    m_records->GetList()->SelectRecord(Nation(0));
+    SearchData::RemoveRecordFromAllSearches(Nation(0));
+    Press("RemoveButton");
+    EXPECT_EQ(recorder.Events().size(), 2u);
+    EXPECT_TRUE(Listed().empty());
     EXPECT_FALSE(Database::Get()->IsModified()) << "the owner changes the record, not the panel";
 }
 

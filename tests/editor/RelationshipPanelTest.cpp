@@ -283,6 +283,18 @@ TEST_F(RelationshipPanelTest, EachTypeNamesItsRecordsInTheHeaderAndOffersTheirTa
         EXPECT_EQ(rows[0].level->GetMin(), 0);
         EXPECT_EQ(rows[0].level->GetMax(), 100);
     }
+
+    // A row whose relationship the person no longer holds changes nothing,
+    // and a panel without a holder keeps no rows.
+    const Row stale = RowsOf(panel.get()).at(0);
+    person->RemoveRelationship(stale.relationship);
+    Database::Get()->SetModified(false);
+    SendCommand(stale.level, EditorSpinChanged, 5);
+    PickFor(stale, PersonAt(0));
+    EXPECT_FALSE(Database::Get()->IsModified());
+    panel->SetRecord(nullptr);
+    EXPECT_TRUE(RowsOf(panel.get()).empty());
+    EXPECT_EQ(HeaderOf(panel.get()).size(), 3u);
     while (person->GetRelationshipCount() > 0)
         person->RemoveRelationshipAt(0);
 }

@@ -154,3 +154,34 @@ TEST_F(SearchRecordTest, ChangingTheDatabaseEmptiesEveryLiveSearch)
     EXPECT_EQ(picker.GetSelectedRecord(), nullptr);
     EXPECT_EQ(picker.GetTable(), m_database.GetClubTable());
 }
+
+TEST_F(SearchRecordTest, DestroyingTheDatabaseLeavesNoSearchOverItsTables)
+{
+    SearchRecord& record = SearchRecord::Get();
+    const uint32_t people = vex::FourCC("srcp");
+    PropertyRecord found("found");
+    // The search section over the one Database, and a window's copy of its
+    // search with a result and a selection.
+    record.SetDatabase(Database::Get());
+    SearchData kept(record.GetSectionSearch(people));
+    kept.AddResult(&found);
+    kept.SetSelectedRecord(&found);
+    ASSERT_EQ(kept.GetTable(), Database::Get()->GetPersonTable());
+    SearchData other;
+    other.SetTable(m_database.GetClubTable());
+
+    Database::Destroy();
+    EXPECT_EQ(record.GetDatabase(), nullptr);
+    EXPECT_EQ(record.GetSectionSearch(people).GetTable(), nullptr);
+    EXPECT_EQ(kept.GetTable(), nullptr);
+    EXPECT_EQ(kept.GetResults().GetCount(), 0u);
+    EXPECT_EQ(kept.GetSelectedRecord(), nullptr);
+    // A search over another Database's table keeps it.
+    EXPECT_EQ(other.GetTable(), m_database.GetClubTable());
+
+    // The search section over another Database keeps it.
+    record.SetDatabase(&m_database);
+    Database::Get();
+    Database::Destroy();
+    EXPECT_EQ(record.GetDatabase(), &m_database);
+}

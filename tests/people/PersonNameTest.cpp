@@ -1,6 +1,6 @@
-#include "core/CommonNameLinkTable.h"
 #include "core/Database.h"
 #include "people/CommonNameLink.h"
+#include "people/CommonNameLinkTable.h"
 #include "people/PersonName.h"
 #include "people/PersonNameTable.h"
 #include "world/Nation.h"

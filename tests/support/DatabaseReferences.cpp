@@ -1,15 +1,15 @@
 #include "support/DatabaseReferences.h"
 
 #include "core/BaseDatabaseTable.h"
-#include "core/ClubLinkTable.h"
-#include "core/CommonNameLinkTable.h"
 #include "core/Database.h"
 #include "core/DatabaseRecord.h"
-#include "core/PersonLanguageTable.h"
 #include "core/ReferenceVisitor.h"
 #include "people/CommonNameLink.h"
+#include "people/CommonNameLinkTable.h"
 #include "people/PersonLanguageLink.h"
+#include "people/PersonLanguageTable.h"
 #include "world/ClubLink.h"
+#include "world/ClubLinkTable.h"
 
 // Notes what a walk names into a DatabaseReferences.
 class NotingVisitor : public ReferenceVisitor

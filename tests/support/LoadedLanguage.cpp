@@ -1,9 +1,9 @@
 #include "support/LoadedLanguage.h"
 
 #include "core/Database.h"
-#include "core/LanguageIndex.h"
-#include "core/LanguageIndexArray.h"
 #include "world/Language.h"
+#include "world/LanguageIndex.h"
+#include "world/LanguageIndexArray.h"
 #include "world/LanguageTable.h"
 
 Language* AddLoadedLanguage(Database& db)

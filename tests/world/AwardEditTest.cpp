@@ -1,10 +1,10 @@
 #include "core/Database.h"
-#include "core/LanguageIndexArray.h"
 #include "world/Award.h"
 #include "world/AwardHistory.h"
 #include "world/AwardHistoryTable.h"
 #include "world/AwardTable.h"
 #include "world/Language.h"
+#include "world/LanguageIndexArray.h"
 #include "world/LanguageTable.h"
 
 #include <gtest/gtest.h>

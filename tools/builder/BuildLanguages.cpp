@@ -2,8 +2,8 @@
 #include "tools/builder/BuildSteps.h"
 
 #include "core/Database.h"
-#include "core/LanguageIndexArray.h"
 #include "world/Language.h"
+#include "world/LanguageIndexArray.h"
 #include "world/LanguageTable.h"
 
 #include <iterator>

@@ -3,7 +3,7 @@
 #include "tools/builder/BuildContext.h"
 
 #include "core/Database.h"
-#include "core/LanguageIndexArray.h"
+#include "world/LanguageIndexArray.h"
 
 #include <iterator>
 

@@ -6,18 +6,18 @@
 //   dbtool delete DIR TABLE POSITION...       delete records through their cascades, save in place
 
 #include "core/BaseDatabaseTable.h"
-#include "core/ClubLinkTable.h"
-#include "core/CommonNameLinkTable.h"
 #include "core/Database.h"
 #include "core/DatabaseFileLayout.h"
 #include "core/FileUtils.h"
-#include "core/PersonLanguageTable.h"
+#include "people/CommonNameLinkTable.h"
 #include "people/NonPlayingDataTable.h"
 #include "people/PersonDataTable.h"
+#include "people/PersonLanguageTable.h"
 #include "people/PersonTable.h"
 #include "people/PlayingDataTable.h"
 #include "tools/builder/DatabaseBuilder.h"
 #include "tools/dbtool/DeleteCommand.h"
+#include "world/ClubLinkTable.h"
 
 #include <wx/init.h>
 

@@ -1,5 +1,5 @@
-#ifndef VEX_CORE_PERSONLANGUAGETABLE_H
-#define VEX_CORE_PERSONLANGUAGETABLE_H
+#ifndef VEX_PEOPLE_PERSONLANGUAGETABLE_H
+#define VEX_PEOPLE_PERSONLANGUAGETABLE_H
 
 #include "core/DatabaseObjectArray.h"
 #include "people/PersonLanguageLink.h"

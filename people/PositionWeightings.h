@@ -1,5 +1,5 @@
-#ifndef VEX_CORE_POSITIONWEIGHTINGS_H
-#define VEX_CORE_POSITIONWEIGHTINGS_H
+#ifndef VEX_PEOPLE_POSITIONWEIGHTINGS_H
+#define VEX_PEOPLE_POSITIONWEIGHTINGS_H
 
 #include "core/DatabaseObjectArray.h"
 #include "people/BasePlayingData.h"

@@ -1,5 +1,5 @@
-#ifndef VEX_CORE_CLUBLINKTABLE_H
-#define VEX_CORE_CLUBLINKTABLE_H
+#ifndef VEX_WORLD_CLUBLINKTABLE_H
+#define VEX_WORLD_CLUBLINKTABLE_H
 
 #include "core/DatabaseObjectArray.h"
 #include "world/ClubLink.h"

@@ -1,8 +1,8 @@
-#ifndef VEX_CORE_LANGUAGEINDEXARRAY_H
-#define VEX_CORE_LANGUAGEINDEXARRAY_H
+#ifndef VEX_WORLD_LANGUAGEINDEXARRAY_H
+#define VEX_WORLD_LANGUAGEINDEXARRAY_H
 
 #include "core/DatabaseObjectArray.h"
-#include "core/LanguageIndex.h"
+#include "world/LanguageIndex.h"
 
 class Database;
 class DatabaseProgress;

@@ -1,4 +1,4 @@
-#include "core/PersonLanguageTable.h"
+#include "people/PersonLanguageTable.h"
 
 #include <algorithm>
 

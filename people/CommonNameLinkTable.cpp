@@ -1,4 +1,4 @@
-#include "core/CommonNameLinkTable.h"
+#include "people/CommonNameLinkTable.h"
 
 #include <cstddef>
 

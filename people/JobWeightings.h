@@ -1,5 +1,5 @@
-#ifndef VEX_CORE_JOBWEIGHTINGS_H
-#define VEX_CORE_JOBWEIGHTINGS_H
+#ifndef VEX_PEOPLE_JOBWEIGHTINGS_H
+#define VEX_PEOPLE_JOBWEIGHTINGS_H
 
 #include "core/DatabaseObjectArray.h"
 #include "people/BaseNonPlayingData.h"

@@ -1,4 +1,4 @@
-#include "core/LanguageIndexArray.h"
+#include "world/LanguageIndexArray.h"
 
 void LanguageIndexArray::ResolveLanguages(Database& database, DatabaseProgress* progress)
 {

@@ -1,4 +1,4 @@
-#include "core/ClubLinkTable.h"
+#include "world/ClubLinkTable.h"
 
 #include "world/Club.h"
 

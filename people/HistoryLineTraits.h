@@ -1,5 +1,5 @@
-#ifndef VEX_CORE_HISTORYLINETRAITS_H
-#define VEX_CORE_HISTORYLINETRAITS_H
+#ifndef VEX_PEOPLE_HISTORYLINETRAITS_H
+#define VEX_PEOPLE_HISTORYLINETRAITS_H
 
 #include "people/ActualPerson.h"
 #include "people/NonPlayingHistory.h"

@@ -1,5 +1,5 @@
-#ifndef VEX_CORE_LANGUAGEINDEX_H
-#define VEX_CORE_LANGUAGEINDEX_H
+#ifndef VEX_WORLD_LANGUAGEINDEX_H
+#define VEX_WORLD_LANGUAGEINDEX_H
 
 #include "core/KeptLanguageBlock.h"
 #include "core/RecordRef.h"

@@ -1,4 +1,4 @@
-#include "core/LanguageIndex.h"
+#include "world/LanguageIndex.h"
 
 #include "core/Database.h"
 #include "world/Language.h"

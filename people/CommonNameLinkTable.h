@@ -1,5 +1,5 @@
-#ifndef VEX_CORE_COMMONNAMELINKTABLE_H
-#define VEX_CORE_COMMONNAMELINKTABLE_H
+#ifndef VEX_PEOPLE_COMMONNAMELINKTABLE_H
+#define VEX_PEOPLE_COMMONNAMELINKTABLE_H
 
 #include "core/DatabaseObjectArray.h"
 #include "people/CommonNameLink.h"
