@@ -7,6 +7,7 @@
 #include "core/DatabaseProgress.h"
 #include "core/DatabaseRecord.h"
 #include "core/LanguageSection.h"
+#include "core/LinkUpEach.h"
 #include "core/UniqueIdMap.h"
 
 #include <algorithm>
@@ -193,17 +194,7 @@ public:
 
     void ResolvePointers(Database& database, DatabaseProgress* progress) override
     {
-        const int32_t count = static_cast<int32_t>(m_records.size());
-        if (progress != nullptr)
-            progress->BeginPart(count);
-        for (int32_t i = 0; i < count; ++i) {
-            T* record = m_records[static_cast<size_t>(i)];
-            if (record == nullptr)
-                continue;
-            record->LinkUp(database);
-            if (progress != nullptr)
-                progress->SetPartValue(i + 1);
-        }
+        vex::LinkUpEach(m_records.size(), [this](size_t i) { return m_records[i]; }, database, progress);
     }
 
 private:

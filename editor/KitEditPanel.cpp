@@ -2,6 +2,7 @@
 
 #include "core/Database.h"
 #include "editor/ColourClientData.h"
+#include "editor/ColourConversion.h"
 #include "editor/ColourEditPanel.h"
 #include "editor/CompositePanel.h"
 #include "editor/EditorEvents.h"
@@ -48,9 +49,9 @@ void KitEditPanel::UpdateControls()
     if (m_picture == nullptr || m_foregroundPanel == nullptr || m_backgroundPanel == nullptr
         || m_trimPanel == nullptr)
         return;
-    const wxColour foreground = m_kit.GetForeground().ToWxColour();
-    const wxColour background = m_kit.GetBackground().ToWxColour();
-    const wxColour trim = m_kit.GetTrim().ToWxColour();
+    const wxColour foreground = vex::ToWxColour(m_kit.GetForeground());
+    const wxColour background = vex::ToWxColour(m_kit.GetBackground());
+    const wxColour trim = vex::ToWxColour(m_kit.GetTrim());
     m_picture->SetKitDesign(static_cast<uint8_t>(m_kit.GetKitDesign()));
     m_picture->SetForeground(foreground);
     m_picture->SetBackground(background);
@@ -63,7 +64,8 @@ void KitEditPanel::UpdateControls()
 void KitEditPanel::OnChangeKit(wxCommandEvent&)
 {
     SelectKitDialog dialog(this, static_cast<uint8_t>(m_kit.GetKitDesign()),
-        m_kit.GetBackground().ToWxColour(), m_kit.GetForeground().ToWxColour(), m_kit.GetTrim().ToWxColour());
+        vex::ToWxColour(m_kit.GetBackground()), vex::ToWxColour(m_kit.GetForeground()),
+        vex::ToWxColour(m_kit.GetTrim()));
     if (dialog.ShowModal() != wxID_OK)
         return;
     m_kit.SetKitDesign(dialog.GetSelectedKit());
@@ -95,7 +97,7 @@ void KitEditPanel::TakeColour(wxCommandEvent& event, void (ColourPair::*setter)(
     const auto* data = dynamic_cast<ColourClientData*>(event.GetClientObject());
     if (data == nullptr)
         return;
-    (m_kit.*setter)(Colour(data->GetColour()));
+    (m_kit.*setter)(vex::ToColour(data->GetColour()));
     KitEdited();
 }
 

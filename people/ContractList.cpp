@@ -3,6 +3,7 @@
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
 #include "core/DatabaseProgress.h"
+#include "core/LinkUpEach.h"
 
 #include <cstddef>
 
@@ -41,14 +42,7 @@ bool ContractList::Write(BufferedDataOutputStream& stream)
 
 void ContractList::LinkUp(Database& database, DatabaseProgress* progress)
 {
-    if (progress != nullptr)
-        progress->BeginPart(static_cast<int32_t>(m_items.size()));
-    for (size_t i = 0; i < m_items.size(); ++i) {
-        if (m_items[i] != nullptr)
-            m_items[i]->LinkUp(database);
-        if (progress != nullptr)
-            progress->SetPartValue(static_cast<int32_t>(i + 1));
-    }
+    vex::LinkUpEach(m_items.size(), [this](size_t i) { return m_items[i]; }, database, progress);
 }
 
 bool ContractList::Append(Contract* contract)

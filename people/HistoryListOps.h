@@ -2,6 +2,7 @@
 #define VEX_PEOPLE_HISTORYLISTOPS_H
 
 #include "core/DatabaseProgress.h"
+#include "core/LinkUpEach.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,15 +15,7 @@ namespace vex {
 
 template <class List> void LinkUpHistory(List& list, Database& database, DatabaseProgress* progress)
 {
-    const size_t count = list.GetCount();
-    if (progress != nullptr)
-        progress->BeginPart(static_cast<int32_t>(count));
-    for (size_t i = 0; i < count; ++i) {
-        if (auto* entry = list.GetAt(i))
-            entry->LinkUp(database);
-        if (progress != nullptr)
-            progress->SetPartValue(static_cast<int32_t>(i + 1));
-    }
+    vex::LinkUpEach(list.GetCount(), [&list](size_t i) { return list.GetAt(i); }, database, progress);
 }
 
 // Removes (and deletes) every line of the team, walking from the end so

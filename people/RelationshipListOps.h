@@ -2,6 +2,7 @@
 #define VEX_PEOPLE_RELATIONSHIPLISTOPS_H
 
 #include "core/DatabaseProgress.h"
+#include "core/LinkUpEach.h"
 #include "people/Relationship.h"
 
 #include <cstddef>
@@ -26,15 +27,7 @@ template <class List> void RemoveRelationshipsTargeting(List& list, const Databa
 
 template <class List> void LinkUpRelationships(List& list, Database& database, DatabaseProgress* progress)
 {
-    const size_t count = list.GetCount();
-    if (progress != nullptr)
-        progress->BeginPart(static_cast<int32_t>(count));
-    for (size_t i = 0; i < count; ++i) {
-        if (Relationship* relationship = list.GetAt(i))
-            relationship->LinkUp(database);
-        if (progress != nullptr)
-            progress->SetPartValue(static_cast<int32_t>(i + 1));
-    }
+    vex::LinkUpEach(list.GetCount(), [&list](size_t i) { return list.GetAt(i); }, database, progress);
 }
 
 } // namespace vex

@@ -1,6 +1,7 @@
 #include "editor/KitEditPanel.h"
 #include "core/Database.h"
 #include "editor/ColourClientData.h"
+#include "editor/ColourConversion.h"
 #include "editor/ColourEditPanel.h"
 #include "editor/DateClientData.h"
 #include "editor/EditorEvents.h"
@@ -260,9 +261,9 @@ TEST_F(KitEditorPictureTest, TheKitEditorPaintsTheKitsDesignInTheStoredColours)
     m_panel->GetSizer()->Add(editor, 0, wxALL, 8);
     m_panel->Layout();
     ColourPair kit;
-    kit.SetBackground(Colour(wxColour(0, 96, 56)));
-    kit.SetForeground(Colour(wxColour(248, 248, 248)));
-    kit.SetTrim(Colour(wxColour(232, 184, 0)));
+    kit.SetBackground(vex::ToColour(wxColour(0, 96, 56)));
+    kit.SetForeground(vex::ToColour(wxColour(248, 248, 248)));
+    kit.SetTrim(vex::ToColour(wxColour(232, 184, 0)));
     kit.SetKitDesign(4);
     editor->SetKit(kit);
     FlushEvents();
@@ -271,8 +272,8 @@ TEST_F(KitEditorPictureTest, TheKitEditorPaintsTheKitsDesignInTheStoredColours)
     picture->Update();
     FlushEvents();
     wxBitmap expected;
-    LoadKitPicture(expected, 4, kit.GetBackground().ToWxColour(), kit.GetForeground().ToWxColour(),
-        kit.GetTrim().ToWxColour());
+    LoadKitPicture(expected, 4, vex::ToWxColour(kit.GetBackground()), vex::ToWxColour(kit.GetForeground()),
+        vex::ToWxColour(kit.GetTrim()));
     EXPECT_TRUE(SamePixels(picture->GetBitmap(), expected));
     // The focus inside makes the window the active one, as a user sees it.
     editor->FindWindow(XRCID("ChangeKit"))->SetFocus();
