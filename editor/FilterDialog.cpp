@@ -28,7 +28,10 @@ template <class T> T* RuleControl(wxWindow& dialog, const wxString& name)
     const int id = wxXmlResource::GetXRCID(name, wxID_NONE);
     if (id == wxID_NONE)
         return nullptr;
-    return dynamic_cast<T*>(dialog.FindWindow(id));
+    // Checked through the class information before any cast: a control of
+    // another class is not a T and must never be treated as one.
+    wxWindow* window = dialog.FindWindow(id);
+    return window != nullptr && window->IsKindOf(wxCLASSINFO(T)) ? static_cast<T*>(window) : nullptr;
 }
 
 // The rule whose controls the dialog edits: shown, with a label.

@@ -31,7 +31,8 @@ void PressButton(wxWindow& window, int id);
 // another class).
 template <class T> T* Named(wxWindow& window, const wxString& name)
 {
-    return dynamic_cast<T*>(window.FindWindow(wxXmlResource::GetXRCID(name)));
+    wxWindow* found = window.FindWindow(wxXmlResource::GetXRCID(name));
+    return found != nullptr && found->IsKindOf(wxCLASSINFO(T)) ? static_cast<T*>(found) : nullptr;
 }
 
 #endif

@@ -76,14 +76,12 @@ std::vector<FoundControl> FindBoundControls(wxWindow* window)
 
 bool IsEditingControl(const wxWindow* control)
 {
-    return dynamic_cast<const EditorTextCtrl*>(control) != nullptr
-        || dynamic_cast<const EditorSpinCtrl*>(control) != nullptr
-        || dynamic_cast<const SpinCtrlPanel*>(control) != nullptr
-        || dynamic_cast<const DoubleSpinCtrl*>(control) != nullptr
-        || dynamic_cast<const wxCheckBox*>(control) != nullptr
-        || dynamic_cast<const wxComboBox*>(control) != nullptr
-        || dynamic_cast<const DBRecordPanel*>(control) != nullptr
-        || dynamic_cast<const DatePanel*>(control) != nullptr;
+    for (const wxClassInfo* editing : {wxCLASSINFO(EditorTextCtrl), wxCLASSINFO(EditorSpinCtrl), wxCLASSINFO(SpinCtrlPanel),
+                                       wxCLASSINFO(DoubleSpinCtrl), wxCLASSINFO(wxCheckBox), wxCLASSINFO(wxComboBox),
+                                       wxCLASSINFO(DBRecordPanel), wxCLASSINFO(DatePanel)})
+        if (control != nullptr && control->IsKindOf(editing))
+            return true;
+    return false;
 }
 
 bool ChangeAsUser(wxWindow* control)

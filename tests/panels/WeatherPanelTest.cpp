@@ -43,8 +43,7 @@ protected:
 // show the weather's seasons 0 to 3.
 TEST_F(WeatherPanelTest, ThePagesShowTheFourSeasonsInOrder)
 {
-    auto* notebook = dynamic_cast<wxNotebook*>(
-        m_weatherPanel->FindWindow(wxXmlResource::GetXRCID("WeatherSeasonNotebook")));
+    auto* notebook = dynamic_cast<wxNotebook*>(m_weatherPanel->FindWindow(wxXmlResource::GetXRCID("WeatherSeasonNotebook")));
     ASSERT_NE(notebook, nullptr);
     ASSERT_EQ(notebook->GetPageCount(), 4u);
     const wxString titles[] = { wxS("Spring"), wxS("Summer"), wxS("Fall"), wxS("Winter") };
