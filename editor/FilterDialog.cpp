@@ -34,6 +34,18 @@ template <class T> T* RuleControl(wxWindow& dialog, const wxString& name)
     return window != nullptr && window->IsKindOf(wxCLASSINFO(T)) ? static_cast<T*>(window) : nullptr;
 }
 
+// Runs work on the control named name and the rule as a RuleType when the
+// dialog has such a control and the rule is of that type: filling and reading
+// differ only in the work.
+template <class Control, class RuleType, class Work>
+void WithRuleControl(wxWindow& dialog, FilterRule& rule, const wxString& name, Work work)
+{
+    auto* control = RuleControl<Control>(dialog, name);
+    auto* typed = dynamic_cast<RuleType*>(&rule);
+    if (control != nullptr && typed != nullptr)
+        work(*control, *typed);
+}
+
 // The rule whose controls the dialog edits: shown, with a label.
 bool ShownRuleLabel(const FilterRule* rule, wxString& label)
 {
@@ -70,14 +82,16 @@ void ReadCombo(const wxComboBox& combo, ListFilterRule& rule)
     const int selection = combo.GetSelection();
     if (selection == wxNOT_FOUND)
         return;
-    if (const int* value = TemplateClientData<int>::Find(combo.GetClientObject(static_cast<unsigned int>(selection))))
+    if (const int* value
+        = TemplateClientData<int>::Find(combo.GetClientObject(static_cast<unsigned int>(selection))))
         rule.SetValue(*value);
 }
 
 } // namespace
 
 FilterDialog::FilterDialog(wxWindow* parent, const Filter& filter, const wxString& resource, int32_t kind)
-    : m_filter(filter), m_kind(kind)
+    : m_filter(filter)
+    , m_kind(kind)
 {
     m_loaded = wxXmlResource::Get()->LoadDialog(this, parent, resource);
     if (!m_loaded)
@@ -122,42 +136,32 @@ void FilterDialog::FillControls(FilterRule& rule, const wxString& label)
 {
     switch (rule.GetKind()) {
     case FilterRule::kMinMaxKind:
-        if (auto* range = dynamic_cast<MinMaxFilterRule*>(&rule)) {
-            FillSpin(RuleControl<wxSpinCtrl>(*this, label + wxS("Min")), *range, range->GetMin());
-            FillSpin(RuleControl<wxSpinCtrl>(*this, label + wxS("Max")), *range, range->GetMax());
-        }
+        WithRuleControl<wxSpinCtrl, MinMaxFilterRule>(*this, rule, label + wxS("Min"),
+            [](wxSpinCtrl& spin, MinMaxFilterRule& range) { FillSpin(&spin, range, range.GetMin()); });
+        WithRuleControl<wxSpinCtrl, MinMaxFilterRule>(*this, rule, label + wxS("Max"),
+            [](wxSpinCtrl& spin, MinMaxFilterRule& range) { FillSpin(&spin, range, range.GetMax()); });
         break;
-    case FilterRule::kStringKind: {
-        auto* text = RuleControl<wxTextCtrl>(*this, label);
-        auto* stringRule = dynamic_cast<StringFilterRule*>(&rule);
-        if (text != nullptr && stringRule != nullptr)
-            text->ChangeValue(stringRule->GetText());
+    case FilterRule::kStringKind:
+        WithRuleControl<wxTextCtrl, StringFilterRule>(*this, rule, label,
+            [](wxTextCtrl& text, StringFilterRule& string) { text.ChangeValue(string.GetText()); });
         break;
-    }
-    case FilterRule::kRecordKind: {
-        auto* picker = RuleControl<DBRecordPanel>(*this, label);
-        auto* recordRule = dynamic_cast<DBRecordFilterRule*>(&rule);
-        if (picker != nullptr && recordRule != nullptr) {
-            picker->SetTable(recordRule->GetTable());
-            picker->SetRecord(recordRule->GetRecord());
-        }
+    case FilterRule::kRecordKind:
+        WithRuleControl<DBRecordPanel, DBRecordFilterRule>(
+            *this, rule, label, [](DBRecordPanel& picker, DBRecordFilterRule& record) {
+                picker.SetTable(record.GetTable());
+                picker.SetRecord(record.GetRecord());
+            });
         break;
-    }
-    case FilterRule::kBooleanKind: {
-        auto* box = RuleControl<wxCheckBox>(*this, label);
-        auto* booleanRule = dynamic_cast<BooleanFilterRule*>(&rule);
-        if (box != nullptr && booleanRule != nullptr)
-            box->SetValue(booleanRule->GetValue() != 0);
+    case FilterRule::kBooleanKind:
+        WithRuleControl<wxCheckBox, BooleanFilterRule>(*this, rule, label,
+            [](wxCheckBox& box, BooleanFilterRule& boolean) { box.SetValue(boolean.GetValue() != 0); });
         break;
-    }
-    case FilterRule::kListKind: {
-        auto* combo = RuleControl<wxComboBox>(*this, label);
-        auto* listRule = dynamic_cast<ListFilterRule*>(&rule);
-        if (combo != nullptr && listRule != nullptr)
-            FillCombo(*combo, *listRule);
+    case FilterRule::kListKind:
+        WithRuleControl<wxComboBox, ListFilterRule>(
+            *this, rule, label, [](wxComboBox& combo, ListFilterRule& list) { FillCombo(combo, list); });
         break;
-    }
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -165,42 +169,29 @@ void FilterDialog::ReadControls(FilterRule& rule, const wxString& label)
 {
     switch (rule.GetKind()) {
     case FilterRule::kMinMaxKind:
-        if (auto* range = dynamic_cast<MinMaxFilterRule*>(&rule)) {
-            if (auto* spin = RuleControl<wxSpinCtrl>(*this, label + wxS("Min")))
-                range->SetMin(spin->GetValue());
-            if (auto* spin = RuleControl<wxSpinCtrl>(*this, label + wxS("Max")))
-                range->SetMax(spin->GetValue());
-        }
+        WithRuleControl<wxSpinCtrl, MinMaxFilterRule>(*this, rule, label + wxS("Min"),
+            [](wxSpinCtrl& spin, MinMaxFilterRule& range) { range.SetMin(spin.GetValue()); });
+        WithRuleControl<wxSpinCtrl, MinMaxFilterRule>(*this, rule, label + wxS("Max"),
+            [](wxSpinCtrl& spin, MinMaxFilterRule& range) { range.SetMax(spin.GetValue()); });
         break;
-    case FilterRule::kStringKind: {
-        auto* text = RuleControl<wxTextCtrl>(*this, label);
-        auto* stringRule = dynamic_cast<StringFilterRule*>(&rule);
-        if (text != nullptr && stringRule != nullptr)
-            stringRule->SetText(text->GetValue());
+    case FilterRule::kStringKind:
+        WithRuleControl<wxTextCtrl, StringFilterRule>(*this, rule, label,
+            [](wxTextCtrl& text, StringFilterRule& string) { string.SetText(text.GetValue()); });
         break;
-    }
-    case FilterRule::kRecordKind: {
-        auto* picker = RuleControl<DBRecordPanel>(*this, label);
-        auto* recordRule = dynamic_cast<DBRecordFilterRule*>(&rule);
-        if (picker != nullptr && recordRule != nullptr)
-            recordRule->SetRecord(picker->GetRecord());
+    case FilterRule::kRecordKind:
+        WithRuleControl<DBRecordPanel, DBRecordFilterRule>(*this, rule, label,
+            [](DBRecordPanel& picker, DBRecordFilterRule& record) { record.SetRecord(picker.GetRecord()); });
         break;
-    }
-    case FilterRule::kBooleanKind: {
-        auto* box = RuleControl<wxCheckBox>(*this, label);
-        auto* booleanRule = dynamic_cast<BooleanFilterRule*>(&rule);
-        if (box != nullptr && booleanRule != nullptr)
-            booleanRule->SetValue(box->GetValue() ? 1 : 0);
+    case FilterRule::kBooleanKind:
+        WithRuleControl<wxCheckBox, BooleanFilterRule>(*this, rule, label,
+            [](wxCheckBox& box, BooleanFilterRule& boolean) { boolean.SetValue(box.GetValue() ? 1 : 0); });
         break;
-    }
-    case FilterRule::kListKind: {
-        auto* combo = RuleControl<wxComboBox>(*this, label);
-        auto* listRule = dynamic_cast<ListFilterRule*>(&rule);
-        if (combo != nullptr && listRule != nullptr)
-            ReadCombo(*combo, *listRule);
+    case FilterRule::kListKind:
+        WithRuleControl<wxComboBox, ListFilterRule>(
+            *this, rule, label, [](wxComboBox& combo, ListFilterRule& list) { ReadCombo(combo, list); });
         break;
-    }
-    default: break;
+    default:
+        break;
     }
 }
 
