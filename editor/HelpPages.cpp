@@ -1,6 +1,7 @@
 #include "editor/HelpPages.h"
 
 #include "core/FourCC.h"
+#include "core/SectionCodes.h"
 #include "core/StringUtils.h"
 #include "editor/EditorIdentity.h"
 #include "editor/UILanguage.h"
@@ -176,11 +177,11 @@ wxString GetEditingForumAddress()
 wxString WriteEditorPage(uint32_t sectionCode, int uiLanguage)
 {
     HTMLTag page;
-    if (sectionCode == vex::FourCC("edth"))
+    if (sectionCode == vex::Section::kEditorHelp)
         WriteIntroduction(*StartPage(page, _("Introduction"), uiLanguage));
-    else if (sectionCode == vex::FourCC("edtl"))
+    else if (sectionCode == vex::Section::kEditorLegalNotices)
         WriteLegalNotices(*StartPage(page, _("Corvelle Legal Notices"), uiLanguage));
-    else if (sectionCode == vex::FourCC("edtd"))
+    else if (sectionCode == vex::Section::kEditorDisclaimer)
         WriteDisclaimer(*StartPage(page, _("Disclaimer"), uiLanguage));
     else
         WriteAbout(*StartPage(page, _("About the Editor"), uiLanguage));

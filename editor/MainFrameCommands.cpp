@@ -5,6 +5,7 @@
 #include "core/Database.h"
 #include "core/DatabaseRecord.h"
 #include "core/EditorRecord.h"
+#include "core/SectionCodes.h"
 #include "core/StringUtils.h"
 #include "editor/DBRecordClientData.h"
 #include "editor/DBRecordListBox.h"
@@ -229,12 +230,12 @@ void MainFrame::OnSearch(wxCommandEvent&)
 
 void MainFrame::OnHelp(wxCommandEvent&)
 {
-    ShowRecord(EditorRecord::Get(GetApplicationName()), vex::FourCC("edth"));
+    ShowRecord(EditorRecord::Get(GetApplicationName()), vex::Section::kEditorHelp);
 }
 
 void MainFrame::OnAbout(wxCommandEvent&)
 {
-    ShowRecord(EditorRecord::Get(GetApplicationName()), vex::FourCC("edta"));
+    ShowRecord(EditorRecord::Get(GetApplicationName()), vex::Section::kEditorAbout);
 }
 
 void MainFrame::OnRemoveRecentItem(wxCommandEvent&)
