@@ -7,6 +7,7 @@
 
 #include "support/ChildProcess.h"
 #include "support/FolderSnapshot.h"
+#include "support/StagedBytes.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -18,18 +19,6 @@
 #include <unistd.h>
 
 namespace {
-
-const std::vector<uint8_t> kOld = { 1, 2, 3 };
-const std::vector<uint8_t> kNew = { 9, 8, 7, 6 };
-
-bool WriteStaged(StagedFolder& staged, const wxString& name, const std::vector<uint8_t>& bytes)
-{
-    auto out = staged.CreateFile(name);
-    if (!out)
-        return false;
-    out->Write(bytes.data(), bytes.size());
-    return out->LastWrite() == bytes.size() && out->Close();
-}
 
 bool HasPrivateFolder(const FolderSnapshot& snapshot)
 {
