@@ -8,8 +8,8 @@
 
 // Two contents told apart at a glance: what a folder held before a save and
 // what the save writes.
-inline const std::vector<uint8_t> kOld = {1, 2, 3};
-inline const std::vector<uint8_t> kNew = {9, 8, 7, 6};
+inline const std::vector<uint8_t> kOld = { 1, 2, 3 };
+inline const std::vector<uint8_t> kNew = { 9, 8, 7, 6 };
 
 // Writes bytes as the staged file name; true only when every byte went out
 // and the file closed cleanly.
