@@ -61,12 +61,24 @@ function(vex_pch_owner kind out)
     if(kind MATCHES "TEST")
       vex_test_code(${owner})
     endif()
+    vex_gui_free(${owner} ${kind})
     set_property(GLOBAL PROPERTY VEX_PCH_OWNER_${kind} ${owner})
   endif()
   set(${out} ${owner} PARENT_SCOPE)
 endfunction()
 
+# The data library, its tools and its tests are built against wx base
+# alone, as wx-config's base flags do: a GUI header there fails to compile
+# instead of quietly tying the library to a toolkit. The editor's kinds keep
+# the GUI.
+function(vex_gui_free target kind)
+  if(kind STREQUAL DATA OR kind STREQUAL TEST)
+    target_compile_definitions(${target} PRIVATE wxUSE_GUI=0)
+  endif()
+endfunction()
+
 function(vex_use_pch target kind)
+  vex_gui_free(${target} ${kind})
   if(NOT VEX_PCH)
     return()
   endif()
