@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LanguageBlockOffsets,
                                            OffsetCase{"BeyondTheEnd", 17 + 2 * 1000, true, false},
                                            OffsetCase{"FarBeyondTheFile", 0xFFFFFFF0, true, false},
                                            OffsetCase{"InsideABlock", 20, true, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(LanguageBlocks, PartGaugeCountsTablesForOneLanguageAndBlocksForAll)
 {

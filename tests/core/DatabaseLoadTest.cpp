@@ -251,7 +251,7 @@ const BrokenCase kBrokenCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Broken, DatabaseLoadFailures, ::testing::ValuesIn(kBrokenCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // The format lets a compressed body hold bytes after its last table; only
 // damage to the compressed data fails the load.

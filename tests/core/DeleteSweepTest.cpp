@@ -169,7 +169,7 @@ const Kind kKinds[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryDeletableKind, DeleteSweep, ::testing::ValuesIn(kKinds),
-                         [](const ::testing::TestParamInfo<Kind>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Kind>& test) { return std::string(test.param.name); });
 
 // Whether every team move has its team and every media source lists only
 // clubs that exist.

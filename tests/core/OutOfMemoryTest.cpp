@@ -152,6 +152,6 @@ TEST_P(OutOfMemory, WhateverIsLeftTheOperationSucceedsOrFailsSayingSo)
 
 INSTANTIATE_TEST_SUITE_P(Operations, OutOfMemory,
                          ::testing::Values(MemoryCase{"Load", false}, MemoryCase{"Save", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace

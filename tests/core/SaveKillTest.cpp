@@ -172,6 +172,6 @@ TEST_P(SaveKill, KilledAtEachStepTheNextLoadFindsWhollyOldOrWhollyNew)
 INSTANTIATE_TEST_SUITE_P(Saves, SaveKill,
     ::testing::Values(KillCase { "InPlaceWithEverything", true, true },
         KillCase { "IntoAnotherFolderCopying", false, false }),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace
