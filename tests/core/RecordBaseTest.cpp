@@ -56,6 +56,8 @@ TEST(RecordBase, UniqueIdCounter)
         {"a negative ID leaves it", 0, -5, 0},
         {"the largest ID does not wrap it", 5, INT32_MAX, int64_t(INT32_MAX) + 1},
     };
+    // The counter is the process's: later tests in this process create records.
+    const int64_t counter = DatabaseRecord::GetNextUniqueID();
     for (const Case& c : cases) {
         DatabaseRecord::SetNextUniqueID(c.counterBefore);
         TestRecord record;
@@ -64,6 +66,7 @@ TEST(RecordBase, UniqueIdCounter)
         EXPECT_EQ(record.GetTableIndex(), 3) << c.what;
         EXPECT_EQ(DatabaseRecord::GetNextUniqueID(), c.counterAfter) << c.what;
     }
+    DatabaseRecord::SetNextUniqueID(counter);
 }
 
 TEST(RecordBase, CreateNewTakesTheCounterShared)

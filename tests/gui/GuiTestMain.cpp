@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/dialog.h>
+#include <wx/image.h>
 #include <wx/init.h>
 #include <wx/log.h>
 #include <wx/modalhook.h>
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 wxIMPLEMENT_APP_NO_MAIN(EditorApplication);
 
@@ -60,6 +62,24 @@ void SetTemporaryHome(const TempFolder& home)
     // Keep the desktop's settings and accessibility services out of the tests.
     ::setenv("GSETTINGS_BACKEND", "memory", 1);
     ::setenv("NO_AT_BRIDGE", "1", 1);
+    // No test draws with OpenGL: GTK need not load the GL drivers, half of
+    // what a test process spends starting.
+    ::setenv("GDK_GL", "disable", 1);
+}
+
+// When ctest hands this test a display of its own ("id:N,slots:1", see
+// scripts/ctest-on-displays), the test runs on display :N.
+void UseDisplayGivenByCTest()
+{
+    const char* group = std::getenv("CTEST_RESOURCE_GROUP_0_DISPLAY");
+    if (!group)
+        return;
+    const std::string given(group);
+    const std::string::size_type id = given.find("id:");
+    if (id == std::string::npos)
+        return;
+    const std::string number = given.substr(id + 3, given.find(',', id) - id - 3);
+    ::setenv("DISPLAY", (":" + number).c_str(), 1);
 }
 }
 
@@ -70,6 +90,7 @@ int main(int argc, char** argv)
     if (home->Path().empty())
         return 1;
     SetTemporaryHome(*home);
+    UseDisplayGivenByCTest();
     wxSetAssertHandler(FailOnAssert);
     if (!wxEntryStart(argc, argv)) {
         std::fprintf(stderr, "The GUI tests need a display (run them under xvfb-run -a).\n");
@@ -77,6 +98,10 @@ int main(int argc, char** argv)
     }
     // Messages go to the test output, never into a message box.
     delete wxLog::SetActiveTarget(new wxLogStderr);
+    // The editor reads PNG pictures from its first moment; so does every test,
+    // whatever ran before it.
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
     int result = 0;
     {
         UnexpectedDialogHook unexpectedDialogs;
