@@ -32,11 +32,6 @@ UntranslatedScope::~UntranslatedScope()
     t_requested = false;
 }
 
-bool UntranslatedScope::HasRequest() const
-{
-    return t_requested;
-}
-
 bool UntranslatedScope::TakeRequest()
 {
     const bool requested = t_requested;

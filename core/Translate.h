@@ -27,8 +27,7 @@ public:
     UntranslatedScope& operator=(const UntranslatedScope&) = delete;
 
     // Whether Translate was asked for since the scope began or since the
-    // last TakeRequest, which forgets it.
-    bool HasRequest() const;
+    // last call; forgets it.
     bool TakeRequest();
 };
 

@@ -20,11 +20,10 @@ constexpr size_t kTypicalTextBytes = 20;
 } // namespace
 
 void SortKeyFetcher::FetchRun(const DatabaseRecord* const* records, size_t first, size_t last, uint32_t property,
-                              SearchSortKey* keys, vex::UntranslatedScope* scope)
+                              SearchSortKey* keys, bool leaveUnnamed, vex::UntranslatedScope* scope)
 {
-    m_storeUsed = 0;
-    m_namedTexts.clear();
-    m_noted.clear();
+    Clear();
+    m_leaveUnnamed = leaveUnnamed;
     ReserveStore((last - first) * kTypicalTextBytes);
     for (size_t i = first; i < last; ++i) {
         if (i + kPrefetchDistance < last && records[i + kPrefetchDistance] != nullptr) {
@@ -35,33 +34,65 @@ void SortKeyFetcher::FetchRun(const DatabaseRecord* const* records, size_t first
         }
         keys[i] = SearchSortKey();
         keys[i].m_place = static_cast<uint32_t>(i);
-        FetchOne(records[i], property, keys[i], scope);
+        FetchOne(records[i], property, keys[i]);
         if (scope != nullptr && scope->TakeRequest())
             m_noted.push_back(i);
     }
 }
 
+void SortKeyFetcher::Clear()
+{
+    m_storeUsed = 0;
+    m_namedTexts.clear();
+    m_leaveUnnamed = false;
+    m_unnamed.clear();
+    m_noted.clear();
+}
+
 void SortKeyFetcher::FetchNoted(const DatabaseRecord* const* records, uint32_t property, SearchSortKey* keys)
 {
+    // A noted key listed unnamed is listed again by its second fetch.
+    if (m_leaveUnnamed && !m_noted.empty()) {
+        m_unnamed.erase(std::remove_if(m_unnamed.begin(), m_unnamed.end(),
+                                       [this](const Unnamed& item) {
+                                           return std::binary_search(m_noted.begin(), m_noted.end(), item.first);
+                                       }),
+                        m_unnamed.end());
+    }
     for (const size_t i : m_noted) {
         keys[i] = SearchSortKey();
         keys[i].m_place = static_cast<uint32_t>(i);
-        FetchOne(records[i], property, keys[i], nullptr);
+        FetchOne(records[i], property, keys[i]);
     }
     m_noted.clear();
 }
 
+void SortKeyFetcher::NameRecords(const std::vector<Unnamed>& unnamed, SearchSortKey* keys)
+{
+    for (const Unnamed& item : unnamed)
+        NameRecord(item.second, keys[item.first]);
+}
+
 void SortKeyFetcher::PointIntoStore(SearchSortKey* keys, size_t first, size_t last) const
 {
+    const auto* const store = reinterpret_cast<const unsigned char*>(m_store.get());
     for (size_t i = first; i < last; ++i) {
         SearchSortKey& key = keys[i];
-        if (key.m_rank == SearchSortKey::kString || key.m_rank == SearchSortKey::kRecord)
-            key.m_text = reinterpret_cast<const unsigned char*>(m_store.get()) + key.m_number;
+        if (key.m_rank == SearchSortKey::kString || (key.m_rank == SearchSortKey::kRecord && !m_leaveUnnamed))
+            key.m_text = store + key.m_number;
     }
 }
 
-void SortKeyFetcher::FetchOne(const DatabaseRecord* record, uint32_t property, SearchSortKey& key,
-                              const vex::UntranslatedScope* scope)
+void SortKeyFetcher::PointIntoStore(SearchSortKey* keys, const std::vector<Unnamed>& named) const
+{
+    const auto* const store = reinterpret_cast<const unsigned char*>(m_store.get());
+    for (const Unnamed& item : named) {
+        SearchSortKey& key = keys[item.first];
+        key.m_text = store + key.m_number;
+    }
+}
+
+void SortKeyFetcher::FetchOne(const DatabaseRecord* record, uint32_t property, SearchSortKey& key)
 {
     // Each record starts from an empty value, as a fresh one would, but in
     // the same room: copying the empty value keeps the text's capacity.
@@ -81,30 +112,34 @@ void SortKeyFetcher::FetchOne(const DatabaseRecord* record, uint32_t property, S
         if (!key.m_invalidDate)
             key.m_number = m_value.GetDate().GetValue().GetValue();
         break;
-    case PropertyValue::kRecord: {
+    case PropertyValue::kRecord:
         key.m_rank = SearchSortKey::kRecord;
-        const DatabaseRecord* named = m_value.GetRecord();
-        const auto stored = m_namedTexts.find(named);
-        if (stored != m_namedTexts.end()) {
-            key.m_number = stored->second.start;
-            key.m_length = stored->second.length;
-            break;
-        }
-        m_name.clear();
-        if (named != nullptr)
-            named->GetName(m_name);
-        StoreText(m_name, key);
-        // A name that wanted a translation it could not have is not kept.
-        if (scope == nullptr || !scope->HasRequest())
-            m_namedTexts.emplace(named, StoredText{key.m_number, key.m_length});
+        if (m_leaveUnnamed)
+            m_unnamed.emplace_back(key.m_place, m_value.GetRecord());
+        else
+            NameRecord(m_value.GetRecord(), key);
         break;
-    }
     case PropertyValue::kString:
         key.m_rank = SearchSortKey::kString;
         StoreText(m_value.GetString(), key);
         break;
     case PropertyValue::kNone: key.m_rank = SearchSortKey::kNone; break;
     }
+}
+
+void SortKeyFetcher::NameRecord(const DatabaseRecord* named, SearchSortKey& key)
+{
+    const auto stored = m_namedTexts.find(named);
+    if (stored != m_namedTexts.end()) {
+        key.m_number = stored->second.start;
+        key.m_length = stored->second.length;
+        return;
+    }
+    m_name.clear();
+    if (named != nullptr)
+        named->GetName(m_name);
+    StoreText(m_name, key);
+    m_namedTexts.emplace(named, StoredText{key.m_number, key.m_length});
 }
 
 char* SortKeyFetcher::ReserveStore(size_t size)
