@@ -61,3 +61,49 @@ void SearchSortKeys::Fetch(const DatabaseRecord* const* records, size_t count, u
         names.PointIntoStore(keys, m_fetchers[run]->GetUnnamed());
     }
 }
+
+void SearchSortKeys::Sort(bool descending)
+{
+    if (descending)
+        SortInRuns([](const SearchSortKey& a, const SearchSortKey& b) { return a.Compare(b) > 0; });
+    else
+        SortInRuns([](const SearchSortKey& a, const SearchSortKey& b) { return a.Compare(b) < 0; });
+}
+
+// Each run is sorted stably, then neighbouring runs are merged, twice as
+// long at each round, until one is left. A merge takes the left run's key
+// first when two are equal, so equal keys keep their order.
+template <class Before> void SearchSortKeys::SortInRuns(Before before)
+{
+    const size_t count = m_keys.size();
+    if (count <= kRunLength) {
+        std::stable_sort(m_keys.begin(), m_keys.end(), before);
+        return;
+    }
+    const size_t runs = (count + kRunLength - 1) / kRunLength;
+    SearchSortKey* const keys = m_keys.data();
+    vex::ParallelFor(
+        runs, 1,
+        [&](size_t run) {
+            SearchSortKey* const first = keys + run * kRunLength;
+            std::stable_sort(first, keys + std::min(count, (run + 1) * kRunLength), before);
+        },
+        nullptr);
+    std::vector<SearchSortKey> merged(count);
+    SearchSortKey* from = keys;
+    SearchSortKey* to = merged.data();
+    for (size_t width = kRunLength; width < count; width *= 2) {
+        vex::ParallelFor(
+            (count + 2 * width - 1) / (2 * width), 1,
+            [&](size_t pair) {
+                const size_t left = pair * 2 * width;
+                const size_t middle = std::min(count, left + width);
+                const size_t end = std::min(count, left + 2 * width);
+                std::merge(from + left, from + middle, from + middle, from + end, to + left, before);
+            },
+            nullptr);
+        std::swap(from, to);
+    }
+    if (from != keys)
+        m_keys.swap(merged);
+}

@@ -34,6 +34,10 @@ public:
     const std::vector<SearchSortKey>& GetKeys() const { return m_keys; }
     // The keys to reorder in place (their places tell their records).
     std::vector<SearchSortKey>& GetKeys() { return m_keys; }
+    // Orders the keys, smallest first or (descending) largest first; equal
+    // keys keep their order of fetching in both directions. Many keys are
+    // sorted in runs on every core and the runs then merged.
+    void Sort(bool descending);
 
     // Records fetched in one run; fewer are fetched on the calling thread
     // alone. Short runs share the work out evenly between cores that other
@@ -42,6 +46,8 @@ public:
     static constexpr size_t kRunLength = 8192;
 
 private:
+    template <class Before> void SortInRuns(Before before);
+
     std::vector<SearchSortKey> m_keys;
     std::vector<std::unique_ptr<SortKeyFetcher>> m_fetchers;
 };

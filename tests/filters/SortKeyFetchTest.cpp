@@ -1,7 +1,8 @@
-// Sort keys of many records are fetched in runs on every core; they must be
-// the keys one thread makes, for every kind of record the result lists show
-// and every column they sort by, including names that want a translation
-// (teams named after their club) and records without a name.
+// Sort keys of many records are fetched and sorted in runs on every core;
+// they must be the keys one thread makes, in the order one stable sort
+// gives, for every kind of record the result lists show and every column
+// they sort by, including names that want a translation (teams named after
+// their club) and records without a name.
 #include "core/Database.h"
 #include "core/DatabaseRecord.h"
 #include "filters/SearchSortKeys.h"
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -80,9 +82,9 @@ TEST_F(ParallelSortKeys, AreTheKeysOneThreadMakesForEveryListedColumn)
     ASSERT_GT(db.GetLanguageTable()->GetCount(), 1u);
     db.GetLanguageTable()->GetAt(1)->SetName(wxString());
 
-    for (const SortedKind& sorted : kSortedKinds) {
-        const BaseDatabaseTable& table = *sorted.table(db);
-        ASSERT_GT(table.GetCount(), 0u) << sorted.kind;
+    for (const SortedKind& kind : kSortedKinds) {
+        const BaseDatabaseTable& table = *kind.table(db);
+        ASSERT_GT(table.GetCount(), 0u) << kind.kind;
         std::vector<const DatabaseRecord*> own;
         for (uint32_t i = 0; i < table.GetCount(); ++i)
             own.push_back(table.GetRecord(static_cast<int32_t>(i)));
@@ -93,8 +95,8 @@ TEST_F(ParallelSortKeys, AreTheKeysOneThreadMakesForEveryListedColumn)
         while (many.size() < 3 * SearchSortKeys::kRunLength + 5)
             many.insert(many.end(), own.begin(), own.end());
 
-        for (const char* property = sorted.properties; *property != '\0'; property += 4) {
-            SCOPED_TRACE(std::string(sorted.kind) + " by " + std::string(property, 4));
+        for (const char* property = kind.properties; *property != '\0'; property += 4) {
+            SCOPED_TRACE(std::string(kind.kind) + " by " + std::string(property, 4));
             SearchSortKeys one;
             one.Fetch(own.data(), own.size(), Code(property));
             SearchSortKeys all;
@@ -105,6 +107,20 @@ TEST_F(ParallelSortKeys, AreTheKeysOneThreadMakesForEveryListedColumn)
                 ASSERT_EQ(all[i].GetPlace(), i);
                 ASSERT_EQ(all[i].GetRank(), expected.GetRank()) << "record " << i;
                 ASSERT_EQ(all[i].Compare(expected), 0) << "record " << i;
+            }
+            // Sorted in runs and merged, in the order one stable sort
+            // gives: the table repeated makes many equal keys.
+            for (const bool descending : {false, true}) {
+                std::vector<SearchSortKey> expected = all.GetKeys();
+                std::stable_sort(expected.begin(), expected.end(),
+                                 [descending](const SearchSortKey& a, const SearchSortKey& b) {
+                                     return descending ? a.Compare(b) > 0 : a.Compare(b) < 0;
+                                 });
+                SearchSortKeys sorted;
+                sorted.Fetch(many.data(), many.size(), Code(property));
+                sorted.Sort(descending);
+                for (size_t i = 0; i < many.size(); ++i)
+                    ASSERT_EQ(sorted[i].GetPlace(), expected[i].GetPlace()) << "descending " << descending << " at " << i;
             }
         }
     }
