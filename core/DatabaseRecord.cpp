@@ -4,6 +4,7 @@
 #include "core/BufferedDataOutputStream.h"
 #include "core/DBSectionArray.h"
 #include "core/StringUtils.h"
+#include "core/Translate.h"
 
 #include <wx/intl.h>
 
@@ -100,7 +101,7 @@ bool DatabaseRecord::GetProperty(uint32_t id, PropertyValue& value) const
         // Straight into the value's text: the sort asks every record.
         wxString& name = value.FillString();
         if (!GetName(name) || name.empty())
-            name = _("No Name");
+            name = vex::Translate(wxTRANSLATE("No Name"));
         return true;
     }
     if (id == kUniqueIdCode) {

@@ -1,6 +1,6 @@
 #include "core/Vocabulary.h"
 
-#include <wx/intl.h>
+#include "core/Translate.h"
 
 namespace vex {
 
@@ -8,7 +8,7 @@ wxString Vocabulary::GetLabel(size_t index) const
 {
     if (index >= m_count)
         return wxString();
-    return wxGetTranslation(m_entries[index].label);
+    return Translate(m_entries[index].label);
 }
 
 int Vocabulary::FindIndex(int32_t code) const
@@ -25,7 +25,7 @@ bool Vocabulary::GetLabelOf(int32_t code, wxString& label) const
     const int index = FindIndex(code);
     if (index < 0)
         return false;
-    label = wxGetTranslation(m_entries[index].label);
+    label = Translate(m_entries[index].label);
     return true;
 }
 

@@ -124,10 +124,10 @@ void SearchData::Search(DatabaseProgress* progress)
     SortResults();
 }
 
-// Each record's value is fetched and folded once; the sort then moves the
-// keys themselves, each carrying its record's place, so no comparison
-// fetches, folds, allocates or follows a record. The sort is stable: equal
-// keys keep their order of the table, in both directions.
+// Each record's value is fetched and folded once (many on every core); the
+// sort then moves the keys themselves, each carrying its record's place, so
+// no comparison fetches, folds, allocates or follows a record. The sort is
+// stable: equal keys keep their order of the table, in both directions.
 void SearchData::SortResults()
 {
     const size_t count = m_results.GetCount();
@@ -138,16 +138,10 @@ void SearchData::SortResults()
         records[i] = m_results.GetAt(i);
     SearchSortKeys keys;
     keys.Fetch(records.data(), count, m_sortKey);
-    std::vector<SearchSortKey>& sorted = keys.GetKeys();
-    if (m_descending)
-        std::stable_sort(sorted.begin(), sorted.end(),
-                         [](const SearchSortKey& a, const SearchSortKey& b) { return a.Compare(b) > 0; });
-    else
-        std::stable_sort(sorted.begin(), sorted.end(),
-                         [](const SearchSortKey& a, const SearchSortKey& b) { return a.Compare(b) < 0; });
+    keys.Sort(m_descending);
     m_results.Clear();
     m_results.Reserve(count);
-    for (const SearchSortKey& key : sorted)
+    for (const SearchSortKey& key : keys.GetKeys())
         m_results.Add(records[key.GetPlace()]);
 }
 

@@ -5,6 +5,7 @@
 #include "core/Database.h"
 #include "core/RecordTypes.h"
 #include "core/SectionCatalogue.h"
+#include "core/Translate.h"
 #include "filters/SectionSearchData.h"
 
 #include <wx/intl.h>
@@ -63,7 +64,7 @@ SearchRecord::~SearchRecord() = default;
 
 bool SearchRecord::GetName(wxString& name) const
 {
-    name = _("Search");
+    name = vex::Translate(wxTRANSLATE("Search"));
     return true;
 }
 

@@ -49,7 +49,7 @@ public:
     uint32_t GetPlace() const { return m_place; }
 
 private:
-    friend class SearchSortKeys;
+    friend class SortKeyFetcher;
 
     static constexpr uint32_t kMaxLength = (1u << 28) - 1;
 

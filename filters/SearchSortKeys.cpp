@@ -1,131 +1,109 @@
 #include "filters/SearchSortKeys.h"
 
-#include "core/CompactString.h"
-#include "core/DatabaseRecord.h"
-#include "core/PropertyValue.h"
-#include "core/StringUtils.h"
+#include "core/Database.h"
+#include "core/ParallelFor.h"
+#include "core/Translate.h"
+#include "filters/SortKeyFetcher.h"
 
 #include <algorithm>
-#include <cstring>
+#include <thread>
 
-namespace {
+SearchSortKeys::SearchSortKeys() = default;
 
-// Records are asked for their keys in results order, which is seldom the
-// order they lie in memory: the ones a few places ahead are fetched into
-// the cache while this one is read.
-constexpr size_t kPrefetchDistance = 8;
-// Room first made for the texts: most names are shorter.
-constexpr size_t kTypicalTextBytes = 20;
+SearchSortKeys::~SearchSortKeys() = default;
 
-} // namespace
-
+// A record's properties read the record and what it refers to and change
+// nothing, so runs of records are fetched on several threads at once. Kept
+// off the helper threads: making the Database, if it is not yet (names are
+// shown in its selected language), texts that want a translation (fetched
+// again here, as wxGetTranslation keeps state per thread), and the names of
+// records that are values (a person's club), fetched here once per record
+// named for all the runs.
 void SearchSortKeys::Fetch(const DatabaseRecord* const* records, size_t count, uint32_t property)
 {
-    m_keys.assign(count, SearchSortKey());
-    m_storeUsed = 0;
-    m_namedTexts.clear();
-    ReserveStore(count * kTypicalTextBytes);
-    for (size_t i = 0; i < count; ++i) {
-        if (i + kPrefetchDistance < count && records[i + kPrefetchDistance] != nullptr) {
-            const char* ahead = reinterpret_cast<const char*>(records[i + kPrefetchDistance]);
-            __builtin_prefetch(ahead);
-            __builtin_prefetch(ahead + 64);
-            __builtin_prefetch(ahead + 128);
-        }
-        m_keys[i].m_place = static_cast<uint32_t>(i);
-        FetchOne(records[i], property, m_keys[i]);
+    m_keys.resize(count);
+    const size_t runs = std::max<size_t>(1, (count + kRunLength - 1) / kRunLength);
+    m_fetchers.resize(runs == 1 ? 1 : runs + 1);
+    for (std::unique_ptr<SortKeyFetcher>& fetcher : m_fetchers) {
+        if (!fetcher)
+            fetcher.reset(new SortKeyFetcher);
     }
-    // The store has stopped growing: the keys can point into it.
-    for (SearchSortKey& key : m_keys) {
-        if (key.m_rank == SearchSortKey::kString || key.m_rank == SearchSortKey::kRecord)
-            key.m_text = reinterpret_cast<const unsigned char*>(m_store.get()) + key.m_number;
-    }
-}
-
-void SearchSortKeys::FetchOne(const DatabaseRecord* record, uint32_t property, SearchSortKey& key)
-{
-    // Each record starts from an empty value, as a fresh one would, but in
-    // the same room: copying the empty value keeps the text's capacity.
-    static const PropertyValue empty;
-    m_value = empty;
-    if (record == nullptr || !record->GetPropertyWithoutAccents(property, m_value))
+    SearchSortKey* const keys = m_keys.data();
+    if (runs == 1) {
+        m_fetchers[0]->FetchRun(records, 0, count, property, keys, false, nullptr);
+        m_fetchers[0]->PointIntoStore(keys, 0, count);
         return;
-    switch (m_value.GetKind()) {
-    case PropertyValue::kInteger:
-        key.m_rank = SearchSortKey::kInteger;
-        key.m_number = m_value.GetInt();
-        break;
-    case PropertyValue::kBoolean: key.m_rank = SearchSortKey::kBoolean; break;
-    case PropertyValue::kDate:
-        key.m_rank = SearchSortKey::kDate;
-        key.m_invalidDate = !m_value.GetDate().IsValid();
-        if (!key.m_invalidDate)
-            key.m_number = m_value.GetDate().GetValue().GetValue();
-        break;
-    case PropertyValue::kRecord: {
-        key.m_rank = SearchSortKey::kRecord;
-        const DatabaseRecord* named = m_value.GetRecord();
-        const auto stored = m_namedTexts.find(named);
-        if (stored != m_namedTexts.end()) {
-            key.m_number = stored->second.start;
-            key.m_length = stored->second.length;
-            break;
-        }
-        m_name.clear();
-        if (named != nullptr)
-            named->GetName(m_name);
-        StoreText(m_name, key);
-        m_namedTexts.emplace(named, StoredText{key.m_number, key.m_length});
-        break;
     }
-    case PropertyValue::kString:
-        key.m_rank = SearchSortKey::kString;
-        StoreText(m_value.GetString(), key);
-        break;
-    case PropertyValue::kNone: key.m_rank = SearchSortKey::kNone; break;
+    Database::Get();
+    const std::thread::id caller = std::this_thread::get_id();
+    vex::ParallelFor(
+        runs, 1,
+        [&](size_t run) {
+            const size_t first = run * kRunLength;
+            const size_t last = std::min(count, first + kRunLength);
+            if (std::this_thread::get_id() == caller) {
+                m_fetchers[run]->FetchRun(records, first, last, property, keys, true, nullptr);
+                return;
+            }
+            vex::UntranslatedScope untranslated;
+            m_fetchers[run]->FetchRun(records, first, last, property, keys, true, &untranslated);
+        },
+        nullptr);
+    SortKeyFetcher& names = *m_fetchers[runs];
+    names.Clear();
+    for (size_t run = 0; run < runs; ++run) {
+        m_fetchers[run]->FetchNoted(records, property, keys);
+        names.NameRecords(m_fetchers[run]->GetUnnamed(), keys);
+    }
+    for (size_t run = 0; run < runs; ++run) {
+        const size_t first = run * kRunLength;
+        m_fetchers[run]->PointIntoStore(keys, first, std::min(count, first + kRunLength));
+        names.PointIntoStore(keys, m_fetchers[run]->GetUnnamed());
     }
 }
 
-char* SearchSortKeys::ReserveStore(size_t size)
+void SearchSortKeys::Sort(bool descending)
 {
-    if (m_storeSize - m_storeUsed < size) {
-        const size_t grown = std::max(m_storeUsed + size, m_storeSize * 2);
-        std::unique_ptr<char[]> store(new char[grown]);
-        if (m_storeUsed > 0)
-            std::memcpy(store.get(), m_store.get(), m_storeUsed);
-        m_store = std::move(store);
-        m_storeSize = grown;
-    }
-    return m_store.get() + m_storeUsed;
+    if (descending)
+        SortInRuns([](const SearchSortKey& a, const SearchSortKey& b) { return a.Compare(b) > 0; });
+    else
+        SortInRuns([](const SearchSortKey& a, const SearchSortKey& b) { return a.Compare(b) < 0; });
 }
 
-// Lower-cased, accent-folded and encoded in one pass, straight into the
-// store.
-void SearchSortKeys::StoreText(const wxString& text, SearchSortKey& key)
+// Each run is sorted stably, then neighbouring runs are merged, twice as
+// long at each round, until one is left. A merge takes the left run's key
+// first when two are equal, so equal keys keep their order.
+template <class Before> void SearchSortKeys::SortInRuns(Before before)
 {
-    const size_t length = text.length();
-    char* const start = ReserveStore(length * kMaxFoldedChars * CompactString::kMaxCharBytes);
-    char* out = start;
-#if wxUSE_UNICODE_WCHAR
-    const wchar_t* const chars = text.wc_str();
-#else
-    const wxWCharBuffer buffer = text.wc_str();
-    const wchar_t* const chars = buffer.data();
-#endif
-    const wchar_t* const end = chars + length;
-    for (const wchar_t* at = chars; at != end; ++at) {
-        const uint32_t c = static_cast<uint32_t>(*at);
-        if (c < 0x80) {
-            *out++ = static_cast<char>(c - 'A' < 26u ? c + ('a' - 'A') : c);
-            continue;
-        }
-        uint32_t folded[kMaxFoldedChars];
-        const size_t count = LowerCaseFoldChar(c, folded);
-        for (size_t i = 0; i < count; ++i)
-            out += CompactString::EncodeChar(folded[i], out);
+    const size_t count = m_keys.size();
+    if (count <= kRunLength) {
+        std::stable_sort(m_keys.begin(), m_keys.end(), before);
+        return;
     }
-    const size_t used = static_cast<size_t>(out - start);
-    key.m_number = static_cast<int64_t>(m_storeUsed);
-    key.m_length = static_cast<uint32_t>(std::min<size_t>(used, SearchSortKey::kMaxLength));
-    m_storeUsed += used;
+    const size_t runs = (count + kRunLength - 1) / kRunLength;
+    SearchSortKey* const keys = m_keys.data();
+    vex::ParallelFor(
+        runs, 1,
+        [&](size_t run) {
+            SearchSortKey* const first = keys + run * kRunLength;
+            std::stable_sort(first, keys + std::min(count, (run + 1) * kRunLength), before);
+        },
+        nullptr);
+    std::vector<SearchSortKey> merged(count);
+    SearchSortKey* from = keys;
+    SearchSortKey* to = merged.data();
+    for (size_t width = kRunLength; width < count; width *= 2) {
+        vex::ParallelFor(
+            (count + 2 * width - 1) / (2 * width), 1,
+            [&](size_t pair) {
+                const size_t left = pair * 2 * width;
+                const size_t middle = std::min(count, left + width);
+                const size_t end = std::min(count, left + 2 * width);
+                std::merge(from + left, from + middle, from + middle, from + end, to + left, before);
+            },
+            nullptr);
+        std::swap(from, to);
+    }
+    if (from != keys)
+        m_keys.swap(merged);
 }

@@ -1,28 +1,28 @@
 #ifndef VEX_FILTERS_SEARCHSORTKEYS_H
 #define VEX_FILTERS_SEARCHSORTKEYS_H
 
-#include "core/PropertyValue.h"
 #include "filters/SearchSortKey.h"
-
-#include <wx/string.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 class DatabaseRecord;
+class SortKeyFetcher;
 
 // The keys of one sort: each record's value of the sort property fetched
 // once (as GetPropertyWithoutAccents answers it) and its texts folded into
-// one store of bytes shared by all the keys, so that fetching allocates
-// nothing per record and the keys stay small. The keys point into the
-// store: they are valid while this object lives and is not fetched again.
+// stores of bytes shared by the keys, so that fetching allocates nothing
+// per record and the keys stay small. Many records are fetched in runs on
+// every core, each run into a store of its own; the keys are the same as
+// one thread would make. The keys point into the stores: they are valid
+// while this object lives and is not fetched again.
 class SearchSortKeys
 {
 public:
-    SearchSortKeys() = default;
+    SearchSortKeys();
+    ~SearchSortKeys();
     SearchSortKeys(const SearchSortKeys&) = delete;
     SearchSortKeys& operator=(const SearchSortKeys&) = delete;
 
@@ -34,32 +34,22 @@ public:
     const std::vector<SearchSortKey>& GetKeys() const { return m_keys; }
     // The keys to reorder in place (their places tell their records).
     std::vector<SearchSortKey>& GetKeys() { return m_keys; }
+    // Orders the keys, smallest first or (descending) largest first; equal
+    // keys keep their order of fetching in both directions. Many keys are
+    // sorted in runs on every core and the runs then merged.
+    void Sort(bool descending);
+
+    // Records fetched in one run; fewer are fetched on the calling thread
+    // alone. Short runs share the work out evenly between cores that other
+    // work slows; each run fetches the names of the records its records
+    // name (every player's club) once on its own.
+    static constexpr size_t kRunLength = 8192;
 
 private:
-    void FetchOne(const DatabaseRecord* record, uint32_t property, SearchSortKey& key);
-    // Folds the text into the store; the key keeps where it starts until
-    // the store stops growing.
-    void StoreText(const wxString& text, SearchSortKey& key);
-
-    // Room for size more bytes in the store.
-    char* ReserveStore(size_t size);
+    template <class Before> void SortInRuns(Before before);
 
     std::vector<SearchSortKey> m_keys;
-    std::unique_ptr<char[]> m_store;
-    size_t m_storeUsed = 0;
-    size_t m_storeSize = 0;
-    // Where the name of each record named so far lies in the store: many
-    // records name the same one (every player of a club), whose name is
-    // then fetched and folded once.
-    struct StoredText
-    {
-        int64_t start;
-        uint32_t length;
-    };
-    std::unordered_map<const DatabaseRecord*, StoredText> m_namedTexts;
-    // Reused for every record, so that their texts reuse one room.
-    PropertyValue m_value;
-    wxString m_name;
+    std::vector<std::unique_ptr<SortKeyFetcher>> m_fetchers;
 };
 
 #endif

@@ -1,5 +1,6 @@
 #include "people/PositionText.h"
 
+#include "core/Translate.h"
 #include "people/BasePlayingData.h"
 
 #include <wx/intl.h>
@@ -53,9 +54,9 @@ wxString TextFor(const Texts& texts, int style)
 {
     switch (style) {
     case kPositionTextFull:
-        return wxGetTranslation(texts.full);
+        return vex::Translate(texts.full);
     case kPositionTextShort:
-        return wxGetTranslation(texts.brief);
+        return vex::Translate(texts.brief);
     case kPositionTextSort:
         return texts.letter;
     default:
@@ -230,6 +231,6 @@ bool GetPreferredMoveName(int id, wxString& text)
     const uint8_t move = static_cast<uint8_t>(id);
     if (move >= kPreferredMoveCount)
         return false;
-    text = wxGetTranslation(kMoveNames[move]);
+    text = vex::Translate(kMoveNames[move]);
     return true;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <wx/debug.h>
 #include <wx/init.h>
+#include <wx/string.h>
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "core/ReferenceVisitor.h"
 #include "core/SectionCatalogue.h"
 #include "core/StringUtils.h"
+#include "core/Translate.h"
 #include "people/PersonTable.h"
 #include "world/AveragePointsArray.h"
 #include "world/Club.h"
@@ -287,40 +288,40 @@ wxString Team::DecorateName(int8_t teamType, const wxString& ownerName)
     case 2:
         return ownerName;
     case 1:
-        text = _("[%string#1 - team name eg. Man Utd.] Reserves");
+        text = vex::Translate(wxTRANSLATE("[%string#1 - team name eg. Man Utd.] Reserves"));
         break;
     case 3:
-        text = _("[%string#1 - team name eg. Man Utd.] B");
+        text = vex::Translate(wxTRANSLATE("[%string#1 - team name eg. Man Utd.] B"));
         break;
     case 9:
-        text = _("[%string#1 - team name eg. Man Utd.] Under 23s");
+        text = vex::Translate(wxTRANSLATE("[%string#1 - team name eg. Man Utd.] Under 23s"));
         break;
     case 10:
-        text = _("[%string#1 - team name eg. Man Utd.] Under 21s");
+        text = vex::Translate(wxTRANSLATE("[%string#1 - team name eg. Man Utd.] Under 21s"));
         break;
     case 11:
-        text = _("[%string#1 - team name eg. Man Utd.] Under 19s");
+        text = vex::Translate(wxTRANSLATE("[%string#1 - team name eg. Man Utd.] Under 19s"));
         break;
     case 12:
-        text = _("[%string#1 - team name eg. Man Utd.] Under 18s");
+        text = vex::Translate(wxTRANSLATE("[%string#1 - team name eg. Man Utd.] Under 18s"));
         break;
     case 13:
-        text = _("[%string#1 - team name eg. Man Utd.] C");
+        text = vex::Translate(wxTRANSLATE("[%string#1 - team name eg. Man Utd.] C"));
         break;
     case 14:
-        text = _("[%string#1 - team name eg. Man Utd.] (A)");
+        text = vex::Translate(wxTRANSLATE("[%string#1 - team name eg. Man Utd.] (A)"));
         break;
     case 15:
-        text = _("[%string#1 - team name eg. Man Utd.] II");
+        text = vex::Translate(wxTRANSLATE("[%string#1 - team name eg. Man Utd.] II"));
         break;
     case 16:
-        text = _("[%string#1 - team name eg. Man Utd.] 2");
+        text = vex::Translate(wxTRANSLATE("[%string#1 - team name eg. Man Utd.] 2"));
         break;
     case 17:
-        text = _("[%string#1 - team name eg. Man Utd.] 3");
+        text = vex::Translate(wxTRANSLATE("[%string#1 - team name eg. Man Utd.] 3"));
         break;
     case 18:
-        text = _("[%string#1 - team name eg. Man Utd.] Under 20s");
+        text = vex::Translate(wxTRANSLATE("[%string#1 - team name eg. Man Utd.] Under 20s"));
         break;
     default:
         return wxString();
