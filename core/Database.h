@@ -298,12 +298,16 @@ private:
     bool ReadPeopleDb(BufferedDataInputStream& stream);
     bool LoadHistories();
     void ResolvePointers(int32_t languageIndex);
-    bool LoadLangDb();
-    bool CheckLanguageIndex();
-    bool ReadLanguageBlocks(VexDataInputFile& file, wxFileOffset bodyLength);
-    bool ReadLanguageTables(BufferedDataInputStream& stream, Language* language);
-    void KeepLanguageBlock(VexDataInputFile& file, wxFileOffset bodyLength, wxFileOffset firstBlock,
-                           LanguageIndex& entry);
+    // lang_db.dat is read on a helper thread while people_db.dat and the
+    // histories load (core/DatabaseLangDbRead.h): these touch only the
+    // language index, the records' language entries and what read holds.
+    struct LangDbRead;
+    void ReadLangDb(LangDbRead& read);
+    bool CheckLanguageIndex(LangDbRead& read);
+    bool ReadLanguageBlocks(LangDbRead& read, VexDataInputFile& file, wxFileOffset bodyLength);
+    bool ReadLanguageTables(LangDbRead& read, BufferedDataInputStream& stream, Language* language);
+    void KeepLanguageBlock(LangDbRead& read, VexDataInputFile& file, wxFileOffset bodyLength,
+                           wxFileOffset firstBlock, LanguageIndex& entry);
     bool LoadTable(BufferedDataInputStream& stream, BaseDatabaseTable& table, const wxString& message);
 
     // Saving (core/DatabaseSave*.cpp).

@@ -14,10 +14,16 @@ bool DatabaseInputFile::Open(const wxFileName& folder, const wxString& fileName)
 {
     m_file.reset();
     m_stream.reset();
-    m_error = _("the file cannot be opened");
+    // Texts are translated only when something went wrong: a file may be
+    // opened on a helper thread, which translates nothing it need not.
+    m_error.clear();
+    auto cannotOpen = [this] {
+        m_error = _("the file cannot be opened");
+        return false;
+    };
     const wxFileName name(folder.GetPath(), fileName);
     if (!name.IsOk())
-        return false;
+        return cannotOpen();
 
     // Opened without blocking so that a pipe planted under the name cannot
     // hold the load; only a regular file is read.
@@ -38,12 +44,12 @@ bool DatabaseInputFile::Open(const wxFileName& folder, const wxString& fileName)
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
         ::close(fd);
-        return false;
+        return cannotOpen();
     }
 
     m_stream.reset(new FileDescriptorInputStream(fd));
     if (!m_stream->IsOk())
-        return false;
+        return cannotOpen();
     // A small file gets a buffer of its own size rather than the default.
     const size_t fileSize = static_cast<size_t>(info.st_size);
     m_file.reset(new VexDataInputFile(*m_stream, std::min(fileSize + 1, BufferedDataInputStream::kDefaultBufferSize)));
@@ -52,6 +58,5 @@ bool DatabaseInputFile::Open(const wxFileName& folder, const wxString& fileName)
         m_error = _("it is not a database file (its header is missing or wrong)");
         return false;
     }
-    m_error.clear();
     return true;
 }

@@ -1,8 +1,10 @@
 #include "core/Database.h"
 
+#include "core/BackgroundTask.h"
 #include "core/CompressedBodyReader.h"
 #include "core/DatabaseFileLayout.h"
 #include "core/DatabaseInputFile.h"
+#include "core/DatabaseLangDbRead.h"
 #include "core/DatabaseProgress.h"
 #include "core/FailureText.h"
 #include "core/FolderLock.h"
@@ -21,8 +23,9 @@
 
 #include <new>
 
-// Reading a database folder: server_db.dat, people_db.dat, the histories
-// asked for, the resolving pass, then lang_db.dat (core/DatabaseLoadLang.cpp).
+// Reading a database folder: server_db.dat, people_db.dat and the histories
+// asked for while lang_db.dat is read beside them (core/DatabaseLoadLang.cpp),
+// then the resolving pass.
 
 using Layout = DatabaseFileLayout;
 
@@ -32,6 +35,7 @@ namespace {
 // 33 for resolving and 1 for lang_db.dat, plus one per history kind.
 constexpr int32_t kLoadSteps = 77;
 constexpr int32_t kFallbackLanguageId = 8;
+const char* const kLangDbFile = "lang_db.dat";
 
 bool IsUsableFolder(const wxFileName& folder)
 {
@@ -142,14 +146,39 @@ bool Database::LoadFolder(const wxFileName& folder, int32_t languageId)
 bool Database::LoadFiles(int32_t languageId)
 {
     int32_t languageIndex = -1;
-    if (!LoadServerDb(languageIndex) || !LoadPeopleDb() || !LoadHistories())
+    if (!LoadServerDb(languageIndex))
         return false;
+    LangDbRead langDb;
+    langDb.chosen = m_languages->FindByID(languageId);
+    if (langDb.chosen == nullptr)
+        langDb.chosen = m_languages->FindByID(kFallbackLanguageId);
+    // The names in lang_db.dat belong to records of server_db.dat, which
+    // people_db.dat and the histories neither read nor change, and their
+    // classes have pools of their own: the file is read on a helper thread
+    // meanwhile. A failure of the files before it is still the one told.
+    vex::BackgroundTask langDbTask([this, &langDb] {
+        const wxLogNull quiet;
+        ReadLangDb(langDb);
+    });
+    if (!LoadPeopleDb() || !LoadHistories()) {
+        langDb.stop = true;
+        return false;
+    }
+    m_workFile = kLangDbFile; // memory that ran out on the helper
+    m_workStep.clear();
+    langDbTask.Wait();
+    if (!langDb.failure.empty())
+        return Fail(langDb.failure);
     m_workFile.clear(); // resolving is the whole folder's
     ResolvePointers(languageIndex);
-    m_selectedLanguage = m_languages->FindByID(languageId);
-    if (m_selectedLanguage == nullptr)
-        m_selectedLanguage = m_languages->FindByID(kFallbackLanguageId);
-    return LoadLangDb();
+    m_selectedLanguage = langDb.chosen;
+    SetMessage(_("Loading Languages"));
+    if (m_progress != nullptr) {
+        m_progress->BeginPart(langDb.partCount);
+        m_progress->SetPartValue(langDb.partValue);
+    }
+    StepFull();
+    return true;
 }
 
 bool Database::OpenMainFile(DatabaseInputFile& input, const wxString& name)

@@ -4,7 +4,7 @@
 #include "core/CompressedBodyReader.h"
 #include "core/DatabaseFileLayout.h"
 #include "core/DatabaseInputFile.h"
-#include "core/DatabaseProgress.h"
+#include "core/DatabaseLangDbRead.h"
 #include "core/FailureText.h"
 #include "core/KeptLanguageBlock.h"
 #include "world/Language.h"
@@ -21,6 +21,8 @@
 using Layout = DatabaseFileLayout;
 
 namespace {
+
+const char* const kLangDbFile = "lang_db.dat";
 
 // Bytes of one index entry on file: the language's unique ID and the offset.
 constexpr wxFileOffset kIndexEntrySize = 8;
@@ -42,23 +44,34 @@ wxString BlockStep(const Language& language)
 
 } // namespace
 
-bool Database::LoadLangDb()
+// Runs on the helper thread of a load: nothing here reports progress, and
+// texts are translated only for a failure.
+void Database::ReadLangDb(LangDbRead& read)
 {
+    auto fail = [&read](const wxString& reason, const wxString& step = wxString()) {
+        read.failure = vex::FileFailure(kLangDbFile, reason, step);
+    };
     DatabaseInputFile input;
-    if (!OpenMainFile(input, "lang_db.dat"))
-        return false;
+    if (!input.Open(m_sourceFolder, kLangDbFile))
+        return fail(input.GetError());
+    const uint16_t version = input.GetDataVersion();
+    if (!Layout::IsReadableVersion(version))
+        return fail(wxString::Format(_("its data version %u is not one this editor reads (%u to %u)"),
+                                     unsigned{version}, unsigned{Layout::kOldestVersion},
+                                     unsigned{Layout::kWrittenVersion}));
     VexDataInputFile& file = input.File();
     if (!file.ReadObject(m_languageIndex.get()))
-        return FailFile(vex::ReadFailureReason(file, nullptr), _("the language index"));
+        return fail(vex::ReadFailureReason(file, nullptr), _("the language index"));
     m_languageIndex->ResolveLanguages(*this, nullptr);
-    return CheckLanguageIndex() && ReadLanguageBlocks(file, input.GetBodyLength());
+    if (CheckLanguageIndex(read))
+        ReadLanguageBlocks(read, file, input.GetBodyLength());
 }
 
 // The names of the language chosen must be in the file, and, when every
 // language is loaded, the names of every language of the database: a load
 // without them would show no names, and its save would write lang_db.dat
 // back without them.
-bool Database::CheckLanguageIndex()
+bool Database::CheckLanguageIndex(LangDbRead& read)
 {
     auto listed = [this](const Language* language) {
         for (size_t i = 0; i < m_languageIndex->GetCount(); ++i) {
@@ -68,28 +81,35 @@ bool Database::CheckLanguageIndex()
         }
         return false;
     };
-    if (m_selectedLanguage != nullptr && !listed(m_selectedLanguage))
-        return FailFile(wxString::Format(_("its index holds no names in %s, the language chosen"),
-                                         LanguageLabel(*m_selectedLanguage)));
+    if (read.chosen != nullptr && !listed(read.chosen)) {
+        read.failure = vex::FileFailure(kLangDbFile, wxString::Format(_("its index holds no names in %s, the language chosen"),
+                                                                      LanguageLabel(*read.chosen)));
+        return false;
+    }
     for (size_t i = 0; m_loadedAllLanguages && i < m_languages->GetCount(); ++i) {
         const Language* language = m_languages->GetAt(i);
-        if (language != nullptr && !listed(language))
-            return FailFile(wxString::Format(_("its index holds no names in %s"), LanguageLabel(*language)));
+        if (language != nullptr && !listed(language)) {
+            read.failure = vex::FileFailure(
+                kLangDbFile, wxString::Format(_("its index holds no names in %s"), LanguageLabel(*language)));
+            return false;
+        }
     }
     return true;
 }
 
-bool Database::ReadLanguageBlocks(VexDataInputFile& file, wxFileOffset bodyLength)
+bool Database::ReadLanguageBlocks(LangDbRead& read, VexDataInputFile& file, wxFileOffset bodyLength)
 {
-    SetMessage(_("Loading Languages"));
+    auto fail = [&read](const wxString& reason, const Language& language) {
+        read.failure = vex::FileFailure(kLangDbFile, reason, BlockStep(language));
+        return false;
+    };
     const size_t count = m_languageIndex->GetCount();
-    if (m_progress != nullptr)
-        m_progress->BeginPart(m_loadedAllLanguages ? static_cast<int32_t>(count)
-                                                   : static_cast<int32_t>(Layout::kLanguageBlockTableCount));
+    read.partCount = m_loadedAllLanguages ? static_cast<int32_t>(count)
+                                          : static_cast<int32_t>(Layout::kLanguageBlockTableCount);
     // Blocks follow the index; an offset read from the index must point
     // past it and inside the file before anything is sought or read.
     const wxFileOffset firstBlock = 1 + kIndexEntrySize * static_cast<wxFileOffset>(count);
-    for (size_t i = 0; i < count; ++i) {
+    for (size_t i = 0; i < count && !read.stop.load(std::memory_order_relaxed); ++i) {
         LanguageIndex* entry = m_languageIndex->GetAt(i);
         Language* language = entry != nullptr ? entry->GetLanguage() : nullptr;
         // An entry whose language is not in the database has no records to
@@ -97,30 +117,29 @@ bool Database::ReadLanguageBlocks(VexDataInputFile& file, wxFileOffset bodyLengt
         // be written back; a block that cannot be read is passed over, as
         // the database needs nothing of it.
         if (entry != nullptr && language == nullptr && m_loadedAllLanguages) {
-            KeepLanguageBlock(file, bodyLength, firstBlock, *entry);
+            KeepLanguageBlock(read, file, bodyLength, firstBlock, *entry);
             continue;
         }
-        if (language == nullptr || (!m_loadedAllLanguages && language != m_selectedLanguage))
+        if (language == nullptr || (!m_loadedAllLanguages && language != read.chosen))
             continue;
         const wxFileOffset offset = entry->GetOffset();
         if (offset < firstBlock || offset >= bodyLength || file.SeekI(offset) != offset)
-            return FailFile(_("its index places a block outside the file"), BlockStep(*language));
+            return fail(_("its index places a block outside the file"), *language);
         if (CompressedBodyReader::IsCompressed(file.GetDataVersion())) {
             CompressedBodyReader block(file);
-            if (!ReadLanguageTables(block.Stream(), language))
-                return FailFile(vex::ReadFailureReason(block.Stream(), &block), BlockStep(*language));
+            if (!ReadLanguageTables(read, block.Stream(), language))
+                return fail(vex::ReadFailureReason(block.Stream(), &block), *language);
             if (!block.EndedCleanly())
-                return FailFile(vex::UnfinishedBodyReason(block), BlockStep(*language));
-        } else if (!ReadLanguageTables(file, language)) {
-            return FailFile(vex::ReadFailureReason(file, nullptr), BlockStep(*language));
+                return fail(vex::UnfinishedBodyReason(block), *language);
+        } else if (!ReadLanguageTables(read, file, language)) {
+            return fail(vex::ReadFailureReason(file, nullptr), *language);
         }
     }
-    StepFull();
     return true;
 }
 
-void Database::KeepLanguageBlock(VexDataInputFile& file, wxFileOffset bodyLength, wxFileOffset firstBlock,
-                                 LanguageIndex& entry)
+void Database::KeepLanguageBlock(LangDbRead& langRead, VexDataInputFile& file, wxFileOffset bodyLength,
+                                 wxFileOffset firstBlock, LanguageIndex& entry)
 {
     const wxFileOffset offset = entry.GetOffset();
     if (offset < firstBlock || offset >= bodyLength || file.SeekI(offset) != offset)
@@ -144,21 +163,20 @@ void Database::KeepLanguageBlock(VexDataInputFile& file, wxFileOffset bodyLength
     }
     if (read)
         entry.SetKeptBlock(std::move(kept));
-    if (m_progress != nullptr)
-        m_progress->StepPart();
+    ++langRead.partValue;
 }
 
-bool Database::ReadLanguageTables(BufferedDataInputStream& stream, Language* language)
+bool Database::ReadLanguageTables(LangDbRead& read, BufferedDataInputStream& stream, Language* language)
 {
     const size_t tables = stream.GetDataVersion() >= Layout::kLocalRegions ? Layout::kLanguageBlockTableCount
                                                                            : Layout::kLanguageBlockTableCount - 1;
     for (size_t i = 0; i < tables; ++i) {
         if (!Layout::kLanguageBlockTables[i](*this)->ReadLanguageEntries(stream, language))
             return false;
-        if (!m_loadedAllLanguages && m_progress != nullptr)
-            m_progress->StepPart();
+        if (!m_loadedAllLanguages)
+            ++read.partValue;
     }
-    if (m_loadedAllLanguages && m_progress != nullptr)
-        m_progress->StepPart();
+    if (m_loadedAllLanguages)
+        ++read.partValue;
     return true;
 }

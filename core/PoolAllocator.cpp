@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <mutex>
 #include <new>
 #include <vector>
 
@@ -18,7 +19,9 @@ namespace {
 // Chunks live as long as the program, like the pools; a block that a
 // cleared pool gives back stays in its chunk unused (only tests clear
 // pools). Under AddressSanitizer every block stays a heap allocation of its
-// own, so that an overrun past a block's end is still reported.
+// own, so that an overrun past a block's end is still reported. Pools used
+// on different threads share the arena, so it takes a lock; a block holds
+// many items, so the lock is rarely asked for.
 class BlockArena
 {
 public:
@@ -42,6 +45,7 @@ public:
 
     void* Obtain(size_t bytes)
     {
+        const std::lock_guard<std::mutex> lock(m_mutex);
         const size_t rounded = (bytes + kAlignment - 1) / kAlignment * kAlignment;
         if (rounded > m_left && !AddChunk())
             return nullptr;
@@ -53,6 +57,7 @@ public:
 
     bool Owns(const void* block) const
     {
+        const std::lock_guard<std::mutex> lock(m_mutex);
         const auto* at = static_cast<const unsigned char*>(block);
         for (const void* chunk : m_chunks) {
             const auto* start = static_cast<const unsigned char*>(chunk);
@@ -81,6 +86,7 @@ private:
         return true;
     }
 
+    mutable std::mutex m_mutex;
     std::vector<void*> m_chunks;
     unsigned char* m_next = nullptr;
     size_t m_left = 0;
@@ -90,11 +96,18 @@ private:
 
 namespace {
 
-// Every pool alive, for the memory report of the benchmark.
+// Every pool alive, for the memory report of the benchmark. Pools are
+// created on first use, on whichever thread that is.
 std::vector<const PoolAllocatorBase*>& LivePools()
 {
     static auto* pools = new std::vector<const PoolAllocatorBase*>;
     return *pools;
+}
+
+std::mutex& LivePoolsMutex()
+{
+    static auto* mutex = new std::mutex;
+    return *mutex;
 }
 
 } // namespace
@@ -102,18 +115,21 @@ std::vector<const PoolAllocatorBase*>& LivePools()
 PoolAllocatorBase::PoolAllocatorBase(const char* name)
     : m_name(name != nullptr ? name : "")
 {
+    const std::lock_guard<std::mutex> lock(LivePoolsMutex());
     LivePools().push_back(this);
 }
 
 PoolAllocatorBase::~PoolAllocatorBase()
 {
     Clear();
+    const std::lock_guard<std::mutex> lock(LivePoolsMutex());
     std::vector<const PoolAllocatorBase*>& pools = LivePools();
     pools.erase(std::remove(pools.begin(), pools.end(), this), pools.end());
 }
 
 std::vector<const PoolAllocatorBase*> PoolAllocatorBase::GetLivePools()
 {
+    const std::lock_guard<std::mutex> lock(LivePoolsMutex());
     return LivePools();
 }
 

@@ -159,7 +159,9 @@ private:
 };
 
 // The pool of one class T with N items per block, created on first use and
-// never destroyed.
+// never destroyed. Creating it is safe from any thread; allocating from it
+// is not: one pool is used by one thread at a time (a load reads records of
+// different classes on different threads).
 template <class T, int N> class PoolAllocator : public PoolAllocatorBase
 {
     static_assert(N > 0, "a block holds at least one item");
@@ -173,13 +175,9 @@ public:
 
     static PoolAllocator& Instance(const char* name)
     {
-        if (s_pool == nullptr)
-            s_pool = new PoolAllocator(name);
-        return *s_pool;
+        static PoolAllocator* const pool = new PoolAllocator(name);
+        return *pool;
     }
-
-private:
-    static inline PoolAllocator* s_pool = nullptr;
 };
 
 // Inside the class body: the class's own allocation operators and its pool.

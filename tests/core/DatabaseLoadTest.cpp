@@ -206,6 +206,12 @@ const BrokenCase kBrokenCases[] = {
      "lang_db.dat: it is not a regular file."},
     {"MissingHistoryFile", nullptr, [](const TempFolder& d) { ::unlink((d / "pl_hist_dt.dat").c_str()); },
      "pl_hist_dt.dat: the file is missing."},
+    // lang_db.dat is read beside the files before it; their failures come
+    // first all the same.
+    {"PeopleDbAndLangDbBroken", [](DatabaseFixture& f) { f.langVersion = 1144; },
+     [](const TempFolder& d) { ::unlink((d / "people_db.dat").c_str()); }, "people_db.dat: the file is missing."},
+    {"HistoryAndLangDbBroken", [](DatabaseFixture& f) { f.langVersion = 1144; },
+     [](const TempFolder& d) { ::unlink((d / "pl_hist_id.dat").c_str()); }, "pl_hist_id.dat: the file is missing."},
     {"ChecksumOfCompressedBody", nullptr, [](const TempFolder& d) { FlipLastByte(d / "server_db.dat"); },
      "server_db.dat, Loading Club Links: the compressed data is damaged (incorrect data check)."},
     {"CompressedBodyCutShort", nullptr, [](const TempFolder& d) { CutTo(d / "people_db.dat", 9 + 5); },

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -272,4 +273,45 @@ TEST(PoolAllocator, LivePoolsListEveryPoolWhileItExists)
     }
     EXPECT_FALSE(listed(gone));
     EXPECT_TRUE(listed(&PooledBase::GetPool()));
+}
+
+// A load reads records of different classes on two threads at once: pools
+// created and grown on different threads at the same time still get
+// blocks of their own, and every pool is listed.
+TEST(PoolAllocator, PoolsGrownOnDifferentThreadsShareNoMemory)
+{
+    constexpr int kItems = 4096; // 96 KiB blocks, from the shared chunks
+    constexpr int kBlocks = 40;
+    constexpr int kThreads = 2;
+    std::vector<std::vector<Item*>> items(kThreads);
+    std::vector<bool> listed(kThreads);
+    auto fill = [&](int thread) {
+        PoolAllocator<Item, kItems> pool("Item");
+        for (int i = 0; i < kBlocks * kItems; ++i) {
+            auto* item = static_cast<Item*>(pool.Allocate());
+            if (item == nullptr)
+                break;
+            item->a = item->b = item->c = thread;
+            items[thread].push_back(item);
+        }
+        const std::vector<const PoolAllocatorBase*> pools = PoolAllocatorBase::GetLivePools();
+        listed[thread] = std::find(pools.begin(), pools.end(), &pool) != pools.end();
+        // Every item still holds what its own thread wrote.
+        for (Item*& item : items[thread]) {
+            if (item->a != thread || item->b != thread || item->c != thread)
+                return;
+            item = nullptr;
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back(fill, t);
+    for (std::thread& thread : threads)
+        thread.join();
+    for (int t = 0; t < kThreads; ++t) {
+        EXPECT_TRUE(listed[t]) << t;
+        EXPECT_EQ(items[t].size(), static_cast<size_t>(kBlocks * kItems)) << t;
+        EXPECT_EQ(std::count(items[t].begin(), items[t].end(), nullptr), kBlocks * kItems)
+            << "items of thread " << t << " were written by the other";
+    }
 }

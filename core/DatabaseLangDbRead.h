@@ -1,0 +1,27 @@
+#ifndef VEX_CORE_DATABASELANGDBREAD_H
+#define VEX_CORE_DATABASELANGDBREAD_H
+
+#include "core/Database.h"
+
+#include <atomic>
+#include <cstdint>
+
+// What reading lang_db.dat needs and tells, kept apart from the load's own
+// members (the file and step under way, the first failure, the progress
+// object), which the loading thread goes on using meanwhile. The loading
+// thread reports the failure after its own, and the gauge once the read is
+// over.
+struct Database::LangDbRead
+{
+    // The language whose names are read, unless every language is.
+    Language* chosen = nullptr;
+    // Set when the load failed elsewhere: no further block is read.
+    std::atomic<bool> stop{false};
+    // Why the file could not be read, empty when it was.
+    wxString failure;
+    // The part gauge of the read: its count and the steps taken.
+    int32_t partCount = 0;
+    int32_t partValue = 0;
+};
+
+#endif
