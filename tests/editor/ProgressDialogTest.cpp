@@ -1,4 +1,5 @@
 #include "editor/ProgressDialog.h"
+#include "editor/SearchProgress.h"
 #include "core/Database.h"
 #include "gui/EditorDataFixture.h"
 #include "gui/GuiTestHelpers.h"
@@ -7,13 +8,18 @@
 #include <gtest/gtest.h>
 #include <wx/filename.h>
 #include <wx/gauge.h>
+#include <wx/stattext.h>
+#include <wx/xrc/xmlres.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <vector>
 
 namespace {
-// Records the part gauge's value at every forced repaint.
+// Records the part gauge's value at every forced repaint. Its clock moves
+// on by clockStep each time the dialog asks it (by default far enough that
+// a redraw is always due).
 class RecordingProgressDialog : public ProgressDialog
 {
 public:
@@ -33,8 +39,15 @@ public:
 
     std::vector<int> repaints;
     std::vector<std::vector<int>> parts; // the repaints of each part
+    Clock::duration clockStep = std::chrono::seconds(1);
 
 protected:
+    Clock::time_point Now() const override
+    {
+        m_clock += clockStep;
+        return m_clock;
+    }
+
     void RepaintPartGauge() override
     {
         repaints.push_back(GetPartGauge()->GetValue());
@@ -42,6 +55,9 @@ protected:
             parts.back().push_back(GetPartGauge()->GetValue());
         ProgressDialog::RepaintPartGauge();
     }
+
+private:
+    mutable Clock::time_point m_clock;
 };
 
 class ProgressDialogTest : public EditorDataFixture
@@ -110,6 +126,36 @@ TEST_F(ProgressDialogTest, ThePartGaugeIsRedrawnOnlyAtEachFifth)
     }
 }
 
+// A fifth reached soon after the last redraw is not drawn, in this part or
+// the next; the gauge still holds the latest value for the next redraw.
+TEST_F(ProgressDialogTest, FifthsReachedSoonAfterARedrawWaitForTheNext)
+{
+    using std::chrono::milliseconds;
+    const milliseconds interval = ProgressDialog::kRepaintInterval;
+    struct ClockCase
+    {
+        const char* name;
+        ProgressDialog::Clock::duration step; // between two fifths
+        int parts;
+        std::vector<int> repaints;
+    };
+    const ClockCase cases[] = {
+        { "a clock standing still", milliseconds(0), 2, { 20 } },
+        { "fifths just under the interval apart", interval - milliseconds(1), 1, { 20, 60, 100 } },
+        { "fifths 0.6 intervals apart, over two parts", interval * 6 / 10, 2, { 20, 60, 100, 40, 80 } },
+        { "fifths the interval apart", interval, 2, { 20, 40, 60, 80, 100, 20, 40, 60, 80, 100 } },
+    };
+    for (const ClockCase& test : cases) {
+        RecordingProgressDialog dialog;
+        dialog.clockStep = test.step;
+        dialog.Show();
+        for (int part = 0; part < test.parts; ++part)
+            StepPart(dialog, 10, 10);
+        EXPECT_EQ(dialog.repaints, test.repaints) << test.name;
+        EXPECT_EQ(dialog.GetPartGauge()->GetValue(), 100) << test.name;
+    }
+}
+
 TEST_F(ProgressDialogTest, TheOverallGaugeFollowsItsStepsAndStopsFull)
 {
     RecordingProgressDialog dialog;
@@ -161,4 +207,66 @@ TEST_F(ProgressDialogTest, ALoadUnderTheDialogRedrawsEachPartAtMostFiveTimes)
         }
     }
     EXPECT_EQ(dialog.GetFullGauge()->GetValue(), dialog.GetFullGauge()->GetRange());
+}
+
+namespace {
+// A search's progress on a clock that moves on by step each time it is asked.
+class SteppedSearchProgress : public SearchProgress
+{
+public:
+    explicit SteppedSearchProgress(Clock::duration step) : SearchProgress(nullptr, wxS("Searching")), m_step(step) {}
+
+protected:
+    Clock::time_point Now() const override
+    {
+        m_clock += m_step;
+        return m_clock;
+    }
+
+private:
+    Clock::duration m_step;
+    mutable Clock::time_point m_clock;
+};
+}
+
+// A short search shows no dialog; a long one shows it once it has run for
+// a while, then the dialog follows the search to its end.
+TEST_F(ProgressDialogTest, ASearchShowsTheDialogOnlyOnceItHasRunAWhile)
+{
+    using std::chrono::milliseconds;
+    struct SearchCase
+    {
+        const char* name;
+        milliseconds step; // between two looks at the clock
+        int32_t count;
+        bool shown;
+    };
+    const SearchCase cases[] = {
+        { "a quick search", milliseconds(1), 20000, false },
+        { "a search stopped short of the wait", SearchProgress::kShowAfter / 25, 20000, false },
+        { "a long search", SearchProgress::kShowAfter / 2, 20000, true },
+        { "a long search of one step", SearchProgress::kShowAfter * 2, 1, true },
+    };
+    for (const SearchCase& test : cases) {
+        SteppedSearchProgress progress(test.step);
+        progress.SetMessage(wxS("Looking"));
+        progress.BeginPart(test.count);
+        for (int32_t i = 0; i < test.count; ++i)
+            progress.StepPart();
+        ProgressDialog* dialog = progress.GetDialog();
+        ASSERT_EQ(dialog != nullptr, test.shown) << test.name;
+        if (dialog == nullptr)
+            continue;
+        EXPECT_TRUE(dialog->IsShown()) << test.name;
+        EXPECT_EQ(dialog->GetTitle(), wxS("Searching")) << test.name;
+        auto* message = wxDynamicCast(dialog->FindWindow(XRCID("ProgressMessage")), wxStaticText);
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(message->GetLabel(), wxS("Looking")) << test.name;
+        auto* part = wxDynamicCast(dialog->FindWindow(XRCID("PartProgress")), wxGauge);
+        auto* full = wxDynamicCast(dialog->FindWindow(XRCID("FullProgress")), wxGauge);
+        ASSERT_NE(part, nullptr);
+        ASSERT_NE(full, nullptr);
+        EXPECT_EQ(part->GetValue(), 100) << test.name;
+        EXPECT_FALSE(full->IsShown()) << test.name;
+    }
 }
