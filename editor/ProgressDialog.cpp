@@ -3,6 +3,7 @@
 #include "editor/XrcControl.h"
 
 #include <wx/gauge.h>
+#include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/xrc/xmlres.h>
 
@@ -27,10 +28,14 @@ ProgressDialog::ProgressDialog(wxWindow* parent)
 
 void ProgressDialog::ShowFullProgress(bool show)
 {
-    if (m_fullGauge != nullptr) {
-        m_fullGauge->Show(show);
-        Layout();
-    }
+    if (m_fullGauge == nullptr)
+        return;
+    m_fullGauge->Show(show);
+    // Alone, the part gauge keeps the margin below it the overall one had.
+    wxSizerItem* part = m_partGauge != nullptr ? GetSizer()->GetItem(m_partGauge) : nullptr;
+    if (part != nullptr)
+        part->SetFlag(show ? part->GetFlag() & ~wxBOTTOM : part->GetFlag() | wxBOTTOM);
+    GetSizer()->Fit(this);
 }
 
 void ProgressDialog::SetMessage(const wxString& text)

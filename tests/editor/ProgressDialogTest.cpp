@@ -268,5 +268,7 @@ TEST_F(ProgressDialogTest, ASearchShowsTheDialogOnlyOnceItHasRunAWhile)
         ASSERT_NE(full, nullptr);
         EXPECT_EQ(part->GetValue(), 100) << test.name;
         EXPECT_FALSE(full->IsShown()) << test.name;
+        FlushEvents();
+        TakeScreenshotIfAsked(wxS("search-progress"));
     }
 }
