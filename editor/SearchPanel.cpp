@@ -5,8 +5,8 @@
 #include "editor/DBRecordClientData.h"
 #include "editor/DBRecordListCtrl.h"
 #include "editor/EditorEvents.h"
+#include "editor/ProgressDialog.h"
 #include "editor/SearchFilterEditor.h"
-#include "editor/SearchProgress.h"
 #include "editor/XrcControl.h"
 
 #include <wx/textctrl.h>
@@ -74,12 +74,14 @@ int SearchPanel::GetColumnsWidth() const
 
 void SearchPanel::RunSearch()
 {
-    {
-        SearchProgress progress(this, _("Searching"));
-        m_search.Search(&progress);
-    }
+    ProgressDialog progress(this);
+    progress.SetTitle(_("Searching"));
+    progress.ShowFullProgress(false);
+    progress.Show();
+    m_search.Search(&progress);
     if (m_results != nullptr)
         m_results->SetSearchData(&m_search);
+    progress.Hide();
 }
 
 void SearchPanel::SetFocus()

@@ -1,5 +1,4 @@
 #include "editor/ProgressDialog.h"
-#include "editor/SearchProgress.h"
 #include "core/Database.h"
 #include "gui/EditorDataFixture.h"
 #include "gui/GuiTestHelpers.h"
@@ -8,8 +7,6 @@
 #include <gtest/gtest.h>
 #include <wx/filename.h>
 #include <wx/gauge.h>
-#include <wx/stattext.h>
-#include <wx/xrc/xmlres.h>
 
 #include <chrono>
 #include <functional>
@@ -207,68 +204,4 @@ TEST_F(ProgressDialogTest, ALoadUnderTheDialogRedrawsEachPartAtMostFiveTimes)
         }
     }
     EXPECT_EQ(dialog.GetFullGauge()->GetValue(), dialog.GetFullGauge()->GetRange());
-}
-
-namespace {
-// A search's progress on a clock that moves on by step each time it is asked.
-class SteppedSearchProgress : public SearchProgress
-{
-public:
-    explicit SteppedSearchProgress(Clock::duration step) : SearchProgress(nullptr, wxS("Searching")), m_step(step) {}
-
-protected:
-    Clock::time_point Now() const override
-    {
-        m_clock += m_step;
-        return m_clock;
-    }
-
-private:
-    Clock::duration m_step;
-    mutable Clock::time_point m_clock;
-};
-}
-
-// A short search shows no dialog; a long one shows it once it has run for
-// a while, then the dialog follows the search to its end.
-TEST_F(ProgressDialogTest, ASearchShowsTheDialogOnlyOnceItHasRunAWhile)
-{
-    using std::chrono::milliseconds;
-    struct SearchCase
-    {
-        const char* name;
-        milliseconds step; // between two looks at the clock
-        int32_t count;
-        bool shown;
-    };
-    const SearchCase cases[] = {
-        { "a quick search", milliseconds(1), 20000, false },
-        { "a search stopped short of the wait", SearchProgress::kShowAfter / 25, 20000, false },
-        { "a long search", SearchProgress::kShowAfter / 2, 20000, true },
-        { "a long search of one step", SearchProgress::kShowAfter * 2, 1, true },
-    };
-    for (const SearchCase& test : cases) {
-        SteppedSearchProgress progress(test.step);
-        progress.SetMessage(wxS("Looking"));
-        progress.BeginPart(test.count);
-        for (int32_t i = 0; i < test.count; ++i)
-            progress.StepPart();
-        ProgressDialog* dialog = progress.GetDialog();
-        ASSERT_EQ(dialog != nullptr, test.shown) << test.name;
-        if (dialog == nullptr)
-            continue;
-        EXPECT_TRUE(dialog->IsShown()) << test.name;
-        EXPECT_EQ(dialog->GetTitle(), wxS("Searching")) << test.name;
-        auto* message = wxDynamicCast(dialog->FindWindow(XRCID("ProgressMessage")), wxStaticText);
-        ASSERT_NE(message, nullptr);
-        EXPECT_EQ(message->GetLabel(), wxS("Looking")) << test.name;
-        auto* part = wxDynamicCast(dialog->FindWindow(XRCID("PartProgress")), wxGauge);
-        auto* full = wxDynamicCast(dialog->FindWindow(XRCID("FullProgress")), wxGauge);
-        ASSERT_NE(part, nullptr);
-        ASSERT_NE(full, nullptr);
-        EXPECT_EQ(part->GetValue(), 100) << test.name;
-        EXPECT_FALSE(full->IsShown()) << test.name;
-        FlushEvents();
-        TakeScreenshotIfAsked(wxS("search-progress"));
-    }
 }
