@@ -3,6 +3,7 @@
 #include "editor/XrcControl.h"
 
 #include <wx/gauge.h>
+#include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/xrc/xmlres.h>
 
@@ -27,10 +28,14 @@ ProgressDialog::ProgressDialog(wxWindow* parent)
 
 void ProgressDialog::ShowFullProgress(bool show)
 {
-    if (m_fullGauge != nullptr) {
-        m_fullGauge->Show(show);
-        Layout();
-    }
+    if (m_fullGauge == nullptr)
+        return;
+    m_fullGauge->Show(show);
+    // Alone, the part gauge keeps the margin below it the overall one had.
+    wxSizerItem* part = m_partGauge != nullptr ? GetSizer()->GetItem(m_partGauge) : nullptr;
+    if (part != nullptr)
+        part->SetFlag(show ? part->GetFlag() & ~wxBOTTOM : part->GetFlag() | wxBOTTOM);
+    GetSizer()->Fit(this);
 }
 
 void ProgressDialog::SetMessage(const wxString& text)
@@ -74,6 +79,7 @@ void ProgressDialog::BeginPart(int32_t count)
     m_partCount = static_cast<uint32_t>(count);
     m_partValue = 0;
     m_shownPercentage = 0;
+    SetQuietValues();
     if (m_partGauge != nullptr) {
         m_partGauge->SetRange(100);
         m_partGauge->SetValue(0);
@@ -83,6 +89,8 @@ void ProgressDialog::BeginPart(int32_t count)
 void ProgressDialog::SetPartValue(int32_t value)
 {
     m_partValue = static_cast<uint32_t>(value);
+    if (m_partValue - m_quietFrom < m_quietCount)
+        return;
     // A part of no items has no fraction done: the gauge stays where it is.
     if (m_partCount == 0)
         return;
@@ -92,10 +100,38 @@ void ProgressDialog::SetPartValue(int32_t value)
     if (percentage == m_shownPercentage || percentage % kPercentSteps != 0)
         return;
     m_shownPercentage = percentage;
+    SetQuietValues();
     if (m_partGauge != nullptr) {
         m_partGauge->SetValue(static_cast<int>(percentage));
-        RepaintPartGauge();
+        if (IsRepaintDue())
+            RepaintPartGauge();
     }
+}
+
+// The values from the first whose percentage is the one shown up to the
+// last below the next fifth; values beyond the count show as 100 %.
+void ProgressDialog::SetQuietValues()
+{
+    const uint64_t count = m_partCount;
+    const uint64_t from = (m_shownPercentage * count + 99) / 100;
+    const uint64_t to = ((m_shownPercentage + kPercentSteps) * count + 99) / 100;
+    m_quietFrom = static_cast<uint32_t>(from);
+    m_quietCount = static_cast<uint32_t>(to - from);
+}
+
+bool ProgressDialog::IsRepaintDue()
+{
+    const Clock::time_point now = Now();
+    if (m_repainted && now - m_lastRepaint < kRepaintInterval)
+        return false;
+    m_repainted = true;
+    m_lastRepaint = now;
+    return true;
+}
+
+ProgressDialog::Clock::time_point ProgressDialog::Now() const
+{
+    return Clock::now();
 }
 
 void ProgressDialog::StepPart()

@@ -5,6 +5,7 @@
 
 #include <wx/dialog.h>
 
+#include <chrono>
 #include <cstdint>
 
 class wxGauge;
@@ -14,14 +15,23 @@ class wxStaticText;
 // thread: a message, the gauge of the part under way and the overall
 // gauge. Nothing can be cancelled. The work runs inside the caller's event
 // handler, so nothing repaints on its own; the part gauge is redrawn at
-// once each time it reaches another fifth, which keeps the cost of a step
-// to one division and one comparison and of a part to five repaints.
+// once when it reaches another fifth, unless the dialog was redrawn less
+// than kRepaintInterval before. A redraw waits for the display, and a load
+// runs through dozens of parts, most of them done in a few milliseconds:
+// drawing each of their fifths made the load slower by a fifth, while a
+// user sees no more than a few redraws a second anyway. A step costs one
+// comparison; a part at most five redraws.
 //
 // Use: construct with the parent window, SetTitle, Show, run the work with
 // the dialog as its progress, then let the dialog go out of scope.
 class ProgressDialog : public wxDialog, public DatabaseProgress
 {
 public:
+    using Clock = std::chrono::steady_clock;
+
+    // The shortest time between two redraws of the part gauge.
+    static constexpr std::chrono::milliseconds kRepaintInterval{50};
+
     explicit ProgressDialog(wxWindow* parent);
 
     // Searches hide the overall gauge; loading and saving show it.
@@ -39,12 +49,18 @@ public:
 protected:
     // Redraws the part gauge now (wxWindow::Update).
     virtual void RepaintPartGauge();
+    // The time a redraw is due by; asked only when a fifth is reached.
+    virtual Clock::time_point Now() const;
 
     wxGauge* GetPartGauge() const { return m_partGauge; }
     wxGauge* GetFullGauge() const { return m_fullGauge; }
 
 private:
     void ShowFullValue();
+    // Notes the values whose percentage is the one shown or not a fifth:
+    // a step to one of them changes nothing on screen.
+    void SetQuietValues();
+    bool IsRepaintDue();
 
     wxStaticText* m_message = nullptr;
     wxGauge* m_partGauge = nullptr;
@@ -54,6 +70,10 @@ private:
     uint32_t m_partCount = 0;
     uint32_t m_partValue = 0;
     uint32_t m_shownPercentage = 0;
+    uint32_t m_quietFrom = 0;
+    uint32_t m_quietCount = 0;
+    bool m_repainted = false;
+    Clock::time_point m_lastRepaint;
 };
 
 #endif

@@ -2,7 +2,6 @@
 #include "core/DatabaseRecord.h"
 #include "core/FourCC.h"
 #include "editor/ClubFilterDialog.h"
-#include "editor/ColumnListCatalogue.h"
 #include "editor/DBRecordListCtrl.h"
 #include "editor/FilterDialogCache.h"
 #include "editor/FilterTestSupport.h"
@@ -10,7 +9,6 @@
 #include "editor/MainFrame.h"
 #include "editor/NationFilterDialog.h"
 #include "editor/PersonFilterDialog.h"
-#include "editor/RecordPanelCache.h"
 #include "editor/SearchFilterEditor.h"
 #include "editor/SearchPanel.h"
 #include "editor/SearchRecordPanel.h"
@@ -21,6 +19,7 @@
 #include "gui/EditorDataFixture.h"
 #include "gui/ExpectDialog.h"
 #include "gui/GuiTestHelpers.h"
+#include "gui/SearchSectionWindow.h"
 #include "people/PersonTable.h"
 #include "support/BuiltFolder.h"
 
@@ -47,24 +46,13 @@ protected:
         EditorDataFixture::SetUp();
         ASSERT_TRUE(LoadResources());
         ASSERT_EQ(SearchFilterEditor::Get(), &FilterDialogCache::Get());
-        ColumnListCatalogue::Get().Reset();
-        RecordPanelCache::Get().Clear();
-        Database::Destroy();
-        Database* database = Database::Get();
-        ASSERT_TRUE(LoadEverything(*database, s_folder->Path()));
-        SearchRecord::Get().SetDatabase(database);
-        SearchRecord::Get().SetCurrentSection(vex::kNullCode);
-        m_frame = new MainFrame;
-        m_frame->Show();
-        FlushEvents();
+        m_frame = OpenSearchSectionOver(s_folder->Path());
+        ASSERT_NE(m_frame, nullptr);
     }
     void TearDown() override
     {
         FilterDialogCache::Get().DestroyAll();
-        DestroyTopLevelWindows();
-        RecordPanelCache::Get().Clear();
-        SearchRecord::Get().SetDatabase(nullptr);
-        Database::Destroy();
+        CloseSearchSection();
         EditorDataFixture::TearDown();
     }
 

@@ -8,12 +8,15 @@
 #include <wx/filename.h>
 #include <wx/gauge.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <vector>
 
 namespace {
-// Records the part gauge's value at every forced repaint.
+// Records the part gauge's value at every forced repaint. Its clock moves
+// on by clockStep each time the dialog asks it (by default far enough that
+// a redraw is always due).
 class RecordingProgressDialog : public ProgressDialog
 {
 public:
@@ -33,8 +36,15 @@ public:
 
     std::vector<int> repaints;
     std::vector<std::vector<int>> parts; // the repaints of each part
+    Clock::duration clockStep = std::chrono::seconds(1);
 
 protected:
+    Clock::time_point Now() const override
+    {
+        m_clock += clockStep;
+        return m_clock;
+    }
+
     void RepaintPartGauge() override
     {
         repaints.push_back(GetPartGauge()->GetValue());
@@ -42,6 +52,9 @@ protected:
             parts.back().push_back(GetPartGauge()->GetValue());
         ProgressDialog::RepaintPartGauge();
     }
+
+private:
+    mutable Clock::time_point m_clock;
 };
 
 class ProgressDialogTest : public EditorDataFixture
@@ -107,6 +120,36 @@ TEST_F(ProgressDialogTest, ThePartGaugeIsRedrawnOnlyAtEachFifth)
         EXPECT_EQ(dialog.repaints, test.repaints) << test.name;
         EXPECT_EQ(dialog.GetPartGauge()->GetValue(), test.gauge) << test.name;
         EXPECT_EQ(dialog.GetPartGauge()->GetRange(), 100) << test.name;
+    }
+}
+
+// A fifth reached soon after the last redraw is not drawn, in this part or
+// the next; the gauge still holds the latest value for the next redraw.
+TEST_F(ProgressDialogTest, FifthsReachedSoonAfterARedrawWaitForTheNext)
+{
+    using std::chrono::milliseconds;
+    const milliseconds interval = ProgressDialog::kRepaintInterval;
+    struct ClockCase
+    {
+        const char* name;
+        ProgressDialog::Clock::duration step; // between two fifths
+        int parts;
+        std::vector<int> repaints;
+    };
+    const ClockCase cases[] = {
+        { "a clock standing still", milliseconds(0), 2, { 20 } },
+        { "fifths just under the interval apart", interval - milliseconds(1), 1, { 20, 60, 100 } },
+        { "fifths 0.6 intervals apart, over two parts", interval * 6 / 10, 2, { 20, 60, 100, 40, 80 } },
+        { "fifths the interval apart", interval, 2, { 20, 40, 60, 80, 100, 20, 40, 60, 80, 100 } },
+    };
+    for (const ClockCase& test : cases) {
+        RecordingProgressDialog dialog;
+        dialog.clockStep = test.step;
+        dialog.Show();
+        for (int part = 0; part < test.parts; ++part)
+            StepPart(dialog, 10, 10);
+        EXPECT_EQ(dialog.repaints, test.repaints) << test.name;
+        EXPECT_EQ(dialog.GetPartGauge()->GetValue(), 100) << test.name;
     }
 }
 

@@ -1,10 +1,8 @@
 #include "core/Database.h"
 #include "core/DatabaseRecord.h"
 #include "core/FourCC.h"
-#include "editor/ColumnListCatalogue.h"
 #include "editor/DBRecordListCtrl.h"
 #include "editor/MainFrame.h"
-#include "editor/RecordPanelCache.h"
 #include "editor/SearchPanel.h"
 #include "editor/SearchFilterEditor.h"
 #include "editor/SearchRecordPanel.h"
@@ -16,6 +14,7 @@
 #include "gui/ExpectMessageBox.h"
 #include "gui/GuiTestHelpers.h"
 #include "gui/MainFrameProbe.h"
+#include "gui/SearchSectionWindow.h"
 #include "gui/StandInPanel.h"
 #include "people/PersonTable.h"
 #include "support/BuiltFolder.h"
@@ -44,24 +43,13 @@ protected:
         // The start-up registers the filter dialogs; these tests play the
         // filter editor themselves, or have none.
         SearchFilterEditor::Set(nullptr);
-        ColumnListCatalogue::Get().Reset();
-        RecordPanelCache::Get().Clear();
-        Database::Destroy();
-        Database* database = Database::Get();
-        ASSERT_TRUE(LoadEverything(*database, s_folder->Path()));
-        SearchRecord::Get().SetDatabase(database);
-        SearchRecord::Get().SetCurrentSection(vex::kNullCode);
-        m_frame = new MainFrame;
-        m_frame->Show();
-        FlushEvents();
+        m_frame = OpenSearchSectionOver(s_folder->Path());
+        ASSERT_NE(m_frame, nullptr);
     }
     void TearDown() override
     {
         SearchFilterEditor::Set(nullptr);
-        DestroyTopLevelWindows();
-        RecordPanelCache::Get().Clear();
-        SearchRecord::Get().SetDatabase(nullptr);
-        Database::Destroy();
+        CloseSearchSection();
         EditorDataFixture::TearDown();
     }
 
