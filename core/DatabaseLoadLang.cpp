@@ -82,8 +82,9 @@ bool Database::CheckLanguageIndex(LangDbRead& read)
         return false;
     };
     if (read.chosen != nullptr && !listed(read.chosen)) {
-        read.failure = vex::FileFailure(kLangDbFile, wxString::Format(_("its index holds no names in %s, the language chosen"),
-                                                                      LanguageLabel(*read.chosen)));
+        read.failure = vex::FileFailure(kLangDbFile,
+                                        wxString::Format(_("its index holds no names in %s, the language chosen"),
+                                                         LanguageLabel(*read.chosen)));
         return false;
     }
     for (size_t i = 0; m_loadedAllLanguages && i < m_languages->GetCount(); ++i) {
