@@ -168,3 +168,9 @@ const Layout::TableGetter Layout::kLanguageBlockTables[] = {
     VEX_TABLE(GetLocalRegionTable),
 };
 const size_t Layout::kLanguageBlockTableCount = sizeof kLanguageBlockTables / sizeof kLanguageBlockTables[0];
+
+wxString Layout::UnreadableVersionReason(uint16_t version)
+{
+    return wxString::Format(_("its data version %u is not one this editor reads (%u to %u)"), unsigned{version},
+                            unsigned{kOldestVersion}, unsigned{kWrittenVersion});
+}

@@ -90,6 +90,8 @@ struct DatabaseFileLayout
     {
         return version >= kOldestVersion && version <= kWrittenVersion;
     }
+    // Why a main file of an unreadable version is not loaded.
+    static wxString UnreadableVersionReason(uint16_t version);
 };
 
 #endif

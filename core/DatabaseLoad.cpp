@@ -189,9 +189,7 @@ bool Database::OpenMainFile(DatabaseInputFile& input, const wxString& name)
         return FailFile(input.GetError());
     const uint16_t version = input.GetDataVersion();
     if (!Layout::IsReadableVersion(version))
-        return FailFile(wxString::Format(_("its data version %u is not one this editor reads (%u to %u)"),
-                                         unsigned{version}, unsigned{Layout::kOldestVersion},
-                                         unsigned{Layout::kWrittenVersion}));
+        return FailFile(Layout::UnreadableVersionReason(version));
     return true;
 }
 

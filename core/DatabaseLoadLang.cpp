@@ -56,9 +56,7 @@ void Database::ReadLangDb(LangDbRead& read)
         return fail(input.GetError());
     const uint16_t version = input.GetDataVersion();
     if (!Layout::IsReadableVersion(version))
-        return fail(wxString::Format(_("its data version %u is not one this editor reads (%u to %u)"),
-                                     unsigned{version}, unsigned{Layout::kOldestVersion},
-                                     unsigned{Layout::kWrittenVersion}));
+        return fail(Layout::UnreadableVersionReason(version));
     VexDataInputFile& file = input.File();
     if (!file.ReadObject(m_languageIndex.get()))
         return fail(vex::ReadFailureReason(file, nullptr), _("the language index"));
