@@ -1,12 +1,12 @@
 #include "panels/ControlKind.h"
 
-#include "editor/DBRecordPanel.h"
-#include "editor/DatePanel.h"
-#include "editor/DoubleSpinCtrl.h"
-#include "editor/EditorEvents.h"
-#include "editor/EditorSpinCtrl.h"
-#include "editor/EditorTextCtrl.h"
-#include "editor/SpinCtrlPanel.h"
+#include "editor/controls/DBRecordPanel.h"
+#include "editor/controls/DatePanel.h"
+#include "editor/controls/DoubleSpinCtrl.h"
+#include "editor/app/EditorEvents.h"
+#include "editor/controls/EditorSpinCtrl.h"
+#include "editor/controls/EditorTextCtrl.h"
+#include "editor/controls/SpinCtrlPanel.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>

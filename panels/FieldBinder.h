@@ -2,7 +2,7 @@
 #define VEX_PANELS_FIELDBINDER_H
 
 #include "core/Database.h"
-#include "editor/XrcControl.h"
+#include "editor/controls/XrcControl.h"
 #include "panels/BoundControls.h"
 #include "panels/Field.h"
 

@@ -3,11 +3,11 @@
 
 #include "core/Database.h"
 #include "core/PropertiedArray.h"
-#include "editor/DatabaseRecordPanel.h"
-#include "editor/EditorEvents.h"
-#include "editor/PropertiedClientData.h"
-#include "editor/PropertiedListCtrl.h"
-#include "editor/XrcControl.h"
+#include "editor/frame/DatabaseRecordPanel.h"
+#include "editor/app/EditorEvents.h"
+#include "editor/search/PropertiedClientData.h"
+#include "editor/search/PropertiedListCtrl.h"
+#include "editor/controls/XrcControl.h"
 #include "panels/FieldBinder.h"
 
 #include <wx/button.h>

@@ -3,7 +3,7 @@
 
 #include "core/RecordTypes.h"
 #include "core/SectionCodes.h"
-#include "editor/DatabaseRecordPanel.h"
+#include "editor/frame/DatabaseRecordPanel.h"
 #include "panels/BoundControls.h"
 #include "panels/FieldBinder.h"
 

@@ -2,13 +2,13 @@
 #define VEX_PANELS_ROWGRID_H
 
 #include "core/Database.h"
-#include "editor/DBRecordClientData.h"
-#include "editor/DBRecordPanel.h"
-#include "editor/EditorEvents.h"
-#include "editor/EditorSpinCtrl.h"
-#include "editor/TablePanel.h"
-#include "editor/TemplateClientData.h"
-#include "editor/XrcControl.h"
+#include "editor/controls/DBRecordClientData.h"
+#include "editor/controls/DBRecordPanel.h"
+#include "editor/app/EditorEvents.h"
+#include "editor/controls/EditorSpinCtrl.h"
+#include "editor/controls/TablePanel.h"
+#include "editor/controls/TemplateClientData.h"
+#include "editor/controls/XrcControl.h"
 #include "panels/FixedChoices.h"
 
 #include <wx/combobox.h>

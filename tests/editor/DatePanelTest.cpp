@@ -1,7 +1,7 @@
-#include "editor/DatePanel.h"
-#include "editor/DateClientData.h"
-#include "editor/EditorDateCtrl.h"
-#include "editor/EditorEvents.h"
+#include "editor/controls/DatePanel.h"
+#include "editor/controls/DateClientData.h"
+#include "editor/controls/EditorDateCtrl.h"
+#include "editor/app/EditorEvents.h"
 #include "gui/ControlFixture.h"
 #include "gui/GuiTestHelpers.h"
 

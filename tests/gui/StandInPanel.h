@@ -2,8 +2,8 @@
 #define VEX_TESTS_GUI_STANDINPANEL_H
 
 #include "core/FourCC.h"
-#include "editor/DatabaseRecordPanel.h"
-#include "editor/RecordPanelCache.h"
+#include "editor/frame/DatabaseRecordPanel.h"
+#include "editor/frame/RecordPanelCache.h"
 
 #include <cstdint>
 #include <vector>

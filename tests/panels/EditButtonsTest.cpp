@@ -1,7 +1,7 @@
 #include "panels/PanelTestSupport.h"
 
 #include "core/Database.h"
-#include "editor/LanguageDialog.h"
+#include "editor/controls/LanguageDialog.h"
 #include "gui/ExpectDialog.h"
 #include "gui/GuiTestHelpers.h"
 #include "panels/CityPanel.h"

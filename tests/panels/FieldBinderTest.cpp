@@ -2,8 +2,8 @@
 
 #include "core/Database.h"
 #include "core/Vocabulary.h"
-#include "editor/DBRecordClientData.h"
-#include "editor/EditorEvents.h"
+#include "editor/controls/DBRecordClientData.h"
+#include "editor/app/EditorEvents.h"
 #include "gui/GuiTestHelpers.h"
 #include "panels/FieldBinder.h"
 #include "panels/Fields.h"

@@ -5,7 +5,7 @@
 #include "core/DatabaseRecord.h"
 #include "core/RecordTypes.h"
 #include "core/SectionCodes.h"
-#include "editor/DatabaseRecordPanel.h"
+#include "editor/frame/DatabaseRecordPanel.h"
 
 #include "people/PersonTable.h"
 #include "people/RetiredPerson.h"

@@ -7,9 +7,9 @@
 #include "core/FourCC.h"
 #include "core/RecordTypes.h"
 #include "core/SectionCodes.h"
-#include "editor/DatabaseRecordPanel.h"
-#include "editor/RecordPanelFactory.h"
-#include "editor/XrcControl.h"
+#include "editor/frame/DatabaseRecordPanel.h"
+#include "panels/RecordPanelFactory.h"
+#include "editor/controls/XrcControl.h"
 
 #include <set>
 #include <utility>

@@ -1,9 +1,9 @@
 #include "panels/PanelTestSupport.h"
 
 #include "core/Database.h"
-#include "editor/DBRecordClientData.h"
-#include "editor/EditorEvents.h"
-#include "editor/TemplateClientData.h"
+#include "editor/controls/DBRecordClientData.h"
+#include "editor/app/EditorEvents.h"
+#include "editor/controls/TemplateClientData.h"
 #include "gui/GuiTestHelpers.h"
 #include "panels/RowGrid.h"
 #include "world/LanguageTable.h"

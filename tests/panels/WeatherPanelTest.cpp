@@ -1,8 +1,8 @@
 #include "panels/PanelTestSupport.h"
 
 #include "core/Database.h"
-#include "editor/EditorEvents.h"
-#include "editor/EditorSpinCtrl.h"
+#include "editor/app/EditorEvents.h"
+#include "editor/controls/EditorSpinCtrl.h"
 #include "gui/GuiTestHelpers.h"
 #include "panels/WeatherPanel.h"
 #include "panels/WeatherSeasonPanel.h"
