@@ -41,6 +41,8 @@ void SectionsTreeCtrl::Rebuild()
     m_filling = true;
     wxON_BLOCK_EXIT_SET(m_filling, false);
     m_selectionMade = false;
+    m_choicePending = false;
+    m_chosen.Unset();
     DeleteAllItems();
     if (m_owner == nullptr)
         return;
@@ -113,6 +115,20 @@ void SectionsTreeCtrl::OnSelChanged(wxTreeEvent& event)
     auto* data = dynamic_cast<SectionClientData*>(GetItemData(event.GetItem()));
     if (data != nullptr)
         m_section = data->GetSection();
+    m_chosen = event.GetItem();
+    if (!m_choicePending) {
+        m_choicePending = true;
+        CallAfter(&SectionsTreeCtrl::SendChoice);
+    }
+}
+
+void SectionsTreeCtrl::SendChoice()
+{
+    if (!m_choicePending || !m_chosen.IsOk())
+        return;
+    m_choicePending = false;
+    auto* data = dynamic_cast<SectionClientData*>(GetItemData(m_chosen));
+    m_chosen.Unset();
     SendControlEvent(this, SectionSelected, 0, data);
 }
 
