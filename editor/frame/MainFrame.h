@@ -33,6 +33,9 @@ public:
     // language can then be created and deleted.
     static bool IsMultiLanguageEditAllowed();
     bool CanDeleteCurrentRecord() const;
+    // Every language loaded, a club shown with fewer than three teams, and a
+    // panel that shows the new team.
+    bool CanAddReserveTeam() const;
     // The current record as a club, or a shown team's club; null otherwise.
     Club* GetCurrentClub() const;
 
@@ -81,15 +84,8 @@ private:
     void ForgetLoadedDatabase();
     void HandOverDatabase();
 
-    void OnCreatePerson(wxCommandEvent& event);
-    void OnCreateRetiredPerson(wxCommandEvent& event);
-    void OnCreateClub(wxCommandEvent& event);
-    void OnCreateCity(wxCommandEvent& event);
-    void OnCreateStadium(wxCommandEvent& event);
-    void OnCreateWeather(wxCommandEvent& event);
-    void OnCreateInjury(wxCommandEvent& event);
-    void OnCreateMediaSource(wxCommandEvent& event);
-    void OnCreateAward(wxCommandEvent& event);
+    // Every Create command: its kind is made when a panel can show it.
+    void OnCreate(wxCommandEvent& event);
     void OnDeleteItem(wxCommandEvent& event);
     void OnAddReserveTeam(wxCommandEvent& event);
     void OnDeleteReserveTeam(wxCommandEvent& event);
@@ -106,7 +102,7 @@ private:
     void OnUpdateSave(wxUpdateUIEvent& event);
     void OnUpdateSaveAs(wxUpdateUIEvent& event);
     void OnUpdateLoadedOnly(wxUpdateUIEvent& event);
-    void OnUpdateMultiLanguageCreate(wxUpdateUIEvent& event);
+    void OnUpdateCreate(wxUpdateUIEvent& event);
     void OnUpdateDeleteItem(wxUpdateUIEvent& event);
     void OnUpdateAddReserveTeam(wxUpdateUIEvent& event);
     void OnUpdateDeleteReserveTeam(wxUpdateUIEvent& event);
