@@ -109,7 +109,28 @@ void MainFrame::SetTitleFor(DatabaseRecord* record, uint32_t section)
     ReplaceStringPlaceholder(title, GetApplicationVersion(), 2);
     ReplaceStringPlaceholder(title, name, 3);
     ReplaceStringPlaceholder(title, sectionTitle, 4);
-    SetTitle(title);
+    m_titled = record;
+    if (title != GetTitle())
+        SetTitle(title);
+}
+
+void MainFrame::RefreshNames()
+{
+    if (m_sections != nullptr)
+        m_sections->RefreshNames();
+    if (m_bookmarks != nullptr)
+        m_bookmarks->RefreshNames();
+    // The title is set only by a showing that went through; a record shown
+    // without one keeps the title it found.
+    DatabaseRecord* record = GetCurrentRecord();
+    if (record != nullptr && m_titled == record)
+        SetTitleFor(record, record->GetCurrentSection());
+}
+
+void MainFrame::OnIdle(wxIdleEvent& event)
+{
+    RefreshNames();
+    event.Skip();
 }
 
 DatabaseRecord* MainFrame::GetCurrentRecord() const
@@ -166,6 +187,7 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_UPDATE_UI(XRCID("SearchMenuItem"), MainFrame::OnUpdateSearch)
     EVT_COMMAND(XRCID("Sections"), SectionSelected, MainFrame::OnSectionSelected)
     EVT_CLOSE(MainFrame::OnClose)
+    EVT_IDLE(MainFrame::OnIdle)
     EVT_BUTTON(XRCID("RemoveRecentItem"), MainFrame::OnRemoveRecentItem)
     EVT_BUTTON(XRCID("RemoveAllRecentItems"), MainFrame::OnRemoveAllRecentItems)
 wxEND_EVENT_TABLE()

@@ -10,6 +10,7 @@ class DBRecordListBox;
 class DatabaseRecord;
 class SectionPanel;
 class SectionsTreeCtrl;
+class wxIdleEvent;
 class wxUpdateUIEvent;
 
 // The editor's only top-level window, built from the XRC frame "MainFrame":
@@ -67,6 +68,12 @@ public:
     // another record or database.
     void CommitPendingEdit();
 
+    // The window title, the record items of the sections tree and the
+    // recent items take their records' current names. A panel changes a
+    // name without telling the window; this runs whenever the window is
+    // idle.
+    void RefreshNames();
+
     SectionsTreeCtrl* GetSectionsTree() const { return m_sections; }
     DBRecordListBox* GetRecentItems() const { return m_bookmarks; }
     SectionPanel* GetSectionPanel() const { return m_sectionPanel; }
@@ -98,6 +105,7 @@ private:
     void OnRemoveRecentItem(wxCommandEvent& event);
     void OnRemoveAllRecentItems(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
+    void OnIdle(wxIdleEvent& event);
 
     void OnUpdateSave(wxUpdateUIEvent& event);
     void OnUpdateSaveAs(wxUpdateUIEvent& event);
@@ -114,6 +122,8 @@ private:
     // The folder last loaded or saved, and whether it came with the game.
     wxString m_currentFolder;
     bool m_gameDatabase = false;
+    // The record the title names; not owned, compared only.
+    const DatabaseRecord* m_titled = nullptr;
 
     wxDECLARE_EVENT_TABLE();
 };

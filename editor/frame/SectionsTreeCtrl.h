@@ -6,6 +6,7 @@
 #include <wx/treectrl.h>
 
 #include <cstdint>
+#include <vector>
 
 class DBSectionArray;
 class DatabaseRecord;
@@ -46,6 +47,10 @@ public:
     // emptied.
     void ReleaseRecord(const DatabaseRecord* record);
 
+    // The items that stand for records (the root, a group) take their
+    // record's current name.
+    void RefreshNames();
+
 private:
     void Rebuild();
     void AddItems(const DBSectionArray& sections, const wxTreeItemId& parent);
@@ -62,6 +67,8 @@ private:
     // handler to return.
     wxTreeItemId m_chosen;
     bool m_choicePending = false;
+    // The root and the group items, each named after its record.
+    std::vector<wxTreeItemId> m_recordItems;
 
     wxDECLARE_DYNAMIC_CLASS(SectionsTreeCtrl);
     wxDECLARE_EVENT_TABLE();

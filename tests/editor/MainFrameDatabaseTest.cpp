@@ -4,6 +4,7 @@
 #include "editor/frame/DBRecordListBox.h"
 #include "editor/app/EditorEvents.h"
 #include "editor/controls/EditorSpinCtrl.h"
+#include "editor/controls/EditorTextCtrl.h"
 #include "editor/frame/MainFrame.h"
 #include "editor/frame/RecordPanelCache.h"
 #include "editor/frame/SectionPanel.h"
@@ -24,6 +25,8 @@
 #include "world/City.h"
 #include "world/CityTable.h"
 #include "world/ClubTable.h"
+#include "world/Language.h"
+#include "world/LanguageTable.h"
 #include "world/Team.h"
 
 #include <gtest/gtest.h>
@@ -478,4 +481,36 @@ TEST_F(MainFrameDatabaseTest, AnAltitudeTypedJustBeforeCreateCityStaysWithItsCit
     EXPECT_EQ(city->GetAltitude(), 777);
     EXPECT_EQ(created->GetAltitude(), 0);
     EXPECT_EQ(altitude->GetValue(), 0);
+}
+
+// A name typed into a panel, and a record renamed elsewhere: the window
+// title, the root of the sections tree and the recent items show each
+// record's current name once the window is idle, and the selection stays.
+TEST_F(MainFrameDatabaseTest, TheTitleTreeAndRecentItemsFollowARename)
+{
+    LanguageTable* languages = Database::Get()->GetLanguageTable();
+    ASSERT_GE(languages->GetCount(), 2u);
+    Language* first = languages->GetAt(0);
+    Language* second = languages->GetAt(1);
+    m_frame->ShowRecord(first, first->GetCurrentSection());
+    m_frame->ShowRecord(second, second->GetCurrentSection());
+    wxString section;
+    ASSERT_TRUE(second->GetSectionTitle(second->GetCurrentSection(), section));
+
+    auto* name = dynamic_cast<EditorTextCtrl*>(m_frame->GetSectionPanel()->FindWindow(XRCID("Name")));
+    ASSERT_NE(name, nullptr);
+    name->SetFocus();
+    FlushEvents();
+    name->SelectAll();
+    wxUIActionSimulator().Text("Tongue");
+    FlushEvents();
+    m_frame->CommitPendingEdit();
+    ASSERT_EQ(second->GetNameText(), wxS("Tongue"));
+    first->SetName(wxS("Speech"));
+    FlushEvents();
+
+    EXPECT_EQ(m_frame->GetTitle(), wxS("Vex 2008 Data Editor v8.0.2 - Tongue - ") + section);
+    EXPECT_EQ(m_frame->GetSectionsTree()->GetItemText(m_frame->GetSectionsTree()->GetRootItem()), wxS("Tongue"));
+    EXPECT_EQ(RecentItemLines(*m_frame),
+        (std::vector<wxString> { wxS("Search"), wxS("Speech"), wxS("Tongue*") }));
 }
