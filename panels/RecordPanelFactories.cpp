@@ -8,6 +8,9 @@
 #include "panels/StageNamePanel.h"
 #include "panels/WeatherPanel.h"
 
+#include "editor/frame/DatabaseRecordPanel.h"
+#include "panels/ResourcePanel.h"
+
 #include "core/FourCC.h"
 #include "core/RecordTypes.h"
 #include "core/SectionCodes.h"
@@ -29,4 +32,13 @@ const std::vector<RecordPanelFactory>& GetRecordPanelFactories()
         { Type::kStageName, vex::kNullCode, &MakeRecordPanel<StageNamePanel> },
     };
     return factories;
+}
+
+DatabaseRecordPanel* KeepIfBuilt(DatabaseRecordPanel* panel)
+{
+    const auto* loaded = dynamic_cast<const ResourcePanel*>(panel);
+    if (loaded == nullptr || loaded->IsBuilt())
+        return panel;
+    panel->Destroy();
+    return nullptr;
 }

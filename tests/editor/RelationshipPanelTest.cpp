@@ -386,6 +386,32 @@ TEST_F(RelationshipPanelTest, RelationshipsAreAddedPickedLevelledAndRemovedOnlyI
         person->RemoveRelationshipAt(0);
 }
 
+// Panels of one holder: after another panel removed a relationship placed
+// before this panel's rows, the ticked row this panel shows last still
+// goes.
+TEST_F(RelationshipPanelTest, TickedRowsGoAfterAnotherPanelOfTheHolderRemovedOne)
+{
+    ActualPerson* person = FreshPerson(1);
+    ASSERT_NE(person, nullptr);
+    Relate(person, 2, PersonAt(1), 10);
+    Relate(person, 1, PersonAt(0), 80);
+    Relate(person, 1, PersonAt(2), 70);
+    m_links->SetRecord(person);
+    Tick(RowsOf(m_links->m_disliked)[0]);
+    Press(m_links->m_disliked, "RemoveRelationship");
+    ASSERT_EQ(person->GetRelationshipCount(), 2u);
+
+    const std::vector<Row> rows = RowsOf(m_links->m_liked);
+    ASSERT_EQ(rows.size(), 2u);
+    Relationship* kept = rows[0].relationship;
+    Tick(rows[1]);
+    Press(m_links->m_liked, "RemoveRelationship");
+    EXPECT_EQ(RelationshipsOf(person), (std::vector<Relationship*> { kept }));
+
+    while (person->GetRelationshipCount() > 0)
+        person->RemoveRelationshipAt(0);
+}
+
 TEST_F(RelationshipPanelTest, SecondNationsAreAddedAndRemovedThroughTheRecordList)
 {
     ActualPerson* person = FreshPerson(2);
