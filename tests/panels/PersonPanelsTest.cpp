@@ -7,6 +7,7 @@
 #include "core/ShortDate.h"
 #include "editor/app/EditorEvents.h"
 #include "editor/controls/DatePanel.h"
+#include "editor/controls/RelationshipPanel.h"
 #include "editor/controls/EditorSpinCtrl.h"
 #include "editor/controls/SpinCtrlPanel.h"
 #include "editor/controls/TemplateClientData.h"
@@ -15,10 +16,12 @@
 #include "panels/PlayerDataPanel.h"
 #include "people/ActualPerson.h"
 #include "people/PersonTable.h"
+#include "people/Relationship.h"
 #include "people/Player.h"
 #include "people/RetiredPerson.h"
 #include "people/StartingInjury.h"
 #include "world/Ban.h"
+#include "world/ClubTable.h"
 
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
@@ -26,6 +29,7 @@
 #include <wx/scrolwin.h>
 
 #include <functional>
+#include <memory>
 #include <set>
 
 namespace {
@@ -341,4 +345,42 @@ TEST_F(PersonPanelsTest, ShowingEveryPersonLeavesTheDatabaseUnmodified)
         panel->SetRecord(&retired);
         EXPECT_EQ(panel->GetRecord(), shown);
     }
+}
+
+// The four editors each show the person's relationships of their own type.
+TEST_F(PersonPanelsTest, TheRelationshipEditorsShowThePersonsRelationships)
+{
+    auto* panel = MakePanel(vex::RecordType::kPerson, vex::Section::kPersonRelationships);
+    ASSERT_NE(panel, nullptr);
+    ActualPerson* person = FirstWith([](const ActualPerson& p) { return p.GetRelationshipCount() < 250; });
+    ASSERT_NE(person, nullptr);
+    const uint8_t count = person->GetRelationshipCount();
+    const uint8_t types[] = { 1, 1, 2, 3 };
+    for (size_t i = 0; i < 4; ++i) {
+        const uint8_t type = types[i];
+        auto relationship = std::make_unique<Relationship>();
+        relationship->SetType(type);
+        relationship->SetLevel(60);
+        relationship->SetTarget(type < 3 ? static_cast<DatabaseRecord*>(FirstWith(&IsPlayer, i + 1))
+                                         : RecordsOf(Database::Get()->GetClubTable()).at(0));
+        ASSERT_TRUE(person->AddRelationship(relationship.release()));
+    }
+    panel->SetRecord(person);
+    const char* const editors[] = { "FavouritePeople", "DislikedPeople", "FavouriteClubs", "DislikedClubs" };
+    for (const char* name : editors) {
+        auto* editor = Named<RelationshipPanel>(panel, name);
+        ASSERT_NE(editor, nullptr) << name;
+        EXPECT_EQ(editor->GetRecord(), person);
+        size_t rows = 0;
+        for (wxWindow* child : editor->GetScrollWindow()->GetChildren())
+            rows += dynamic_cast<wxCheckBox*>(child) != nullptr ? 1 : 0;
+        size_t held = 0;
+        for (unsigned i = 0; i < person->GetRelationshipCount(); ++i)
+            held += person->GetRelationshipAt(static_cast<uint8_t>(i))->GetType() == editor->GetRelationshipType() ? 1 : 0;
+        EXPECT_EQ(rows, held) << name;
+    }
+    EXPECT_EQ(Named<RelationshipPanel>(panel, "FavouritePeople")->GetRelationshipType(), 1);
+    TakeScreenshotIfAsked("PersonRelationshipPanel");
+    while (person->GetRelationshipCount() > count)
+        person->RemoveRelationshipAt(count);
 }
