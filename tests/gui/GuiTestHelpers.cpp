@@ -67,6 +67,21 @@ CurrentFolderGuard::~CurrentFolderGuard()
     wxSetWorkingDirectory(m_previous);
 }
 
+RealDialogs::RealDialogs()
+{
+    ++s_count;
+}
+
+RealDialogs::~RealDialogs()
+{
+    --s_count;
+}
+
+bool RealDialogs::Allowed()
+{
+    return s_count > 0;
+}
+
 void UseFreshXmlResource()
 {
     delete wxXmlResource::Set(new wxXmlResource);

@@ -40,6 +40,24 @@ private:
     wxString m_previous;
 };
 
+// While one lives, modal dialogs are shown and wait for the user (real
+// input, InputScript) instead of being failed and cancelled by the test
+// main.
+class RealDialogs
+{
+public:
+    RealDialogs();
+    ~RealDialogs();
+
+    RealDialogs(const RealDialogs&) = delete;
+    RealDialogs& operator=(const RealDialogs&) = delete;
+
+    static bool Allowed();
+
+private:
+    static inline int s_count = 0;
+};
+
 // Replaces the global XRC resource object by an empty one (no handlers, no
 // files), so that a test loads resources from a clean state.
 void UseFreshXmlResource();
