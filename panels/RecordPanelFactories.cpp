@@ -4,6 +4,9 @@
 #include "panels/CityPanel.h"
 #include "panels/ContinentPanel.h"
 #include "panels/LanguagePanel.h"
+#include "panels/PersonDetailsPanel.h"
+#include "panels/PersonRelationshipPanel.h"
+#include "panels/PlayerDataPanel.h"
 #include "panels/RetiredPersonDetailsPanel.h"
 #include "panels/StadiumCapacityChangesPanel.h"
 #include "panels/StageNamePanel.h"
@@ -25,6 +28,9 @@ const std::vector<RecordPanelFactory>& GetRecordPanelFactories()
     static const std::vector<RecordPanelFactory> factories = {
         { Type::kSearch, vex::kNullCode, &MakeRecordPanel<SearchRecordPanel> },
         { Type::kEditor, vex::kNullCode, &MakeRecordPanel<EditorPanel> },
+        { Type::kPerson, vex::Section::kPersonDetails, &MakeRecordPanel<PersonDetailsPanel> },
+        { Type::kPerson, vex::Section::kPersonPlayerData, &MakeRecordPanel<PlayerDataPanel> },
+        { Type::kPerson, vex::Section::kPersonRelationships, &MakeRecordPanel<PersonRelationshipPanel> },
         { Type::kPerson, vex::Section::kRetiredPersonDetails, &MakeRecordPanel<RetiredPersonDetailsPanel> },
         { Type::kContinent, vex::kNullCode, &MakeRecordPanel<ContinentPanel> },
         { Type::kCity, vex::kNullCode, &MakeRecordPanel<CityPanel> },
