@@ -6,6 +6,7 @@
 #include "core/Database.h"
 #include "core/DatabaseRecord.h"
 #include "core/RecordTypes.h"
+#include "core/SectionCodes.h"
 #include "editor/ListTestSupport.h"
 #include "editor/controls/ClickableLabel.h"
 #include "editor/controls/DBRecordPanel.h"
@@ -205,4 +206,55 @@ TEST_F(EveryRecordOpensTest, EveryLinkAPanelShowsOpensItsRecord)
     }
     EXPECT_FALSE(db->IsModified());
     RecordProperty("links_followed", static_cast<int>(followed));
+}
+
+// Every Create command makes a record and shows it in its first section,
+// in that section's panel; one whose kind has no panel there yet is
+// disabled and makes nothing.
+TEST_F(EveryRecordOpensTest, EveryCreateCommandShowsItsRecordInItsFirstSectionOrIsDisabled)
+{
+    namespace Type = vex::RecordType;
+    namespace Section = vex::Section;
+    const struct
+    {
+        const char* item;
+        int recordType;
+        uint32_t firstSection;
+    } commands[] = {
+        { "CreatePersonMenuItem", Type::kPerson, Section::kPersonDetails },
+        { "CreateRetiredPersonMenuItem", Type::kPerson, Section::kRetiredPersonDetails },
+        { "CreateClubMenuItem", Type::kClub, Section::kClubDetails },
+        { "CreateCityMenuItem", Type::kCity, Section::kCityDetails },
+        { "CreateStadiumMenuItem", Type::kStadium, Section::kStadiumDetails },
+        { "CreateWeatherMenuItem", Type::kWeather, Section::kWeatherDetails },
+        { "CreateInjuryMenuItem", Type::kInjury, Section::kInjuryDetails },
+        { "CreateMediaSourceMenuItem", Type::kMediaSource, Section::kMediaSourceDetails },
+        { "CreateAwardMenuItem", Type::kAward, Section::kAwardDetails },
+    };
+    Database* db = Database::Get();
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command.item);
+        const BaseDatabaseTable* table = db->GetTableOfType(command.recordType);
+        ASSERT_NE(table, nullptr);
+        const uint32_t count = table->GetCount();
+        ShowSearchSection(SearchRecord::Get().GetDefaultSection());
+        const bool offered = EnabledMenuItems(*m_frame).count(command.item) != 0;
+        EXPECT_EQ(offered, HasPanel(command.recordType, command.firstSection));
+        SendMenuCommand(*m_frame, command.item);
+        if (!offered) {
+            EXPECT_EQ(table->GetCount(), count);
+            EXPECT_EQ(m_frame->GetCurrentRecord(), &SearchRecord::Get());
+            continue;
+        }
+        ASSERT_EQ(table->GetCount(), count + 1);
+        DatabaseRecord* made = table->GetRecord(static_cast<int32_t>(count));
+        EXPECT_EQ(m_frame->GetCurrentRecord(), made);
+        const std::vector<uint32_t> sections = OwnSections(made);
+        ASSERT_FALSE(sections.empty());
+        EXPECT_EQ(sections.front(), command.firstSection);
+        wxString title;
+        ASSERT_TRUE(made->GetSectionTitle(sections.front(), title));
+        EXPECT_EQ(SelectedSection(*m_frame), title);
+        EXPECT_EQ(m_frame->GetSectionPanel()->GetCurrentPanel()->GetRecord(), made);
+    }
 }

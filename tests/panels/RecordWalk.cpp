@@ -4,9 +4,8 @@
 #include "core/DBSectionArray.h"
 #include "core/Database.h"
 #include "core/DatabaseRecord.h"
-#include "core/FourCC.h"
 #include "panels/PanelTestSupport.h"
-#include "panels/RecordPanelFactory.h"
+#include "editor/frame/RecordPanelCache.h"
 #include "people/ActualPerson.h"
 #include "people/RetiredPerson.h"
 #include "world/Award.h"
@@ -62,10 +61,7 @@ std::vector<uint32_t> OwnSections(DatabaseRecord* record)
 
 bool HasPanel(int recordType, uint32_t section)
 {
-    for (const RecordPanelFactory& factory : GetRecordPanelFactories())
-        if (factory.recordType == recordType && (factory.section == vex::kNullCode || factory.section == section))
-            return true;
-    return false;
+    return RecordPanelCache::Get().HasPanelFor(recordType, section);
 }
 
 namespace {

@@ -23,7 +23,7 @@ std::vector<DatabaseRecord*> AddNewRecords(Database& db);
 // also carries its teams' sections, which belong to the teams).
 std::vector<uint32_t> OwnSections(DatabaseRecord* record);
 
-// The factory table has a panel for the pair.
+// The record panel cache has a panel for the pair.
 bool HasPanel(int recordType, uint32_t section);
 
 // The records of a table in the order a walk takes them: those in first,
