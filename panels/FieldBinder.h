@@ -112,6 +112,16 @@ public:
         ApplyEnabling();
     }
 
+    // Shows values in every control without making their holder the
+    // subject: changes still go to the subject, if any (a list's neutral
+    // values while no entry is current).
+    void ShowValues(const Subject& values)
+    {
+        for (size_t i = 0; i < m_table.size(); ++i)
+            if (m_controls[i] != nullptr && m_table[i].show)
+                m_table[i].show(m_controls[i], values);
+    }
+
     // Work after every change written (a list redraws the entry's row).
     void SetAfterChange(std::function<void()> work) { m_afterChange = std::move(work); }
 

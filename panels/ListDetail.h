@@ -10,10 +10,12 @@
 #include "editor/controls/XrcControl.h"
 #include "panels/FieldBinder.h"
 #include "panels/PanelPart.h"
+#include "panels/ShowRecordEvent.h"
 
 #include <wx/button.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 // List-and-detail editing of a record's list of small entries (history
@@ -43,6 +45,13 @@ public:
         std::function<void(Record&, Entry*, int row)> move;
         // Shows the neutral values while no entry is current.
         std::function<void()> showNeutral;
+        // Or: an entry holding the neutral values, which the detail
+        // controls show while no entry is current; made once, never edited.
+        std::function<std::unique_ptr<Entry>()> neutral;
+        // The record an activated entry stands for (its division, its
+        // club); the main window is asked to show it. None: activating
+        // does nothing.
+        std::function<DatabaseRecord*(Entry&)> recordOf;
     };
 
     ListDetail(FieldTable<Entry> details, Operations operations, const char* listName = "List",
@@ -52,6 +61,7 @@ public:
         , m_listName(listName)
         , m_addName(addName)
         , m_deleteName(deleteName)
+        , m_neutral(m_operations.neutral ? m_operations.neutral() : nullptr)
     {
     }
 
@@ -63,6 +73,7 @@ public:
         m_list = FindXrcControl<PropertiedListCtrl>(owner, m_listName);
         m_addButton = FindXrcControl<wxButton>(owner, m_addName);
         m_deleteButton = FindXrcControl<wxButton>(owner, m_deleteName);
+        m_owner = owner;
         m_details.Attach(owner, [this] { m_details.Refresh(); });
         m_details.SetAfterChange([this] {
             if (m_list != nullptr)
@@ -71,6 +82,7 @@ public:
         const int listId = wxXmlResource::GetXRCID(m_listName);
         owner->Bind(PropertiedListSelected, [this](wxCommandEvent& event) { OnSelected(event); }, listId);
         owner->Bind(PropertiedListDelete, [this](wxCommandEvent&) { OnDelete(); }, listId);
+        owner->Bind(PropertiedListActivated, [this](wxCommandEvent&) { OnActivated(); }, listId);
         owner->Bind(PropertiedObjectDropped, [this](wxCommandEvent& event) { OnDropped(event); }, listId);
         owner->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnAdd(); }, wxXmlResource::GetXRCID(m_addName));
         owner->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnDelete(); }, wxXmlResource::GetXRCID(m_deleteName));
@@ -145,6 +157,8 @@ private:
         DatabaseRecordPanel::EnableSizerWindows(FirstDetailControl(), current);
         if (current)
             m_details.Refresh();
+        else if (m_neutral != nullptr)
+            m_details.ShowValues(*m_neutral);
         else if (m_operations.showNeutral)
             m_operations.showNeutral();
     }
@@ -189,6 +203,13 @@ private:
         UpdateEntryControls();
     }
 
+    void OnActivated()
+    {
+        Entry* entry = GetCurrentEntry();
+        if (m_record != nullptr && entry != nullptr && m_operations.recordOf)
+            SendShowRecord(m_owner, m_operations.recordOf(*entry));
+    }
+
     void OnDropped(wxCommandEvent& event)
     {
         const auto* data = dynamic_cast<const PropertiedClientData*>(event.GetClientObject());
@@ -205,6 +226,8 @@ private:
     const char* m_listName;
     const char* m_addName;
     const char* m_deleteName;
+    const std::unique_ptr<Entry> m_neutral;
+    wxWindow* m_owner = nullptr;
     PropertiedListCtrl* m_list = nullptr;
     wxButton* m_addButton = nullptr;
     wxButton* m_deleteButton = nullptr;

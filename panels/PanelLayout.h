@@ -40,6 +40,9 @@
 //
 //   scrolled Moves                  wxScrolledWindow (rows or boxes made in code)
 //   table Debts                     TablePanel
+//   list Divisions "Division|Level" divi,levl 200,60
+//                                   PropertiedListCtrl: headers ("|"), the
+//                                   four-character properties and the widths
 //   buttons AddBan "Add" DeleteBan "Delete"      a row of buttons (not growing)
 //
 // '#' starts a comment line. Answers false, with the line and what is

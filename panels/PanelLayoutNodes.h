@@ -19,6 +19,7 @@ struct LayoutNode
         kField, // words: kind, name, label, extra words
         kScrolled, // name; spans its box
         kTable, // name; spans its box
+        kList, // name; words: headers, properties, widths; spans its box
         kButtons, // words: name, label, name, label...
     };
 

@@ -13,7 +13,8 @@ wxString Escape(const wxString& text)
 
 bool Grows(const LayoutNode& node)
 {
-    if (node.kind == LayoutNode::kScrolled || node.kind == LayoutNode::kTable || node.kind == LayoutNode::kNotebook)
+    if (node.kind == LayoutNode::kScrolled || node.kind == LayoutNode::kTable || node.kind == LayoutNode::kList
+        || node.kind == LayoutNode::kNotebook)
         return true;
     for (const auto& child : node.children)
         if (Grows(*child))
@@ -152,6 +153,10 @@ private:
         if (node.kind == LayoutNode::kScrolled)
             Line(in, "  <object class=\"wxScrolledWindow\" name=\"" + node.name
                     + "\"><style>wxVSCROLL|wxHSCROLL|wxTAB_TRAVERSAL</style></object>");
+        else if (node.kind == LayoutNode::kList)
+            Line(in, "  <object class=\"PropertiedListCtrl\" name=\"" + node.name + "\"><Headers>" + Escape(node.words[0])
+                    + "</Headers><Properties>" + node.words[1] + "</Properties><ColumnWidths>" + node.words[2]
+                    + "</ColumnWidths></object>");
         else
             Line(in, "  <object class=\"TablePanel\" name=\"" + node.name + "\"/>");
         Line(in, "</object>");

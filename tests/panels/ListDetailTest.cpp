@@ -11,6 +11,7 @@
 #include "gui/GuiTestHelpers.h"
 #include "panels/Fields.h"
 #include "panels/ListDetail.h"
+#include "world/CityTable.h"
 
 #include <wx/button.h>
 #include <wx/xrc/xmlres.h>
@@ -34,6 +35,7 @@ public:
         return true;
     }
     int year = 2000;
+    DatabaseRecord* about = nullptr; // the record an activated line shows
 };
 
 // A record of lines.
@@ -161,5 +163,64 @@ TEST_F(ListDetailTest, AddEditAndDeleteAnEntry)
     EXPECT_FALSE(remove->IsThisEnabled());
     EXPECT_FALSE(year->IsThisEnabled());
     EXPECT_EQ(neutralShown, 2);
+    panel->Destroy();
+}
+
+// An editor whose neutral values come from an entry: they are shown while
+// nothing is current, and a change then reaches nothing. Activating the
+// current line asks the main window to show the record it names; a line
+// naming none, or no line current, sends nothing.
+TEST_F(ListDetailTest, ANeutralEntryAndActivatingAnEntry)
+{
+    ASSERT_TRUE(LoadResourceText(wxString::FromUTF8(kResource)));
+    wxPanel* panel = wxXmlResource::Get()->LoadPanel(m_panel, wxS("BookPanel"));
+    ASSERT_NE(panel, nullptr);
+    m_panel->GetSizer()->Add(panel, 1, wxEXPAND);
+    int neutralShown = 0;
+    ListDetail<Book, Line>::Operations operations = BookOperations(&neutralShown);
+    operations.neutral = [] {
+        auto neutral = std::make_unique<Line>();
+        neutral->year = 1900;
+        return neutral;
+    };
+    operations.recordOf = [](Line& line) { return line.about; };
+    ListDetail<Book, Line> editor(LineFields(), operations);
+    editor.Attach(panel);
+    auto* list = dynamic_cast<PropertiedListCtrl*>(panel->FindWindow(wxXmlResource::GetXRCID("List")));
+    auto* year = dynamic_cast<EditorSpinCtrl*>(panel->FindWindow(wxXmlResource::GetXRCID("Year")));
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(year, nullptr);
+
+    Book book;
+    for (int i = 0; i < 2; ++i) {
+        book.lines.push_back(std::make_unique<Line>());
+        book.lines[i]->year = 2001 + i;
+    }
+    book.lines[1]->about = RecordsOf(Database::Get()->GetCityTable()).at(0);
+    EventRecorder shown(m_frame, { RecordPanelShowRecord });
+    editor.Show(&book);
+    EXPECT_EQ(year->GetValue(), 1900);
+    EXPECT_EQ(neutralShown, 0) << "the neutral entry stands in for the neutral work";
+    Database* db = Database::Get();
+    db->SetModified(false);
+    EXPECT_TRUE(SendControlEvent(year, EditorSpinChanged, 1950));
+    EXPECT_FALSE(db->IsModified());
+    EXPECT_EQ(book.lines[0]->year, 2001);
+    EXPECT_TRUE(SendControlEvent(list, PropertiedListActivated));
+    EXPECT_EQ(shown.Count(RecordPanelShowRecord), 0u) << "nothing is current";
+
+    for (size_t i = 0; i < 2; ++i) {
+        PropertiedClientData line(book.lines[i].get());
+        EXPECT_TRUE(SendControlEvent(list, PropertiedListSelected, 0, &line));
+        EXPECT_EQ(year->GetValue(), book.lines[i]->year);
+        SendControlEvent(list, PropertiedListActivated, 0, &line);
+    }
+    ASSERT_EQ(shown.Count(RecordPanelShowRecord), 1u) << "only the line that names a record";
+    EXPECT_EQ(shown.Events()[0].record, book.lines[1]->about);
+
+    EXPECT_TRUE(SendCommand(panel->FindWindow(wxXmlResource::GetXRCID("Delete")), wxEVT_BUTTON));
+    EXPECT_EQ(year->GetValue(), 1900) << "deleting the current line shows the neutral values again";
+    EXPECT_EQ(book.lines.size(), 1u);
+    EXPECT_TRUE(db->IsModified());
     panel->Destroy();
 }
