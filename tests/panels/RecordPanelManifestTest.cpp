@@ -41,7 +41,6 @@ const std::set<Pair>& WaitingSections()
         { Type::kPerson, S::kPersonRelationships },
         { Type::kPerson, S::kPersonPlayingHistory },
         { Type::kPerson, S::kPersonNonPlayingHistory },
-        { Type::kClub, S::kClubDetails },
         { Type::kClub, S::kClubStadium },
         { Type::kClub, S::kClubFinances },
         { Type::kClub, S::kClubCompetitions },
