@@ -159,7 +159,7 @@ private:
         if (!written && field.kind != ControlKind::kEditButton)
             return;
         if (field.then)
-            field.then(*m_subject);
+            field.then(m_owner, *m_subject);
         if (field.after == AfterChange::kRefresh && m_refresh) {
             m_refresh();
         } else if (field.after == AfterChange::kShowDisplays && m_subject != nullptr) {

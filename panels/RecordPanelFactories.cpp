@@ -5,6 +5,9 @@
 #include "panels/ClubDetailsPanel.h"
 #include "panels/ContinentPanel.h"
 #include "panels/LanguagePanel.h"
+#include "panels/PersonDetailsPanel.h"
+#include "panels/PersonRelationshipPanel.h"
+#include "panels/PlayerDataPanel.h"
 #include "panels/RetiredPersonDetailsPanel.h"
 #include "panels/StageNamePanel.h"
 #include "panels/WeatherPanel.h"
@@ -25,6 +28,9 @@ const std::vector<RecordPanelFactory>& GetRecordPanelFactories()
     static const std::vector<RecordPanelFactory> factories = {
         { Type::kSearch, vex::kNullCode, &MakeRecordPanel<SearchRecordPanel> },
         { Type::kEditor, vex::kNullCode, &MakeRecordPanel<EditorPanel> },
+        { Type::kPerson, vex::Section::kPersonDetails, &MakeRecordPanel<PersonDetailsPanel> },
+        { Type::kPerson, vex::Section::kPersonPlayerData, &MakeRecordPanel<PlayerDataPanel> },
+        { Type::kPerson, vex::Section::kPersonRelationships, &MakeRecordPanel<PersonRelationshipPanel> },
         { Type::kPerson, vex::Section::kRetiredPersonDetails, &MakeRecordPanel<RetiredPersonDetailsPanel> },
         { Type::kClub, vex::Section::kClubDetails, &MakeRecordPanel<ClubDetailsPanel> },
         { Type::kContinent, vex::kNullCode, &MakeRecordPanel<ContinentPanel> },
