@@ -112,14 +112,13 @@ public:
         ApplyEnabling();
     }
 
-    // Shows values in every control without making their holder the
-    // subject: changes still go to the subject, if any (a list's neutral
-    // values while no entry is current).
-    void ShowValues(const Subject& values)
+    // Shows every control's neutral value (panels/ControlKind.h): a list's
+    // detail controls while no entry is current.
+    void ShowNeutral()
     {
         for (size_t i = 0; i < m_table.size(); ++i)
-            if (m_controls[i] != nullptr && m_table[i].show)
-                m_table[i].show(m_controls[i], values);
+            if (m_controls[i] != nullptr)
+                ShowNeutralValue(m_table[i].kind, m_controls[i]);
     }
 
     // Work after every change written (a list redraws the entry's row).

@@ -19,8 +19,8 @@ struct LayoutNode
         kField, // words: kind, name, label, extra words
         kScrolled, // name; spans its box
         kTable, // name; spans its box
-        kList, // name; words: headers, properties, widths; spans its box
         kButtons, // words: name, label, name, label...
+        kList, // name; words: kind, headers, properties, widths; spans its box
     };
 
     explicit LayoutNode(Kind nodeKind)

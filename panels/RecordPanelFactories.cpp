@@ -9,6 +9,7 @@
 #include "panels/PersonRelationshipPanel.h"
 #include "panels/PlayerDataPanel.h"
 #include "panels/RetiredPersonDetailsPanel.h"
+#include "panels/StadiumCapacityChangesPanel.h"
 #include "panels/StageNamePanel.h"
 #include "panels/WeatherPanel.h"
 
@@ -35,6 +36,7 @@ const std::vector<RecordPanelFactory>& GetRecordPanelFactories()
         { Type::kClub, vex::Section::kClubDetails, &MakeRecordPanel<ClubDetailsPanel> },
         { Type::kContinent, vex::kNullCode, &MakeRecordPanel<ContinentPanel> },
         { Type::kCity, vex::kNullCode, &MakeRecordPanel<CityPanel> },
+        { Type::kStadium, vex::Section::kStadiumCapacityChanges, &MakeRecordPanel<StadiumCapacityChangesPanel> },
         { Type::kWeather, vex::kNullCode, &MakeRecordPanel<WeatherPanel> },
         { Type::kLanguage, vex::kNullCode, &MakeRecordPanel<LanguagePanel> },
         { Type::kStageName, vex::kNullCode, &MakeRecordPanel<StageNamePanel> },
