@@ -4,6 +4,7 @@
 // the save question on closing.
 #include "core/Database.h"
 #include "core/DatabaseRecord.h"
+#include "core/FourCC.h"
 #include "core/RecordTypes.h"
 #include "core/SectionCodes.h"
 #include "editor/app/EditorApplication.h"
@@ -92,6 +93,8 @@ protected:
         Database::Destroy();
         RecordPanelCache::Get().Clear();
         SearchRecord::Get().SetDatabase(nullptr);
+        // As at the program's start: the search opens at its first section.
+        SearchRecord::Get().SetCurrentSection(vex::kNullCode);
         ASSERT_TRUE(wxGetApp().OnInit()) << "the editor did not start";
         m_frame = FindMainFrame();
         ASSERT_NE(m_frame, nullptr);
