@@ -3,6 +3,7 @@
 
 #include <wx/event.h>
 #include <wx/string.h>
+#include <wx/toplevel.h>
 
 class wxWindow;
 
@@ -25,6 +26,15 @@ void DestroyTopLevelWindows();
 // With VEX_SCREENSHOT_DIR set, saves a picture of the whole screen as
 // name.png in that folder (after FlushEvents); nothing otherwise.
 void TakeScreenshotIfAsked(const wxString& name);
+
+// The modal dialog of class T open now; null when none.
+template <class T> T* OpenModalDialog()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* dialog = dynamic_cast<T*>(window); dialog != nullptr && dialog->IsModal())
+            return dialog;
+    return nullptr;
+}
 
 // Runs a block with another working directory, restored on leaving.
 class CurrentFolderGuard
