@@ -26,6 +26,9 @@ void DestroyTopLevelWindows();
 // With VEX_SCREENSHOT_DIR set, saves a picture of the whole screen as
 // name.png in that folder (after FlushEvents); nothing otherwise.
 void TakeScreenshotIfAsked(const wxString& name);
+// The same, cut to the top-level window that holds window (a dialog
+// opened over it is in the middle of it).
+void TakeWindowScreenshotIfAsked(const wxString& name, const wxWindow* window);
 
 // The modal dialog of class T open now; null when none.
 template <class T> T* OpenModalDialog()
