@@ -44,15 +44,21 @@ bool RunXdotool(const std::vector<std::string>& arguments)
 std::string ExactPattern(const wxString& text)
 {
     std::string pattern = "^";
-    for (char c : std::string(text.utf8_str())) {
-        if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos)
+    for (const wxUniChar c : text) {
+        // A title's other letters may reach xdotool in another encoding.
+        if (!c.IsAscii()) {
+            pattern += ".*";
+            continue;
+        }
+        const char ascii = static_cast<char>(c.GetValue());
+        if (std::string("\\^$.|?*+()[]{}").find(ascii) != std::string::npos)
             pattern += '\\';
-        pattern += c;
+        pattern += ascii;
     }
     return pattern + "$";
 }
 
-bool ClickTimes(const wxWindow* window, wxPoint at, int times)
+bool ClickTimes(const wxWindow* window, wxPoint at, int times, const char* button = "1")
 {
     if (window == nullptr)
         return false;
@@ -62,7 +68,7 @@ bool ClickTimes(const wxWindow* window, wxPoint at, int times)
     }
     const wxPoint screen = window->ClientToScreen(at);
     return RunXdotool({ "mousemove", "--sync", std::to_string(screen.x), std::to_string(screen.y), "click",
-        "--repeat", std::to_string(times), "--delay", "60", "1" });
+        "--repeat", std::to_string(times), "--delay", "60", button });
 }
 
 } // namespace
@@ -99,6 +105,11 @@ bool Click(const wxWindow* window, wxPoint at)
 bool DoubleClick(const wxWindow* window, wxPoint at)
 {
     return ClickTimes(window, at, 2);
+}
+
+bool RightClick(const wxWindow* window, wxPoint at)
+{
+    return ClickTimes(window, at, 1, "3");
 }
 
 bool Type(const wxString& text)

@@ -28,6 +28,7 @@ bool FocusWindowOf(const wxWindow* window);
 // client coordinates; by default its middle.
 bool Click(const wxWindow* window, wxPoint at = wxDefaultPosition);
 bool DoubleClick(const wxWindow* window, wxPoint at = wxDefaultPosition);
+bool RightClick(const wxWindow* window, wxPoint at = wxDefaultPosition);
 
 // Types the text as key presses.
 bool Type(const wxString& text);
