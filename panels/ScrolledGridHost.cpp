@@ -21,14 +21,14 @@ ScrolledGridHost::ScrolledGridHost(const char* windowName, const char* addName, 
 {
 }
 
-bool ScrolledGridHost::Attach(wxWindow* owner, const wxArrayString& headers, Actions actions)
+bool ScrolledGridHost::Attach(wxWindow* owner, const std::vector<Heading>& columns, Actions actions)
 {
     m_window = FindXrcControl<wxScrolledWindow>(owner, m_windowName);
     m_add = FindXrcControl<wxButton>(owner, m_addName);
     m_delete = FindXrcControl<wxButton>(owner, m_deleteName);
     if (m_window == nullptr)
         return false;
-    m_headers = headers;
+    m_columns = columns;
     m_actions = std::move(actions);
     owner->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_actions.add(); }, wxXmlResource::GetXRCID(m_addName));
     owner->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnDelete(); }, wxXmlResource::GetXRCID(m_deleteName));
@@ -46,18 +46,19 @@ void ScrolledGridHost::StartRows()
     m_window->SetSizer(nullptr, true);
     m_window->DestroyChildren();
     m_rows.clear();
-    const int columns = 2 * static_cast<int>(m_headers.size()) + 1;
-    m_grid = new wxFlexGridSizer(columns, 0, 0);
+    m_grid = new wxFlexGridSizer(2 * static_cast<int>(m_columns.size()) + 1, 0, 0);
     AddText(wxString());
-    for (const wxString& header : m_headers) {
+    for (size_t i = 0; i < m_columns.size(); ++i) {
         AddLine(wxLI_VERTICAL);
-        AddText(header);
+        AddText(m_columns[i].text);
+        if (m_columns[i].stretches)
+            m_grid->AddGrowableCol(2 * i + 2);
     }
 }
 
 void ScrolledGridHost::AddRow(wxClientData* row, size_t index)
 {
-    for (size_t i = 0; i < 2 * m_headers.size() + 1; ++i)
+    for (size_t i = 0; i < 2 * m_columns.size() + 1; ++i)
         AddLine(wxLI_HORIZONTAL);
     const wxString name = wxString::Format(wxString::FromUTF8(m_rowName), static_cast<int>(index));
     auto* box = new wxCheckBox(m_window, wxXmlResource::GetXRCID(name), wxString(), wxDefaultPosition, wxDefaultSize,
@@ -74,7 +75,9 @@ void ScrolledGridHost::AddCell(wxWindow* cell, int width, bool centred)
     // than its text and buttons could not be read.
     if (width >= 0)
         cell->SetMinSize(wxSize(std::max(width, cell->GetBestSize().x), -1));
-    const int flags = centred ? wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL : wxALIGN_CENTER_VERTICAL;
+    const int flags = centred   ? wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL
+        : width < 0 ? wxEXPAND | wxALIGN_CENTER_VERTICAL
+                    : wxALIGN_CENTER_VERTICAL;
     m_grid->Add(cell, 0, flags | wxALL, 2);
 }
 

@@ -105,6 +105,7 @@ const std::vector<PanelCase>& PanelCases()
                 return records;
             } },
         ClubCase("ClubDetailsPanel", vex::Section::kClubDetails),
+        ClubCase("ClubFinancePanel", vex::Section::kClubFinances),
     };
     return cases;
 }

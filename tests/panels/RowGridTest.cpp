@@ -276,6 +276,37 @@ TEST_F(RowGridTest, RowsBeyond255AreShown)
     panel->Destroy();
 }
 
+// In both hosts a free column stretches over the width to spare, while a
+// free check box keeps its size and a fixed width too narrow for a spin
+// cell's number and arrows is widened to them.
+TEST_F(RowGridTest, FreeColumnsStretchAndFixedOnesStayReadable)
+{
+    wxPanel* panel = Load();
+    for (Host host : { Host::kTablePanel, Host::kScrolledWindow }) {
+        using F = Fields<Part>;
+        Grid grid(MakeHost(host),
+            { Grid::Column(CountField(), "Count").Range(0, 1000000).Width(10),
+                Grid::Column(F::Check("PartFlag", &Part::flag, [](Part& p, bool v) { p.flag = v; }), "Flag"),
+                Grid::Column(F::Choice("PartSize", kSizes, &Part::size, [](Part& p, uint8_t v) { p.size = v; }), "Size") },
+            PartOperations());
+        grid.Attach(panel, nullptr);
+        Holder holder = MakeHolder(1);
+        grid.Show(&holder);
+        m_frame->SetSize(900, 640);
+        m_panel->Layout();
+        panel->Layout();
+        FlushEvents();
+        wxWindow* count = Cell(panel, "PartCount", holder.parts[0].get());
+        wxWindow* flag = Cell(panel, "PartFlag", holder.parts[0].get());
+        wxWindow* size = Cell(panel, "PartSize", holder.parts[0].get());
+        ASSERT_TRUE(count != nullptr && flag != nullptr && size != nullptr);
+        EXPECT_GE(count->GetSize().x, count->GetBestSize().x) << static_cast<int>(host);
+        EXPECT_LT(flag->GetSize().x, 60) << static_cast<int>(host);
+        EXPECT_GT(size->GetSize().x, 400) << static_cast<int>(host);
+    }
+    panel->Destroy();
+}
+
 // A value outside a choice cell's list shows no selection, whether the
 // items carry their values or their index is the value; a picker cell
 // gets the filter worked out from the record.
