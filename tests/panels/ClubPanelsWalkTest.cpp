@@ -28,6 +28,7 @@ const struct
 } kSections[] = {
     { vex::Section::kClubDetails, "ClubDetailsPanel" },
     { vex::Section::kClubFinances, "ClubFinancePanel" },
+    { vex::Section::kClubCompetitions, "ClubCompetitionPanel" },
 };
 
 class ClubPanelsWalkTest : public ClubPanelFixture

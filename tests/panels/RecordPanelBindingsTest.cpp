@@ -106,6 +106,7 @@ const std::vector<PanelCase>& PanelCases()
             } },
         ClubCase("ClubDetailsPanel", vex::Section::kClubDetails),
         ClubCase("ClubFinancePanel", vex::Section::kClubFinances),
+        ClubCase("ClubCompetitionPanel", vex::Section::kClubCompetitions),
     };
     return cases;
 }

@@ -39,7 +39,6 @@ const std::set<Pair>& WaitingSections()
         { Type::kPerson, S::kPersonPlayingHistory },
         { Type::kPerson, S::kPersonNonPlayingHistory },
         { Type::kClub, S::kClubStadium },
-        { Type::kClub, S::kClubCompetitions },
         { Type::kClub, S::kClubTacticalAttributes },
         { Type::kClub, S::kClubStaffAndPlayers },
         { Type::kClub, S::kClubRelationships },
