@@ -5,6 +5,7 @@
 #include "panels/ClubCompetitionPanel.h"
 #include "panels/ClubDetailsPanel.h"
 #include "panels/ClubFinancePanel.h"
+#include "panels/ClubStaffPanel.h"
 #include "panels/ContinentPanel.h"
 #include "panels/LanguagePanel.h"
 #include "panels/PersonDetailsPanel.h"
@@ -38,6 +39,7 @@ const std::vector<RecordPanelFactory>& GetRecordPanelFactories()
         { Type::kClub, vex::Section::kClubDetails, &MakeRecordPanel<ClubDetailsPanel> },
         { Type::kClub, vex::Section::kClubFinances, &MakeRecordPanel<ClubFinancePanel> },
         { Type::kClub, vex::Section::kClubCompetitions, &MakeRecordPanel<ClubCompetitionPanel> },
+        { Type::kClub, vex::Section::kClubStaffAndPlayers, &MakeRecordPanel<ClubStaffPanel> },
         { Type::kContinent, vex::kNullCode, &MakeRecordPanel<ContinentPanel> },
         { Type::kCity, vex::kNullCode, &MakeRecordPanel<CityPanel> },
         { Type::kStadium, vex::Section::kStadiumCapacityChanges, &MakeRecordPanel<StadiumCapacityChangesPanel> },

@@ -29,6 +29,7 @@ const struct
     { vex::Section::kClubDetails, "ClubDetailsPanel" },
     { vex::Section::kClubFinances, "ClubFinancePanel" },
     { vex::Section::kClubCompetitions, "ClubCompetitionPanel" },
+    { vex::Section::kClubStaffAndPlayers, "ClubStaffPanel" },
 };
 
 class ClubPanelsWalkTest : public ClubPanelFixture

@@ -107,6 +107,7 @@ const std::vector<PanelCase>& PanelCases()
         ClubCase("ClubDetailsPanel", vex::Section::kClubDetails),
         ClubCase("ClubFinancePanel", vex::Section::kClubFinances),
         ClubCase("ClubCompetitionPanel", vex::Section::kClubCompetitions),
+        ClubCase("ClubStaffPanel", vex::Section::kClubStaffAndPlayers),
     };
     return cases;
 }

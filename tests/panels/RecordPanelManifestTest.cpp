@@ -40,7 +40,6 @@ const std::set<Pair>& WaitingSections()
         { Type::kPerson, S::kPersonNonPlayingHistory },
         { Type::kClub, S::kClubStadium },
         { Type::kClub, S::kClubTacticalAttributes },
-        { Type::kClub, S::kClubStaffAndPlayers },
         { Type::kClub, S::kClubRelationships },
         { Type::kClub, S::kClubAffiliatedClubs },
         { Type::kClub, S::kClubRecords },
