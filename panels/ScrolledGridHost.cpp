@@ -1,12 +1,12 @@
 #include "panels/ScrolledGridHost.h"
 
+#include "editor/controls/GridLines.h"
 #include "editor/controls/XrcControl.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
-#include <wx/statline.h>
 #include <wx/stattext.h>
 #include <wx/xrc/xmlres.h>
 
@@ -28,6 +28,7 @@ bool ScrolledGridHost::Attach(wxWindow* owner, const std::vector<Heading>& colum
     m_delete = FindXrcControl<wxButton>(owner, m_deleteName);
     if (m_window == nullptr)
         return false;
+    GridLines::PaintOn(m_window);
     m_columns = columns;
     m_actions = std::move(actions);
     owner->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_actions.add(); }, wxXmlResource::GetXRCID(m_addName));
@@ -49,7 +50,7 @@ void ScrolledGridHost::StartRows()
     m_grid = new wxFlexGridSizer(2 * static_cast<int>(m_columns.size()) + 1, 0, 0);
     AddText(wxString());
     for (size_t i = 0; i < m_columns.size(); ++i) {
-        AddLine(wxLI_VERTICAL);
+        AddLine(wxVERTICAL);
         AddText(m_columns[i].text);
         if (m_columns[i].stretches)
             m_grid->AddGrowableCol(2 * i + 2);
@@ -59,7 +60,7 @@ void ScrolledGridHost::StartRows()
 void ScrolledGridHost::AddRow(wxClientData* row, size_t index)
 {
     for (size_t i = 0; i < 2 * m_columns.size() + 1; ++i)
-        AddLine(wxLI_HORIZONTAL);
+        AddLine(wxHORIZONTAL);
     const wxString name = wxString::Format(wxString::FromUTF8(m_rowName), static_cast<int>(index));
     auto* box = new wxCheckBox(m_window, wxXmlResource::GetXRCID(name), wxString(), wxDefaultPosition, wxDefaultSize,
         0, wxDefaultValidator, wxS("check"));
@@ -70,7 +71,7 @@ void ScrolledGridHost::AddRow(wxClientData* row, size_t index)
 
 void ScrolledGridHost::AddCell(wxWindow* cell, int width, bool centred)
 {
-    AddLine(wxLI_VERTICAL);
+    AddLine(wxVERTICAL);
     // The width is the least the cell gets: a date or a number narrower
     // than its text and buttons could not be read.
     if (width >= 0)
@@ -118,10 +119,9 @@ void ScrolledGridHost::OnDelete()
     m_actions.removed();
 }
 
-void ScrolledGridHost::AddLine(long style)
+void ScrolledGridHost::AddLine(wxOrientation orientation)
 {
-    m_grid->Add(new wxStaticLine(m_window, wxID_ANY, wxDefaultPosition, wxDefaultSize, style, wxS("staticLine")), 0,
-        wxEXPAND | wxALL, 0);
+    GridLines::Add(m_grid, orientation);
 }
 
 void ScrolledGridHost::AddText(const wxString& text)

@@ -30,7 +30,7 @@ public:
 
 private:
     void OnDelete();
-    void AddLine(long style);
+    void AddLine(wxOrientation orientation);
     void AddText(const wxString& text);
 
     const char* m_windowName;

@@ -262,18 +262,27 @@ TEST_F(RowGridTest, AddAndDeleteTickedRows)
 }
 
 // Rows are counted and named with a full-width index: the 300th item has
-// its row.
+// its row. The lines between rows and cells are painted, not controls of
+// their own: the window holds the headers, and a box and a cell per row.
 TEST_F(RowGridTest, RowsBeyond255AreShown)
 {
-    wxPanel* panel = Load();
-    Grid grid(MakeHost(Host::kScrolledWindow), { Grid::Column(CountField(), "Count").Range(0, 1000) }, PartOperations());
-    grid.Attach(panel, nullptr);
-    Holder holder = MakeHolder(300);
-    grid.Show(&holder);
-    EXPECT_EQ(grid.GetHost().GetRowCount(), 300);
-    EXPECT_EQ(ShownValue(Cell(panel, "PartCount", holder.parts[299].get())), wxS("309"));
-    EXPECT_NE(panel->FindWindow(wxXmlResource::GetXRCID("PartSelected299")), nullptr);
-    panel->Destroy();
+    for (Host host : kHosts) {
+        SCOPED_TRACE(host == Host::kTablePanel ? "table panel" : "scrolled window");
+        wxPanel* panel = Load();
+        Grid grid(MakeHost(host), { Grid::Column(CountField(), "Count").Range(0, 1000) }, PartOperations());
+        grid.Attach(panel, nullptr);
+        Holder holder = MakeHolder(300);
+        grid.Show(&holder);
+        EXPECT_EQ(grid.GetHost().GetRowCount(), 300);
+        EXPECT_EQ(ShownValue(Cell(panel, "PartCount", holder.parts[299].get())), wxS("309"));
+        const bool table = host == Host::kTablePanel;
+        EXPECT_NE(panel->FindWindow(wxXmlResource::GetXRCID(table ? "Selected299" : "PartSelected299")), nullptr);
+        wxWindow* window = panel->FindWindow(wxXmlResource::GetXRCID(table ? "Parts" : "PartsScroll"));
+        if (table)
+            window = dynamic_cast<TablePanel*>(window)->GetScrolledWindow();
+        EXPECT_EQ(window->GetChildren().GetCount(), 2u + 2 * 300);
+        panel->Destroy();
+    }
 }
 
 // In both hosts a free column stretches over the width to spare, while a
