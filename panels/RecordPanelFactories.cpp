@@ -5,6 +5,7 @@
 #include "panels/ClubCompetitionPanel.h"
 #include "panels/ClubDetailsPanel.h"
 #include "panels/ClubFinancePanel.h"
+#include "panels/ClubStadiumPanel.h"
 #include "panels/ClubStaffPanel.h"
 #include "panels/ContinentPanel.h"
 #include "panels/LanguagePanel.h"
@@ -37,6 +38,7 @@ const std::vector<RecordPanelFactory>& GetRecordPanelFactories()
         { Type::kPerson, vex::Section::kPersonRelationships, &MakeRecordPanel<PersonRelationshipPanel> },
         { Type::kPerson, vex::Section::kRetiredPersonDetails, &MakeRecordPanel<RetiredPersonDetailsPanel> },
         { Type::kClub, vex::Section::kClubDetails, &MakeRecordPanel<ClubDetailsPanel> },
+        { Type::kClub, vex::Section::kClubStadium, &MakeRecordPanel<ClubStadiumPanel> },
         { Type::kClub, vex::Section::kClubFinances, &MakeRecordPanel<ClubFinancePanel> },
         { Type::kClub, vex::Section::kClubCompetitions, &MakeRecordPanel<ClubCompetitionPanel> },
         { Type::kClub, vex::Section::kClubStaffAndPlayers, &MakeRecordPanel<ClubStaffPanel> },

@@ -266,3 +266,18 @@ TEST_F(ClubFinancePanelTest, PlayerPickersOfferOnlyTheClubsPlayers)
     }
     panel->Destroy();
 }
+
+// Past 255 debts every debt has its row, the last one too.
+TEST_F(ClubFinancePanelTest, AClubWith300DebtsShowsThemAll)
+{
+    Club* club = Clubs().back();
+    while (GridCases()[0].items(*club).size() < 300)
+        ASSERT_NE(club->AddDebt(), nullptr);
+    auto* panel = Place(new ClubFinancePanel(m_panel));
+    panel->SetRecord(club);
+    auto* table = Find<TablePanel>(panel, "Debts");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(RowItems(table, GridCases()[0]), GridCases()[0].items(*club));
+    EXPECT_EQ(table->GetRowCount(), 300);
+    panel->Destroy();
+}

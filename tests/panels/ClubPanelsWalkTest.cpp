@@ -27,6 +27,7 @@ const struct
     const char* picture;
 } kSections[] = {
     { vex::Section::kClubDetails, "ClubDetailsPanel" },
+    { vex::Section::kClubStadium, "ClubStadiumPanel" },
     { vex::Section::kClubFinances, "ClubFinancePanel" },
     { vex::Section::kClubCompetitions, "ClubCompetitionPanel" },
     { vex::Section::kClubStaffAndPlayers, "ClubStaffPanel" },
