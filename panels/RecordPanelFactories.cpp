@@ -4,6 +4,10 @@
 #include "panels/CityPanel.h"
 #include "panels/ContinentPanel.h"
 #include "panels/LanguagePanel.h"
+#include "panels/NonPlayerDataPanel.h"
+#include "panels/OfficialDataPanel.h"
+#include "panels/PersonContractPanel.h"
+#include "panels/PersonDataPanel.h"
 #include "panels/PersonDetailsPanel.h"
 #include "panels/PersonRelationshipPanel.h"
 #include "panels/PlayerDataPanel.h"
@@ -28,7 +32,11 @@ const std::vector<RecordPanelFactory>& GetRecordPanelFactories()
         { Type::kSearch, vex::kNullCode, &MakeRecordPanel<SearchRecordPanel> },
         { Type::kEditor, vex::kNullCode, &MakeRecordPanel<EditorPanel> },
         { Type::kPerson, vex::Section::kPersonDetails, &MakeRecordPanel<PersonDetailsPanel> },
+        { Type::kPerson, vex::Section::kPersonContract, &MakeRecordPanel<PersonContractPanel> },
+        { Type::kPerson, vex::Section::kPersonData, &MakeRecordPanel<PersonDataPanel> },
         { Type::kPerson, vex::Section::kPersonPlayerData, &MakeRecordPanel<PlayerDataPanel> },
+        { Type::kPerson, vex::Section::kPersonNonPlayerData, &MakeRecordPanel<NonPlayerDataPanel> },
+        { Type::kPerson, vex::Section::kPersonOfficialData, &MakeRecordPanel<OfficialDataPanel> },
         { Type::kPerson, vex::Section::kPersonRelationships, &MakeRecordPanel<PersonRelationshipPanel> },
         { Type::kPerson, vex::Section::kRetiredPersonDetails, &MakeRecordPanel<RetiredPersonDetailsPanel> },
         { Type::kContinent, vex::kNullCode, &MakeRecordPanel<ContinentPanel> },
