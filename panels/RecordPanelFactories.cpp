@@ -12,6 +12,7 @@
 #include "panels/PersonRelationshipPanel.h"
 #include "panels/PlayerDataPanel.h"
 #include "panels/RetiredPersonDetailsPanel.h"
+#include "panels/StadiumCapacityChangesPanel.h"
 #include "panels/StageNamePanel.h"
 #include "panels/WeatherPanel.h"
 
@@ -41,6 +42,7 @@ const std::vector<RecordPanelFactory>& GetRecordPanelFactories()
         { Type::kPerson, vex::Section::kRetiredPersonDetails, &MakeRecordPanel<RetiredPersonDetailsPanel> },
         { Type::kContinent, vex::kNullCode, &MakeRecordPanel<ContinentPanel> },
         { Type::kCity, vex::kNullCode, &MakeRecordPanel<CityPanel> },
+        { Type::kStadium, vex::Section::kStadiumCapacityChanges, &MakeRecordPanel<StadiumCapacityChangesPanel> },
         { Type::kWeather, vex::kNullCode, &MakeRecordPanel<WeatherPanel> },
         { Type::kLanguage, vex::kNullCode, &MakeRecordPanel<LanguagePanel> },
         { Type::kStageName, vex::kNullCode, &MakeRecordPanel<StageNamePanel> },

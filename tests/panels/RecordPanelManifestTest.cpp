@@ -60,7 +60,6 @@ const std::set<Pair>& WaitingSections()
         { Type::kCompetition, S::kCompetitionTeams },
         { Type::kCompetition, S::kCompetitionHistory },
         { Type::kStadium, S::kStadiumDetails },
-        { Type::kStadium, S::kStadiumCapacityChanges },
         { Type::kInjury, S::kInjuryDetails },
         { Type::kMediaSource, S::kMediaSourceDetails },
         { Type::kAward, S::kAwardDetails },
