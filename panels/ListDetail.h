@@ -9,6 +9,7 @@
 #include "panels/FieldBinder.h"
 #include "panels/ListDetailForm.h"
 #include "panels/PanelPart.h"
+#include "panels/ShowRecordEvent.h"
 
 #include <wx/button.h>
 
@@ -44,8 +45,13 @@ public:
         std::function<Entry*(Record&)> add;
         // Removes the entry from the record and destroys it.
         std::function<void(Record&, Entry*)> remove;
-        // Moves a dragged entry to a row (none: the list takes no drops).
-        std::function<void(Record&, Entry*, int row)> move;
+        // Moves a dragged entry to a row; false when it stays where it was
+        // (dropped on its own row, or not the record's). None: the list
+        // takes no drops.
+        std::function<bool(Record&, Entry*, int row)> move;
+        // The record a double click on an entry's row shows (a history
+        // line's club); null shows nothing. None: activation does nothing.
+        std::function<DatabaseRecord*(Entry&)> shown;
     };
 
     ListDetail(FieldTable<Entry> details, Operations operations, ListDetailForm form)
@@ -68,7 +74,8 @@ public:
         static_cast<void>(refresh);
         m_list->Attach(owner, m_form.list,
             { [this](Propertied* object) { OnSelected(object); }, [this] { OnDelete(); },
-                [this](Propertied* object, int row) { OnDropped(object, row); } });
+                [this](Propertied* object, int row) { OnDropped(object, row); },
+                [this, owner](Propertied* object) { OnActivated(owner, object); } });
         m_addButton = FindXrcControl<wxButton>(owner, m_form.add);
         m_deleteButton = FindXrcControl<wxButton>(owner, m_form.remove);
         m_details.Attach(owner, [this] { m_details.Refresh(); });
@@ -202,9 +209,17 @@ private:
         Entry* entry = dynamic_cast<Entry*>(object);
         if (m_record == nullptr || entry == nullptr || !m_operations.move)
             return;
-        m_operations.move(*m_record, entry, row);
+        if (!m_operations.move(*m_record, entry, row))
+            return;
         Database::GetForChange();
         RefreshList();
+    }
+
+    void OnActivated(wxWindow* owner, Propertied* object)
+    {
+        Entry* entry = dynamic_cast<Entry*>(object);
+        if (m_record != nullptr && entry != nullptr && m_operations.shown)
+            SendShowRecord(owner, m_operations.shown(*entry));
     }
 
     FieldBinder<Entry> m_details;

@@ -5,12 +5,14 @@
 #include "panels/ContinentPanel.h"
 #include "panels/LanguagePanel.h"
 #include "panels/NonPlayerDataPanel.h"
+#include "panels/NonPlayingHistoryPanel.h"
 #include "panels/OfficialDataPanel.h"
 #include "panels/PersonContractPanel.h"
 #include "panels/PersonDataPanel.h"
 #include "panels/PersonDetailsPanel.h"
 #include "panels/PersonRelationshipPanel.h"
 #include "panels/PlayerDataPanel.h"
+#include "panels/PlayingHistoryPanel.h"
 #include "panels/RetiredPersonDetailsPanel.h"
 #include "panels/StadiumCapacityChangesPanel.h"
 #include "panels/StageNamePanel.h"
@@ -39,6 +41,8 @@ const std::vector<RecordPanelFactory>& GetRecordPanelFactories()
         { Type::kPerson, vex::Section::kPersonNonPlayerData, &MakeRecordPanel<NonPlayerDataPanel> },
         { Type::kPerson, vex::Section::kPersonOfficialData, &MakeRecordPanel<OfficialDataPanel> },
         { Type::kPerson, vex::Section::kPersonRelationships, &MakeRecordPanel<PersonRelationshipPanel> },
+        { Type::kPerson, vex::Section::kPersonPlayingHistory, &MakeRecordPanel<PlayingHistoryPanel> },
+        { Type::kPerson, vex::Section::kPersonNonPlayingHistory, &MakeRecordPanel<NonPlayingHistoryPanel> },
         { Type::kPerson, vex::Section::kRetiredPersonDetails, &MakeRecordPanel<RetiredPersonDetailsPanel> },
         { Type::kContinent, vex::kNullCode, &MakeRecordPanel<ContinentPanel> },
         { Type::kCity, vex::kNullCode, &MakeRecordPanel<CityPanel> },

@@ -365,11 +365,13 @@ public:
 
     // History lines beside the add and count operations: deleting takes the
     // line out of its list and deletes it, moving places it at a position
-    // (past the end: last), nothing without the list.
+    // (past the end: last), nothing without the list. Moving answers
+    // whether the line changed place (false for a line not in the list or
+    // already there).
     void DeletePlayingHistoryEntry(PlayingHistoryEntry* entry);
     void DeleteNonPlayingHistoryEntry(NonPlayingHistoryEntry* entry);
-    void MovePlayingHistoryEntry(PlayingHistoryEntry* entry, size_t position);
-    void MoveNonPlayingHistoryEntry(NonPlayingHistoryEntry* entry, size_t position);
+    bool MovePlayingHistoryEntry(PlayingHistoryEntry* entry, size_t position);
+    bool MoveNonPlayingHistoryEntry(NonPlayingHistoryEntry* entry, size_t position);
     // Empties the list, then lists every line in order.
     void GetPlayingHistoryEntries(PropertiedArray& entries) const;
     void GetNonPlayingHistoryEntries(PropertiedArray& entries) const;

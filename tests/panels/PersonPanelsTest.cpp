@@ -284,7 +284,8 @@ TEST_F(PersonPanelsTest, ShowingEveryPersonLeavesTheDatabaseUnmodified)
 {
     const uint32_t sections[] = { vex::Section::kPersonDetails, vex::Section::kPersonContract,
         vex::Section::kPersonData, vex::Section::kPersonPlayerData, vex::Section::kPersonNonPlayerData,
-        vex::Section::kPersonOfficialData, vex::Section::kPersonRelationships };
+        vex::Section::kPersonOfficialData, vex::Section::kPersonRelationships, vex::Section::kPersonPlayingHistory,
+        vex::Section::kPersonNonPlayingHistory };
     std::vector<DatabaseRecordPanel*> panels;
     for (uint32_t section : sections)
         panels.push_back(MakePanel(vex::RecordType::kPerson, section));
@@ -306,6 +307,7 @@ TEST_F(PersonPanelsTest, ShowingEveryPersonLeavesTheDatabaseUnmodified)
     RetiredPerson retired;
     for (DatabaseRecordPanel* panel : panels) {
         DatabaseRecord* shown = panel->GetRecord();
+        EXPECT_NE(shown, nullptr) << "a section no person offers";
         panel->SetRecord(&retired);
         EXPECT_EQ(panel->GetRecord(), shown);
     }
