@@ -116,12 +116,14 @@ TEST_F(HistoryPanelsTest, SeasonsAreAddedEditedShownAndDeleted)
     EXPECT_EQ(list->GetItemText(list->GetItemCount() - 1, 0), wxS("1999"));
     EXPECT_EQ(Lines(*player, true), lines);
 
+    EventRecorder shown(m_frame, { RecordPanelShowRecord });
+    PropertiedClientData activated(added);
+    EXPECT_TRUE(SendControlEvent(list, PropertiedListActivated, list->GetItemCount() - 1, &activated));
+    EXPECT_TRUE(shown.Events().empty()) << "a season without a club shows nothing";
     Team* team = static_cast<Club*>(RecordsOf(db->GetClubTable()).at(0))->GetMainTeam();
     EXPECT_TRUE(Pick(panel, "Club", team));
     EXPECT_EQ(added->GetTeam(), team);
     TakeScreenshotIfAsked("PlayingHistoryPanel");
-    EventRecorder shown(m_frame, { RecordPanelShowRecord });
-    PropertiedClientData activated(added);
     EXPECT_TRUE(SendControlEvent(list, PropertiedListActivated, list->GetItemCount() - 1, &activated));
     ASSERT_EQ(shown.Events().size(), 1u);
     EXPECT_EQ(shown.Events()[0].record, team);
