@@ -25,8 +25,8 @@ public:
         std::function<void()> deleteKey;
         // An entry was dropped on a row (lists that take drops).
         std::function<void(Propertied*, int row)> dropped;
-        // A row was activated (a double click, Enter): the object of the row.
-        std::function<void(Propertied*)> activated;
+        // A row was activated (double click, Enter).
+        std::function<void()> activated;
     };
 
     EntryList() = default;

@@ -49,7 +49,7 @@ Posts::Operations PostOperations()
     operations.move = [](ActualPerson& person, Entry* entry, int row) {
         return person.MoveNonPlayingHistoryEntry(entry, static_cast<size_t>(std::max(row, 0)));
     };
-    operations.shown = [](Entry& entry) -> DatabaseRecord* { return entry.GetClub(); };
+    operations.recordOf = [](Entry& entry) -> DatabaseRecord* { return entry.GetClub(); };
     return operations;
 }
 

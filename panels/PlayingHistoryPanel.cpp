@@ -47,7 +47,7 @@ Seasons::Operations SeasonOperations()
     operations.move = [](ActualPerson& person, Entry* entry, int row) {
         return person.MovePlayingHistoryEntry(entry, static_cast<size_t>(std::max(row, 0)));
     };
-    operations.shown = [](Entry& entry) -> DatabaseRecord* { return entry.GetTeam(); };
+    operations.recordOf = [](Entry& entry) -> DatabaseRecord* { return entry.GetTeam(); };
     return operations;
 }
 

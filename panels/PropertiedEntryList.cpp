@@ -13,10 +13,7 @@ bool PropertiedEntryList::Attach(wxWindow* owner, const char* name, Handlers han
     const int id = wxXmlResource::GetXRCID(name);
     owner->Bind(PropertiedListSelected, [this](wxCommandEvent& event) { m_handlers.selected(GetPropertiedFromEvent(event)); }, id);
     owner->Bind(PropertiedListDelete, [this](wxCommandEvent&) { m_handlers.deleteKey(); }, id);
-    owner->Bind(PropertiedListActivated, [this](wxCommandEvent& event) {
-        if (Propertied* object = GetPropertiedFromEvent(event))
-            m_handlers.activated(object);
-    }, id);
+    owner->Bind(PropertiedListActivated, [this](wxCommandEvent&) { m_handlers.activated(); }, id);
     owner->Bind(PropertiedObjectDropped, [this](wxCommandEvent& event) {
         if (Propertied* object = GetPropertiedFromEvent(event))
             m_handlers.dropped(object, event.GetInt());

@@ -31,11 +31,7 @@ bool SortedRecordList::Attach(wxWindow* owner, const char* name, Handlers handle
         m_handlers.selected(data != nullptr ? data->GetRecord() : nullptr);
     }, id);
     owner->Bind(RecordListDelete, [this](wxCommandEvent&) { m_handlers.deleteKey(); }, id);
-    owner->Bind(RecordListActivated, [this](wxCommandEvent& event) {
-        const auto* data = dynamic_cast<const DBRecordClientData*>(event.GetClientObject());
-        if (data != nullptr && data->GetRecord() != nullptr)
-            m_handlers.activated(data->GetRecord());
-    }, id);
+    owner->Bind(RecordListActivated, [this](wxCommandEvent&) { m_handlers.activated(); }, id);
     return m_list != nullptr;
 }
 

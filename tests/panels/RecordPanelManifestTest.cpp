@@ -32,7 +32,6 @@ const std::set<Pair>& WaitingSections()
     namespace Type = vex::RecordType;
     namespace S = vex::Section;
     static const std::set<Pair> waiting = {
-        { Type::kClub, S::kClubDetails },
         { Type::kClub, S::kClubStadium },
         { Type::kClub, S::kClubFinances },
         { Type::kClub, S::kClubCompetitions },
