@@ -310,6 +310,20 @@ template <class S> struct Fields
         return field;
     }
 
+    // A record list whose search for records to add offers only what a
+    // fixed filter lets through (a club's staff: non-players): made once by
+    // makeFilter when the control is found; the list keeps its own copy.
+    template <class Target, class TableOf, class List, class Add, class Remove>
+    static Field<S> FilteredRecordList(
+        const char* name, TableOf tableOf, Filter (*makeFilter)(), List list, Add add, Remove remove)
+    {
+        Field<S> field = RecordList<Target>(name, tableOf, list, add, remove);
+        field.setUp = [makeFilter](wxWindow* control) {
+            static_cast<RecordListPanel*>(control)->SetAddFilter(makeFilter());
+        };
+        return field;
+    }
+
     // A relationship editor over the subject's relationships of the type
     // its resource sets; the editor changes them and marks the database
     // itself.

@@ -12,6 +12,7 @@ bool PropertiedEntryList::Attach(wxWindow* owner, const char* name, Handlers han
     m_list = FindXrcControl<PropertiedListCtrl>(owner, name);
     auto onSelected = [this](wxCommandEvent& event) { m_handlers.selected(GetPropertiedFromEvent(event)); };
     auto onDeleteKey = [this](wxCommandEvent&) { m_handlers.deleteKey(); };
+    auto onActivated = [this](wxCommandEvent&) { m_handlers.activated(); };
     auto onDropped = [this](wxCommandEvent& event) {
         if (Propertied* object = GetPropertiedFromEvent(event))
             m_handlers.dropped(object, event.GetInt());
@@ -19,6 +20,7 @@ bool PropertiedEntryList::Attach(wxWindow* owner, const char* name, Handlers han
     const int id = wxXmlResource::GetXRCID(name);
     owner->Bind(PropertiedListSelected, onSelected, id);
     owner->Bind(PropertiedListDelete, onDeleteKey, id);
+    owner->Bind(PropertiedListActivated, onActivated, id);
     owner->Bind(PropertiedObjectDropped, onDropped, id);
     return m_list != nullptr;
 }

@@ -30,9 +30,11 @@ bool SortedRecordList::Attach(wxWindow* owner, const char* name, Handlers handle
         m_handlers.selected(data != nullptr ? data->GetRecord() : nullptr);
     };
     auto onDeleteKey = [this](wxCommandEvent&) { m_handlers.deleteKey(); };
+    auto onActivated = [this](wxCommandEvent&) { m_handlers.activated(); };
     const int id = wxXmlResource::GetXRCID(name);
     owner->Bind(RecordListSelected, onSelected, id);
     owner->Bind(RecordListDelete, onDeleteKey, id);
+    owner->Bind(RecordListActivated, onActivated, id);
     return m_list != nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include "gui/ExpectDialog.h"
 #include "gui/GuiTestHelpers.h"
 #include "panels/CityPanel.h"
+#include "panels/ClubDetailsPanel.h"
 #include "panels/ContinentPanel.h"
 #include "panels/InjuryPanel.h"
 #include "panels/MediaSourcePanel.h"
@@ -13,6 +14,7 @@
 #include "panels/StageNamePanel.h"
 #include "people/StageNameTable.h"
 #include "world/CityTable.h"
+#include "world/ClubTable.h"
 #include "world/ContinentTable.h"
 #include "world/InjuryTable.h"
 #include "world/MediaSourceTable.h"
@@ -57,6 +59,12 @@ template <class Record, class Get> auto EntryText(Get get)
     };
 }
 
+EditCase ClubCase(const char* button, const char* title, wxString (ClubLang::*get)() const)
+{
+    return { button, title, [](wxWindow* parent) { return new ClubDetailsPanel(parent); },
+        [](const Database& db) { return WithEntries<Club>(db.GetClubTable()); }, EntryText<Club>(get) };
+}
+
 const std::vector<EditCase>& EditCases()
 {
     static const std::vector<EditCase> cases = {
@@ -84,6 +92,11 @@ const std::vector<EditCase>& EditCases()
         { "EditLongName", "Edit Long Name", [](wxWindow* parent) { return new MediaSourcePanel(parent); },
             [](const Database& db) { return WithEntries<MediaSource>(db.GetMediaSourceTable()); },
             EntryText<MediaSource>(&MediaSourceLang::GetLongName) },
+        ClubCase("EditName", "Edit Name", &ClubLang::GetName),
+        ClubCase("EditShortName", "Edit Short Name", &ClubLang::GetShortName),
+        ClubCase("EditSixLetterName", "Edit Six Letter Name", &ClubLang::GetSixLetterName),
+        ClubCase("EditNickname", "Edit Nickname", &ClubLang::GetNickname),
+        ClubCase("EditNickname2", "Edit Second Nickname", &ClubLang::GetNickname2),
     };
     return cases;
 }

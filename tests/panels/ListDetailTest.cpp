@@ -40,6 +40,7 @@ public:
     }
     int year = 2000;
     bool marked = false;
+    DatabaseRecord* about = nullptr; // the record an activated line shows
 };
 
 // A record of lines. It lists them by year when asked to.
@@ -335,4 +336,32 @@ TEST_F(ListDetailTest, ASortedRecordListLetsGoOfItsSearch)
     editor.reset();
     stadium.DeleteChange(&low);
     stadium.DeleteChange(&high);
+}
+
+// Activating the current line asks the main window to show the record it
+// names; with no line current, or a line naming none, nothing is sent.
+TEST_F(ListDetailTest, ActivatingAnEntryShowsTheRecordItNames)
+{
+    wxPanel* panel = LoadPanel("BookPanel");
+    ASSERT_NE(panel, nullptr);
+    ListDetail<Book, Line>::Operations operations = BookOperations();
+    operations.recordOf = [](Line& line) { return line.about; };
+    ListDetail<Book, Line> editor(LineFields(), operations);
+    editor.Attach(panel);
+    auto* list = Find<PropertiedListCtrl>(panel, "List");
+    ASSERT_NE(list, nullptr);
+    Book book;
+    for (int i = 0; i < 2; ++i)
+        book.lines.push_back(std::make_unique<Line>());
+    book.lines[1]->about = RecordsOf(Database::Get()->GetStadiumTable()).at(0);
+    EventRecorder shown(m_frame, { RecordPanelShowRecord });
+    editor.Show(&book);
+    EXPECT_TRUE(SendControlEvent(list, PropertiedListActivated));
+    for (const auto& line : book.lines) {
+        Select(list, line.get());
+        EXPECT_TRUE(SendControlEvent(list, PropertiedListActivated));
+    }
+    ASSERT_EQ(shown.Count(RecordPanelShowRecord), 1u);
+    EXPECT_EQ(shown.Events()[0].record, book.lines[1]->about);
+    panel->Destroy();
 }

@@ -11,6 +11,8 @@
 #include "people/PersonTable.h"
 #include "people/RetiredPerson.h"
 #include "world/City.h"
+#include "world/Club.h"
+#include "world/ClubTable.h"
 #include "world/CityTable.h"
 #include "world/Continent.h"
 #include "world/ContinentTable.h"
@@ -61,6 +63,20 @@ template <class Record> bool HasCurrentEntry(const DatabaseRecord* record)
     return typed != nullptr && typed->GetCurrentLanguageEntry() != nullptr;
 }
 
+// A club that shows every field: names in the current language and a main
+// team.
+bool IsWholeClub(const DatabaseRecord* record)
+{
+    const auto* club = dynamic_cast<const Club*>(record);
+    return club != nullptr && club->GetMainTeam() != nullptr && club->GetCurrentLanguageEntry() != nullptr;
+}
+
+PanelCase ClubCase(const char* name, uint32_t section)
+{
+    return { name, vex::RecordType::kClub, section,
+        [](const Database& db, auto&) { return FirstTwo(db.GetClubTable(), &IsWholeClub); } };
+}
+
 const std::vector<PanelCase>& PanelCases()
 {
     namespace Type = vex::RecordType;
@@ -108,6 +124,7 @@ const std::vector<PanelCase>& PanelCases()
                 }
                 return records;
             } },
+        ClubCase("ClubDetailsPanel", vex::Section::kClubDetails),
     };
     return cases;
 }

@@ -38,7 +38,6 @@ const std::set<Pair>& WaitingSections()
         { Type::kPerson, S::kPersonOfficialData },
         { Type::kPerson, S::kPersonPlayingHistory },
         { Type::kPerson, S::kPersonNonPlayingHistory },
-        { Type::kClub, S::kClubDetails },
         { Type::kClub, S::kClubStadium },
         { Type::kClub, S::kClubFinances },
         { Type::kClub, S::kClubCompetitions },
