@@ -92,7 +92,7 @@ protected:
                 message = db.GetLastError().utf8_str().data();
                 return loaded ? 1 : 0;
             },
-            IsAddressSanitized() ? 0 : kAddressSpace);
+            IsSanitized() ? 0 : kAddressSpace);
         if (!child.exited)
             return ::testing::AssertionFailure()
                 << "the load ended the process (signal " << child.signal << ")";
@@ -111,8 +111,8 @@ protected:
 // out, and the load fails instead of ending the process.
 TEST_F(HostileFolder, AwardTableRepeatedTenMillionTimes)
 {
-    if (IsAddressSanitized())
-        GTEST_SKIP() << "no address-space limit under AddressSanitizer, and the table would load";
+    if (IsSanitized())
+        GTEST_SKIP() << "no address-space limit under a sanitizer, and the table would load";
     Database db;
     ASSERT_TRUE(LoadEverything(db, s_folder->Path()));
     AwardTable& awards = *db.GetAwardTable();
