@@ -122,12 +122,12 @@ bool Database::LoadFolder(const wxFileName& folder, int32_t languageId)
     m_loadedNonPlayingHistories = m_loadNonPlayingHistories;
     if (!IsUsableFolder(folder))
         return Fail(vex::FileFailure(folder.GetPath(), _("the folder does not exist")));
-    // No save of the folder may run while it is read, and one that was cut
-    // short is finished or undone first: a folder is never read half
-    // saved.
+    // No save of the folder may run while it is read (other loads may), and
+    // one that was cut short is finished or undone first: a folder is never
+    // read half saved.
     FolderLock lock;
     wxString failure;
-    if (!lock.Acquire(folder.GetPath(), failure) || !StagedFolder::Recover(folder.GetPath(), failure))
+    if (!StagedFolder::LockAndRecover(lock, folder.GetPath(), false, failure))
         return Fail(failure);
     if (m_progress != nullptr)
         m_progress->SetFullRange(kLoadSteps + (m_loadedPlayingHistories ? 1 : 0) +
