@@ -207,6 +207,7 @@ template <class T> bool HistoryLinkedList<T>::Load(const wxFileName& folder, Dat
     // Each person is listed once and each line is one person's: files that
     // share lines out would make a small folder load and save as a huge one.
     ListedPersons listed(people);
+    std::vector<bool> slotsGiven(static_cast<size_t>(ids.GetBodyLength() / kSlotSize));
     ReadLines read(data.GetBodyLength());
     for (int32_t i = 0; i < count; ++i) {
         int32_t uniqueId = -1;
@@ -221,6 +222,9 @@ template <class T> bool HistoryLinkedList<T>::Load(const wxFileName& folder, Dat
         const wxFileOffset slotOffset = static_cast<wxFileOffset>(slot) * kSlotSize;
         if (slot < 0 || slotOffset + kSlotSize > ids.GetBodyLength())
             return Fail("_index", wxString::Format(_("a person's slot lies outside %s"), GetFileName("_id")));
+        if (slotsGiven[static_cast<size_t>(slot)])
+            return Fail("_index", _("it gives two people one slot"));
+        slotsGiven[static_cast<size_t>(slot)] = true;
         int32_t first = kEndOfChain;
         if (ids.File().SeekI(slotOffset) != slotOffset || !ids.File().ReadInt32(first))
             return Fail("_id", vex::ReadFailureReason(ids.File(), nullptr));

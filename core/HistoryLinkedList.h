@@ -24,7 +24,7 @@ class DatabaseProgress;
 // competitions the lines name are stored by unique ID.
 //
 // The files are untrusted: a person is listed once, a slot must lie inside
-// the id file, each chain must start inside the data file and move strictly
+// the id file and be one person's, each chain must start inside the data file and move strictly
 // forward to its -1, no line belongs to two people, and no person takes more
 // than the 255 lines its list can hold. Anything else fails the load, naming
 // the file at fault, so a damaged file can neither loop, nor reach the

@@ -330,10 +330,10 @@ TEST_F(HistoryFiles, LinesAndPersonsAreListedOnce)
         {"two slots starting at one line", {10, 0, 11, 1}, {0, 0}, "pl_hist_id.dat: a line belongs to two people."},
         {"a slot starting inside another's chain", {10, 0, 11, 1}, {0, step},
          "pl_hist_id.dat: a line belongs to two people."},
-        {"two people given one slot", {10, 0, 11, 0}, {0}, "pl_hist_id.dat: a line belongs to two people."},
+        {"two people given one slot", {10, 0, 11, 0}, {0}, "pl_hist_index.dat: it gives two people one slot."},
         {"a person listed twice", {10, 0, 10, 1}, {0, -1},
          "pl_hist_index.dat: it lists the person with unique ID 10 twice."},
-        {"a person listed twice without lines", {12, 0, 12, 0}, {-1},
+        {"a person listed twice without lines", {12, 0, 12, 1}, {-1, -1},
          "pl_hist_index.dat: it lists the person with unique ID 12 twice."},
     };
     for (const Case& c : cases) {
