@@ -12,9 +12,9 @@
 #include "bench/ListBench.h"
 
 #include "core/Database.h"
-#include "editor/EditorDataFolder.h"
-#include "editor/EditorXmlHandlers.h"
-#include "editor/ProgressDialog.h"
+#include "editor/app/EditorDataFolder.h"
+#include "editor/app/EditorXmlHandlers.h"
+#include "editor/frame/ProgressDialog.h"
 
 #include <wx/app.h>
 #include <wx/filename.h>

@@ -8,7 +8,7 @@
 
 // A colour packed as RGB555: red in bits 10-14, green in 5-9, blue in 0-4.
 // A value read from a file is kept exactly, bit 15 included. The editor
-// converts to and from the toolkit's colours (editor/ColourConversion.h).
+// converts to and from the toolkit's colours (editor/kits/ColourConversion.h).
 class Colour : public Streamable
 {
     VEX_DECLARE_POOLED(Colour)

@@ -2,7 +2,7 @@
 #define VEX_PANELS_FIXEDCHOICES_H
 
 #include "core/Vocabulary.h"
-#include "editor/TemplateClientData.h"
+#include "editor/controls/TemplateClientData.h"
 
 #include <wx/combobox.h>
 

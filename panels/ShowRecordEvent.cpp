@@ -1,7 +1,7 @@
 #include "panels/ShowRecordEvent.h"
 
-#include "editor/DBRecordClientData.h"
-#include "editor/EditorEvents.h"
+#include "editor/controls/DBRecordClientData.h"
+#include "editor/app/EditorEvents.h"
 
 bool SendShowRecord(wxWindow* from, DatabaseRecord* record)
 {

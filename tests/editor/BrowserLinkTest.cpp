@@ -1,5 +1,5 @@
-#include "editor/BrowserLink.h"
-#include "editor/EditorHtml.h"
+#include "editor/app/BrowserLink.h"
+#include "editor/help/EditorHtml.h"
 #include "gui/GuiTestHelpers.h"
 #include "support/TempFolder.h"
 

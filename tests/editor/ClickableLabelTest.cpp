@@ -1,5 +1,5 @@
-#include "editor/ClickableLabel.h"
-#include "editor/EditorEvents.h"
+#include "editor/controls/ClickableLabel.h"
+#include "editor/app/EditorEvents.h"
 #include "gui/ControlFixture.h"
 #include "gui/GuiTestHelpers.h"
 

@@ -1,4 +1,4 @@
-#include "editor/ColourConversion.h"
+#include "editor/kits/ColourConversion.h"
 
 #include <gtest/gtest.h>
 

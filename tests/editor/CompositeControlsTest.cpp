@@ -1,10 +1,10 @@
-#include "editor/DBRecordPanel.h"
-#include "editor/DatePanel.h"
-#include "editor/DoubleSpinCtrl.h"
-#include "editor/RecordListPanel.h"
-#include "editor/RelationshipPanel.h"
-#include "editor/SpinCtrlPanel.h"
-#include "editor/TablePanel.h"
+#include "editor/controls/DBRecordPanel.h"
+#include "editor/controls/DatePanel.h"
+#include "editor/controls/DoubleSpinCtrl.h"
+#include "editor/controls/RecordListPanel.h"
+#include "editor/controls/RelationshipPanel.h"
+#include "editor/controls/SpinCtrlPanel.h"
+#include "editor/controls/TablePanel.h"
 #include "gui/ControlFixture.h"
 
 #include <wx/xrc/xmlres.h>

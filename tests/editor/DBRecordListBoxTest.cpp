@@ -1,6 +1,6 @@
-#include "editor/DBRecordListBox.h"
-#include "editor/DBRecordClientData.h"
-#include "editor/EditorEvents.h"
+#include "editor/frame/DBRecordListBox.h"
+#include "editor/controls/DBRecordClientData.h"
+#include "editor/app/EditorEvents.h"
 #include "gui/GuiTestHelpers.h"
 #include "support/TestRecord.h"
 

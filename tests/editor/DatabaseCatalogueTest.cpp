@@ -1,5 +1,5 @@
-#include "editor/DatabaseCatalogue.h"
-#include "editor/EditorSettings.h"
+#include "editor/database/DatabaseCatalogue.h"
+#include "editor/app/EditorSettings.h"
 #include "gui/GuiTestHelpers.h"
 #include "support/TempFolder.h"
 

@@ -1,4 +1,4 @@
-#include "editor/DatabaseInfo.h"
+#include "editor/database/DatabaseInfo.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

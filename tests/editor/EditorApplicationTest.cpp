@@ -1,8 +1,8 @@
-#include "editor/EditorApplication.h"
+#include "editor/app/EditorApplication.h"
 #include "core/Database.h"
-#include "editor/EditorSettings.h"
-#include "editor/MainFrame.h"
-#include "editor/UILanguageManager.h"
+#include "editor/app/EditorSettings.h"
+#include "editor/frame/MainFrame.h"
+#include "editor/app/UILanguageManager.h"
 #include "gui/EditorDataFixture.h"
 
 #include <gtest/gtest.h>

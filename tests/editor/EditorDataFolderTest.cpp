@@ -1,4 +1,4 @@
-#include "editor/EditorDataFolder.h"
+#include "editor/app/EditorDataFolder.h"
 #include "gui/GuiTestHelpers.h"
 #include "support/TempFolder.h"
 

@@ -1,4 +1,4 @@
-#include "editor/EditorEvents.h"
+#include "editor/app/EditorEvents.h"
 #include "gui/GuiTestHelpers.h"
 #include "support/TempFolder.h"
 

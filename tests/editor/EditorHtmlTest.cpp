@@ -1,7 +1,7 @@
-#include "editor/EditorHtml.h"
+#include "editor/help/EditorHtml.h"
 #include "core/FourCC.h"
-#include "editor/HelpPages.h"
-#include "editor/UILanguage.h"
+#include "editor/help/HelpPages.h"
+#include "editor/app/UILanguage.h"
 #include "gui/EditorDataFixture.h"
 #include "gui/GuiTestHelpers.h"
 

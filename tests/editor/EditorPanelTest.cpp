@@ -1,4 +1,4 @@
-#include "editor/EditorPanel.h"
+#include "editor/help/EditorPanel.h"
 #include "core/EditorRecord.h"
 #include "gui/EditorDataFixture.h"
 #include "support/TestRecord.h"

@@ -1,4 +1,4 @@
-#include "editor/EditorSettings.h"
+#include "editor/app/EditorSettings.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "core/Database.h"
-#include "editor/EditorApplication.h"
-#include "editor/EditorSettings.h"
-#include "editor/UILanguageManager.h"
+#include "editor/app/EditorApplication.h"
+#include "editor/app/EditorSettings.h"
+#include "editor/app/UILanguageManager.h"
 #include "gui/EditorDataFixture.h"
 
 #include <gtest/gtest.h>

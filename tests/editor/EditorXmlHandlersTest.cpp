@@ -1,4 +1,4 @@
-#include "editor/EditorXmlHandlers.h"
+#include "editor/app/EditorXmlHandlers.h"
 
 #include <gtest/gtest.h>
 #include <wx/xrc/xmlres.h>

@@ -1,7 +1,7 @@
 #ifndef VEX_TESTS_EDITOR_FILTERTESTSUPPORT_H
 #define VEX_TESTS_EDITOR_FILTERTESTSUPPORT_H
 
-#include "editor/FilterDialog.h"
+#include "editor/filterdialogs/FilterDialog.h"
 
 #include <wx/xrc/xmlres.h>
 

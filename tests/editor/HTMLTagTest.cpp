@@ -1,13 +1,13 @@
-#include "editor/html/HTMLTag.h"
-#include "editor/html/BodyTag.h"
-#include "editor/html/FontTag.h"
-#include "editor/html/HeadTag.h"
-#include "editor/html/HeaderTag.h"
-#include "editor/html/ListItemTag.h"
-#include "editor/html/ListTag.h"
-#include "editor/html/ParagraphTag.h"
-#include "editor/html/SimpleTextTag.h"
-#include "editor/html/TitleTag.h"
+#include "editor/help/html/HTMLTag.h"
+#include "editor/help/html/BodyTag.h"
+#include "editor/help/html/FontTag.h"
+#include "editor/help/html/HeadTag.h"
+#include "editor/help/html/HeaderTag.h"
+#include "editor/help/html/ListItemTag.h"
+#include "editor/help/html/ListTag.h"
+#include "editor/help/html/ParagraphTag.h"
+#include "editor/help/html/SimpleTextTag.h"
+#include "editor/help/html/TitleTag.h"
 
 #include <gtest/gtest.h>
 

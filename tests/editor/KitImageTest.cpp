@@ -1,5 +1,5 @@
-#include "editor/KitImage.h"
-#include "editor/KitPicture.h"
+#include "editor/kits/KitImage.h"
+#include "editor/kits/KitPicture.h"
 #include "editor/KitTestSupport.h"
 #include "gui/GuiTestHelpers.h"
 

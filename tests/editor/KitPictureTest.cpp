@@ -1,6 +1,6 @@
-#include "editor/KitPicture.h"
+#include "editor/kits/KitPicture.h"
 #include "editor/KitTestSupport.h"
-#include "editor/RecolourImage.h"
+#include "editor/kits/RecolourImage.h"
 #include "gui/GuiTestHelpers.h"
 #include "people/KitDesignCodes.h"
 #include "support/TempFolder.h"

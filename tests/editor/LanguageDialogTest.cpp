@@ -1,5 +1,5 @@
-#include "editor/LanguageDialog.h"
-#include "editor/TemplateClientData.h"
+#include "editor/controls/LanguageDialog.h"
+#include "editor/controls/TemplateClientData.h"
 #include "gui/ControlFixture.h"
 #include "gui/GuiTestHelpers.h"
 #include "world/Language.h"

@@ -1,8 +1,8 @@
 #include "editor/ListTestSupport.h"
 
-#include "editor/DBRecordClientData.h"
-#include "editor/EditorEvents.h"
-#include "editor/PropertiedClientData.h"
+#include "editor/controls/DBRecordClientData.h"
+#include "editor/app/EditorEvents.h"
+#include "editor/search/PropertiedClientData.h"
 
 ListFrame::ListFrame()
     : wxFrame(nullptr, wxID_ANY, wxS("Lists"), wxDefaultPosition, wxSize(700, 400))

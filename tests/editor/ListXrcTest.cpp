@@ -1,7 +1,7 @@
 #include "core/FourCC.h"
-#include "editor/DBRecordListCtrl.h"
-#include "editor/EditorXmlHandlers.h"
-#include "editor/PropertiedListCtrl.h"
+#include "editor/search/DBRecordListCtrl.h"
+#include "editor/app/EditorXmlHandlers.h"
+#include "editor/search/PropertiedListCtrl.h"
 #include "gui/GuiTestHelpers.h"
 #include "support/TempFolder.h"
 

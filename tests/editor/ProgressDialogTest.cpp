@@ -1,4 +1,4 @@
-#include "editor/ProgressDialog.h"
+#include "editor/frame/ProgressDialog.h"
 #include "core/Database.h"
 #include "gui/EditorDataFixture.h"
 #include "gui/GuiTestHelpers.h"

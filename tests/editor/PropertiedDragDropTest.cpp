@@ -1,9 +1,9 @@
 #include "core/PropertiedArray.h"
-#include "editor/EditorEvents.h"
+#include "editor/app/EditorEvents.h"
 #include "editor/ListTestSupport.h"
-#include "editor/PropertiedDataObject.h"
-#include "editor/PropertiedDropTarget.h"
-#include "editor/PropertiedListCtrl.h"
+#include "editor/search/PropertiedDataObject.h"
+#include "editor/search/PropertiedDropTarget.h"
+#include "editor/search/PropertiedListCtrl.h"
 #include "gui/GuiTestHelpers.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "editor/PropertiedListCtrl.h"
+#include "editor/search/PropertiedListCtrl.h"
 #include "core/FourCC.h"
 #include "core/PropertiedArray.h"
-#include "editor/EditorEvents.h"
+#include "editor/app/EditorEvents.h"
 #include "editor/ListTestSupport.h"
-#include "editor/PropertiedClientData.h"
+#include "editor/search/PropertiedClientData.h"
 #include "gui/GuiTestHelpers.h"
 
 #include <gtest/gtest.h>

@@ -1,15 +1,15 @@
 // The record list panel over the nations of a built database: it lists
 // each record once in name order, reports only what the user adds or
 // removes, and keeps the user's search from one addition to the next.
-#include "editor/RecordListPanel.h"
+#include "editor/controls/RecordListPanel.h"
 #include "core/DBRecordArray.h"
 #include "core/Database.h"
-#include "editor/ColumnTexts.h"
-#include "editor/DBRecordListCtrl.h"
-#include "editor/EditorEvents.h"
+#include "editor/search/ColumnTexts.h"
+#include "editor/search/DBRecordListCtrl.h"
+#include "editor/app/EditorEvents.h"
 #include "editor/ListTestSupport.h"
-#include "editor/RecordSearchRunner.h"
-#include "editor/SearchDialog.h"
+#include "editor/search/RecordSearchRunner.h"
+#include "editor/search/SearchDialog.h"
 #include "gui/GuiTestHelpers.h"
 #include "gui/LoadedControlFixture.h"
 #include "world/ClubTable.h"

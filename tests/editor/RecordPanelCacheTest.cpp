@@ -1,6 +1,6 @@
-#include "editor/RecordPanelCache.h"
+#include "editor/frame/RecordPanelCache.h"
 #include "core/EditorRecord.h"
-#include "editor/EditorPanel.h"
+#include "editor/help/EditorPanel.h"
 #include "gui/EditorDataFixture.h"
 #include "gui/GuiTestHelpers.h"
 #include "gui/StandInPanel.h"

@@ -3,17 +3,17 @@
 // nations are a record list and whose favourite and disliked people and
 // favourite clubs are three relationship panels over the one list of
 // relationships the person holds.
-#include "editor/RelationshipPanel.h"
+#include "editor/controls/RelationshipPanel.h"
 #include "core/DBRecordArray.h"
 #include "core/Database.h"
-#include "editor/DBRecordClientData.h"
-#include "editor/DBRecordListCtrl.h"
-#include "editor/DBRecordPanel.h"
-#include "editor/EditorEvents.h"
-#include "editor/EditorSpinCtrl.h"
-#include "editor/RecordListPanel.h"
-#include "editor/RecordSearchRunner.h"
-#include "editor/TemplateClientData.h"
+#include "editor/controls/DBRecordClientData.h"
+#include "editor/search/DBRecordListCtrl.h"
+#include "editor/controls/DBRecordPanel.h"
+#include "editor/app/EditorEvents.h"
+#include "editor/controls/EditorSpinCtrl.h"
+#include "editor/controls/RecordListPanel.h"
+#include "editor/search/RecordSearchRunner.h"
+#include "editor/controls/TemplateClientData.h"
 #include "gui/ExpectMessageBox.h"
 #include "gui/GuiTestHelpers.h"
 #include "gui/LoadedControlFixture.h"
@@ -337,17 +337,23 @@ TEST_F(RelationshipPanelTest, RelationshipsAreAddedPickedLevelledAndRemovedOnlyI
     EXPECT_EQ(rows[1].picker->GetRecord(), nullptr);
     EXPECT_EQ(rows[1].level->GetValue(), 0);
 
-    // A record the person is already related to, under any type and the
-    // row's own included, is refused and the picker shows the old target.
+    // A record the person is already related to, under any type, is
+    // refused and the picker shows the old target; a row's own target
+    // picked again is no change and goes unreported.
     struct Refusal
     {
         size_t row;
         DatabaseRecord* record;
+        bool refused;
     };
-    for (const Refusal& refusal : { Refusal { 1, disliked }, Refusal { 0, liked } }) {
+    for (const Refusal& refusal : { Refusal { 1, disliked, true }, Refusal { 0, liked, false } }) {
         Database::Get()->SetModified(false);
-        wxTEST_DIALOG(PickFor(rows[refusal.row], refusal.record),
-            ExpectMessageBox(wxS("Relationship already exists."), wxS("Error"), wxOK | wxICON_ERROR));
+        if (refusal.refused) {
+            wxTEST_DIALOG(PickFor(rows[refusal.row], refusal.record),
+                ExpectMessageBox(wxS("Relationship already exists."), wxS("Error"), wxOK | wxICON_ERROR));
+        } else {
+            PickFor(rows[refusal.row], refusal.record);
+        }
         EXPECT_EQ(rows[refusal.row].picker->GetRecord(), rows[refusal.row].relationship->GetTarget());
         EXPECT_FALSE(Database::Get()->IsModified());
     }
@@ -381,6 +387,32 @@ TEST_F(RelationshipPanelTest, RelationshipsAreAddedPickedLevelledAndRemovedOnlyI
     EXPECT_TRUE(RowsOf(likedPanel).empty());
     EXPECT_EQ(RelationshipsOf(person), (std::vector<Relationship*> { before[0], before[2], before[3] }));
     EXPECT_EQ(RowsOf(m_links->m_disliked).size(), 1u) << "another panel's tick is that panel's business";
+
+    while (person->GetRelationshipCount() > 0)
+        person->RemoveRelationshipAt(0);
+}
+
+// Panels of one holder: after another panel removed a relationship placed
+// before this panel's rows, the ticked row this panel shows last still
+// goes.
+TEST_F(RelationshipPanelTest, TickedRowsGoAfterAnotherPanelOfTheHolderRemovedOne)
+{
+    ActualPerson* person = FreshPerson(1);
+    ASSERT_NE(person, nullptr);
+    Relate(person, 2, PersonAt(1), 10);
+    Relate(person, 1, PersonAt(0), 80);
+    Relate(person, 1, PersonAt(2), 70);
+    m_links->SetRecord(person);
+    Tick(RowsOf(m_links->m_disliked)[0]);
+    Press(m_links->m_disliked, "RemoveRelationship");
+    ASSERT_EQ(person->GetRelationshipCount(), 2u);
+
+    const std::vector<Row> rows = RowsOf(m_links->m_liked);
+    ASSERT_EQ(rows.size(), 2u);
+    Relationship* kept = rows[0].relationship;
+    Tick(rows[1]);
+    Press(m_links->m_liked, "RemoveRelationship");
+    EXPECT_EQ(RelationshipsOf(person), (std::vector<Relationship*> { kept }));
 
     while (person->GetRelationshipCount() > 0)
         person->RemoveRelationshipAt(0);

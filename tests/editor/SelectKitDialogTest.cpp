@@ -1,5 +1,5 @@
-#include "editor/SelectKitDialog.h"
-#include "editor/KitPicture.h"
+#include "editor/kits/SelectKitDialog.h"
+#include "editor/kits/KitPicture.h"
 #include "editor/KitTestSupport.h"
 #include "gui/GuiTestHelpers.h"
 #include "people/KitDesignCodes.h"

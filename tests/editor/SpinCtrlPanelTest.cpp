@@ -1,6 +1,6 @@
-#include "editor/SpinCtrlPanel.h"
-#include "editor/EditorEvents.h"
-#include "editor/EditorSpinCtrl.h"
+#include "editor/controls/SpinCtrlPanel.h"
+#include "editor/app/EditorEvents.h"
+#include "editor/controls/EditorSpinCtrl.h"
 #include "gui/ControlFixture.h"
 #include "gui/GuiTestHelpers.h"
 

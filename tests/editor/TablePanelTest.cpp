@@ -1,8 +1,8 @@
-#include "editor/TablePanel.h"
-#include "editor/DBRecordPanel.h"
-#include "editor/EditorEvents.h"
-#include "editor/EditorSpinCtrl.h"
-#include "editor/TemplateClientData.h"
+#include "editor/controls/TablePanel.h"
+#include "editor/controls/DBRecordPanel.h"
+#include "editor/app/EditorEvents.h"
+#include "editor/controls/EditorSpinCtrl.h"
+#include "editor/controls/TemplateClientData.h"
 #include "gui/ControlFixture.h"
 #include "gui/GuiTestHelpers.h"
 

@@ -1,4 +1,4 @@
-#include "editor/UILanguageManager.h"
+#include "editor/app/UILanguageManager.h"
 #include "gui/MoFile.h"
 #include "support/TempFolder.h"
 

@@ -1,8 +1,8 @@
 #include "gui/ControlFixture.h"
 
-#include "editor/DBRecordClientData.h"
-#include "editor/DateClientData.h"
-#include "editor/EditorXmlHandlers.h"
+#include "editor/controls/DBRecordClientData.h"
+#include "editor/controls/DateClientData.h"
+#include "editor/app/EditorXmlHandlers.h"
 #include "gui/GuiTestHelpers.h"
 
 #include <wx/frame.h>

@@ -1,9 +1,9 @@
 #include "gui/DatabaseChooserFixture.h"
 
-#include "editor/DatabaseCatalogue.h"
-#include "editor/EditorSettings.h"
-#include "editor/SelectDatabaseDialog.h"
-#include "editor/XrcControl.h"
+#include "editor/database/DatabaseCatalogue.h"
+#include "editor/app/EditorSettings.h"
+#include "editor/database/SelectDatabaseDialog.h"
+#include "editor/controls/XrcControl.h"
 
 #include <wx/listbox.h>
 

@@ -1,8 +1,8 @@
 #include "gui/EditorDataFixture.h"
 
-#include "editor/EditorApplication.h"
-#include "editor/EditorSettings.h"
-#include "editor/UILanguageManager.h"
+#include "editor/app/EditorApplication.h"
+#include "editor/app/EditorSettings.h"
+#include "editor/app/UILanguageManager.h"
 #include "gui/GuiTestHelpers.h"
 #include "gui/MoFile.h"
 

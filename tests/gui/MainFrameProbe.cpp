@@ -1,8 +1,8 @@
 #include "gui/MainFrameProbe.h"
 
-#include "editor/DBRecordListBox.h"
-#include "editor/MainFrame.h"
-#include "editor/SectionsTreeCtrl.h"
+#include "editor/frame/DBRecordListBox.h"
+#include "editor/frame/MainFrame.h"
+#include "editor/frame/SectionsTreeCtrl.h"
 
 #include <wx/menu.h>
 #include <wx/xrc/xmlres.h>

@@ -2,9 +2,9 @@
 
 #include "core/Database.h"
 #include "core/FourCC.h"
-#include "editor/ColumnListCatalogue.h"
-#include "editor/MainFrame.h"
-#include "editor/RecordPanelCache.h"
+#include "editor/search/ColumnListCatalogue.h"
+#include "editor/frame/MainFrame.h"
+#include "editor/frame/RecordPanelCache.h"
 #include "filters/SearchRecord.h"
 #include "gui/GuiTestHelpers.h"
 #include "support/BuiltFolder.h"

@@ -1,14 +1,16 @@
 #include "panels/PanelTestSupport.h"
 
 #include "core/Database.h"
-#include "editor/LanguageDialog.h"
+#include "editor/controls/LanguageDialog.h"
 #include "gui/ExpectDialog.h"
 #include "gui/GuiTestHelpers.h"
 #include "panels/CityPanel.h"
+#include "panels/ClubDetailsPanel.h"
 #include "panels/ContinentPanel.h"
 #include "panels/StageNamePanel.h"
 #include "people/StageNameTable.h"
 #include "world/CityTable.h"
+#include "world/ClubTable.h"
 #include "world/ContinentTable.h"
 
 #include <wx/button.h>
@@ -49,6 +51,12 @@ template <class Record, class Get> auto EntryText(Get get)
     };
 }
 
+EditCase ClubCase(const char* button, const char* title, wxString (ClubLang::*get)() const)
+{
+    return { button, title, [](wxWindow* parent) { return new ClubDetailsPanel(parent); },
+        [](const Database& db) { return WithEntries<Club>(db.GetClubTable()); }, EntryText<Club>(get) };
+}
+
 const std::vector<EditCase>& EditCases()
 {
     static const std::vector<EditCase> cases = {
@@ -64,6 +72,11 @@ const std::vector<EditCase>& EditCases()
         { "EditPluralName", "Edit Plural Name", [](wxWindow* parent) { return new StageNamePanel(parent); },
             [](const Database& db) { return WithEntries<StageName>(db.GetStageNameTable()); },
             EntryText<StageName>(&StageNameLang::GetPluralName) },
+        ClubCase("EditName", "Edit Name", &ClubLang::GetName),
+        ClubCase("EditShortName", "Edit Short Name", &ClubLang::GetShortName),
+        ClubCase("EditSixLetterName", "Edit Six Letter Name", &ClubLang::GetSixLetterName),
+        ClubCase("EditNickname", "Edit Nickname", &ClubLang::GetNickname),
+        ClubCase("EditNickname2", "Edit Second Nickname", &ClubLang::GetNickname2),
     };
     return cases;
 }

@@ -5,11 +5,14 @@
 #include "core/DatabaseRecord.h"
 #include "core/RecordTypes.h"
 #include "core/SectionCodes.h"
-#include "editor/DatabaseRecordPanel.h"
+#include "editor/frame/DatabaseRecordPanel.h"
 
+#include "people/ActualPerson.h"
 #include "people/PersonTable.h"
 #include "people/RetiredPerson.h"
 #include "world/City.h"
+#include "world/Club.h"
+#include "world/ClubTable.h"
 #include "world/CityTable.h"
 #include "world/Continent.h"
 #include "world/ContinentTable.h"
@@ -44,10 +47,30 @@ std::vector<DatabaseRecord*> FirstTwo(
     return records;
 }
 
+bool IsPlayer(const DatabaseRecord* record)
+{
+    const auto* person = dynamic_cast<const ActualPerson*>(record);
+    return person != nullptr && person->IsPlayer(true);
+}
+
 template <class Record> bool HasCurrentEntry(const DatabaseRecord* record)
 {
     const auto* typed = dynamic_cast<const Record*>(record);
     return typed != nullptr && typed->GetCurrentLanguageEntry() != nullptr;
+}
+
+// A club that shows every field: names in the current language and a main
+// team.
+bool IsWholeClub(const DatabaseRecord* record)
+{
+    const auto* club = dynamic_cast<const Club*>(record);
+    return club != nullptr && club->GetMainTeam() != nullptr && club->GetCurrentLanguageEntry() != nullptr;
+}
+
+PanelCase ClubCase(const char* name, uint32_t section)
+{
+    return { name, vex::RecordType::kClub, section,
+        [](const Database& db, auto&) { return FirstTwo(db.GetClubTable(), &IsWholeClub); } };
 }
 
 const std::vector<PanelCase>& PanelCases()
@@ -62,6 +85,11 @@ const std::vector<PanelCase>& PanelCases()
             [](const Database& db, auto&) { return FirstTwo(db.GetContinentTable(), &HasCurrentEntry<Continent>); } },
         { "WeatherPanel", Type::kWeather, vex::Section::kWeatherDetails,
             [](const Database& db, auto&) { return FirstTwo(db.GetWeatherTable()); } },
+        { "PlayerDataPanel", Type::kPerson, vex::Section::kPersonPlayerData,
+            [](const Database& db, auto&) { return FirstTwo(db.GetPersonTable(), &IsPlayer); } },
+        // Last: its person type changes a player into a non-player.
+        { "PersonDetailsPanel", Type::kPerson, vex::Section::kPersonDetails,
+            [](const Database& db, auto&) { return FirstTwo(db.GetPersonTable(), &IsPlayer); } },
         { "RetiredPersonDetailsPanel", Type::kPerson, vex::Section::kRetiredPersonDetails,
             [](const Database& db, std::vector<std::unique_ptr<DatabaseRecord>>& spares) {
                 std::vector<DatabaseRecord*> records = FirstTwo(db.GetPersonTable(),
@@ -76,6 +104,7 @@ const std::vector<PanelCase>& PanelCases()
                 }
                 return records;
             } },
+        ClubCase("ClubDetailsPanel", vex::Section::kClubDetails),
     };
     return cases;
 }
@@ -86,9 +115,9 @@ class RecordPanelBindingsTest : public RecordPanelFixture
 
 } // namespace
 
-// Every plain binding of the table-built panels: the user's change reaches
-// the record and marks the database modified, and the record shows it when
-// it is shown again after another one.
+// Every plain binding of the table-built panels that the record enables:
+// the user's change reaches the record and marks the database modified,
+// and the record shows it when it is shown again after another one.
 TEST_F(RecordPanelBindingsTest, EveryChangeIsStoredMarkedAndShownAgain)
 {
     Database* db = Database::Get();
@@ -102,7 +131,7 @@ TEST_F(RecordPanelBindingsTest, EveryChangeIsStoredMarkedAndShownAgain)
         panel->SetRecord(records[0]);
         size_t driven = 0;
         for (const FoundControl& found : FindBoundControls(panel)) {
-            if (!IsEditingControl(found.control))
+            if (!IsEditingControl(found.control) || !found.control->IsEnabled())
                 continue;
             SCOPED_TRACE(found.bound.name);
             db->SetModified(false);

@@ -3,12 +3,12 @@
 #include "core/Database.h"
 #include "core/RecordTypes.h"
 #include "core/SectionCodes.h"
-#include "editor/DBRecordClientData.h"
-#include "editor/DBRecordPanel.h"
-#include "editor/DoubleSpinCtrl.h"
-#include "editor/EditorEvents.h"
-#include "editor/EditorSpinCtrl.h"
-#include "editor/LanguageDialog.h"
+#include "editor/controls/DBRecordClientData.h"
+#include "editor/controls/DBRecordPanel.h"
+#include "editor/controls/DoubleSpinCtrl.h"
+#include "editor/app/EditorEvents.h"
+#include "editor/controls/EditorSpinCtrl.h"
+#include "editor/controls/LanguageDialog.h"
 #include "gui/ExpectDialog.h"
 #include "gui/GuiTestHelpers.h"
 #include "panels/CityPanel.h"
@@ -23,6 +23,7 @@
 #include "world/ContinentTable.h"
 #include "world/LanguageTable.h"
 #include "world/NationTable.h"
+#include "world/StadiumTable.h"
 #include "world/WeatherTable.h"
 
 #include <wx/button.h>
@@ -84,6 +85,8 @@ const std::vector<KindCase>& Kinds()
         { "WeatherPanel", T::kWeather, S::kWeatherDetails, [](const Database& db) { return db.GetWeatherTable(); } },
         { "RetiredPersonDetailsPanel", T::kPerson, S::kRetiredPersonDetails,
             [](const Database& db) { return db.GetPersonTable(); } },
+        { "StadiumCapacityChangesPanel", T::kStadium, S::kStadiumCapacityChanges,
+            [](const Database& db) { return db.GetStadiumTable(); } },
     };
     return kinds;
 }
@@ -140,9 +143,12 @@ TEST_F(SimplePanelsTest, ALanguagePanelShowsItsLanguageAndIgnoresOtherRecords)
     DBRecordClientData cleared;
     EXPECT_TRUE(SendControlEvent(Control(panel, "Nation"), RecordPanelChanged, 0, &cleared));
     EXPECT_EQ(language->GetNation(), nullptr) << "clearing the picker stores no nation";
+    Nation* nation = First<Nation>(db->GetNationTable());
+    dynamic_cast<DBRecordPanel*>(Control(panel, "Nation"))->SetRecord(nation);
     db->SetModified(false);
     EXPECT_TRUE(SendControlEvent(Control(panel, "Nation"), RecordPanelChanged));
-    EXPECT_FALSE(db->IsModified()) << "an event without a record's client object changes nothing";
+    EXPECT_EQ(language->GetNation(), nation) << "an event without a record takes the picker's own";
+    EXPECT_TRUE(db->IsModified());
 }
 
 // A city's inhabitants range: a code outside the list keeps the previous

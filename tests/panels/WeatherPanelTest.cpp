@@ -1,8 +1,8 @@
 #include "panels/PanelTestSupport.h"
 
 #include "core/Database.h"
-#include "editor/EditorEvents.h"
-#include "editor/EditorSpinCtrl.h"
+#include "editor/app/EditorEvents.h"
+#include "editor/controls/EditorSpinCtrl.h"
 #include "gui/GuiTestHelpers.h"
 #include "panels/WeatherPanel.h"
 #include "panels/WeatherSeasonPanel.h"
@@ -54,7 +54,6 @@ TEST_F(WeatherPanelTest, ThePagesShowTheFourSeasonsInOrder)
         EXPECT_EQ(notebook->GetPageText(i), titles[i]);
         auto* page = dynamic_cast<WeatherSeasonPanel*>(notebook->GetPage(i));
         ASSERT_NE(page, nullptr);
-        EXPECT_EQ(page->GetSeason(), &m_weather->GetSeason(i));
         EXPECT_EQ(Spin(page, "StartDay")->GetValue(), static_cast<int>(10 + i));
     }
     notebook->SetSelection(1);

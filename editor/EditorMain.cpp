@@ -1,4 +1,0 @@
-// The program's entry: the toolkit creates the EditorApplication and runs it.
-#include "editor/EditorApplication.h"
-
-wxIMPLEMENT_APP(EditorApplication);

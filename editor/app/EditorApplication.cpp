@@ -1,0 +1,88 @@
+#include "editor/app/EditorApplication.h"
+
+#include "core/Database.h"
+#include "editor/app/EditorDataFolder.h"
+#include "editor/app/EditorIdentity.h"
+#include "editor/app/EditorSettings.h"
+#include "editor/app/EditorXmlHandlers.h"
+#include "editor/filterdialogs/FilterDialogCache.h"
+#include "editor/frame/MainFrame.h"
+#include "editor/frame/RecordPanelCache.h"
+#include "editor/search/RecordSearchRunner.h"
+#include "editor/app/UILanguageManager.h"
+#include "filters/SearchRecord.h"
+
+#include <wx/image.h>
+#include <wx/intl.h>
+#include <wx/msgdlg.h>
+#include <wx/sysopt.h>
+#include <wx/xrc/xmlres.h>
+
+bool EditorApplication::OnInit()
+{
+    wxSystemOptions::SetOption(wxS("mac.listctrl.always_use_generic"), 1);
+    if (!LoadResources()) {
+        wxMessageBox(_("Unable to load resources!\nCouldn't find the data folder!"), GetApplicationName(),
+            wxOK | wxICON_ERROR);
+        return false;
+    }
+    SetRecordSearchRunner(&ShowRecordSearchDialog);
+    MainFrame* frame = new MainFrame;
+    frame->Show();
+    return true;
+}
+
+bool EditorApplication::LoadResources()
+{
+    wxXmlResource& resource = *wxXmlResource::Get();
+    resource.InitAllHandlers();
+    AddEditorXmlHandlers(resource);
+    SearchFilterEditor::Set(&FilterDialogCache::Get());
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+
+    m_dataFolder = FindEditorDataFolder(wxGetCwd());
+    if (m_dataFolder.empty())
+        return false;
+
+    UILanguageManager::Get().Load(m_dataFolder);
+    SetLanguage(EditorSettings::Get().GetLanguage(), false);
+    LoadXrcFiles(m_dataFolder, resource);
+    return true;
+}
+
+bool EditorApplication::SetLanguage(int language, bool newMainWindow)
+{
+    UILanguageManager& languages = UILanguageManager::Get();
+    if (language == languages.GetCurrentLanguage())
+        return false;
+    languages.SetLanguage(language);
+    // The caches of record panels and filter dialogs are emptied here (each
+    // as it joins the editor), so that they are built again from the
+    // resources in the new language.
+    RecordPanelCache::Get().Clear();
+    FilterDialogCache::Get().DestroyAll();
+    if (newMainWindow)
+        (new MainFrame)->Show();
+    return true;
+}
+
+int EditorApplication::OnExit()
+{
+    ReleaseServices();
+    return wxApp::OnExit();
+}
+
+void EditorApplication::ReleaseServices()
+{
+    // In this order: the caches of record panels and filter dialogs and the
+    // live searches (each as it joins the editor), since they hold windows
+    // and records; then the preferences, written while the toolkit still
+    // stands; the locale; the Database with every record.
+    RecordPanelCache::Get().Clear();
+    FilterDialogCache::Get().DestroyAll();
+    SearchRecord::Get().SetDatabase(nullptr);
+    EditorSettings::Get().Close();
+    UILanguageManager::Get().Release();
+    Database::Destroy();
+}

@@ -1,0 +1,78 @@
+#ifndef VEX_EDITOR_DBRECORDPANEL_H
+#define VEX_EDITOR_DBRECORDPANEL_H
+
+#include "editor/controls/DBRecordClientData.h"
+#include "editor/search/RecordSearchRunner.h"
+#include "filters/SearchData.h"
+
+#include <wx/panel.h>
+
+#include <utility>
+
+class BaseDatabaseTable;
+class ClickableLabel;
+class DatabaseRecord;
+class Filter;
+class wxButton;
+class wxCheckBox;
+
+// The record picker: one record of a table for a field, loaded from the
+// resource panel "DBRecordPanel". The clickable label "RecordNameLabel"
+// shows the record's name (or "No Selection"), the box "Enabled" is ticked
+// while a record is set and clears it when unticked, and the button
+// "SelectRecordButton" opens the record search over the picker's own
+// search, which keeps the filters, sorting and results the user left there.
+// Only the user's choices are reported, with RecordPanelChanged; a click on
+// the name asks the owner to show the record with RecordPanelShowRecord.
+// Both carry the picker's DBRecordClientData.
+class DBRecordPanel : public wxPanel
+{
+public:
+    using SearchRunner = RecordSearchRunner;
+
+    DBRecordPanel() = default;
+    DBRecordPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
+        const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL,
+        const wxString& name = wxS("DBRecordPanel"));
+
+    // False when the resource panel "DBRecordPanel", its box or its label
+    // is missing. Without the button a record can only be set from code.
+    bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
+        const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL,
+        const wxString& name = wxS("DBRecordPanel"));
+
+    // The table searched. Another table empties the results and starts
+    // from its default filter; the same table again keeps the filter the
+    // user edited.
+    void SetTable(BaseDatabaseTable* table);
+    // The fixed filter that restricts what the search can offer.
+    void SetFilter(const Filter& filter);
+
+    DatabaseRecord* GetRecord() const { return m_search.GetSelectedRecord(); }
+    // Shows record (null for none) without reporting it.
+    void SetRecord(DatabaseRecord* record);
+
+    const SearchData& GetSearch() const { return m_search; }
+
+    // How every picker (and record list) opens the record search
+    // (SetRecordSearchRunner); until one is set, the button does nothing.
+    static void SetSearchRunner(SearchRunner runner) { SetRecordSearchRunner(std::move(runner)); }
+
+private:
+    void OnEnabled(wxCommandEvent& event);
+    void OnSelectRecord(wxCommandEvent& event);
+    void OnLabelClicked(wxCommandEvent& event);
+
+    void SendRecordChanged(DatabaseRecord* record);
+
+    wxCheckBox* m_enabledBox = nullptr;
+    wxButton* m_selectButton = nullptr;
+    ClickableLabel* m_nameLabel = nullptr;
+    DBRecordClientData m_eventData;
+    SearchData m_search;
+
+    wxDECLARE_DYNAMIC_CLASS(DBRecordPanel);
+    wxDECLARE_EVENT_TABLE();
+};
+
+#endif

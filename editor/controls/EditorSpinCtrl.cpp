@@ -1,0 +1,122 @@
+#include "editor/controls/EditorSpinCtrl.h"
+
+#include "editor/app/EditorEvents.h"
+
+#include <algorithm>
+
+wxIMPLEMENT_DYNAMIC_CLASS(EditorSpinCtrl, wxSpinCtrl);
+
+wxBEGIN_EVENT_TABLE(EditorSpinCtrl, wxSpinCtrl)
+    EVT_KILL_FOCUS(EditorSpinCtrl::OnKillFocus)
+    EVT_SET_FOCUS(EditorSpinCtrl::OnSetFocus)
+    EVT_SPINCTRL(wxID_ANY, EditorSpinCtrl::OnSpin)
+    EVT_TEXT(wxID_ANY, EditorSpinCtrl::OnTextUpdated)
+    EVT_TIMER(EditorSpinCtrl::kTimerId, EditorSpinCtrl::OnTimer)
+wxEND_EVENT_TABLE()
+
+template <typename Change> void EditorSpinCtrl::ChangeFromCode(Change change)
+{
+    m_timer.Stop();
+    const bool wasSetting = m_settingFromCode;
+    m_settingFromCode = true;
+    change();
+    m_settingFromCode = wasSetting;
+    m_reported = GetValue();
+    m_reportNext = false;
+}
+
+EditorSpinCtrl::EditorSpinCtrl()
+    : m_timer(this, kTimerId)
+{
+}
+
+EditorSpinCtrl::EditorSpinCtrl(wxWindow* parent, wxWindowID id, const wxString& value, const wxPoint& pos,
+    const wxSize& size, long style, int min, int max, int initial, const wxString& name)
+    : m_timer(this, kTimerId)
+{
+    ChangeFromCode([&] { Create(parent, id, value, pos, size, style, min, max, initial, name); });
+}
+
+void EditorSpinCtrl::ShowSilently(int value)
+{
+    const bool wasSetting = m_settingFromCode;
+    m_settingFromCode = true;
+    wxSpinCtrl::SetValue(value);
+    m_settingFromCode = wasSetting;
+}
+
+void EditorSpinCtrl::SetValue(int value)
+{
+    ChangeFromCode([&] { wxSpinCtrl::SetValue(value); });
+}
+
+void EditorSpinCtrl::SetValue(const wxString& text)
+{
+    ChangeFromCode([&] { wxSpinCtrl::SetValue(text); });
+}
+
+void EditorSpinCtrl::SetRange(int minimum, int maximum)
+{
+    ChangeFromCode([&] { wxSpinCtrl::SetRange(minimum, maximum); });
+}
+
+void EditorSpinCtrl::SetFocus()
+{
+    wxSpinCtrl::SetFocus();
+    SetSelection(-1, -1);
+}
+
+void EditorSpinCtrl::Commit(int value)
+{
+    if (m_reported && *m_reported == value && !m_reportNext)
+        return;
+    m_reported = value;
+    m_reportNext = false;
+    SendControlEvent(this, EditorSpinChanged, value);
+}
+
+void EditorSpinCtrl::OnSetFocus(wxFocusEvent& event)
+{
+    // A control made by a resource and never set from code compares the
+    // user's commits with what it showed when the user came in.
+    if (!m_reported)
+        m_reported = GetValue();
+    event.Skip();
+}
+
+void EditorSpinCtrl::OnKillFocus(wxFocusEvent& event)
+{
+    m_timer.Stop();
+    const int value = GetValue();
+    // Rewrites what was typed in the control's own form.
+    ShowSilently(value);
+    Commit(value);
+    event.Skip();
+}
+
+void EditorSpinCtrl::OnSpin(wxSpinEvent& event)
+{
+    if (m_settingFromCode)
+        return;
+    Commit(event.GetPosition());
+}
+
+void EditorSpinCtrl::OnTextUpdated(wxCommandEvent&)
+{
+    if (m_settingFromCode)
+        return;
+    m_timer.Stop();
+    m_timer.StartOnce(kReportDelay);
+}
+
+void EditorSpinCtrl::OnTimer(wxTimerEvent&)
+{
+    m_timer.Stop();
+    const int value = GetValue();
+    // The minimum wins when the range is empty.
+    const int limited = std::max(std::min(value, GetMax()), GetMin());
+    Commit(limited);
+    // The toolkit may already have limited the value it reads from the
+    // text, leaving the typed text in place: the text is always rewritten.
+    ShowSilently(limited);
+}

@@ -1,0 +1,259 @@
+#include "editor/database/DatabaseCatalogue.h"
+
+#include "core/FileUtils.h"
+#include "editor/app/EditorIdentity.h"
+#include "editor/app/EditorSettings.h"
+
+#include <wx/dir.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <sys/stat.h>
+
+namespace {
+const wxString kDataFolder = wxS("data");
+const wxString kDbFolder = wxS("db");
+const wxString kUpdatesFolder = wxS("updates");
+const wxString kDatabaseFolder = wxS("database");
+
+// The path with every symbolic link and "." or ".." resolved, without a
+// trailing separator; empty when it does not exist.
+wxString RealPath(const wxString& path)
+{
+    if (path.empty())
+        return wxString();
+    char* real = realpath(static_cast<const char*>(path.fn_str()), nullptr);
+    if (real == nullptr)
+        return wxString();
+    const wxString result(real, *wxConvFileName);
+    free(real);
+    return result;
+}
+
+// The folder path without its trailing separator, as lstat wants it to
+// look at a link itself.
+wxString WithoutSeparator(const wxString& folder)
+{
+    return wxFileName::DirName(folder).GetPath();
+}
+
+bool Exists(const wxString& path)
+{
+    struct stat status;
+    return lstat(static_cast<const char*>(path.fn_str()), &status) == 0;
+}
+
+bool IsSymbolicLink(const wxString& path)
+{
+    struct stat status;
+    return lstat(static_cast<const char*>(path.fn_str()), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+wxString ParentOf(const wxString& realPath)
+{
+    return wxFileName(realPath).GetPath();
+}
+
+wxString SubFolder(const wxString& parent, std::initializer_list<wxString> names)
+{
+    wxFileName folder = wxFileName::DirName(parent);
+    for (const wxString& name : names)
+        folder.AppendDir(name);
+    return folder.GetPath();
+}
+}
+
+DatabaseCatalogue& DatabaseCatalogue::Get()
+{
+    static DatabaseCatalogue catalogue;
+    return catalogue;
+}
+
+DatabaseInfo* DatabaseCatalogue::GetAt(size_t index) const
+{
+    return index < m_entries.size() ? m_entries[index].get() : nullptr;
+}
+
+DatabaseInfo* DatabaseCatalogue::FindByPath(const wxString& folder) const
+{
+    for (const auto& entry : m_entries) {
+        if (entry->GetFolder() == folder)
+            return entry.get();
+    }
+    return nullptr;
+}
+
+void DatabaseCatalogue::Clear()
+{
+    m_entries.clear();
+    m_gameFolders.clear();
+}
+
+void DatabaseCatalogue::Refresh()
+{
+    Clear();
+    wxLogNull quiet;
+    const wxString start = wxGetCwd();
+    if (!AddProgramDatabases(start)) {
+        // Else the "database" folder of the nearest folder upwards that has
+        // one with data/db in it.
+        wxFileName folder = wxFileName::DirName(start);
+        while (folder.DirExists() && folder.GetDirCount() > 0) {
+            if (AddProgramDatabases(SubFolder(folder.GetPath(), { kDatabaseFolder })))
+                break;
+            folder.RemoveLastDir();
+        }
+    }
+
+    wxDir updates(SubFolder(start, { kDataFolder, kUpdatesFolder }));
+    wxString update;
+    if (updates.IsOpened() && updates.GetFirst(&update, wxEmptyString, wxDIR_DIRS)) {
+        do {
+            const wxString db = SubFolder(updates.GetName(), { update, kDbFolder });
+            if (AddDatabasesIn(db, true))
+                m_gameFolders.push_back(RealPath(db));
+        } while (updates.GetNext(&update));
+    }
+
+    AddDatabasesIn(GetUserDatabasesFolder(), false);
+    const wxString installed = GetInstalledDatabasesFolder();
+    if (!installed.empty())
+        AddDatabasesIn(installed, false);
+}
+
+bool DatabaseCatalogue::AddProgramDatabases(const wxString& folder)
+{
+    const wxString db = SubFolder(folder, { kDataFolder, kDbFolder });
+    if (!wxDirExists(db))
+        return false;
+    m_gameFolders.push_back(RealPath(db));
+    AddDatabase(db + wxFileName::GetPathSeparator(), true);
+    AddDatabasesIn(db, true);
+    return true;
+}
+
+bool DatabaseCatalogue::AddDatabase(const wxString& folder, bool gameDatabase)
+{
+    auto entry = std::make_unique<DatabaseInfo>(gameDatabase, false);
+    entry->SetFolder(folder);
+    if (!entry->ReadDescription())
+        return false;
+    m_entries.push_back(std::move(entry));
+    return true;
+}
+
+bool DatabaseCatalogue::AddDatabasesIn(const wxString& parent, bool gameDatabase)
+{
+    if (parent.empty() || !wxDirExists(parent))
+        return false;
+    wxLogNull quiet;
+    wxDir dir(parent);
+    if (!dir.IsOpened())
+        return true;
+    const wxString separator = wxFileName::GetPathSeparator();
+    wxString name;
+    for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_DIRS); more; more = dir.GetNext(&name))
+        AddDatabase(dir.GetName() + separator + name + separator, gameDatabase);
+    return true;
+}
+
+wxString DatabaseCatalogue::GetUserDatabasesFolder()
+{
+    const wxString userData = EditorSettings::Get().GetUserDataFolder();
+    if (userData.empty())
+        return wxString();
+    wxFileName folder = wxFileName::DirName(userData);
+    folder.AppendDir(kDbFolder);
+    folder.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE | wxPATH_NORM_TILDE);
+    return folder.GetPath();
+}
+
+wxString DatabaseCatalogue::GetInstalledDatabasesFolder()
+{
+    const wxString shared = GetSharedUserDataFolder();
+    return shared.empty() ? wxString() : SubFolder(shared, { GetMakerName(), GetGameName(), kDbFolder });
+}
+
+bool DatabaseCatalogue::IsBesideGameDatabases(const wxString& realFolder) const
+{
+    return std::find(m_gameFolders.begin(), m_gameFolders.end(), realFolder) != m_gameFolders.end();
+}
+
+DatabaseInfo* DatabaseCatalogue::CreateDatabase(const wxString& folderName)
+{
+    // Only a name the cleaning leaves as it is: no separator, no "..", no
+    // control character, nothing longer than a folder name may be.
+    wxString cleaned;
+    if (!DatabaseFolderName(folderName, cleaned) || cleaned != folderName)
+        return nullptr;
+    const wxString db = GetUserDatabasesFolder();
+    if (db.empty() || !MakeFolder(db))
+        return nullptr;
+    const wxString realDb = RealPath(db);
+    if (realDb.empty() || IsBesideGameDatabases(realDb))
+        return nullptr;
+    wxFileName target = wxFileName::DirName(db);
+    target.AppendDir(folderName);
+    const wxString path = target.GetPath();
+
+    wxLogNull quiet;
+    if (Exists(path)) {
+        // An existing folder is known by where it really is, whatever path
+        // led to it; one reached through a link, or lying elsewhere, is
+        // not the user's to write.
+        const wxString real = RealPath(path);
+        if (IsSymbolicLink(path) || !wxDirExists(path) || real.empty() || ParentOf(real) != realDb)
+            return nullptr;
+        DatabaseInfo* listed = nullptr;
+        for (const auto& entry : m_entries) {
+            if (RealPath(WithoutSeparator(entry->GetFolder())) != real)
+                continue;
+            if (entry->IsGameDatabase())
+                return nullptr;
+            if (listed == nullptr)
+                listed = entry.get();
+        }
+        if (listed != nullptr)
+            return listed;
+    } else if (!wxFileName::Mkdir(path, 0755)) {
+        return nullptr;
+    }
+
+    auto entry = std::make_unique<DatabaseInfo>(false, true);
+    entry->SetFolder(path + wxFileName::GetPathSeparator());
+    entry->SetName(folderName);
+    if (!entry->WriteDescription())
+        return nullptr;
+    m_entries.push_back(std::move(entry));
+    return m_entries.back().get();
+}
+
+bool DatabaseCatalogue::CanDelete(const DatabaseInfo* entry, const wxString& loadedFolder) const
+{
+    if (entry == nullptr || entry->IsGameDatabase())
+        return false;
+    const wxString path = WithoutSeparator(entry->GetFolder());
+    if (IsSymbolicLink(path) || !wxDirExists(path))
+        return false;
+    const wxString real = RealPath(path);
+    const wxString realDb = RealPath(GetUserDatabasesFolder());
+    if (real.empty() || realDb.empty() || ParentOf(real) != realDb || IsBesideGameDatabases(realDb))
+        return false;
+    return loadedFolder.empty()
+        || (entry->GetFolder() != loadedFolder && RealPath(WithoutSeparator(loadedFolder)) != real);
+}
+
+bool DatabaseCatalogue::DeleteDatabase(DatabaseInfo* entry, const wxString& loadedFolder)
+{
+    if (!CanDelete(entry, loadedFolder))
+        return false;
+    entry->DeleteFiles();
+    const auto found = std::find_if(m_entries.begin(), m_entries.end(),
+        [entry](const std::unique_ptr<DatabaseInfo>& listed) { return listed.get() == entry; });
+    if (found != m_entries.end())
+        m_entries.erase(found);
+    return true;
+}

@@ -1,0 +1,243 @@
+#include "editor/database/DatabaseInfo.h"
+
+#include "editor/app/EditorIdentity.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+#include <wx/wfstream.h>
+#include <wx/xml/xml.h>
+
+namespace {
+const wxString kProperties = wxS("properties");
+const wxString kString = wxS("string");
+const wxString kId = wxS("id");
+const wxString kValue = wxS("value");
+const wxString kVersionAttribute = wxS("version");
+const wxString kReturn = wxS("return");
+const wxString kNameId = wxS("name");
+const wxString kAuthorId = wxS("author");
+const wxString kDescriptionId = wxS("description");
+const wxString kVersionId = wxS("version");
+const wxString kRequiredVersionId = wxS("required_version");
+const wxString kFileVersion = wxS("1.0");
+const wxString kExtension = wxS(".xml");
+const wxString kVersionMarker = wxS("[%string#1 - version, eg. 7.0.1]");
+const wxString kVersionPlaceholder = wxS("###version_number###");
+
+// A description is a few lines; a larger file is not one, and is not read
+// into memory.
+constexpr wxFileOffset kMaxDescriptionFileBytes = 1024 * 1024;
+
+const wxString kDatabaseFiles[] = { wxS("client_db.dat"), wxS("lang_db.dat"), wxS("non_pl_hist_dt.dat"),
+    wxS("non_pl_hist_id.dat"), wxS("non_pl_hist_index.dat"), wxS("people_db.dat"), wxS("pl_hist_dt.dat"),
+    wxS("pl_hist_id.dat"), wxS("pl_hist_index.dat"), wxS("server_db.dat") };
+
+// Writes a new file beside path and renames it over path: a reader sees the
+// old file or the whole new one, and a failed write leaves the old one. A
+// symbolic link at path is replaced, never written through.
+bool ReplaceFile(const wxString& path, const wxMemoryOutputStream& text)
+{
+    const wxFileName target(path);
+    // A name of its own: the file's name may be as long as a name can be.
+    wxCharBuffer temporary
+        = wxFileName(target.GetPath(), wxS(".vex-description-XXXXXX")).GetFullPath().fn_str();
+    if (temporary.length() == 0)
+        return false;
+    const int file = mkstemp(temporary.data());
+    if (file < 0)
+        return false;
+    std::vector<char> bytes(static_cast<size_t>(text.GetLength()));
+    text.CopyTo(bytes.data(), bytes.size());
+    const char* data = bytes.data();
+    size_t left = bytes.size();
+    bool written = fchmod(file, 0644) == 0;
+    while (written && left > 0) {
+        const ssize_t count = write(file, data, left);
+        if (count < 0 && errno == EINTR)
+            continue;
+        written = count > 0;
+        if (written) {
+            data += count;
+            left -= static_cast<size_t>(count);
+        }
+    }
+    written = written && fsync(file) == 0;
+    written = close(file) == 0 && written;
+    if (written && rename(temporary.data(), static_cast<const char*>(path.fn_str())) == 0)
+        return true;
+    unlink(temporary.data());
+    return false;
+}
+
+const wxString kDatabaseFolders[] = { wxS("edt"), wxS("lnc") };
+
+wxString Trimmed(wxString text)
+{
+    return text.Trim(true).Trim(false);
+}
+
+// Notes for translators in square brackets are not part of a value:
+// each "[" with a "]" after it is cut out through that "]". A "]" with no
+// "[" before it stays.
+void RemoveBracketedNotes(wxString& value)
+{
+    for (;;) {
+        const size_t open = value.find('[');
+        if (open == wxString::npos)
+            return;
+        const size_t close = value.find(']', open);
+        if (close == wxString::npos)
+            return;
+        value.erase(open, close - open + 1);
+    }
+}
+
+wxString ReadValue(const wxXmlNode& element)
+{
+    wxString value;
+    if (!element.GetAttribute(kValue, &value)) {
+        for (const wxXmlNode* child = element.GetChildren(); child != nullptr; child = child->GetNext()) {
+            if (child->GetType() == wxXML_TEXT_NODE || child->GetType() == wxXML_CDATA_SECTION_NODE)
+                value += Trimmed(child->GetContent());
+            else if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == kReturn)
+                value += '\n';
+        }
+    }
+    value = Trimmed(value);
+    value.Replace(kVersionMarker, kVersionPlaceholder);
+    RemoveBracketedNotes(value);
+    return value;
+}
+
+wxXmlNode* AddString(wxXmlNode* root, wxXmlNode* after, const wxString& id)
+{
+    auto* element = new wxXmlNode(wxXML_ELEMENT_NODE, kString);
+    element->AddAttribute(kId, id);
+    root->InsertChildAfter(element, after);
+    return element;
+}
+
+// Each carriage return and each line feed separates two lines, so an
+// empty line lies between the two characters of a CR LF pair.
+void AddLines(wxXmlNode* element, const wxString& text)
+{
+    wxXmlNode* last = nullptr;
+    auto add = [&](wxXmlNode* node) {
+        element->InsertChildAfter(node, last);
+        last = node;
+    };
+    wxString line;
+    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
+        if (*it != '\r' && *it != '\n') {
+            line += *it;
+            continue;
+        }
+        if (!line.empty())
+            add(new wxXmlNode(wxXML_TEXT_NODE, wxString(), line));
+        add(new wxXmlNode(wxXML_ELEMENT_NODE, kReturn));
+        line.clear();
+    }
+    if (!line.empty())
+        add(new wxXmlNode(wxXML_TEXT_NODE, wxString(), line));
+}
+}
+
+wxString DatabaseInfo::GetFolderName() const
+{
+    const wxFileName folder = wxFileName::DirName(m_folder);
+    const wxArrayString& dirs = folder.GetDirs();
+    return dirs.empty() ? wxString() : dirs.Last();
+}
+
+wxString DatabaseInfo::GetDescriptionFilePath() const
+{
+    return wxFileName(m_folder, GetFolderName() + kExtension).GetFullPath();
+}
+
+bool DatabaseInfo::ReadDescription()
+{
+    const wxString path = GetDescriptionFilePath();
+    if (!wxFileName::FileExists(path))
+        return false;
+    wxLogNull quiet;
+    wxFileInputStream file(path);
+    if (!file.IsOk() || file.GetLength() == wxInvalidOffset || file.GetLength() > kMaxDescriptionFileBytes)
+        return false;
+    wxXmlDocument document;
+    if (!document.Load(file) || document.GetRoot() == nullptr || document.GetRoot()->GetName() != kProperties)
+        return false;
+
+    wxString name;
+    wxString author;
+    wxString description;
+    wxString version;
+    for (const wxXmlNode* node = document.GetRoot()->GetChildren(); node != nullptr; node = node->GetNext()) {
+        if (node->GetType() != wxXML_ELEMENT_NODE || node->GetName() != kString)
+            continue;
+        const wxString id = node->GetAttribute(kId);
+        if (id == kNameId)
+            name = ReadValue(*node);
+        else if (id == kAuthorId)
+            author = ReadValue(*node);
+        else if (id == kDescriptionId)
+            description = ReadValue(*node);
+        else if (id == kVersionId)
+            version = ReadValue(*node);
+    }
+    if (name.empty())
+        name = GetFolderName();
+    name.Replace(kVersionPlaceholder, version);
+    description.Replace(kVersionPlaceholder, version);
+    m_name = name;
+    m_author = author;
+    m_description = description;
+    m_version = version;
+    return true;
+}
+
+bool DatabaseInfo::WriteDescription() const
+{
+    wxXmlDocument document;
+    document.SetVersion(kFileVersion);
+    document.SetFileEncoding(wxS("utf-8"));
+    auto* root = new wxXmlNode(wxXML_ELEMENT_NODE, kProperties);
+    root->AddAttribute(kVersionAttribute, kFileVersion);
+    document.SetRoot(root);
+    wxXmlNode* last = AddString(root, nullptr, kNameId);
+    last->AddAttribute(kValue, m_name);
+    last = AddString(root, last, kAuthorId);
+    last->AddAttribute(kValue, m_author);
+    last = AddString(root, last, kDescriptionId);
+    AddLines(last, m_description);
+    last = AddString(root, last, kVersionId);
+    last->AddAttribute(kValue, m_version);
+    last = AddString(root, last, kRequiredVersionId);
+    last->AddAttribute(kValue, GetApplicationVersion());
+
+    wxMemoryOutputStream text;
+    if (!document.Save(text, 1))
+        return false;
+    return ReplaceFile(GetDescriptionFilePath(), text);
+}
+
+void DatabaseInfo::DeleteFiles() const
+{
+    wxLogNull quiet;
+    for (const wxString& name : kDatabaseFiles)
+        wxRemoveFile(wxFileName(m_folder, name).GetFullPath());
+    wxRemoveFile(GetDescriptionFilePath());
+    // A save into another folder makes these two for the game's own
+    // files; they go only when empty.
+    for (const wxString& name : kDatabaseFolders)
+        wxFileName::Rmdir(wxFileName(m_folder, name).GetFullPath());
+    wxFileName::Rmdir(m_folder);
+}

@@ -1,0 +1,183 @@
+#include "editor/database/SelectDatabaseDialog.h"
+
+#include "core/FileUtils.h"
+#include "core/StringUtils.h"
+#include "editor/app/DialogPlacement.h"
+#include "editor/database/DatabaseCatalogue.h"
+#include "editor/database/DatabaseInfo.h"
+#include "editor/database/DatabaseInfoClientData.h"
+#include "editor/controls/XrcControl.h"
+
+#include <wx/button.h>
+#include <wx/intl.h>
+#include <wx/listbox.h>
+#include <wx/msgdlg.h>
+#include <wx/panel.h>
+#include <wx/textctrl.h>
+#include <wx/xrc/xmlres.h>
+
+SelectDatabaseDialog::SelectDatabaseDialog(
+    wxWindow* parent, bool saveMode, bool saveAsNew, const wxString& currentFolder)
+    : m_saveMode(saveMode)
+    , m_saveAsNew(saveAsNew)
+    , m_loadedFolder(currentFolder)
+{
+    if (!wxXmlResource::Get()->LoadDialog(this, parent, wxS("SelectDatabaseDialog"))) {
+        // Still a dialog the caller can show; it offers nothing to choose.
+        Create(parent, wxID_ANY, _("Save Database"));
+        return;
+    }
+    SetSize(450, 250);
+    m_list = FindXrcControl<wxListBox>(this, "DatabaseList");
+    m_name = FindXrcControl<wxTextCtrl>(this, "Name");
+    m_author = FindXrcControl<wxTextCtrl>(this, "Author");
+    m_description = FindXrcControl<wxTextCtrl>(this, "Description");
+    m_version = FindXrcControl<wxTextCtrl>(this, "Version");
+    m_delete = FindXrcControl<wxButton>(this, "DeleteDatabase");
+    auto* listPanel = FindXrcControl<wxPanel>(this, "ListPanel");
+
+    if (saveMode && listPanel != nullptr)
+        listPanel->Hide();
+    for (wxTextCtrl* field : { m_name, m_author, m_description, m_version }) {
+        const bool editable = field == m_name ? saveMode && saveAsNew : saveMode;
+        if (field != nullptr)
+            field->Enable(editable);
+    }
+    if (saveMode)
+        SetTitle(_("Save Database"));
+    if (!saveAsNew)
+        m_currentFolder = currentFolder;
+    FillList();
+    Layout();
+    CentreOnOwnerWindow(*this);
+    if (saveAsNew && m_name != nullptr)
+        m_name->SetFocus();
+}
+
+void SelectDatabaseDialog::FillList()
+{
+    DatabaseCatalogue& catalogue = DatabaseCatalogue::Get();
+    catalogue.Refresh();
+    m_selected = nullptr;
+    if (m_list == nullptr)
+        return;
+    m_list->Clear();
+    for (size_t i = 0; i < catalogue.GetCount(); ++i) {
+        DatabaseInfo* entry = catalogue.GetAt(i);
+        if (m_saveMode && entry->IsGameDatabase())
+            continue;
+        const int item = m_list->Append(entry->GetName(), new DatabaseInfoClientData(entry));
+        if (m_selected == nullptr && !m_currentFolder.empty() && entry->GetFolder() == m_currentFolder) {
+            m_selected = entry;
+            // Shown as chosen: a list with no chosen item chooses its first
+            // one as it takes the focus on some platforms.
+            m_list->SetSelection(item);
+        }
+    }
+    if (m_selected != nullptr)
+        ShowDetails(*m_selected);
+    if (m_delete != nullptr)
+        m_delete->Enable(catalogue.CanDelete(m_selected, m_loadedFolder));
+}
+
+void SelectDatabaseDialog::ShowDetails(const DatabaseInfo& entry)
+{
+    const std::pair<wxTextCtrl*, const wxString*> fields[]
+        = { { m_name, &entry.GetName() }, { m_author, &entry.GetAuthor() },
+              { m_description, &entry.GetDescription() }, { m_version, &entry.GetVersion() } };
+    for (const auto& field : fields) {
+        if (field.first != nullptr)
+            field.first->ChangeValue(*field.second);
+    }
+}
+
+void SelectDatabaseDialog::OnDatabaseSelected(wxCommandEvent& event)
+{
+    auto* data = dynamic_cast<DatabaseInfoClientData*>(event.GetClientObject());
+    if (data == nullptr || data->GetDatabase() == nullptr)
+        return;
+    m_selected = data->GetDatabase();
+    if (m_delete != nullptr)
+        m_delete->Enable(DatabaseCatalogue::Get().CanDelete(m_selected, m_loadedFolder));
+    ShowDetails(*m_selected);
+}
+
+void SelectDatabaseDialog::OnDatabaseDoubleClicked(wxCommandEvent&)
+{
+    if (!Validate())
+        return;
+    // The code is set for a chooser shown without a modal loop too.
+    SetReturnCode(wxID_OK);
+    EndDialog(wxID_OK);
+}
+
+void SelectDatabaseDialog::OnDeleteDatabase(wxCommandEvent&)
+{
+    DatabaseCatalogue& catalogue = DatabaseCatalogue::Get();
+    if (!catalogue.CanDelete(m_selected, m_loadedFolder))
+        return;
+    wxString question = _("Are you sure you want to delete [%string#1 - name of the database]?");
+    ReplaceStringPlaceholder(question, m_selected->GetName(), 1);
+    if (wxMessageBox(question, _("Delete Database"), wxYES_NO | wxICON_QUESTION | wxCENTRE, this) != wxYES)
+        return;
+    catalogue.DeleteDatabase(m_selected, m_loadedFolder);
+    FillList();
+}
+
+bool SelectDatabaseDialog::Validate()
+{
+    if (!m_saveMode)
+        return true;
+    if (m_saveAsNew)
+        return CreateNewDatabase();
+    return m_selected != nullptr && CopyDetails(*m_selected);
+}
+
+bool SelectDatabaseDialog::CopyDetails(DatabaseInfo& entry) const
+{
+    if (m_name == nullptr || m_author == nullptr || m_description == nullptr || m_version == nullptr)
+        return false;
+    entry.SetName(m_name->GetValue());
+    entry.SetAuthor(m_author->GetValue());
+    entry.SetDescription(m_description->GetValue());
+    entry.SetVersion(m_version->GetValue());
+    return true;
+}
+
+bool SelectDatabaseDialog::CreateNewDatabase()
+{
+    if (m_name == nullptr)
+        return false;
+    wxString name = m_name->GetValue();
+    name.Trim(true).Trim(false);
+    if (name.empty())
+        return false;
+    // The folder name comes only from the cleaning, which refuses what
+    // could lead elsewhere or not be found again.
+    wxString folderName;
+    m_selected = DatabaseFolderName(name, folderName) ? DatabaseCatalogue::Get().CreateDatabase(folderName)
+                                                      : nullptr;
+    if (m_selected == nullptr) {
+        wxMessageBox(_("Unable to create the folder for the new database."), _("Error Creating New Folder"),
+            wxOK | wxICON_ERROR | wxCENTRE, this);
+        return false;
+    }
+    if (!m_selected->IsNew()) {
+        wxString question
+            = _("The database [%string#1 - name of the database] already exists. Do you want to "
+                "replace the existing database?");
+        ReplaceStringPlaceholder(question, m_selected->GetName(), 1);
+        if (wxMessageBox(
+                question, _("Save Database"), wxYES_NO | wxNO_DEFAULT | wxICON_EXCLAMATION | wxCENTRE, this)
+            != wxYES)
+            return false;
+    }
+    return CopyDetails(*m_selected);
+}
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(SelectDatabaseDialog, wxDialog)
+    EVT_LISTBOX(XRCID("DatabaseList"), SelectDatabaseDialog::OnDatabaseSelected)
+    EVT_LISTBOX_DCLICK(XRCID("DatabaseList"), SelectDatabaseDialog::OnDatabaseDoubleClicked)
+    EVT_BUTTON(XRCID("DeleteDatabase"), SelectDatabaseDialog::OnDeleteDatabase)
+wxEND_EVENT_TABLE()

@@ -1,0 +1,193 @@
+#include "editor/frame/MainFrame.h"
+
+#include "core/Database.h"
+#include "core/DatabaseRecord.h"
+#include "core/EditorRecord.h"
+#include "core/PropertyValue.h"
+#include "core/StringUtils.h"
+#include "editor/frame/DBRecordListBox.h"
+#include "editor/frame/DatabaseRecordPanel.h"
+#include "editor/app/EditorEvents.h"
+#include "editor/app/EditorIdentity.h"
+#include "editor/frame/RecordPanelCache.h"
+#include "editor/frame/SectionPanel.h"
+#include "editor/frame/SectionsTreeCtrl.h"
+#include "editor/controls/XrcControl.h"
+#include "filters/SearchRecord.h"
+
+#include <wx/icon.h>
+#include <wx/intl.h>
+#include <wx/menu.h>
+#include <wx/splitter.h>
+#include <wx/xrc/xmlres.h>
+
+#include "editor/app/EditorIcon.xpm"
+
+MainFrame::MainFrame()
+{
+    if (!wxXmlResource::Get()->LoadFrame(this, nullptr, wxS("MainFrame")))
+        Create(nullptr, wxID_ANY, GetApplicationName());
+    SetIconAndMenus();
+    SetSize(900, 650);
+    m_sections = FindXrcControl<SectionsTreeCtrl>(this, "Sections");
+    m_bookmarks = FindXrcControl<DBRecordListBox>(this, "Bookmarks");
+    m_sectionPanel = FindXrcControl<SectionPanel>(this, "SectionPanel");
+    if (auto* splitter = FindXrcControl<wxSplitterWindow>(this, "SectionSplitter"))
+        splitter->SetSashPosition(320, true);
+    if (auto* splitter = FindXrcControl<wxSplitterWindow>(this, "MainSplitter"))
+        splitter->SetSashPosition(190, true);
+
+    if (Database::Get()->IsLoaded())
+        ShowRecord(&SearchRecord::Get(), SearchRecord::Get().GetCurrentSection());
+    else {
+        EditorRecord* editor = EditorRecord::Get(GetApplicationName());
+        ShowRecord(editor, editor->GetCurrentSection());
+    }
+    Centre(wxBOTH);
+}
+
+// The desktop's application menu of another platform takes the About,
+// Options and Exit items from the menus; on this one they stay where the
+// menus put them.
+void MainFrame::SetIconAndMenus()
+{
+    SetIcon(wxIcon(kEditorIconXpm));
+    wxMenuBar* menus = GetMenuBar();
+    if (menus == nullptr)
+        return;
+    for (size_t i = 0; i < menus->GetMenuCount(); ++i) {
+        if (wxMenuItem* about = menus->GetMenu(i)->FindItem(XRCID("AboutMenuItem"))) {
+            wxString label = _("&About [%string#1 - editor application name eg. Vex Data Editor 2008]");
+            ReplaceStringPlaceholder(label, GetApplicationName(), 1);
+            about->SetItemLabel(label);
+            break;
+        }
+    }
+}
+
+void MainFrame::ShowRecord(DatabaseRecord* record, uint32_t section)
+{
+    if (m_sectionPanel == nullptr || record == nullptr)
+        return;
+    DatabaseRecord* owner = record->GetOwner();
+    if (owner == nullptr)
+        return;
+    DatabaseRecordPanel* panel
+        = RecordPanelCache::Get().GetPanel(record->GetRecordType(), section, m_sectionPanel);
+    if (panel == nullptr)
+        return;
+    record->SetCurrentSection(section);
+    panel->SetRecord(record);
+    m_sectionPanel->SetPanel(panel);
+    if (m_sections == nullptr)
+        return;
+    m_sections->SetRecord(owner, record, section);
+    if (m_bookmarks == nullptr)
+        return;
+    if (owner->CanBookmark())
+        m_bookmarks->AddRecord(owner);
+    else
+        m_bookmarks->Unselect();
+    SetTitleFor(record, section);
+}
+
+void MainFrame::SetTitleFor(DatabaseRecord* record, uint32_t section)
+{
+    PropertyValue value;
+    record->GetProperty(vex::FourCC("name"), value);
+    wxString name = value.AsString();
+    if (name.empty())
+        name = _("No Name");
+    wxString sectionTitle;
+    if (!record->GetSectionTitle(section, sectionTitle))
+        sectionTitle.clear();
+    wxString title
+        = _("[%string#1 - editor application name eg. Vex Data Editor 2008] v[%string#2 - editor version "
+            "number eg. 8.0.0] - [%string#3 - name of currently selected database record eg. Tamsworth] - "
+            "[%string#4 - name of currently selected section eg. Details]");
+    ReplaceStringPlaceholder(title, GetApplicationName(), 1);
+    ReplaceStringPlaceholder(title, GetApplicationVersion(), 2);
+    ReplaceStringPlaceholder(title, name, 3);
+    ReplaceStringPlaceholder(title, sectionTitle, 4);
+    m_titled = record;
+    if (title != GetTitle())
+        SetTitle(title);
+}
+
+void MainFrame::RefreshNames()
+{
+    if (m_sections != nullptr)
+        m_sections->RefreshNames();
+    if (m_bookmarks != nullptr)
+        m_bookmarks->RefreshNames();
+    // The title is set only by a showing that went through; a record shown
+    // without one keeps the title it found.
+    DatabaseRecord* record = GetCurrentRecord();
+    if (record != nullptr && m_titled == record)
+        SetTitleFor(record, record->GetCurrentSection());
+}
+
+void MainFrame::OnIdle(wxIdleEvent& event)
+{
+    RefreshNames();
+    event.Skip();
+}
+
+DatabaseRecord* MainFrame::GetCurrentRecord() const
+{
+    return m_sectionPanel != nullptr ? m_sectionPanel->GetCurrentRecord() : nullptr;
+}
+
+bool MainFrame::IsMultiLanguageEditAllowed()
+{
+    const Database* database = Database::Get();
+    return database != nullptr && database->IsLoaded() && database->IsLoadAllLanguages();
+}
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
+    EVT_MENU(XRCID("LoadDatabaseMenuItem"), MainFrame::OnLoadDatabase)
+    EVT_MENU(XRCID("SaveDatabaseMenuItem"), MainFrame::OnSaveDatabase)
+    EVT_MENU(XRCID("SaveDatabaseAsMenuItem"), MainFrame::OnSaveDatabaseAs)
+    EVT_MENU(XRCID("OptionsMenuItem"), MainFrame::OnOptions)
+    EVT_MENU(XRCID("CreatePersonMenuItem"), MainFrame::OnCreate)
+    EVT_MENU(XRCID("CreateRetiredPersonMenuItem"), MainFrame::OnCreate)
+    EVT_MENU(XRCID("CreateClubMenuItem"), MainFrame::OnCreate)
+    EVT_MENU(XRCID("CreateCityMenuItem"), MainFrame::OnCreate)
+    EVT_MENU(XRCID("CreateStadiumMenuItem"), MainFrame::OnCreate)
+    EVT_MENU(XRCID("CreateWeatherMenuItem"), MainFrame::OnCreate)
+    EVT_MENU(XRCID("CreateInjuryMenuItem"), MainFrame::OnCreate)
+    EVT_MENU(XRCID("CreateMediaSourceMenuItem"), MainFrame::OnCreate)
+    EVT_MENU(XRCID("CreateAwardMenuItem"), MainFrame::OnCreate)
+    EVT_MENU(XRCID("DeleteItemMenuItem"), MainFrame::OnDeleteItem)
+    EVT_MENU(XRCID("AddReserveTeamMenuItem"), MainFrame::OnAddReserveTeam)
+    EVT_MENU(XRCID("DeleteReserveTeamMenuItem"), MainFrame::OnDeleteReserveTeam)
+    EVT_MENU(XRCID("ExitMenuItem"), MainFrame::OnExit)
+    EVT_MENU(XRCID("HelpMenuItem"), MainFrame::OnHelp)
+    EVT_MENU(XRCID("AboutMenuItem"), MainFrame::OnAbout)
+    EVT_MENU(XRCID("SearchMenuItem"), MainFrame::OnSearch)
+    EVT_COMMAND(wxID_ANY, RecordPanelShowRecord, MainFrame::OnShowRecordEvent)
+    EVT_COMMAND(wxID_ANY, RecordListActivated, MainFrame::OnShowRecordEvent)
+    EVT_COMMAND(XRCID("Bookmarks"), RecordListSelected, MainFrame::OnShowRecordEvent)
+    EVT_UPDATE_UI(XRCID("SaveDatabaseMenuItem"), MainFrame::OnUpdateSave)
+    EVT_UPDATE_UI(XRCID("SaveDatabaseAsMenuItem"), MainFrame::OnUpdateSaveAs)
+    EVT_UPDATE_UI(XRCID("EditSubMenu"), MainFrame::OnUpdateLoadedOnly)
+    EVT_UPDATE_UI(XRCID("CreatePersonMenuItem"), MainFrame::OnUpdateCreate)
+    EVT_UPDATE_UI(XRCID("CreateRetiredPersonMenuItem"), MainFrame::OnUpdateCreate)
+    EVT_UPDATE_UI(XRCID("CreateClubMenuItem"), MainFrame::OnUpdateCreate)
+    EVT_UPDATE_UI(XRCID("CreateCityMenuItem"), MainFrame::OnUpdateCreate)
+    EVT_UPDATE_UI(XRCID("CreateStadiumMenuItem"), MainFrame::OnUpdateCreate)
+    EVT_UPDATE_UI(XRCID("CreateInjuryMenuItem"), MainFrame::OnUpdateCreate)
+    EVT_UPDATE_UI(XRCID("CreateMediaSourceMenuItem"), MainFrame::OnUpdateCreate)
+    EVT_UPDATE_UI(XRCID("CreateAwardMenuItem"), MainFrame::OnUpdateCreate)
+    EVT_UPDATE_UI(XRCID("CreateWeatherMenuItem"), MainFrame::OnUpdateCreate)
+    EVT_UPDATE_UI(XRCID("DeleteItemMenuItem"), MainFrame::OnUpdateDeleteItem)
+    EVT_UPDATE_UI(XRCID("AddReserveTeamMenuItem"), MainFrame::OnUpdateAddReserveTeam)
+    EVT_UPDATE_UI(XRCID("DeleteReserveTeamMenuItem"), MainFrame::OnUpdateDeleteReserveTeam)
+    EVT_UPDATE_UI(XRCID("SearchMenuItem"), MainFrame::OnUpdateSearch)
+    EVT_COMMAND(XRCID("Sections"), SectionSelected, MainFrame::OnSectionSelected)
+    EVT_CLOSE(MainFrame::OnClose)
+    EVT_IDLE(MainFrame::OnIdle)
+    EVT_BUTTON(XRCID("RemoveRecentItem"), MainFrame::OnRemoveRecentItem)
+    EVT_BUTTON(XRCID("RemoveAllRecentItems"), MainFrame::OnRemoveAllRecentItems)
+wxEND_EVENT_TABLE()

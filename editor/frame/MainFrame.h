@@ -1,0 +1,131 @@
+#ifndef VEX_EDITOR_MAINFRAME_H
+#define VEX_EDITOR_MAINFRAME_H
+
+#include <wx/frame.h>
+
+#include <cstdint>
+
+class Club;
+class DBRecordListBox;
+class DatabaseRecord;
+class SectionPanel;
+class SectionsTreeCtrl;
+class wxIdleEvent;
+class wxUpdateUIEvent;
+
+// The editor's only top-level window, built from the XRC frame "MainFrame":
+// the sections tree, the recent items and the section area that shows one
+// record panel at a time, and the menu commands. Every way of reaching a
+// record ends in ShowRecord.
+class MainFrame : public wxFrame
+{
+public:
+    MainFrame();
+
+    // Shows record in section (callers pass the record's current section,
+    // which is its default until another was shown): its panel from
+    // the panel cache, the sections tree of its owner, its owner among the
+    // recent items and the window title. Stops quietly at the first piece
+    // that is missing (no owner, no panel for the pair).
+    void ShowRecord(DatabaseRecord* record, uint32_t section);
+    // The record of the panel shown; null when none.
+    DatabaseRecord* GetCurrentRecord() const;
+    // A database is loaded with all languages: records with names in every
+    // language can then be created and deleted.
+    static bool IsMultiLanguageEditAllowed();
+    bool CanDeleteCurrentRecord() const;
+    // Every language loaded, a club shown with fewer than three teams, and a
+    // panel that shows the new team.
+    bool CanAddReserveTeam() const;
+    // The current record as a club, or a shown team's club; null otherwise.
+    Club* GetCurrentClub() const;
+
+    // After the user confirmed: takes record and every record its delete
+    // cascade frees out of the searches, the recent items, the sections
+    // tree and the panels, shows the search section and deletes it. False
+    // when the user said no.
+    bool DeleteRecord(DatabaseRecord* record);
+
+    // Asks whether to save a modified database; true when the caller may
+    // go on (saved or not to be saved), false when the user cancelled or
+    // the save failed. A value still being typed is taken first.
+    bool AskSaveChanges();
+    // Saves the database through the database chooser, as a new database
+    // when asked (always for a database that came with the game); true when
+    // it was saved.
+    bool SaveDatabase(bool saveAsNew);
+
+    // The folder last loaded or saved and whether it came with the game; a
+    // main window built after a change of language takes them over.
+    const wxString& GetCurrentFolder() const { return m_currentFolder; }
+    bool IsGameDatabase() const { return m_gameDatabase; }
+    void SetCurrentDatabase(const wxString& folder, bool gameDatabase);
+
+    // Takes the value of an editing control that delays its report: the
+    // focus moves to the sections tree, and a control that loses the focus
+    // reports at once. Every command that loads, saves, deletes or opens
+    // the options first calls this, so no typed value is lost or lands in
+    // another record or database.
+    void CommitPendingEdit();
+
+    // The window title, the record items of the sections tree and the
+    // recent items take their records' current names. A panel changes a
+    // name without telling the window; this runs whenever the window is
+    // idle.
+    void RefreshNames();
+
+    SectionsTreeCtrl* GetSectionsTree() const { return m_sections; }
+    DBRecordListBox* GetRecentItems() const { return m_bookmarks; }
+    SectionPanel* GetSectionPanel() const { return m_sectionPanel; }
+
+private:
+    void SetIconAndMenus();
+    void SetTitleFor(DatabaseRecord* record, uint32_t section);
+    void ShowCreated(DatabaseRecord* record);
+    void ReleaseRecord(DatabaseRecord* record);
+
+    void OnLoadDatabase(wxCommandEvent& event);
+    void OnSaveDatabase(wxCommandEvent& event);
+    void OnSaveDatabaseAs(wxCommandEvent& event);
+    void OnOptions(wxCommandEvent& event);
+    void ForgetLoadedDatabase();
+    void HandOverDatabase();
+
+    // Every Create command: its kind is made when a panel can show it.
+    void OnCreate(wxCommandEvent& event);
+    void OnDeleteItem(wxCommandEvent& event);
+    void OnAddReserveTeam(wxCommandEvent& event);
+    void OnDeleteReserveTeam(wxCommandEvent& event);
+    void OnExit(wxCommandEvent& event);
+    void OnHelp(wxCommandEvent& event);
+    void OnAbout(wxCommandEvent& event);
+    void OnSearch(wxCommandEvent& event);
+    void OnShowRecordEvent(wxCommandEvent& event);
+    void OnSectionSelected(wxCommandEvent& event);
+    void OnRemoveRecentItem(wxCommandEvent& event);
+    void OnRemoveAllRecentItems(wxCommandEvent& event);
+    void OnClose(wxCloseEvent& event);
+    void OnIdle(wxIdleEvent& event);
+
+    void OnUpdateSave(wxUpdateUIEvent& event);
+    void OnUpdateSaveAs(wxUpdateUIEvent& event);
+    void OnUpdateLoadedOnly(wxUpdateUIEvent& event);
+    void OnUpdateCreate(wxUpdateUIEvent& event);
+    void OnUpdateDeleteItem(wxUpdateUIEvent& event);
+    void OnUpdateAddReserveTeam(wxUpdateUIEvent& event);
+    void OnUpdateDeleteReserveTeam(wxUpdateUIEvent& event);
+    void OnUpdateSearch(wxUpdateUIEvent& event);
+
+    SectionsTreeCtrl* m_sections = nullptr;
+    DBRecordListBox* m_bookmarks = nullptr;
+    SectionPanel* m_sectionPanel = nullptr;
+    // The folder last loaded or saved, and whether it came with the game.
+    wxString m_currentFolder;
+    bool m_gameDatabase = false;
+    // The record the title names; not owned, compared only.
+    const DatabaseRecord* m_titled = nullptr;
+
+    wxDECLARE_EVENT_TABLE();
+};
+
+#endif

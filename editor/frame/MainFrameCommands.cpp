@@ -1,0 +1,351 @@
+// The main window's record, navigation and closing commands and the state
+// of its menu items.
+#include "editor/frame/MainFrame.h"
+
+#include "core/Database.h"
+#include "core/DatabaseRecord.h"
+#include "core/EditorRecord.h"
+#include "core/SectionCodes.h"
+#include "core/StringUtils.h"
+#include "editor/controls/DBRecordClientData.h"
+#include "editor/frame/DBRecordListBox.h"
+#include "editor/app/EditorIdentity.h"
+#include "editor/filterdialogs/FilterDialogCache.h"
+#include "editor/frame/RecordPanelCache.h"
+#include "editor/frame/SectionClientData.h"
+#include "editor/frame/SectionPanel.h"
+#include "editor/frame/SectionsTreeCtrl.h"
+#include "filters/SearchData.h"
+#include "filters/SearchRecord.h"
+#include "core/RecordTypes.h"
+#include "people/ActualPerson.h"
+#include "people/RetiredPerson.h"
+#include "world/Award.h"
+#include "world/City.h"
+#include "world/Club.h"
+#include "world/Injury.h"
+#include "world/MediaSource.h"
+#include "world/Stadium.h"
+#include "world/Team.h"
+#include "world/Weather.h"
+
+#include <wx/intl.h>
+#include <wx/msgdlg.h>
+#include <wx/xrc/xmlres.h>
+
+namespace {
+bool IsLoaded()
+{
+    const Database* database = Database::Get();
+    return database != nullptr && database->IsLoaded();
+}
+
+}
+
+void MainFrame::ShowCreated(DatabaseRecord* record)
+{
+    if (record == nullptr)
+        return;
+    ShowRecord(record, record->GetCurrentSection());
+    Database::GetForChange();
+}
+
+namespace {
+// What each Create command makes. A kind is offered only once a record
+// panel serves the section its new record opens in: a record nobody can
+// see would only be saved unseen.
+struct CreateCommand
+{
+    const char* item;
+    int recordType;
+    // The section a new record of the kind opens in (its default).
+    uint32_t section;
+    // The kind has names in every language: it is made only while all
+    // languages are loaded.
+    bool allLanguages;
+    DatabaseRecord* (*create)(Database& database);
+};
+
+namespace Type = vex::RecordType;
+namespace Section = vex::Section;
+
+const CreateCommand kCreateCommands[] = {
+    { "CreatePersonMenuItem", Type::kPerson, Section::kPersonDetails, false,
+        [](Database& db) -> DatabaseRecord* { return db.CreatePerson(); } },
+    { "CreateRetiredPersonMenuItem", Type::kPerson, Section::kRetiredPersonDetails, false,
+        [](Database& db) -> DatabaseRecord* { return db.CreateRetiredPerson(); } },
+    { "CreateClubMenuItem", Type::kClub, Section::kClubDetails, true,
+        [](Database& db) -> DatabaseRecord* { return db.CreateClub(); } },
+    { "CreateCityMenuItem", Type::kCity, Section::kCityDetails, true,
+        [](Database& db) -> DatabaseRecord* { return db.CreateCity(); } },
+    { "CreateStadiumMenuItem", Type::kStadium, Section::kStadiumDetails, true,
+        [](Database& db) -> DatabaseRecord* { return db.CreateStadium(); } },
+    { "CreateWeatherMenuItem", Type::kWeather, Section::kWeatherDetails, false,
+        [](Database& db) -> DatabaseRecord* { return db.CreateWeather(); } },
+    { "CreateInjuryMenuItem", Type::kInjury, Section::kInjuryDetails, true,
+        [](Database& db) -> DatabaseRecord* { return db.CreateInjury(); } },
+    { "CreateMediaSourceMenuItem", Type::kMediaSource, Section::kMediaSourceDetails, true,
+        [](Database& db) -> DatabaseRecord* { return db.CreateMediaSource(); } },
+    { "CreateAwardMenuItem", Type::kAward, Section::kAwardDetails, true,
+        [](Database& db) -> DatabaseRecord* { return db.CreateAward(); } },
+};
+
+const CreateCommand* FindCreateCommand(int id)
+{
+    for (const CreateCommand& command : kCreateCommands) {
+        if (XRCID(command.item) == id)
+            return &command;
+    }
+    return nullptr;
+}
+
+bool CanCreate(const CreateCommand& command)
+{
+    const bool loaded = command.allLanguages ? MainFrame::IsMultiLanguageEditAllowed() : IsLoaded();
+    return loaded && RecordPanelCache::Get().HasPanelFor(command.recordType, command.section);
+}
+}
+
+void MainFrame::OnCreate(wxCommandEvent& event)
+{
+    const CreateCommand* command = FindCreateCommand(event.GetId());
+    if (command == nullptr || !CanCreate(*command))
+        return;
+    // A value still being typed belongs to the record shown now, whose
+    // panel may be about to show the new record.
+    CommitPendingEdit();
+    ShowCreated(command->create(*Database::Get()));
+}
+
+void MainFrame::OnUpdateCreate(wxUpdateUIEvent& event)
+{
+    const CreateCommand* command = FindCreateCommand(event.GetId());
+    event.Enable(command != nullptr && CanCreate(*command));
+}
+
+bool MainFrame::CanDeleteCurrentRecord() const
+{
+    const DatabaseRecord* record = GetCurrentRecord();
+    if (record == nullptr)
+        return false;
+    switch (record->GetDeleteRule()) {
+    case 1:
+        return true;
+    case 2:
+        return IsMultiLanguageEditAllowed();
+    default:
+        return false;
+    }
+}
+
+void MainFrame::OnDeleteItem(wxCommandEvent&)
+{
+    if (CanDeleteCurrentRecord())
+        DeleteRecord(GetCurrentRecord());
+}
+
+bool MainFrame::DeleteRecord(DatabaseRecord* record)
+{
+    if (record == nullptr)
+        return false;
+    CommitPendingEdit();
+    wxString question
+        = _("Are you sure you want to delete [%string#1 - name of database record that is being "
+            "deleted eg. Tamsworth]?");
+    wxString name;
+    record->GetName(name);
+    ReplaceStringPlaceholder(question, name, 1);
+    if (wxMessageBox(question, _("Delete Item"), wxYES_NO | wxICON_QUESTION | wxCENTRE, this) != wxYES)
+        return false;
+    Database* database = Database::Get();
+    if (database == nullptr)
+        return false;
+    SearchData::RemoveRecordFromAllSearches(record);
+    if (m_bookmarks != nullptr)
+        m_bookmarks->RemoveRecord(record);
+    wxCommandEvent search;
+    OnSearch(search);
+    // The record and every record the cascade frees with it (a club's
+    // teams) leave whatever holds them before the memory goes.
+    database->SetDeleteObserver([this](DatabaseRecord* freed) { ReleaseRecord(freed); });
+    database->DeleteRecord(record);
+    database->SetDeleteObserver(nullptr);
+    Database::GetForChange();
+    return true;
+}
+
+void MainFrame::ReleaseRecord(DatabaseRecord* record)
+{
+    SearchData::RemoveRecordFromAllSearches(record);
+    if (m_bookmarks != nullptr)
+        m_bookmarks->RemoveRecord(record);
+    if (m_sections != nullptr)
+        m_sections->ReleaseRecord(record);
+    // With no search section to show in its place, the record's panel
+    // leaves the section area.
+    if (m_sectionPanel != nullptr && m_sectionPanel->GetCurrentRecord() == record)
+        m_sectionPanel->SetPanel(nullptr);
+    RecordPanelCache::Get().ReleaseRecord(record);
+}
+
+Club* MainFrame::GetCurrentClub() const
+{
+    DatabaseRecord* record = GetCurrentRecord();
+    if (auto* club = dynamic_cast<Club*>(record))
+        return club;
+    if (auto* team = dynamic_cast<Team*>(record))
+        return team->GetClub();
+    return nullptr;
+}
+
+bool MainFrame::CanAddReserveTeam() const
+{
+    const Club* club = GetCurrentClub();
+    return IsMultiLanguageEditAllowed() && club != nullptr && club->GetTeamCount() < 3
+        && RecordPanelCache::Get().HasPanelFor(vex::RecordType::kTeam, vex::Section::kTeamDetails);
+}
+
+void MainFrame::OnAddReserveTeam(wxCommandEvent&)
+{
+    if (!CanAddReserveTeam())
+        return;
+    CommitPendingEdit();
+    Club* club = GetCurrentClub();
+    if (club == nullptr)
+        return;
+    Team* team = Database::Get()->CreateTeamForClub(club);
+    if (team == nullptr)
+        return;
+    Database::GetForChange();
+    ShowRecord(team, team->GetCurrentSection());
+}
+
+void MainFrame::OnDeleteReserveTeam(wxCommandEvent&)
+{
+    Club* club = GetCurrentClub();
+    if (club == nullptr || club->GetTeamCount() <= 1 || !IsMultiLanguageEditAllowed())
+        return;
+    if (DeleteRecord(club->GetTeam(club->GetTeamCount() - 1u)))
+        ShowRecord(club, club->GetCurrentSection());
+}
+
+void MainFrame::OnShowRecordEvent(wxCommandEvent& event)
+{
+    auto* data = dynamic_cast<DBRecordClientData*>(event.GetClientObject());
+    DatabaseRecord* record = data != nullptr ? data->GetRecord() : nullptr;
+    if (record == nullptr)
+        return;
+    if (record->GetRecordType() == vex::RecordType::kTeam
+        || record->GetRecordType() == vex::RecordType::kNationalTeam) {
+        auto* team = dynamic_cast<Team*>(record);
+        record = team != nullptr ? team->GetContainer() : nullptr;
+        if (record == nullptr)
+            return;
+    }
+    ShowRecord(record, record->GetCurrentSection());
+}
+
+void MainFrame::OnSectionSelected(wxCommandEvent& event)
+{
+    auto* data = dynamic_cast<SectionClientData*>(event.GetClientObject());
+    if (data != nullptr && data->GetRecord() != nullptr)
+        ShowRecord(data->GetRecord(), data->GetSection());
+}
+
+void MainFrame::OnSearch(wxCommandEvent&)
+{
+    SearchRecord& search = SearchRecord::Get();
+    ShowRecord(&search, search.GetCurrentSection());
+    if (m_sectionPanel != nullptr)
+        m_sectionPanel->FocusCurrentPanel();
+}
+
+void MainFrame::OnHelp(wxCommandEvent&)
+{
+    ShowRecord(EditorRecord::Get(GetApplicationName()), vex::Section::kEditorHelp);
+}
+
+void MainFrame::OnAbout(wxCommandEvent&)
+{
+    ShowRecord(EditorRecord::Get(GetApplicationName()), vex::Section::kEditorAbout);
+}
+
+void MainFrame::OnRemoveRecentItem(wxCommandEvent&)
+{
+    if (m_bookmarks != nullptr)
+        m_bookmarks->RemoveCurrent();
+}
+
+void MainFrame::OnRemoveAllRecentItems(wxCommandEvent&)
+{
+    if (m_bookmarks != nullptr)
+        m_bookmarks->Clear(false);
+}
+
+void MainFrame::OnExit(wxCommandEvent&)
+{
+    Close(false);
+}
+
+void MainFrame::CommitPendingEdit()
+{
+    wxWindow* focused = wxWindow::FindFocus();
+    if (m_sections == nullptr || focused == nullptr || focused == m_sections
+        || wxGetTopLevelParent(focused) != this)
+        return;
+    m_sections->SetFocus();
+    // The toolkit moves the focus at once only inside the active window,
+    // and may report the move later: the control that had the focus is
+    // told now. A control reports a value only when it changed since its
+    // last report, so the toolkit's own notice after this one does nothing.
+    wxFocusEvent lost(wxEVT_KILL_FOCUS, focused->GetId());
+    lost.SetEventObject(focused);
+    lost.SetWindow(m_sections);
+    focused->HandleWindowEvent(lost);
+}
+
+void MainFrame::OnClose(wxCloseEvent& event)
+{
+    if (event.CanVeto() && !AskSaveChanges()) {
+        event.Veto();
+        return;
+    }
+    FilterDialogCache::Get().DestroyAll();
+    event.Skip();
+}
+
+void MainFrame::OnUpdateSave(wxUpdateUIEvent& event)
+{
+    event.Enable(IsLoaded());
+}
+
+void MainFrame::OnUpdateSaveAs(wxUpdateUIEvent& event)
+{
+    event.Enable(IsLoaded());
+}
+
+void MainFrame::OnUpdateSearch(wxUpdateUIEvent& event)
+{
+    event.Enable(IsLoaded());
+}
+
+void MainFrame::OnUpdateLoadedOnly(wxUpdateUIEvent& event)
+{
+    event.Enable(IsLoaded());
+}
+
+void MainFrame::OnUpdateDeleteItem(wxUpdateUIEvent& event)
+{
+    event.Enable(CanDeleteCurrentRecord());
+}
+
+void MainFrame::OnUpdateAddReserveTeam(wxUpdateUIEvent& event)
+{
+    event.Enable(CanAddReserveTeam());
+}
+
+void MainFrame::OnUpdateDeleteReserveTeam(wxUpdateUIEvent& event)
+{
+    const Club* club = GetCurrentClub();
+    event.Enable(IsMultiLanguageEditAllowed() && club != nullptr && club->GetTeamCount() > 1);
+}

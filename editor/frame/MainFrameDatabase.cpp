@@ -1,0 +1,223 @@
+// The main window's load, save and options commands.
+#include "editor/frame/MainFrame.h"
+
+#include "core/Database.h"
+#include "core/EditorRecord.h"
+#include "core/StringUtils.h"
+#include "editor/frame/DBRecordListBox.h"
+#include "editor/database/DatabaseInfo.h"
+#include "editor/app/EditorApplication.h"
+#include "editor/app/EditorIdentity.h"
+#include "editor/app/EditorSettings.h"
+#include "editor/filterdialogs/FilterDialogCache.h"
+#include "editor/database/OptionsDialog.h"
+#include "editor/frame/ProgressDialog.h"
+#include "editor/frame/RecordPanelCache.h"
+#include "editor/frame/SectionPanel.h"
+#include "editor/database/SelectDatabaseDialog.h"
+#include "editor/app/UILanguageManager.h"
+#include "filters/SearchRecord.h"
+
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/msgdlg.h>
+
+#include <memory>
+
+namespace {
+// The fixed failure message, then what the data library or the editor
+// found wrong (the file and the cause), when it said.
+void ShowFailure(const wxString& message, const wxString& caption, const wxString& detail)
+{
+    wxString text = message;
+    if (!detail.empty())
+        text << wxS("\n\n") << detail;
+    wxMessageBox(text, caption, wxOK | wxICON_ERROR);
+}
+
+wxString FolderVanished(const wxString& folder)
+{
+    wxString text = _("The folder [%string#1 - path of the database folder] no longer exists.");
+    ReplaceStringPlaceholder(text, folder, 1);
+    return text;
+}
+
+const wxString kLoadFailed = wxS("The database failed to Load");
+const wxString kLoadCaption = wxS("Loading Error");
+const wxString kSaveFailed = wxS("The database failed to Save");
+const wxString kReadOnly = wxS("Some of the database files are read only, please change this before saving.");
+const wxString kSaveCaption = wxS("Saving Error");
+}
+
+void MainFrame::SetCurrentDatabase(const wxString& folder, bool gameDatabase)
+{
+    m_currentFolder = folder;
+    m_gameDatabase = gameDatabase;
+}
+
+void MainFrame::OnLoadDatabase(wxCommandEvent&)
+{
+    if (!AskSaveChanges())
+        return;
+    wxString folder;
+    bool gameDatabase = false;
+    {
+        SelectDatabaseDialog chooser(this, false, false, m_currentFolder);
+        if (chooser.ShowModal() != wxID_OK || chooser.GetSelectedDatabase() == nullptr)
+            return;
+        // The entry dies with the catalogue's next refresh: only its folder
+        // and flag are kept.
+        folder = chooser.GetSelectedDatabase()->GetFolder();
+        gameDatabase = chooser.GetSelectedDatabase()->IsGameDatabase();
+    }
+    SetCurrentDatabase(folder, gameDatabase);
+    const wxFileName path = wxFileName::DirName(folder);
+    if (!path.DirExists()) {
+        ShowFailure(kLoadFailed, kLoadCaption, FolderVanished(folder));
+        return;
+    }
+    Database* database = Database::Get();
+    const EditorSettings& settings = EditorSettings::Get();
+    database->SetLoadAllLanguages(settings.GetLoadAllLanguages());
+    database->SetLoadPlayingHistories(settings.GetLoadPlayingHistories());
+    database->SetLoadNonPlayingHistories(settings.GetLoadNonPlayingHistories());
+    ForgetLoadedDatabase();
+
+    bool loaded = false;
+    {
+        ProgressDialog progress(this);
+        progress.SetTitle(_("Loading Database"));
+        progress.Show();
+        loaded = database->Load(path, UILanguageManager::Get().GetGameLanguageNumber(), &progress);
+        progress.Hide();
+    }
+    if (!loaded) {
+        ShowFailure(kLoadFailed, kLoadCaption, database->GetLastError());
+        return;
+    }
+    SearchRecord& search = SearchRecord::Get();
+    search.SetDatabase(database);
+    ShowRecord(&search, search.GetCurrentSection());
+}
+
+// Nothing that shows or points into the records of the old database
+// outlives the load: the recent items, every record panel, the filter
+// dialogs and the searches' results go, and the editor's page is shown
+// meanwhile.
+void MainFrame::ForgetLoadedDatabase()
+{
+    if (m_bookmarks != nullptr)
+        m_bookmarks->Clear(true);
+    if (m_sectionPanel != nullptr) {
+        m_sectionPanel->SetPanel(nullptr);
+        m_sectionPanel->DestroyChildren();
+    }
+    RecordPanelCache::Get().Clear();
+    // The filter dialogs' copies and pickers hold records and tables.
+    FilterDialogCache::Get().DestroyAll();
+    EditorRecord* editor = EditorRecord::Get(GetApplicationName());
+    ShowRecord(editor, editor->GetCurrentSection());
+    SearchRecord::Get().SetDatabase(nullptr);
+}
+
+void MainFrame::OnSaveDatabase(wxCommandEvent&)
+{
+    SaveDatabase(m_gameDatabase);
+}
+
+void MainFrame::OnSaveDatabaseAs(wxCommandEvent&)
+{
+    SaveDatabase(true);
+}
+
+bool MainFrame::SaveDatabase(bool saveAsNew)
+{
+    CommitPendingEdit();
+    Database* database = Database::Get();
+    if (database == nullptr || !database->IsLoaded())
+        return false;
+    // A copy: the chooser's entry dies with the catalogue's next refresh.
+    std::unique_ptr<DatabaseInfo> chosen;
+    {
+        SelectDatabaseDialog chooser(this, true, saveAsNew || m_gameDatabase, m_currentFolder);
+        if (chooser.ShowModal() != wxID_OK || chooser.GetSelectedDatabase() == nullptr)
+            return false;
+        chosen = std::make_unique<DatabaseInfo>(*chooser.GetSelectedDatabase());
+    }
+    // The chooser never offers a database that came with the game.
+    if (chosen->IsGameDatabase())
+        return false;
+    const wxString& folder = chosen->GetFolder();
+    SetCurrentDatabase(folder, false);
+    const wxFileName path = wxFileName::DirName(folder);
+    if (!path.DirExists()) {
+        ShowFailure(kSaveFailed, kSaveCaption, FolderVanished(folder));
+        return false;
+    }
+    bool saved = false;
+    {
+        ProgressDialog progress(this);
+        progress.SetTitle(_("Saving Database"));
+        progress.Show();
+        saved = database->Save(path, &progress);
+        progress.Hide();
+    }
+    if (!saved) {
+        ShowFailure(
+            database->HasReadOnlyFile() ? kReadOnly : kSaveFailed, kSaveCaption, database->GetLastError());
+        return false;
+    }
+    // The texts typed in the chooser are written only with the database
+    // they describe.
+    if (!chosen->WriteDescription()) {
+        wxMessageBox(_("Unable to write the description file of the database."), _("Save Database"),
+            wxOK | wxICON_ERROR | wxCENTRE, this);
+    }
+    return true;
+}
+
+bool MainFrame::AskSaveChanges()
+{
+    CommitPendingEdit();
+    const Database* database = Database::Get();
+    if (database == nullptr || !database->IsLoaded() || !database->IsModified())
+        return true;
+    switch (wxMessageBox(_("Save changes to the database?"), _("Save Changes?"),
+        wxYES_NO | wxCANCEL | wxICON_EXCLAMATION | wxCENTRE, this)) {
+    case wxYES:
+        return SaveDatabase(m_gameDatabase);
+    case wxNO:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void MainFrame::OnOptions(wxCommandEvent&)
+{
+    CommitPendingEdit();
+    bool languageChanged = false;
+    {
+        OptionsDialog dialog(this);
+        languageChanged = dialog.ShowModal() == wxID_OK && dialog.IsLanguageChanged();
+    }
+    EditorSettings& settings = EditorSettings::Get();
+    settings.Save();
+    // Only a language the user chose and confirmed rebuilds the window.
+    if (!languageChanged || !wxGetApp().SetLanguage(settings.GetLanguage(), true))
+        return;
+    settings.SetLanguage(UILanguageManager::Get().GetCurrentLanguage());
+    HandOverDatabase();
+    Close(true);
+}
+
+// The new window saves where this one would have: the same folder, and
+// as a new database when it came with the game.
+void MainFrame::HandOverDatabase()
+{
+    for (wxWindow* window : wxTopLevelWindows) {
+        auto* frame = dynamic_cast<MainFrame*>(window);
+        if (frame != nullptr && frame != this && !frame->IsBeingDeleted())
+            frame->SetCurrentDatabase(m_currentFolder, m_gameDatabase);
+    }
+}

@@ -1,0 +1,88 @@
+#include "editor/frame/RecordPanelCache.h"
+
+#include <algorithm>
+
+RecordPanelCache& RecordPanelCache::Get()
+{
+    static RecordPanelCache cache;
+    return cache;
+}
+
+RecordPanelCache::RecordPanelCache()
+    : m_factories(GetRecordPanelFactories())
+{
+}
+
+DatabaseRecordPanel* RecordPanelCache::GetPanel(int recordType, uint32_t section, wxWindow* parent)
+{
+    DatabaseRecordPanel* panel = FindPanel(recordType, section);
+    if (panel == nullptr) {
+        // A pair without a panel is asked for again each time; nothing is
+        // kept for it.
+        panel = CreatePanel(recordType, section, parent);
+        if (panel == nullptr)
+            return nullptr;
+        Add(panel);
+    }
+    panel->ShowPage(section);
+    return panel;
+}
+
+DatabaseRecordPanel* RecordPanelCache::FindPanel(int recordType, uint32_t section) const
+{
+    for (const wxWeakRef<DatabaseRecordPanel>& panel : m_panels) {
+        if (panel && panel->GetRecordType() == recordType
+            && (panel->GetPanelId() == vex::kNullCode || panel->GetPanelId() == section))
+            return panel.get();
+    }
+    return nullptr;
+}
+
+DatabaseRecordPanel* RecordPanelCache::CreatePanel(int recordType, uint32_t section, wxWindow* parent) const
+{
+    const RecordPanelFactory* factory = FindFactory(recordType, section);
+    return factory != nullptr ? factory->make(parent, recordType) : nullptr;
+}
+
+bool RecordPanelCache::HasPanelFor(int recordType, uint32_t section) const
+{
+    return FindFactory(recordType, section) != nullptr;
+}
+
+const RecordPanelFactory* RecordPanelCache::FindFactory(int recordType, uint32_t section) const
+{
+    for (const RecordPanelFactory& factory : m_factories) {
+        if (factory.recordType == recordType
+            && (factory.section == vex::kNullCode || factory.section == section))
+            return &factory;
+    }
+    return nullptr;
+}
+
+void RecordPanelCache::Add(DatabaseRecordPanel* panel)
+{
+    if (panel != nullptr)
+        m_panels.emplace_back(panel);
+}
+
+void RecordPanelCache::ReleaseRecord(const DatabaseRecord* record)
+{
+    for (const wxWeakRef<DatabaseRecordPanel>& panel : m_panels) {
+        if (panel)
+            panel->ReleaseRecord(record);
+    }
+}
+
+void RecordPanelCache::AddFactory(const RecordPanelFactory& factory)
+{
+    m_factories.insert(m_factories.begin(), factory);
+}
+
+void RecordPanelCache::RemoveFactory(int recordType, uint32_t section)
+{
+    auto found = std::find_if(m_factories.begin(), m_factories.end(), [&](const RecordPanelFactory& factory) {
+        return factory.recordType == recordType && factory.section == section;
+    });
+    if (found != m_factories.end())
+        m_factories.erase(found);
+}

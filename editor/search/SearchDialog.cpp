@@ -1,0 +1,76 @@
+#include "editor/search/SearchDialog.h"
+
+#include "editor/app/DialogPlacement.h"
+#include "editor/app/EditorEvents.h"
+#include "editor/search/SearchPanel.h"
+#include "editor/controls/XrcControl.h"
+
+#include <wx/xrc/xmlres.h>
+
+namespace {
+
+// The room the dialog needs beside its columns.
+const int kColumnsMargin = 50;
+
+} // namespace
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(SearchDialog, wxDialog)
+    EVT_COMMAND(wxID_ANY, RecordListActivated, SearchDialog::OnRecordActivated)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+SearchDialog::SearchDialog(wxWindow* parent)
+{
+    if (!wxXmlResource::Get()->LoadDialog(this, parent, wxS("SearchDialog")))
+        Create(parent, wxID_ANY, _("Search"));
+    SetSize(725, 400);
+    CentreOnOwnerWindow(*this);
+    m_searchPanel = FindXrcControl<SearchPanel>(this, "SearchPanel");
+}
+
+void SearchDialog::SetSearchData(const SearchData& search)
+{
+    if (!m_primed) {
+        m_keptSearch = search;
+        return;
+    }
+    if (m_searchPanel != nullptr)
+        m_searchPanel->SetSearchData(search);
+    FitToColumns();
+}
+
+SearchData& SearchDialog::GetSearchData()
+{
+    if (m_searchPanel != nullptr)
+        return *m_searchPanel->GetSearchData();
+    static SearchData none;
+    return none;
+}
+
+bool SearchDialog::Layout()
+{
+    const bool laidOut = wxDialog::Layout();
+    if (!m_primed && m_searchPanel != nullptr) {
+        m_primed = true;
+        m_searchPanel->SetSearchData(m_keptSearch);
+        FitToColumns();
+    }
+    return laidOut;
+}
+
+void SearchDialog::FitToColumns()
+{
+    if (m_searchPanel == nullptr)
+        return;
+    const int width = m_searchPanel->GetColumnsWidth();
+    if (width > 0)
+        SetSize(width + kColumnsMargin, GetSize().y);
+    CentreOnOwnerWindow(*this);
+}
+
+void SearchDialog::OnRecordActivated(wxCommandEvent&)
+{
+    if (IsModal())
+        EndModal(wxID_OK);
+}

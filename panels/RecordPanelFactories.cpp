@@ -1,0 +1,54 @@
+#include "editor/help/EditorPanel.h"
+#include "panels/RecordPanelFactory.h"
+#include "editor/search/SearchRecordPanel.h"
+#include "panels/CityPanel.h"
+#include "panels/ClubDetailsPanel.h"
+#include "panels/ContinentPanel.h"
+#include "panels/LanguagePanel.h"
+#include "panels/PersonDetailsPanel.h"
+#include "panels/PersonRelationshipPanel.h"
+#include "panels/PlayerDataPanel.h"
+#include "panels/RetiredPersonDetailsPanel.h"
+#include "panels/StadiumCapacityChangesPanel.h"
+#include "panels/StageNamePanel.h"
+#include "panels/WeatherPanel.h"
+
+#include "editor/frame/DatabaseRecordPanel.h"
+#include "panels/ResourcePanel.h"
+
+#include "core/FourCC.h"
+#include "core/RecordTypes.h"
+#include "core/SectionCodes.h"
+
+// Record type and section to panel class. A type whose panels serve one
+// section each lists its sections; a pair without a line has no panel.
+// Lines of the same record type stay together.
+const std::vector<RecordPanelFactory>& GetRecordPanelFactories()
+{
+    namespace Type = vex::RecordType;
+    static const std::vector<RecordPanelFactory> factories = {
+        { Type::kSearch, vex::kNullCode, &MakeRecordPanel<SearchRecordPanel> },
+        { Type::kEditor, vex::kNullCode, &MakeRecordPanel<EditorPanel> },
+        { Type::kPerson, vex::Section::kPersonDetails, &MakeRecordPanel<PersonDetailsPanel> },
+        { Type::kPerson, vex::Section::kPersonPlayerData, &MakeRecordPanel<PlayerDataPanel> },
+        { Type::kPerson, vex::Section::kPersonRelationships, &MakeRecordPanel<PersonRelationshipPanel> },
+        { Type::kPerson, vex::Section::kRetiredPersonDetails, &MakeRecordPanel<RetiredPersonDetailsPanel> },
+        { Type::kClub, vex::Section::kClubDetails, &MakeRecordPanel<ClubDetailsPanel> },
+        { Type::kContinent, vex::kNullCode, &MakeRecordPanel<ContinentPanel> },
+        { Type::kCity, vex::kNullCode, &MakeRecordPanel<CityPanel> },
+        { Type::kStadium, vex::Section::kStadiumCapacityChanges, &MakeRecordPanel<StadiumCapacityChangesPanel> },
+        { Type::kWeather, vex::kNullCode, &MakeRecordPanel<WeatherPanel> },
+        { Type::kLanguage, vex::kNullCode, &MakeRecordPanel<LanguagePanel> },
+        { Type::kStageName, vex::kNullCode, &MakeRecordPanel<StageNamePanel> },
+    };
+    return factories;
+}
+
+DatabaseRecordPanel* KeepIfBuilt(DatabaseRecordPanel* panel)
+{
+    const auto* loaded = dynamic_cast<const ResourcePanel*>(panel);
+    if (loaded == nullptr || loaded->IsBuilt())
+        return panel;
+    panel->Destroy();
+    return nullptr;
+}
