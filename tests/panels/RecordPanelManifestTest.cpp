@@ -32,12 +32,6 @@ const std::set<Pair>& WaitingSections()
     namespace Type = vex::RecordType;
     namespace S = vex::Section;
     static const std::set<Pair> waiting = {
-        { Type::kPerson, S::kPersonContract },
-        { Type::kPerson, S::kPersonData },
-        { Type::kPerson, S::kPersonNonPlayerData },
-        { Type::kPerson, S::kPersonOfficialData },
-        { Type::kPerson, S::kPersonPlayingHistory },
-        { Type::kPerson, S::kPersonNonPlayingHistory },
         { Type::kClub, S::kClubTacticalAttributes },
         { Type::kClub, S::kClubRelationships },
         { Type::kClub, S::kClubAffiliatedClubs },
@@ -47,7 +41,6 @@ const std::set<Pair>& WaitingSections()
         { Type::kTeam, S::kTeamDetails },
         { Type::kTeam, S::kTeamStaffAndPlayers },
         { Type::kTeam, S::kKitsAndColours },
-        { Type::kNation, S::kNationDetails },
         { Type::kNation, S::kNationInformation },
         { Type::kNation, S::kNationTacticalAttributes },
         { Type::kNation, S::kNationRelationships },
@@ -58,9 +51,6 @@ const std::set<Pair>& WaitingSections()
         { Type::kCompetition, S::kCompetitionDetails },
         { Type::kCompetition, S::kCompetitionTeams },
         { Type::kCompetition, S::kCompetitionHistory },
-        { Type::kStadium, S::kStadiumDetails },
-        { Type::kInjury, S::kInjuryDetails },
-        { Type::kMediaSource, S::kMediaSourceDetails },
         { Type::kAward, S::kAwardDetails },
         { Type::kAward, S::kAwardRules },
         { Type::kAward, S::kAwardHistory },
