@@ -139,8 +139,13 @@ bool DatabaseCatalogue::AddDatabase(const wxString& folder, bool gameDatabase)
 {
     auto entry = std::make_unique<DatabaseInfo>(gameDatabase, false);
     entry->SetFolder(folder);
-    if (!entry->ReadDescription())
-        return false;
+    if (!entry->ReadDescription()) {
+        // A description that cannot be read does not hide its database: it
+        // is listed under its folder's name, and a save writes a new one.
+        if (!entry->HasDescriptionFile())
+            return false;
+        entry->SetName(entry->GetFolderName());
+    }
     m_entries.push_back(std::move(entry));
     return true;
 }

@@ -8,8 +8,9 @@
 #include <memory>
 #include <vector>
 
-// The database folders the editor can open, each with a readable
-// description file, in the order found: the databases that came with the
+// The database folders the editor can open, each with a description file
+// (one that cannot be read lists its folder under the folder's name), in
+// the order found: the databases that came with the
 // game (data/db of the working folder or of the nearest ancestor's
 // "database" folder, and data/updates/*/db), the user's own under "db" of
 // the user data folder, and those installed for every user. Entries live
@@ -48,7 +49,7 @@ public:
     bool DeleteDatabase(DatabaseInfo* entry, const wxString& loadedFolder);
 
     // Scanning steps. AddDatabase lists folder (ending with a separator)
-    // when its description file reads; AddDatabasesIn each subfolder of
+    // when it holds its description file; AddDatabasesIn each subfolder of
     // parent, not its subfolders' subfolders, and answers whether parent
     // exists.
     bool AddDatabase(const wxString& folder, bool gameDatabase);

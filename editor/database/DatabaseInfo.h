@@ -22,20 +22,34 @@ public:
     // The folder's full path, ending with a separator.
     const wxString& GetFolder() const { return m_folder; }
     void SetFolder(const wxString& folder) { m_folder = folder; }
+    // The setters keep only what the description file can hold
+    // (AsDescriptionLine, AsDescriptionLines).
     const wxString& GetName() const { return m_name; }
-    void SetName(const wxString& name) { m_name = name; }
+    void SetName(const wxString& name) { m_name = AsDescriptionLine(name); }
     const wxString& GetAuthor() const { return m_author; }
-    void SetAuthor(const wxString& author) { m_author = author; }
+    void SetAuthor(const wxString& author) { m_author = AsDescriptionLine(author); }
     // Lines separated by line feeds.
     const wxString& GetDescription() const { return m_description; }
-    void SetDescription(const wxString& description) { m_description = description; }
+    void SetDescription(const wxString& description) { m_description = AsDescriptionLines(description); }
     const wxString& GetVersion() const { return m_version; }
-    void SetVersion(const wxString& version) { m_version = version; }
+    void SetVersion(const wxString& version) { m_version = AsDescriptionLine(version); }
+
+    // A text as the description file can hold it: XML 1.0 has no room for
+    // most control characters, U+FFFE, U+FFFF or a lone surrogate, and a
+    // file holding one cannot be read at all. A line takes a blank for each
+    // line break, tab, vertical tab or form feed; lines keep their line
+    // feeds and carriage returns, take a line feed for a vertical tab or a
+    // form feed (line breaks pasted from elsewhere) and keep tabs. Any
+    // other character XML cannot hold is dropped.
+    static wxString AsDescriptionLine(const wxString& text);
+    static wxString AsDescriptionLines(const wxString& text);
 
     // The folder's last component.
     wxString GetFolderName() const;
     wxString GetDescriptionFilePath() const;
 
+    // Whether a regular file lies at the description file's path.
+    bool HasDescriptionFile() const;
     // Fills name, author, description and version from the description
     // file. False, with the entry unchanged, when there is no such regular
     // file, it is larger than any description, or it is not a description.

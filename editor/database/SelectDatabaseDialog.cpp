@@ -147,10 +147,15 @@ bool SelectDatabaseDialog::CreateNewDatabase()
 {
     if (m_name == nullptr)
         return false;
-    wxString name = m_name->GetValue();
+    // The folder is named after the name as the description keeps it.
+    wxString name = DatabaseInfo::AsDescriptionLine(m_name->GetValue());
     name.Trim(true).Trim(false);
-    if (name.empty())
+    if (name.empty()) {
+        wxMessageBox(_("Please type a name for the new database."), _("Save Database"),
+            wxOK | wxICON_EXCLAMATION | wxCENTRE, this);
+        m_name->SetFocus();
         return false;
+    }
     // The folder name comes only from the cleaning, which refuses what
     // could lead elsewhere or not be found again.
     wxString folderName;

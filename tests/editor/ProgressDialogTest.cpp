@@ -50,7 +50,7 @@ public:
 
     std::vector<int> repaints;
     std::vector<std::vector<int>> parts; // the repaints of each part
-    std::vector<wxString> messages;      // the messages drawn
+    std::vector<wxString> messages; // the messages drawn
     Clock::duration clockStep = std::chrono::seconds(1);
 
 protected:
@@ -165,6 +165,17 @@ double FilledShare(const wxImage& gauge, const GaugeLook& look)
             ++filled;
     }
     return static_cast<double>(filled) / gauge.GetWidth();
+}
+
+std::vector<unsigned char> Pixels(const wxImage& image)
+{
+    const unsigned char* data = image.GetData();
+    return std::vector<unsigned char>(data, data + image.GetWidth() * image.GetHeight() * 3);
+}
+
+bool IsRed(const wxImage& image, int x, int y)
+{
+    return image.GetRed(x, y) > 200 && image.GetGreen(x, y) < 60 && image.GetBlue(x, y) < 60;
 }
 
 wxImage GrabWindow(const wxWindow& window)
@@ -342,9 +353,7 @@ TEST_F(ProgressDialogTest, TheScreenShowsTheMessageAndGaugesWhileTheJobRuns)
     dialog.SetMessage(wxS("Saving Awards and Competitions"));
     const wxImage awards = GrabWindow(*message);
     EXPECT_TRUE(ShowsText(awards));
-    EXPECT_NE(std::vector<unsigned char>(people.GetData(), people.GetData() + people.GetWidth() * people.GetHeight() * 3),
-        std::vector<unsigned char>(awards.GetData(), awards.GetData() + awards.GetWidth() * awards.GetHeight() * 3))
-        << "the second message is not on the screen";
+    EXPECT_NE(Pixels(people), Pixels(awards)) << "the second message is not on the screen";
     const double full = FilledShare(GrabWindow(*dialog.GetFullGauge()), look);
     EXPECT_GT(full, 0.15);
     EXPECT_LT(full, 0.35);
@@ -375,7 +384,7 @@ TEST_F(ProgressDialogTest, TheDialogClosedBeforeTheJobLeavesTheScreen)
         int red = 0;
         for (int y = 0; y < shown.GetHeight(); ++y) {
             for (int x = 0; x < shown.GetWidth(); ++x)
-                red += shown.GetRed(x, y) > 200 && shown.GetGreen(x, y) < 60 && shown.GetBlue(x, y) < 60 ? 1 : 0;
+                red += IsRed(shown, x, y) ? 1 : 0;
         }
         return red;
     };

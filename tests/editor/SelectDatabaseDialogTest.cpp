@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/dir.h>
 #include <wx/listbox.h>
 #include <wx/panel.h>
 #include <wx/testing.h>
@@ -55,6 +56,18 @@ protected:
     wxString m_mine;
     wxString m_other;
 };
+
+// The names in a folder, sorted.
+std::vector<std::string> ListFolder(const std::string& path)
+{
+    std::vector<std::string> names;
+    wxDir folder(wxString::FromUTF8(path));
+    wxString name;
+    for (bool more = folder.IsOpened() && folder.GetFirst(&name); more; more = folder.GetNext(&name))
+        names.push_back(name.utf8_string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 std::vector<wxString> Names(const wxArrayString& names)
 {
@@ -134,10 +147,24 @@ TEST_F(SelectDatabaseDialogTest, DeletesOnlyAnotherDatabaseOfTheUsersAfterAsking
 TEST_F(SelectDatabaseDialogTest, SavingAsNewMakesAFolderNamedAfterTheCleanedName)
 {
     SelectDatabaseDialog* chooser = Open(Mode::SaveAsNew);
-    // Blanks only: nothing happens and the chooser stays.
-    Type(*chooser, "Name", wxS("   "));
-    EXPECT_FALSE(chooser->Validate());
-    EXPECT_EQ(chooser->GetSelectedDatabase(), nullptr);
+    // No name, blanks only, or nothing a description can hold: the chooser
+    // says what is missing, stays, and makes nothing.
+    for (const wxString& name : { wxString(), wxString(wxS("   ")), wxString(wxS("\x01\x02 \v")) }) {
+        Type(*chooser, "Name", name);
+        wxTEST_DIALOG(EXPECT_FALSE(chooser->Validate()),
+            ExpectMessageBox(wxS("Please type a name for the new database."), wxS("Save Database"),
+                wxOK | wxICON_EXCLAMATION));
+        EXPECT_EQ(chooser->GetSelectedDatabase(), nullptr);
+    }
+    EXPECT_EQ(ListFolder(UserDb()), (std::vector<std::string> { "Mine", "Other" }));
+
+    // A line break pasted into the name is a blank in the folder's name too.
+    Type(*chooser, "Name", wxS("Pasted\vName\x01"));
+    ASSERT_TRUE(chooser->Validate());
+    ASSERT_NE(chooser->GetSelectedDatabase(), nullptr);
+    const wxString pasted = wxString::FromUTF8(UserDb()) + wxS("/Pasted Name/");
+    EXPECT_EQ(chooser->GetSelectedDatabase()->GetFolder(), pasted);
+    EXPECT_EQ(chooser->GetSelectedDatabase()->GetName(), wxS("Pasted Name"));
 
     Type(*chooser, "Name", wxS("  My DB: v2?  "));
     Type(*chooser, "Author", wxS("Ann"));
