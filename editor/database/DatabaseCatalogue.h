@@ -40,6 +40,12 @@ public:
     // database that came with the game.
     DatabaseInfo* CreateDatabase(const wxString& folderName);
 
+    // After a save into a new entry failed: takes back what CreateDatabase
+    // made for it (DatabaseInfo::DeleteNewFiles), so no empty database is
+    // left listed, and drops the entry. Nothing for an entry that is not
+    // new or not right inside the user's "db".
+    void DropNewDatabase(const DatabaseInfo& entry);
+
     // A database may be deleted when it did not come with the game, is not
     // the database loaded (loadedFolder, empty when none), and is a real
     // folder (not a symbolic link) right inside "db" of the user data folder.
@@ -63,6 +69,8 @@ public:
 private:
     bool AddProgramDatabases(const wxString& folder);
     bool IsBesideGameDatabases(const wxString& realFolder) const;
+    // A real folder (not a link) right inside the user's "db".
+    bool IsUsersFolder(const wxString& folder) const;
 
     std::vector<std::unique_ptr<DatabaseInfo>> m_entries;
     // The real paths of the folders whose subfolders came with the game.

@@ -272,8 +272,23 @@ void DatabaseInfo::DeleteFiles() const
     for (const wxString& name : kDatabaseFiles)
         wxRemoveFile(wxFileName(m_folder, name).GetFullPath());
     wxRemoveFile(GetDescriptionFilePath());
-    // A save into another folder makes these two for the game's own
-    // files; they go only when empty.
+    RemoveEmptyFolders();
+}
+
+void DatabaseInfo::DeleteNewFiles() const
+{
+    if (!m_new)
+        return;
+    wxLogNull quiet;
+    wxRemoveFile(GetDescriptionFilePath());
+    if (m_newFolder)
+        RemoveEmptyFolders();
+}
+
+// A save into another folder makes "edt" and "lnc" for the game's own
+// files; they go only when empty, and the folder only when nothing is left.
+void DatabaseInfo::RemoveEmptyFolders() const
+{
     for (const wxString& name : kDatabaseFolders)
         wxFileName::Rmdir(wxFileName(m_folder, name).GetFullPath());
     wxFileName::Rmdir(m_folder);

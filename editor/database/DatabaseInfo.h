@@ -17,8 +17,12 @@ public:
     }
 
     bool IsGameDatabase() const { return m_gameDatabase; }
-    // The catalogue has just made the folder for this entry.
+    // The catalogue has just made the folder for this entry, or written
+    // the description into a folder that had none.
     bool IsNew() const { return m_new; }
+    // The catalogue made the folder itself (it did not exist before).
+    bool IsNewFolder() const { return m_newFolder; }
+    void SetNewFolder(bool made) { m_newFolder = made; }
     // The folder's full path, ending with a separator.
     const wxString& GetFolder() const { return m_folder; }
     void SetFolder(const wxString& folder) { m_folder = folder; }
@@ -64,10 +68,18 @@ public:
     // failures are skipped. Deciding whether the folder
     // may be deleted at all is the catalogue's task.
     void DeleteFiles() const;
+    // Undoes what the catalogue did for a new entry: deletes the
+    // description file, then the folder when the catalogue made it and
+    // nothing else is left in it (the empty "edt" and "lnc" subfolders a
+    // save may make aside).
+    void DeleteNewFiles() const;
 
 private:
+    void RemoveEmptyFolders() const;
+
     bool m_gameDatabase;
     bool m_new;
+    bool m_newFolder = false;
     wxString m_folder;
     wxString m_name;
     wxString m_author;
