@@ -31,6 +31,7 @@
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <sys/stat.h>
@@ -335,6 +336,22 @@ TEST_F(MainFrameLoadSaveTest, ASaveAsNewThatFailsLeavesNoEmptyDatabase)
     EXPECT_EQ(listed.GetCount(), 1u);
     EXPECT_NE(listed.Index(wxS("Sample")), wxNOT_FOUND);
 }
+
+#ifdef VEX_DBTOOL
+// dbtool make into the user's database folder makes a database the editor
+// lists under the folder's name, and loads.
+TEST_F(MainFrameLoadSaveTest, ADatabaseMadeByDbtoolInTheUsersFolderIsListedAndLoads)
+{
+    const std::string made = UserDb() + "/Made Here";
+    const std::string command = std::string("'") + VEX_DBTOOL + "' make '" + made + "' --people 60 --seed 5";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    Load(wxS("Made Here"));
+    ASSERT_TRUE(Database::Get()->IsLoaded());
+    EXPECT_EQ(m_frame->GetCurrentFolder(), wxString::FromUTF8(made) + wxS("/"));
+    EXPECT_FALSE(m_frame->IsGameDatabase());
+    EXPECT_GT(Database::Get()->GetPersonTable()->GetCount(), 0u);
+}
+#endif
 
 TEST_F(MainFrameLoadSaveTest, TheSaveQuestionBeforeALoadCanStopIt)
 {
