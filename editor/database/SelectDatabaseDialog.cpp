@@ -26,7 +26,9 @@ SelectDatabaseDialog::SelectDatabaseDialog(
         Create(parent, wxID_ANY, _("Save Database"));
         return;
     }
-    SetSize(450, 250);
+    // Room for a description of a few paragraphs beside the list; a
+    // longer one scrolls.
+    SetSize(FromDIP(wxSize(640, 400)));
     m_list = FindXrcControl<wxListBox>(this, "DatabaseList");
     m_name = FindXrcControl<wxTextCtrl>(this, "Name");
     m_author = FindXrcControl<wxTextCtrl>(this, "Author");
@@ -38,9 +40,14 @@ SelectDatabaseDialog::SelectDatabaseDialog(
     if (saveMode && listPanel != nullptr)
         listPanel->Hide();
     for (wxTextCtrl* field : { m_name, m_author, m_description, m_version }) {
-        const bool editable = field == m_name ? saveMode && saveAsNew : saveMode;
-        if (field != nullptr)
-            field->Enable(editable);
+        if (field == nullptr)
+            continue;
+        // Loading, the texts are there to be read: a long description is
+        // scrolled, which a disabled field does not allow.
+        if (!saveMode)
+            field->SetEditable(false);
+        else
+            field->Enable(field != m_name || saveAsNew);
     }
     if (saveMode)
         SetTitle(_("Save Database"));
