@@ -1,11 +1,13 @@
 #include "panels/ControlKind.h"
 
+#include "editor/app/EditorEvents.h"
 #include "editor/controls/DBRecordPanel.h"
 #include "editor/controls/DatePanel.h"
 #include "editor/controls/DoubleSpinCtrl.h"
-#include "editor/app/EditorEvents.h"
 #include "editor/controls/EditorSpinCtrl.h"
 #include "editor/controls/EditorTextCtrl.h"
+#include "editor/controls/RecordListPanel.h"
+#include "editor/controls/RelationshipPanel.h"
 #include "editor/controls/SpinCtrlPanel.h"
 
 #include <wx/button.h>
@@ -18,12 +20,16 @@ const wxClassInfo* GetControlClass(ControlKind kind)
 {
     switch (kind) {
     case ControlKind::kUniqueId:
+    case ControlKind::kShownText:
     case ControlKind::kLanguageText:
         return wxCLASSINFO(wxTextCtrl);
     case ControlKind::kLabel:
         return wxCLASSINFO(wxStaticText);
     case ControlKind::kEditButton:
         return wxCLASSINFO(wxButton);
+    case ControlKind::kWindow:
+    case ControlKind::kCheckGroup:
+        return wxCLASSINFO(wxWindow);
     case ControlKind::kText:
         return wxCLASSINFO(EditorTextCtrl);
     case ControlKind::kSpin:
@@ -35,42 +41,53 @@ const wxClassInfo* GetControlClass(ControlKind kind)
     case ControlKind::kCheck:
         return wxCLASSINFO(wxCheckBox);
     case ControlKind::kChoice:
+    case ControlKind::kIndexChoice:
         return wxCLASSINFO(wxComboBox);
     case ControlKind::kPicker:
         return wxCLASSINFO(DBRecordPanel);
     case ControlKind::kDate:
         return wxCLASSINFO(DatePanel);
+    case ControlKind::kRecordList:
+        return wxCLASSINFO(RecordListPanel);
+    case ControlKind::kRelationships:
+        return wxCLASSINFO(RelationshipPanel);
     }
     return wxCLASSINFO(wxWindow);
 }
 
-wxEventType GetChangeEvent(ControlKind kind)
+std::vector<wxEventType> GetChangeEvents(ControlKind kind)
 {
     switch (kind) {
     case ControlKind::kEditButton:
-        return wxEVT_BUTTON;
+        return { wxEVT_BUTTON };
     case ControlKind::kText:
-        return EditorTextChanged;
+        return { EditorTextChanged };
     case ControlKind::kSpin:
-        return EditorSpinChanged;
+        return { EditorSpinChanged };
     case ControlKind::kSpinPanel:
-        return SpinPanelChanged;
+        return { SpinPanelChanged };
     case ControlKind::kDouble:
-        return DoubleSpinChanged;
+        return { DoubleSpinChanged };
     case ControlKind::kCheck:
-        return wxEVT_CHECKBOX;
+    case ControlKind::kCheckGroup:
+        return { wxEVT_CHECKBOX };
     case ControlKind::kChoice:
-        return wxEVT_COMBOBOX;
+    case ControlKind::kIndexChoice:
+        return { wxEVT_COMBOBOX };
     case ControlKind::kPicker:
-        return RecordPanelChanged;
+        return { RecordPanelChanged };
     case ControlKind::kDate:
-        return DatePanelChanged;
+        return { DatePanelChanged };
+    case ControlKind::kRecordList:
+        return { RecordListAdded, RecordListRemoved };
     default:
-        return wxEVT_NULL;
+        return {};
     }
 }
 
 bool IsEditingKind(ControlKind kind)
 {
-    return GetChangeEvent(kind) != wxEVT_NULL && kind != ControlKind::kEditButton;
+    if (kind == ControlKind::kRelationships)
+        return true;
+    return !GetChangeEvents(kind).empty() && kind != ControlKind::kEditButton;
 }

@@ -3,30 +3,39 @@
 
 #include <wx/event.h>
 
+#include <vector>
+
 class wxClassInfo;
 
 // The kinds of control a record panel binds to a field. Each kind fixes the
-// control's class and the event that reports the user's change.
+// control's class and the events that report the user's change.
 enum class ControlKind {
     kUniqueId, // wxTextCtrl showing the record's unique ID; no change
     kLabel, // wxStaticText showing a text worked out from the subject; no change
+    kShownText, // read-only wxTextCtrl showing a text of the subject; no change
     kLanguageText, // wxTextCtrl showing a per-language text; edited with an Edit button
     kEditButton, // wxButton opening the language dialog for a per-language text
+    kWindow, // any window (a notebook page, a tab) enabled as a whole by a rule; no change
     kText, // EditorTextCtrl, EditorTextChanged
     kSpin, // EditorSpinCtrl, EditorSpinChanged
     kSpinPanel, // SpinCtrlPanel (optional number), SpinPanelChanged
     kDouble, // DoubleSpinCtrl, DoubleSpinChanged
     kCheck, // wxCheckBox, check box clicked
-    kChoice, // read-only wxComboBox of fixed choices, combo box selected
+    kChoice, // read-only wxComboBox of fixed choices carrying their values, combo box selected
+    kIndexChoice, // read-only wxComboBox whose item index is the value, combo box selected
     kPicker, // DBRecordPanel, RecordPanelChanged
     kDate, // DatePanel, DatePanelChanged
+    kRecordList, // RecordListPanel, RecordListAdded and RecordListRemoved
+    kCheckGroup, // a window holding check boxes built in code, which share the field's item name
+    kRelationships, // RelationshipPanel, which changes its holder itself; no change event here
 };
 
 // The class a control of the kind must have.
 const wxClassInfo* GetControlClass(ControlKind kind);
-// The event that reports a change; wxEVT_NULL for the kinds without one.
-wxEventType GetChangeEvent(ControlKind kind);
-// Whether the user changes the record through a control of the kind.
+// The events that report a change; none for the kinds without one.
+std::vector<wxEventType> GetChangeEvents(ControlKind kind);
+// Whether the user changes the subject through a control of the kind (it
+// is disabled while the values shown are not the subject's own).
 bool IsEditingKind(ControlKind kind);
 
 #endif

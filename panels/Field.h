@@ -13,17 +13,19 @@ class wxWindow;
 enum class AfterChange {
     kNothing,
     kShowDisplays, // the display-only fields (labels, unique ID) are shown again
-    kRefresh, // the whole panel is shown again from the subject
+    kRefresh, // the whole panel is shown again from the record
 };
 
-// One row of a panel's binding table: a control found by its XRC name, how
-// it shows the subject (a record, or a part of one such as a season) and
-// how a change the user makes is written into it. Built with the helpers of
-// panels/Fields.h, which fill show and store for the kind.
+// One row of a binding table: a control found by its XRC name, how it
+// shows the subject (a record, or a part of one such as a season or a
+// player part) and how a change the user makes is written into it. Built
+// with the helpers of panels/Fields.h, which fill show and store for the
+// kind. The same row serves a single control and a column of grid cells
+// (panels/RowGrid.h), whose subject is the row's item.
 template <class Subject> struct Field
 {
     // What a change handler gets: the window that holds the binding, the
-    // control and its event.
+    // control that sent the event and the event.
     struct Change
     {
         wxWindow* owner;
@@ -33,6 +35,14 @@ template <class Subject> struct Field
 
     const char* name = nullptr;
     ControlKind kind = ControlKind::kLabel;
+    // The id the change events come with when it is not the name's: the
+    // check boxes a group builds in code share this name.
+    const char* itemName = nullptr;
+    // Run once on the control when it is found or made (a fixed filter).
+    std::function<void(wxWindow* control)> setUp;
+    // What the control lets go of when the subject goes (a relationship
+    // editor's holder): run when the binder forgets its subject.
+    std::function<void(wxWindow* control)> release;
     // Shows the subject's value in the control (of the kind's class).
     std::function<void(wxWindow* control, const Subject& subject)> show;
     // Writes the value of a change into the subject; false when nothing was
@@ -43,8 +53,9 @@ template <class Subject> struct Field
     // judged last on every showing.
     std::function<bool(const Subject& subject)> enabledWhen;
     AfterChange after = AfterChange::kNothing;
-    // Panel work that follows a change (redraw a row, show another record).
-    std::function<void(Subject& subject)> then;
+    // Panel work that follows a change written: owner is the window that
+    // holds the binding (it sends the show-record event).
+    std::function<void(wxWindow* owner, Subject& subject)> then;
 
     Field& EnabledWhen(std::function<bool(const Subject&)> rule)
     {
@@ -56,7 +67,7 @@ template <class Subject> struct Field
         after = what;
         return *this;
     }
-    Field& Then(std::function<void(Subject&)> work)
+    Field& Then(std::function<void(wxWindow*, Subject&)> work)
     {
         then = std::move(work);
         return *this;

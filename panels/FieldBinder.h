@@ -3,42 +3,43 @@
 
 #include "core/Database.h"
 #include "editor/controls/XrcControl.h"
-#include "panels/BoundControls.h"
 #include "panels/Field.h"
+#include "panels/PanelPart.h"
 
 #include <wx/window.h>
 #include <wx/xrc/xmlres.h>
 
 #include <cstring>
 #include <functional>
+#include <utility>
 #include <vector>
 
 // Drives a window's controls from its binding table: finds each control
 // once, shows a subject in all of them, and turns the user's changes into
 // setter calls, each followed by Database::GetForChange and by what the
-// field's row asks for.
+// field's row asks for. The binder owns its table, so a table built on the
+// spot cannot outlive it.
 //
 // A change made while no subject is shown does nothing. A subject shown
 // without its own values (ShowKept: a record without an entry in the
 // current language keeps the previous record's values on screen) leaves
 // every editing control disabled until it is shown in full, so nothing of
 // the previous record can be written into it.
-template <class Subject> class FieldBinder
+template <class Subject> class FieldBinder : public PanelPart<Subject>
 {
 public:
-    explicit FieldBinder(const FieldTable<Subject>& table)
-        : m_table(table)
+    explicit FieldBinder(FieldTable<Subject> table)
+        : m_table(std::move(table))
+        , m_controls(m_table.size(), nullptr)
     {
     }
-    FieldBinder(const FieldBinder&) = delete;
-    FieldBinder& operator=(const FieldBinder&) = delete;
 
     // Finds every control of the table in owner (a missing control, or one
     // of another class, is logged and left out) and binds the change events
     // on owner. refresh shows the whole window again (a row's
     // AfterChange::kRefresh). Edit buttons are disabled when the Database
     // was loaded without every language.
-    void Attach(wxWindow* owner, std::function<void()> refresh)
+    void Attach(wxWindow* owner, std::function<void()> refresh) override
     {
         m_owner = owner;
         m_refresh = std::move(refresh);
@@ -46,51 +47,76 @@ public:
         for (size_t i = 0; i < m_table.size(); ++i) {
             const Field<Subject>& field = m_table[i];
             wxWindow* control = FindXrcWindow(owner, field.name, GetControlClass(field.kind));
-            m_controls.push_back(control);
+            m_controls[i] = control;
             if (control == nullptr)
                 continue;
+            if (field.setUp)
+                field.setUp(control);
             if (field.kind == ControlKind::kEditButton)
                 control->Enable(allLanguages);
-            const wxEventType type = GetChangeEvent(field.kind);
-            if (type != wxEVT_NULL)
+            const int id = wxXmlResource::GetXRCID(field.itemName != nullptr ? field.itemName : field.name);
+            for (wxEventType type : GetChangeEvents(field.kind))
                 owner->Bind(wxEventTypeTag<wxCommandEvent>(type), [this, i](wxCommandEvent& event) { OnChange(i, event); },
-                    wxXmlResource::GetXRCID(field.name));
+                    id);
         }
     }
 
-    // Work after every change written (a list redraws the entry's row).
-    void SetAfterChange(std::function<void()> work) { m_afterChange = std::move(work); }
-
-    Subject* GetSubject() const { return m_subject; }
-    void SetSubject(Subject* subject) { m_subject = subject; }
-    // Changes are dropped until another subject is set.
-    void Forget() { m_subject = nullptr; }
-    bool IsKept() const { return m_kept; }
-
-    // Shows the subject in every control, then judges the enabling.
-    void Show()
+    void Show(Subject* subject) override
     {
-        if (m_subject == nullptr)
+        if (subject == nullptr) {
+            Forget();
+            DisableEditing();
             return;
+        }
+        m_subject = subject;
         m_kept = false;
+        Refresh();
+    }
+
+    // Shows only the unique ID and disables the editing controls, which
+    // keep what they showed.
+    void ShowKept(Subject& subject) override
+    {
+        m_subject = &subject;
+        m_kept = true;
+        for (size_t i = 0; i < m_table.size(); ++i)
+            if (m_controls[i] != nullptr && m_table[i].kind == ControlKind::kUniqueId)
+                m_table[i].show(m_controls[i], subject);
+        ApplyEnabling();
+    }
+
+    void Forget() override
+    {
+        m_subject = nullptr;
+        m_kept = false;
+        for (size_t i = 0; i < m_table.size(); ++i)
+            if (m_controls[i] != nullptr && m_table[i].release)
+                m_table[i].release(m_controls[i]);
+    }
+
+    void AppendBoundControls(std::vector<BoundControl>& controls) const override
+    {
+        for (const Field<Subject>& field : m_table)
+            controls.push_back({ field.name, GetControlClass(field.kind) });
+    }
+
+    // Shows the subject again in every control, then judges the enabling;
+    // nothing without a subject.
+    void Refresh()
+    {
+        if (m_subject == nullptr || m_kept)
+            return;
         for (size_t i = 0; i < m_table.size(); ++i)
             if (m_controls[i] != nullptr && m_table[i].show)
                 m_table[i].show(m_controls[i], *m_subject);
         ApplyEnabling();
     }
 
-    // Shows only the unique ID and disables the editing controls, which
-    // keep what they showed.
-    void ShowKept()
-    {
-        if (m_subject == nullptr)
-            return;
-        m_kept = true;
-        for (size_t i = 0; i < m_table.size(); ++i)
-            if (m_controls[i] != nullptr && m_table[i].kind == ControlKind::kUniqueId)
-                m_table[i].show(m_controls[i], *m_subject);
-        ApplyEnabling();
-    }
+    // Work after every change written (a list redraws the entry's row).
+    void SetAfterChange(std::function<void()> work) { m_afterChange = std::move(work); }
+
+    Subject* GetSubject() const { return m_subject; }
+    bool IsKept() const { return m_kept; }
 
     // The control of the row named name; null when there is none.
     wxWindow* GetControl(const char* name) const
@@ -102,19 +128,18 @@ public:
     }
     const FieldTable<Subject>& GetTable() const { return m_table; }
 
-    void AppendBoundControls(std::vector<BoundControl>& controls) const
-    {
-        for (const Field<Subject>& field : m_table)
-            controls.push_back({ field.name, GetControlClass(field.kind) });
-    }
-
 private:
     void OnChange(size_t index, wxCommandEvent& event)
     {
         const Field<Subject>& field = m_table[index];
         if (m_subject == nullptr || m_controls[index] == nullptr || (m_kept && IsEditingKind(field.kind)))
             return;
-        const typename Field<Subject>::Change change { m_owner, m_controls[index], event };
+        // A group's change comes from one of the boxes it built.
+        wxWindow* control = field.kind == ControlKind::kCheckGroup ? dynamic_cast<wxWindow*>(event.GetEventObject())
+                                                                    : m_controls[index];
+        if (control == nullptr)
+            return;
+        const typename Field<Subject>::Change change { m_owner, control, event };
         const bool written = field.store(change, *m_subject);
         if (written) {
             Database::GetForChange();
@@ -124,10 +149,10 @@ private:
         if (!written && field.kind != ControlKind::kEditButton)
             return;
         if (field.then)
-            field.then(*m_subject);
+            field.then(m_owner, *m_subject);
         if (field.after == AfterChange::kRefresh && m_refresh) {
             m_refresh();
-        } else if (field.after == AfterChange::kShowDisplays) {
+        } else if (field.after == AfterChange::kShowDisplays && m_subject != nullptr) {
             for (size_t i = 0; i < m_table.size(); ++i)
                 if (m_controls[i] != nullptr && !m_table[i].store && m_table[i].show)
                     m_table[i].show(m_controls[i], *m_subject);
@@ -149,7 +174,16 @@ private:
         }
     }
 
-    const FieldTable<Subject>& m_table;
+    // Without a subject: every control the user could change, and every
+    // one a rule enables, is disabled.
+    void DisableEditing()
+    {
+        for (size_t i = 0; i < m_table.size(); ++i)
+            if (m_controls[i] != nullptr && (IsEditingKind(m_table[i].kind) || m_table[i].enabledWhen))
+                m_controls[i]->Disable();
+    }
+
+    const FieldTable<Subject> m_table;
     std::vector<wxWindow*> m_controls;
     wxWindow* m_owner = nullptr;
     std::function<void()> m_refresh;

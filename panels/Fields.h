@@ -2,8 +2,10 @@
 #define VEX_PANELS_FIELDS_H
 
 #include "core/Database.h"
+#include "core/DBRecordArray.h"
 #include "core/DatabaseRecord.h"
 #include "core/LangDBRecord.h"
+#include "editor/app/EditorEvents.h"
 #include "editor/controls/DBRecordClientData.h"
 #include "editor/controls/DBRecordPanel.h"
 #include "editor/controls/DateClientData.h"
@@ -12,7 +14,11 @@
 #include "editor/controls/EditorSpinCtrl.h"
 #include "editor/controls/EditorTextCtrl.h"
 #include "editor/controls/LanguageDialog.h"
+#include "editor/controls/RecordListPanel.h"
+#include "editor/controls/RelationshipPanel.h"
 #include "editor/controls/SpinCtrlPanel.h"
+#include "editor/controls/TemplateClientData.h"
+#include "filters/Filter.h"
 #include "panels/Field.h"
 #include "panels/FixedChoices.h"
 
@@ -20,10 +26,14 @@
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/intl.h>
+#include <wx/scrolwin.h>
+#include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/xrc/xmlres.h>
 
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -67,6 +77,22 @@ template <class S> struct Fields
         };
         return field;
     }
+
+    // A text of the subject in a read-only text box (a name edited
+    // elsewhere).
+    template <class Get> static Field<S> ShownText(const char* name, Get get)
+    {
+        Field<S> field = Make(name, ControlKind::kShownText);
+        field.show = [get](wxWindow* control, const S& subject) {
+            static_cast<wxTextCtrl*>(control)->ChangeValue(std::invoke(get, subject));
+        };
+        return field;
+    }
+
+    // A window of any class (a notebook page, a tab) enabled as a whole by
+    // a rule: Window("LoanTab").EnabledWhen(...). Its children stay as
+    // their own rows set them.
+    static Field<S> Window(const char* name) { return Make(name, ControlKind::kWindow); }
 
     template <class Get, class Set> static Field<S> Text(const char* name, Get get, Set set)
     {
@@ -148,6 +174,33 @@ template <class S> struct Fields
         return field;
     }
 
+    // Choices whose item index is the stored value (items without client
+    // data, in the vocabulary's order; the codes are not read). A value
+    // outside the list leaves the box with no selection.
+    template <class Get, class Set>
+    static Field<S> IndexChoice(const char* name, const vex::Vocabulary& labels, Get get, Set set)
+    {
+        Field<S> field = Make(name, ControlKind::kIndexChoice);
+        const vex::Vocabulary* choices = &labels;
+        field.show = [choices, get](wxWindow* control, const S& subject) {
+            auto* box = static_cast<wxComboBox*>(control);
+            if (box->IsListEmpty())
+                for (size_t i = 0; i < choices->GetCount(); ++i)
+                    box->Append(choices->GetLabel(i));
+            const long value = static_cast<long>(std::invoke(get, subject));
+            box->SetSelection(value >= 0 && value < static_cast<long>(box->GetCount()) ? static_cast<int>(value)
+                                                                                      : wxNOT_FOUND);
+        };
+        field.store = [set](const Change& change, S& subject) {
+            const int index = change.event.GetSelection();
+            if (index < 0 || static_cast<unsigned>(index) >= static_cast<wxComboBox*>(change.control)->GetCount())
+                return false;
+            std::invoke(set, subject, index);
+            return true;
+        };
+        return field;
+    }
+
     // Choices that depend on the subject: the box is emptied and filled
     // again on every showing.
     template <class List, class Get, class Set>
@@ -165,22 +218,121 @@ template <class S> struct Fields
     }
 
     // A linked record picked from a table of the Database (tableOf, such as
-    // &Database::GetNationTable). A pick of another class stores null,
-    // which clears the link.
+    // &Database::GetNationTable). The record is the event's, or the
+    // picker's own when the event carries none; a pick of another class
+    // stores null, which clears the link.
     template <class TableOf, class Get, class Set> static Field<S> Picker(const char* name, TableOf tableOf, Get get, Set set)
     {
-        using Target = std::remove_pointer_t<std::invoke_result_t<Get, const S&>>;
+        using Target = std::remove_pointer_t<std::decay_t<std::invoke_result_t<Get, const S&>>>;
         Field<S> field = Make(name, ControlKind::kPicker);
         field.show = [tableOf, get](wxWindow* control, const S& subject) {
             auto* picker = static_cast<DBRecordPanel*>(control);
             picker->SetTable(std::invoke(tableOf, *Database::Get()));
             picker->SetRecord(std::invoke(get, subject));
         };
-        field.store = [set](const Change& change, S& subject) {
+        field.store = StorePicked<Target>(set);
+        return field;
+    }
+
+    // A picker that offers only what a fixed filter lets through: made
+    // once by makeFilter when the control is found; the picker keeps its
+    // own copy.
+    template <class TableOf, class Get, class Set>
+    static Field<S> FilteredPicker(const char* name, TableOf tableOf, Filter (*makeFilter)(), Get get, Set set)
+    {
+        Field<S> field = Picker(name, tableOf, get, set);
+        field.setUp = [makeFilter](wxWindow* control) { static_cast<DBRecordPanel*>(control)->SetFilter(makeFilter()); };
+        return field;
+    }
+
+    // A picker whose filter depends on the subject (a club's own players),
+    // set again on every showing.
+    template <class TableOf, class FilterOf, class Get, class Set>
+    static Field<S> PickerFilteredBy(const char* name, TableOf tableOf, FilterOf filterOf, Get get, Set set)
+    {
+        Field<S> field = Picker(name, tableOf, get, set);
+        auto showRecord = field.show;
+        field.show = [filterOf, showRecord](wxWindow* control, const S& subject) {
+            static_cast<DBRecordPanel*>(control)->SetFilter(std::invoke(filterOf, subject));
+            showRecord(control, subject);
+        };
+        return field;
+    }
+
+    // A set of linked records of class Target (a person's second nations):
+    // list fills the array from the subject; a record the list panel adds
+    // or removes goes to add or remove. A record of another class changes
+    // nothing.
+    template <class Target, class TableOf, class List, class Add, class Remove>
+    static Field<S> RecordList(const char* name, TableOf tableOf, List list, Add add, Remove remove)
+    {
+        Field<S> field = Make(name, ControlKind::kRecordList);
+        field.show = [tableOf, list](wxWindow* control, const S& subject) {
+            auto* panel = static_cast<RecordListPanel*>(control);
+            panel->Clear();
+            panel->SetRecordClass(std::invoke(tableOf, *Database::Get()));
+            DBRecordArray records;
+            std::invoke(list, subject, records);
+            panel->SetRecords(records);
+        };
+        field.store = [add, remove](const Change& change, S& subject) {
             const auto* data = dynamic_cast<const DBRecordClientData*>(change.event.GetClientObject());
-            if (data == nullptr)
+            auto* record = data != nullptr ? dynamic_cast<Target*>(data->GetRecord()) : nullptr;
+            if (record == nullptr)
                 return false;
-            std::invoke(set, subject, dynamic_cast<Target*>(data->GetRecord()));
+            if (change.event.GetEventType() == RecordListAdded)
+                std::invoke(add, subject, record);
+            else
+                std::invoke(remove, subject, record);
+            return true;
+        };
+        return field;
+    }
+
+    // A relationship editor over the subject's relationships of the type
+    // its resource sets; the editor changes them and marks the database
+    // itself.
+    static Field<S> Relationships(const char* name)
+    {
+        Field<S> field = Make(name, ControlKind::kRelationships);
+        // The binder holds its subject as changeable; show sees it as const
+        // only because showing changes nothing of it.
+        field.show = [](wxWindow* control, const S& subject) {
+            static_cast<RelationshipPanel*>(control)->SetRecord(
+                static_cast<RelationshipContainer*>(const_cast<S*>(&subject)));
+        };
+        field.release = [](wxWindow* control) { static_cast<RelationshipPanel*>(control)->SetRecord(nullptr); };
+        return field;
+    }
+
+    // Check boxes built in code inside the window name, one per choice
+    // (code and translated label, in order), all with the id of itemName;
+    // built on the first showing and ticked on every one from has. A box
+    // the user ticks or clears goes to set with its code.
+    template <class Choices, class Has, class Set>
+    static Field<S> CheckGroup(const char* name, const char* itemName, Choices choices, Has has, Set set)
+    {
+        using Code = TemplateClientData<int32_t>;
+        Field<S> field = Make(name, ControlKind::kCheckGroup);
+        field.itemName = itemName;
+        field.show = [itemName, choices, has](wxWindow* control, const S& subject) {
+            control->Freeze();
+            if (control->GetChildren().empty())
+                BuildCheckGroup(control, itemName, std::invoke(choices));
+            for (wxWindow* child : control->GetChildren()) {
+                auto* box = dynamic_cast<wxCheckBox*>(child);
+                const int32_t* code = box != nullptr ? Code::Find(box->GetClientObject()) : nullptr;
+                if (code != nullptr)
+                    box->SetValue(static_cast<bool>(std::invoke(has, subject, *code)));
+            }
+            control->Thaw();
+        };
+        field.store = [set](const Change& change, S& subject) {
+            auto* box = dynamic_cast<wxCheckBox*>(change.control);
+            const int32_t* code = box != nullptr ? Code::Find(box->GetClientObject()) : nullptr;
+            if (code == nullptr)
+                return false;
+            std::invoke(set, subject, *code, change.event.GetInt() != 0);
             return true;
         };
         return field;
@@ -247,6 +399,33 @@ private:
         field.name = name;
         field.kind = kind;
         return field;
+    }
+
+    template <class Target, class Set> static auto StorePicked(Set set)
+    {
+        return [set](const Change& change, S& subject) {
+            const auto* data = dynamic_cast<const DBRecordClientData*>(change.event.GetClientObject());
+            DatabaseRecord* record = data != nullptr ? data->GetRecord()
+                                                     : static_cast<DBRecordPanel*>(change.control)->GetRecord();
+            std::invoke(set, subject, dynamic_cast<Target*>(record));
+            return true;
+        };
+    }
+
+    static void BuildCheckGroup(wxWindow* parent, const char* itemName, const ChoiceList& choices)
+    {
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        for (const auto& [code, label] : choices) {
+            auto* box = new wxCheckBox(parent, wxXmlResource::GetXRCID(itemName), label, wxDefaultPosition,
+                wxDefaultSize, 0, wxDefaultValidator, wxS("check"));
+            box->SetClientObject(new TemplateClientData<int32_t>(code));
+            sizer->Add(box, 0, wxEXPAND | wxALL, 2);
+        }
+        parent->SetSizer(sizer);
+        if (auto* scrolled = dynamic_cast<wxScrolledWindow*>(parent))
+            scrolled->SetScrollRate(5, 5);
+        parent->Layout();
+        parent->FitInside();
     }
 
     template <class Set> static auto StoreInt(Set set)

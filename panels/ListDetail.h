@@ -9,6 +9,7 @@
 #include "editor/search/PropertiedListCtrl.h"
 #include "editor/controls/XrcControl.h"
 #include "panels/FieldBinder.h"
+#include "panels/PanelPart.h"
 
 #include <wx/button.h>
 
@@ -20,7 +21,12 @@
 // "Delete" button, and the current entry's detail controls, which sit
 // together in one sizer and are enabled together. The detail controls are a
 // binding table over the entry; each change redraws the entry's row.
-template <class Record, class Entry> class ListDetail
+//
+// Without a record (a projection that gave nothing, or a record about to
+// be freed) the list is emptied, since its rows draw the entries
+// themselves, and the list, the buttons and the detail controls are
+// disabled.
+template <class Record, class Entry> class ListDetail : public PanelPart<Record>
 {
 public:
     // What the record does with its entries.
@@ -39,9 +45,9 @@ public:
         std::function<void()> showNeutral;
     };
 
-    ListDetail(const FieldTable<Entry>& details, Operations operations, const char* listName = "List",
+    ListDetail(FieldTable<Entry> details, Operations operations, const char* listName = "List",
         const char* addName = "Add", const char* deleteName = "Delete")
-        : m_details(details)
+        : m_details(std::move(details))
         , m_operations(std::move(operations))
         , m_listName(listName)
         , m_addName(addName)
@@ -51,12 +57,13 @@ public:
 
     // Finds the list, the buttons and the detail controls in owner and
     // binds their events there.
-    void Attach(wxWindow* owner)
+    void Attach(wxWindow* owner, std::function<void()> refresh = {}) override
     {
+        static_cast<void>(refresh);
         m_list = FindXrcControl<PropertiedListCtrl>(owner, m_listName);
         m_addButton = FindXrcControl<wxButton>(owner, m_addName);
         m_deleteButton = FindXrcControl<wxButton>(owner, m_deleteName);
-        m_details.Attach(owner, [this] { m_details.Show(); });
+        m_details.Attach(owner, [this] { m_details.Refresh(); });
         m_details.SetAfterChange([this] {
             if (m_list != nullptr)
                 m_list->RefreshSelectedItem();
@@ -69,20 +76,35 @@ public:
         owner->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnDelete(); }, wxXmlResource::GetXRCID(m_deleteName));
     }
 
-    // Shows the record's entries with none current (null: forgets it).
-    void Show(Record* record)
+    // Shows the record's entries with none current.
+    void Show(Record* record) override
     {
         m_record = record;
         SetCurrent(nullptr);
-        if (m_record == nullptr)
+        for (wxWindow* window : { static_cast<wxWindow*>(m_list), static_cast<wxWindow*>(m_addButton) })
+            if (window != nullptr)
+                window->Enable(record != nullptr);
+        if (m_record == nullptr) {
+            EmptyList();
+            if (m_deleteButton != nullptr)
+                m_deleteButton->Disable();
+            DatabaseRecordPanel::EnableSizerWindows(FirstDetailControl(), false);
             return;
+        }
         RefreshList();
         UpdateEntryControls();
     }
 
+    void Forget() override
+    {
+        m_record = nullptr;
+        SetCurrent(nullptr);
+        EmptyList();
+    }
+
     Entry* GetCurrentEntry() const { return m_details.GetSubject(); }
 
-    void AppendBoundControls(std::vector<BoundControl>& controls) const
+    void AppendBoundControls(std::vector<BoundControl>& controls) const override
     {
         controls.push_back({ m_listName, wxCLASSINFO(PropertiedListCtrl) });
         controls.push_back({ m_addName, wxCLASSINFO(wxButton) });
@@ -94,9 +116,15 @@ private:
     void SetCurrent(Entry* entry)
     {
         if (entry != nullptr)
-            m_details.SetSubject(entry);
+            m_details.Show(entry);
         else
             m_details.Forget();
+    }
+
+    void EmptyList()
+    {
+        if (m_list != nullptr)
+            m_list->SetObjects(PropertiedArray());
     }
 
     void RefreshList()
@@ -116,7 +144,7 @@ private:
             m_deleteButton->Enable(current);
         DatabaseRecordPanel::EnableSizerWindows(FirstDetailControl(), current);
         if (current)
-            m_details.Show();
+            m_details.Refresh();
         else if (m_operations.showNeutral)
             m_operations.showNeutral();
     }

@@ -1,9 +1,11 @@
 #include "panels/PanelLayout.h"
 
-#include <wx/arrstr.h>
+#include "panels/PanelLayoutNodes.h"
+
 #include <wx/tokenzr.h>
 
 #include <map>
+#include <set>
 
 namespace {
 
@@ -33,225 +35,214 @@ wxArrayString SplitWords(const wxString& line)
     return words;
 }
 
-wxString Escape(const wxString& text)
-{
-    wxString escaped = text;
-    escaped.Replace("&", "&amp;");
-    escaped.Replace("<", "&lt;");
-    escaped.Replace(">", "&gt;");
-    return escaped;
-}
-
-// The words each kind takes after its name and label.
+// The words each field kind takes after its name and label.
 const std::map<wxString, size_t>& ExtraWords()
 {
     static const std::map<wxString, size_t> extra = {
-        { "uid", 0 }, { "text", 0 }, { "langtext", 0 }, { "spin", 2 }, { "spinpanel", 3 }, { "double", 2 },
-        { "check", 0 }, { "combo", 0 }, { "picker", 0 }, { "date", 0 }, { "label", 0 },
+        { "uid", 0 }, { "text", 0 }, { "langtext", 0 }, { "shown", 0 }, { "spin", 2 }, { "spinpanel", 3 },
+        { "double", 2 }, { "check", 0 }, { "combo", 0 }, { "picker", 0 }, { "date", 0 }, { "label", 0 },
+        { "recordlist", 0 }, { "relationships", 1 },
     };
     return extra;
 }
 
-class Writer
+// "AerialAbility" -> "Aerial Ability": a blank before each capital that
+// follows a small letter.
+wxString LabelFromName(const wxString& name)
+{
+    wxString label;
+    for (size_t i = 0; i < name.length(); ++i) {
+        if (i > 0 && wxIsupper(name[i]) && wxIslower(name[i - 1]))
+            label += ' ';
+        label += name[i];
+    }
+    return label;
+}
+
+using Nodes = std::vector<std::unique_ptr<LayoutNode>>;
+
+// Reads the lines into the tree, keeping where the next item goes.
+class LayoutReader
 {
 public:
-    explicit Writer(wxString& out)
-        : m_out(out)
+    bool Read(const wxString& fieldList, wxString& panelName, Nodes& top, wxArrayString& names,
+        std::set<wxString>& layoutOnly, wxString& error)
     {
-    }
-
-    void Open(const wxString& name)
-    {
-        m_out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-              << "<!-- Written by scripts/generate-panel-xrc from panels/layouts/" << name
-              << ".fields: change the list and run the script, never this file. -->\n"
-              << "<resource xmlns=\"http://www.wxwidgets.org/wxxrc\" version=\"2.5.3.0\">\n"
-              << "  <object class=\"wxPanel\" name=\"" << name << "\">\n"
-              << "    <style>wxTAB_TRAVERSAL</style>\n"
-              << "    <object class=\"wxBoxSizer\">\n"
-              << "      <orient>wxVERTICAL</orient>\n";
-    }
-
-    void Close()
-    {
-        CloseBox();
-        CloseRow();
-        m_out << "    </object>\n  </object>\n</resource>\n";
-    }
-
-    void OpenRow()
-    {
-        CloseBox();
-        CloseRow();
-        m_out << "      <object class=\"sizeritem\">\n"
-              << "        <flag>wxEXPAND</flag>\n"
-              << "        <object class=\"wxBoxSizer\">\n"
-              << "          <orient>wxHORIZONTAL</orient>\n";
-        m_inRow = true;
-    }
-
-    void CloseRow()
-    {
-        CloseBox();
-        if (!m_inRow)
-            return;
-        m_out << "        </object>\n      </object>\n";
-        m_inRow = false;
-    }
-
-    void OpenBox(const wxString& title)
-    {
-        CloseBox();
-        const wxString in = Indent();
-        m_out << in << "<object class=\"sizeritem\">\n"
-              << in << "  <option>" << (m_inRow ? 1 : 0) << "</option>\n"
-              << in << "  <flag>wxEXPAND|wxALL</flag>\n"
-              << in << "  <border>5</border>\n"
-              << in << "  <object class=\"wxStaticBoxSizer\">\n"
-              << in << "    <orient>wxVERTICAL</orient>\n"
-              << in << "    <label>" << Escape(title) << "</label>\n"
-              << in << "    <object class=\"sizeritem\">\n"
-              << in << "      <option>1</option>\n"
-              << in << "      <flag>wxEXPAND|wxALL</flag>\n"
-              << in << "      <border>3</border>\n"
-              << in << "      <object class=\"wxFlexGridSizer\">\n"
-              << in << "        <cols>3</cols>\n"
-              << in << "        <vgap>3</vgap>\n"
-              << in << "        <hgap>6</hgap>\n"
-              << in << "        <growablecols>1</growablecols>\n";
-        m_inBox = true;
-    }
-
-    void CloseBox()
-    {
-        if (!m_inBox)
-            return;
-        const wxString in = Indent();
-        m_out << in << "      </object>\n" << in << "    </object>\n" << in << "  </object>\n" << in << "</object>\n";
-        m_inBox = false;
-    }
-
-    bool InBox() const { return m_inBox; }
-
-    void Notebook(const wxString& name)
-    {
-        CloseRow();
-        m_out << "      <object class=\"sizeritem\">\n"
-              << "        <option>1</option>\n"
-              << "        <flag>wxEXPAND|wxALL</flag>\n"
-              << "        <border>5</border>\n"
-              << "        <object class=\"wxNotebook\" name=\"" << name << "\"/>\n"
-              << "      </object>\n";
-    }
-
-    void Field(const wxArrayString& words)
-    {
-        const wxString& kind = words[0];
-        const wxString& name = words[1];
-        const wxString in = Indent() + "        ";
-        Item(in, "wxALIGN_CENTER_VERTICAL",
-            "<object class=\"wxStaticText\"><label>" + Escape(words[2]) + "</label></object>");
-        // Numbers keep their natural width; texts, lists and pickers take the column's.
-        const bool number = kind == "spin" || kind == "spinpanel" || kind == "double" || kind == "date" || kind == "check";
-        Item(in, number ? "wxALIGN_CENTER_VERTICAL" : "wxEXPAND|wxALIGN_CENTER_VERTICAL", Control(kind, name, words));
-        if (kind == "langtext")
-            Item(in, "wxALIGN_CENTER_VERTICAL",
-                "<object class=\"wxButton\" name=\"Edit" + name + "\"><label>Edit...</label></object>");
-        else
-            m_out << in << "<object class=\"spacer\"><size>0,0</size></object>\n";
+        m_top = &top;
+        m_names = &names;
+        int lineNumber = 0;
+        bool opened = false;
+        wxStringTokenizer lines(fieldList, "\n", wxTOKEN_RET_EMPTY_ALL);
+        while (lines.HasMoreTokens()) {
+            ++lineNumber;
+            const wxString line = lines.GetNextToken().Strip(wxString::both);
+            if (line.empty() || line.StartsWith("#"))
+                continue;
+            const wxArrayString words = SplitWords(line);
+            wxString what;
+            if (!opened) {
+                if (words[0] != "panel" || words.size() != 2)
+                    what = "the list must start with \"panel NAME\"";
+                panelName = words.size() > 1 ? words[1] : wxString();
+                opened = true;
+            } else if (words[0] == "layoutonly" && words.size() > 1) {
+                for (size_t i = 1; i < words.size(); ++i)
+                    layoutOnly.insert(words[i]);
+            } else {
+                what = Item(words);
+            }
+            if (!what.empty()) {
+                error = wxString::Format("line %d: %s", lineNumber, what);
+                return false;
+            }
+        }
+        if (!opened) {
+            error = "the list is empty";
+            return false;
+        }
+        return true;
     }
 
 private:
-    wxString Indent() const { return m_inRow ? "          " : "      "; }
-
-    void Item(const wxString& in, const wxString& flag, const wxString& object)
+    // Reads one item; answers what is wrong with it, or nothing.
+    wxString Item(const wxArrayString& words)
     {
-        m_out << in << "<object class=\"sizeritem\">\n"
-              << in << "  <flag>" << flag << "</flag>\n"
-              << in << "  " << object << "\n"
-              << in << "</object>\n";
+        const wxString& kind = words[0];
+        const size_t count = words.size();
+        if (kind == "box" && (count == 2 || count == 3)) {
+            long columns = 1;
+            if (count == 3 && (!words[2].ToLong(&columns) || columns < 1 || columns > 6))
+                return "a box takes 1 to 6 columns";
+            auto box = std::make_unique<LayoutNode>(LayoutNode::kBox);
+            box->title = words[1];
+            box->columns = static_cast<int>(columns);
+            m_box = box.get();
+            (m_row != nullptr ? m_row->children : Level()).push_back(std::move(box));
+        } else if (kind == "row" && count == 1) {
+            auto row = std::make_unique<LayoutNode>(LayoutNode::kRow);
+            m_row = row.get();
+            m_box = nullptr;
+            Level().push_back(std::move(row));
+        } else if (kind == "endrow" && count == 1) {
+            m_row = nullptr;
+            m_box = nullptr;
+        } else if (kind == "notebook" && count == 2) {
+            auto notebook = std::make_unique<LayoutNode>(LayoutNode::kNotebook);
+            notebook->name = Named(words[1]);
+            m_notebook = notebook.get();
+            m_page = nullptr;
+            CloseBoxes();
+            m_top->push_back(std::move(notebook));
+        } else if (kind == "page" && (count == 2 || count == 3)) {
+            if (m_notebook == nullptr)
+                return "a page outside a notebook";
+            auto page = std::make_unique<LayoutNode>(LayoutNode::kPage);
+            page->name = count == 3 ? Named(words[1]) : wxString();
+            page->title = words[count - 1];
+            m_page = page.get();
+            CloseBoxes();
+            m_notebook->children.push_back(std::move(page));
+        } else if (kind == "endnotebook" && count == 1) {
+            m_notebook = nullptr;
+            m_page = nullptr;
+            CloseBoxes();
+        } else if (kind == "scrolled" || kind == "table") {
+            if (count != 2)
+                return "\"" + kind + "\" takes a name";
+            auto node = std::make_unique<LayoutNode>(kind == "scrolled" ? LayoutNode::kScrolled : LayoutNode::kTable);
+            node->name = Named(words[1]);
+            return InBox(std::move(node));
+        } else if (kind == "buttons") {
+            if (count < 3 || count % 2 == 0)
+                return "\"buttons\" takes names each with a label";
+            auto node = std::make_unique<LayoutNode>(LayoutNode::kButtons);
+            for (size_t i = 1; i < count; ++i)
+                node->words.Add(i % 2 == 1 ? Named(words[i]) : words[i]);
+            return InBox(std::move(node));
+        } else if (kind == "spins") {
+            if (count < 4)
+                return "\"spins\" takes a minimum, a maximum and names";
+            for (size_t i = 3; i < count; ++i) {
+                wxArrayString spin;
+                for (const wxString& word : { wxString("spin"), words[i], LabelFromName(words[i]), words[1], words[2] })
+                    spin.Add(word);
+                const wxString failure = Field(spin);
+                if (!failure.empty())
+                    return failure;
+            }
+        } else {
+            return Field(words);
+        }
+        return wxString();
     }
 
-    static wxString Control(const wxString& kind, const wxString& name, const wxArrayString& words)
+    wxString Field(const wxArrayString& words)
     {
-        const wxString named = " name=\"" + name + "\"";
-        if (kind == "uid" || kind == "langtext")
-            return "<object class=\"wxTextCtrl\"" + named + "><style>wxTE_READONLY</style></object>";
-        if (kind == "text")
-            return "<object class=\"wxTextCtrl\"" + named + " subclass=\"EditorTextCtrl\"/>";
-        if (kind == "spin")
-            return "<object class=\"wxSpinCtrl\"" + named + " subclass=\"EditorSpinCtrl\"><style>wxSP_ARROW_KEYS</style><min>"
-                + words[3] + "</min><max>" + words[4] + "</max></object>";
-        if (kind == "spinpanel")
-            return "<object class=\"SpinCtrlPanel\"" + named + "><min>" + words[3] + "</min><max>" + words[4]
-                + "</max><invalid>" + words[5] + "</invalid></object>";
-        if (kind == "double")
-            return "<object class=\"DoubleSpinCtrl\"" + named + "><MinimumValue>" + words[3]
-                + "</MinimumValue><MaximumValue>" + words[4] + "</MaximumValue></object>";
-        if (kind == "check")
-            return "<object class=\"wxCheckBox\"" + named + "><label></label></object>";
-        if (kind == "combo")
-            return "<object class=\"wxComboBox\"" + named + "><style>wxCB_DROPDOWN|wxCB_READONLY</style></object>";
-        if (kind == "picker")
-            return "<object class=\"DBRecordPanel\"" + named + "/>";
-        if (kind == "date")
-            return "<object class=\"DatePanel\"" + named + "/>";
-        return "<object class=\"wxStaticText\"" + named + "><label></label></object>";
+        const auto extra = ExtraWords().find(words[0]);
+        if (extra == ExtraWords().end())
+            return "unknown item \"" + words[0] + "\"";
+        if (words.size() != 3 + extra->second)
+            return wxString::Format("\"%s\" takes a name, a label and %zu more words", words[0], extra->second);
+        auto node = std::make_unique<LayoutNode>(LayoutNode::kField);
+        node->words = words;
+        Named(words[1]);
+        if (words[0] == "langtext")
+            Named("Edit" + words[1]);
+        return InBox(std::move(node));
     }
 
-    wxString& m_out;
-    bool m_inRow = false;
-    bool m_inBox = false;
+    wxString InBox(std::unique_ptr<LayoutNode> node)
+    {
+        if (m_box == nullptr)
+            return "a field outside a box";
+        m_box->children.push_back(std::move(node));
+        return wxString();
+    }
+
+    const wxString& Named(const wxString& name)
+    {
+        m_names->Add(name);
+        return name;
+    }
+
+    // Where boxes and rows go: the current page, else the panel.
+    Nodes& Level() { return m_page != nullptr ? m_page->children : *m_top; }
+    void CloseBoxes()
+    {
+        m_row = nullptr;
+        m_box = nullptr;
+    }
+
+    Nodes* m_top = nullptr;
+    wxArrayString* m_names = nullptr;
+    LayoutNode* m_notebook = nullptr;
+    LayoutNode* m_page = nullptr;
+    LayoutNode* m_row = nullptr;
+    LayoutNode* m_box = nullptr;
 };
 
 } // namespace
 
-bool WritePanelXrc(const wxString& fieldList, wxString& xrc, wxString& error)
+bool WritePanelXrc(const wxString& fieldList, wxString& xrc, wxString& error, wxArrayString* boundNames)
 {
     xrc.clear();
-    Writer writer(xrc);
-    bool opened = false;
-    int lineNumber = 0;
-    wxStringTokenizer lines(fieldList, "\n", wxTOKEN_RET_EMPTY_ALL);
-    while (lines.HasMoreTokens()) {
-        ++lineNumber;
-        const wxString line = lines.GetNextToken().Strip(wxString::both);
-        if (line.empty() || line.StartsWith("#"))
-            continue;
-        const wxArrayString words = SplitWords(line);
-        const wxString& kind = words[0];
-        auto fail = [&](const wxString& what) {
-            error = wxString::Format("line %d: %s", lineNumber, what);
-            return false;
-        };
-        if (!opened) {
-            if (kind != "panel" || words.size() != 2)
-                return fail("the list must start with \"panel NAME\"");
-            writer.Open(words[1]);
-            opened = true;
-        } else if (kind == "box" && words.size() == 2) {
-            writer.OpenBox(words[1]);
-        } else if (kind == "row" && words.size() == 1) {
-            writer.OpenRow();
-        } else if (kind == "endrow" && words.size() == 1) {
-            writer.CloseRow();
-        } else if (kind == "notebook" && words.size() == 2) {
-            writer.Notebook(words[1]);
-        } else {
-            const auto extra = ExtraWords().find(kind);
-            if (extra == ExtraWords().end())
-                return fail("unknown item \"" + kind + "\"");
-            if (words.size() != 3 + extra->second)
-                return fail(wxString::Format("\"%s\" takes a name, a label and %zu more words", kind, extra->second));
-            if (!writer.InBox())
-                return fail("a field outside a box");
-            writer.Field(words);
-        }
-    }
-    if (!opened) {
-        error = "the list is empty";
+    wxString panelName;
+    Nodes top;
+    wxArrayString names;
+    std::set<wxString> layoutOnly;
+    if (!LayoutReader().Read(fieldList, panelName, top, names, layoutOnly, error))
         return false;
+    for (const wxString& name : layoutOnly)
+        if (names.Index(name) == wxNOT_FOUND) {
+            error = "\"layoutonly\" names " + name + ", which the list does not make";
+            return false;
+        }
+    if (boundNames != nullptr) {
+        boundNames->clear();
+        for (const wxString& name : names)
+            if (layoutOnly.count(name) == 0)
+                boundNames->Add(name);
     }
-    writer.Close();
+    xrc = WriteLayoutXrc(panelName, top);
     return true;
 }

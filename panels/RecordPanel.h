@@ -6,94 +6,128 @@
 #include "editor/frame/DatabaseRecordPanel.h"
 #include "panels/BoundControls.h"
 #include "panels/FieldBinder.h"
+#include "panels/PanelPart.h"
+#include "panels/PendingEdits.h"
+#include "panels/ResourcePanel.h"
 
 #include <wx/xrc/xmlres.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
-// The base of the record panels built from a binding table: a panel for
-// records of class Record, loaded from the resource panel named after its
-// class, whose controls the table's rows find, show and write.
+// The base of the record panels: a panel for records of class Record,
+// loaded from the resource panel named after its class, made of parts
+// (panels/PanelPart.h): first the binding table given to the constructor,
+// then whatever the panel adds with AddPart (grids, lists, sub-records).
+// Showing, keeping, forgetting and listing controls walk the parts.
 //
 // SetRecord takes only a Record (a null record or one of another class
-// leaves the panel as it was), stores it and shows it between Freeze and
-// Thaw. A panel with more to show than its table overrides UpdateControls
-// and calls this one first; a panel whose record may lack the values it
-// shows (no entry in the current language) overrides HasOwnValues.
-template <class Record> class RecordPanel : public DatabaseRecordPanel, public BindsControls
+// leaves the panel as it was); a value still waiting in a delayed-report
+// control is first written to the record it was typed for, then the
+// record is shown between Freeze and Thaw. A panel whose record may lack
+// the values it shows (no entry in the current language) overrides
+// HasOwnValues. A panel whose resource is missing is not built
+// (IsBuilt()); the factory drops it.
+template <class Record> class RecordPanel : public DatabaseRecordPanel, public BindsControls, public ResourcePanel
 {
 public:
     // resource: the resource panel's name, the panel's class name.
-    RecordPanel(wxWindow* parent, const char* resource, int recordType, uint32_t panelId,
-        const FieldTable<Record>& table)
-        : m_fields(table)
-        , m_recordType(recordType)
+    RecordPanel(wxWindow* parent, const char* resource, int recordType, uint32_t panelId, FieldTable<Record> table)
+        : m_recordType(recordType)
         , m_panelId(panelId)
     {
-        if (!wxXmlResource::Get()->LoadPanel(this, parent, resource))
+        m_built = wxXmlResource::Get()->LoadPanel(this, parent, resource);
+        if (!m_built)
             Create(parent);
-        m_fields.Attach(this, [this] { RefreshControls(); });
+        auto fields = std::make_unique<FieldBinder<Record>>(std::move(table));
+        m_fields = fields.get();
+        AddPart(std::move(fields));
     }
 
-    DatabaseRecord* GetRecord() const override { return m_fields.GetSubject(); }
+    DatabaseRecord* GetRecord() const override { return m_record; }
     void SetRecord(DatabaseRecord* record) override
     {
         auto* typed = dynamic_cast<Record*>(record);
         if (typed == nullptr)
             return;
-        m_fields.SetSubject(typed);
+        CommitPendingEdits(this);
+        m_record = typed;
         RefreshControls();
     }
     uint32_t GetPanelId() const override { return m_panelId; }
     int GetRecordType() const override { return m_recordType; }
+    bool IsBuilt() const override { return m_built; }
 
     std::vector<BoundControl> GetBoundControls() const override
     {
         std::vector<BoundControl> controls;
-        m_fields.AppendBoundControls(controls);
+        for (const auto& part : m_parts)
+            part->AppendBoundControls(controls);
         return controls;
     }
 
-    Record* GetShownRecord() const { return m_fields.GetSubject(); }
-    // The bound control of the row named name (tests and panels' own work).
-    wxWindow* GetBoundControl(const char* name) const { return m_fields.GetControl(name); }
-    const FieldTable<Record>& GetFieldTable() const { return m_fields.GetTable(); }
+    Record* GetShownRecord() const { return m_record; }
+    // The control of the binding table's row named name (tests and panels'
+    // own work).
+    wxWindow* GetBoundControl(const char* name) const { return m_fields->GetControl(name); }
+    const FieldTable<Record>& GetFieldTable() const { return m_fields->GetTable(); }
 
 protected:
-    // Shows the record in every bound control.
+    // Adds a part after the others, attached to owner (a page built in
+    // code; the panel when null). Answers the part as added.
+    template <class Part> Part& AddPart(std::unique_ptr<Part> part, wxWindow* owner = nullptr)
+    {
+        Part& added = *part;
+        if (m_built)
+            added.Attach(owner != nullptr ? owner : this, [this] { RefreshControls(); });
+        m_parts.push_back(std::move(part));
+        return added;
+    }
+
+    // Shows the record in every part; a record without its own values
+    // keeps the previous values, disabled.
     virtual void UpdateControls(Record& record)
     {
-        if (HasOwnValues(record))
-            m_fields.Show();
-        else
-            m_fields.ShowKept();
+        const bool own = HasOwnValues(record);
+        for (const auto& part : m_parts) {
+            if (own)
+                part->Show(&record);
+            else
+                part->ShowKept(record);
+        }
     }
-    // False when the record lacks the values the panel shows: the panel
-    // then keeps the previous record's values, disabled.
+    // False when the record lacks the values the panel shows.
     virtual bool HasOwnValues(const Record& record) const
     {
         static_cast<void>(record);
         return true;
     }
-    void ClearRecord() override { m_fields.Forget(); }
+    void ClearRecord() override
+    {
+        m_record = nullptr;
+        for (const auto& part : m_parts)
+            part->Forget();
+    }
 
     // Shows the record again, drawn once.
     void RefreshControls()
     {
-        Record* record = m_fields.GetSubject();
-        if (record == nullptr)
+        if (m_record == nullptr)
             return;
+        CommitPendingEdits(this);
         Freeze();
-        UpdateControls(*record);
+        UpdateControls(*m_record);
         Thaw();
     }
-
-    FieldBinder<Record> m_fields;
 
 private:
     int m_recordType;
     uint32_t m_panelId;
+    bool m_built = false;
+    Record* m_record = nullptr;
+    FieldBinder<Record>* m_fields = nullptr;
+    std::vector<std::unique_ptr<PanelPart<Record>>> m_parts;
 };
 
 #endif

@@ -4,9 +4,15 @@
 #include "panels/CityPanel.h"
 #include "panels/ContinentPanel.h"
 #include "panels/LanguagePanel.h"
+#include "panels/PersonDetailsPanel.h"
+#include "panels/PersonRelationshipPanel.h"
+#include "panels/PlayerDataPanel.h"
 #include "panels/RetiredPersonDetailsPanel.h"
 #include "panels/StageNamePanel.h"
 #include "panels/WeatherPanel.h"
+
+#include "editor/frame/DatabaseRecordPanel.h"
+#include "panels/ResourcePanel.h"
 
 #include "core/FourCC.h"
 #include "core/RecordTypes.h"
@@ -21,6 +27,9 @@ const std::vector<RecordPanelFactory>& GetRecordPanelFactories()
     static const std::vector<RecordPanelFactory> factories = {
         { Type::kSearch, vex::kNullCode, &MakeRecordPanel<SearchRecordPanel> },
         { Type::kEditor, vex::kNullCode, &MakeRecordPanel<EditorPanel> },
+        { Type::kPerson, vex::Section::kPersonDetails, &MakeRecordPanel<PersonDetailsPanel> },
+        { Type::kPerson, vex::Section::kPersonPlayerData, &MakeRecordPanel<PlayerDataPanel> },
+        { Type::kPerson, vex::Section::kPersonRelationships, &MakeRecordPanel<PersonRelationshipPanel> },
         { Type::kPerson, vex::Section::kRetiredPersonDetails, &MakeRecordPanel<RetiredPersonDetailsPanel> },
         { Type::kContinent, vex::kNullCode, &MakeRecordPanel<ContinentPanel> },
         { Type::kCity, vex::kNullCode, &MakeRecordPanel<CityPanel> },
@@ -29,4 +38,13 @@ const std::vector<RecordPanelFactory>& GetRecordPanelFactories()
         { Type::kStageName, vex::kNullCode, &MakeRecordPanel<StageNamePanel> },
     };
     return factories;
+}
+
+DatabaseRecordPanel* KeepIfBuilt(DatabaseRecordPanel* panel)
+{
+    const auto* loaded = dynamic_cast<const ResourcePanel*>(panel);
+    if (loaded == nullptr || loaded->IsBuilt())
+        return panel;
+    panel->Destroy();
+    return nullptr;
 }

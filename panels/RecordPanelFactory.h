@@ -25,10 +25,15 @@ struct RecordPanelFactory
 // panel class joins with a line in panels/RecordPanelFactories.cpp.
 const std::vector<RecordPanelFactory>& GetRecordPanelFactories();
 
+// The panel, or null when it could not load its resource (it is then
+// destroyed): a section whose panel is missing shows nothing new instead
+// of an empty panel.
+DatabaseRecordPanel* KeepIfBuilt(DatabaseRecordPanel* panel);
+
 // A maker for a panel class constructed from its parent alone.
 template <class Panel> DatabaseRecordPanel* MakeRecordPanel(wxWindow* parent, int)
 {
-    return new Panel(parent);
+    return KeepIfBuilt(new Panel(parent));
 }
 
 #endif

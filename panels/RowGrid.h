@@ -2,62 +2,87 @@
 #define VEX_PANELS_ROWGRID_H
 
 #include "core/Database.h"
-#include "editor/controls/DBRecordClientData.h"
 #include "editor/controls/DBRecordPanel.h"
-#include "editor/app/EditorEvents.h"
-#include "editor/controls/EditorSpinCtrl.h"
-#include "editor/controls/TablePanel.h"
 #include "editor/controls/TemplateClientData.h"
-#include "editor/controls/XrcControl.h"
-#include "panels/FixedChoices.h"
+#include "filters/Filter.h"
+#include "panels/Field.h"
+#include "panels/GridCells.h"
+#include "panels/GridHost.h"
+#include "panels/PanelPart.h"
 
-#include <wx/combobox.h>
+#include <wx/intl.h>
+#include <wx/window.h>
 #include <wx/xrc/xmlres.h>
 
 #include <functional>
+#include <memory>
+#include <utility>
 #include <vector>
 
-class BaseDatabaseTable;
-class Filter;
-
-// The rows of a TablePanel built from a record's list of small items: one
-// row per item, one cell per column. Every cell carries a
+// The rows of a record's list of small items (injuries, debts, clauses):
+// one row per item, one cell per column, every column a binding-table row
+// over the item (a row of cells is a table of fields over one item; the
+// same builders of panels/Fields.h make them). Every cell carries a
 // TemplateClientData<Item*> naming its row's item, and the cells of a
-// column share the id of the column's fixed name, so one binding serves the
-// column's every row. "Add" adds an item, "Delete" removes the ticked rows'
-// items; the grid is then rebuilt from the record.
-template <class Record, class Item> class RowGrid
+// column share the id of the column's name, so one binding serves the
+// column's every row. The host (panels/GridHost.h) lays the rows out and
+// reports Add and Delete; the grid is then rebuilt from the record, frozen
+// meanwhile.
+//
+// A change, an add or a delete does nothing while no record is shown (a
+// projection that gave nothing leaves the previous rows on screen,
+// disabled, and they act on nothing).
+template <class Record, class Item> class RowGrid : public PanelPart<Record>
 {
 public:
-    // One column: its fixed name (the cells' id), header, width, and how a
-    // cell shows and writes its item.
+    // One column: the row of the item's binding table (its name is the
+    // cells' id), the header, and how the cell is made.
     struct Column
     {
-        enum Kind { kSpin, kRecord, kChoice };
-        Column(const char* columnName, const char* columnHeader, Kind columnKind)
-            : name(columnName)
+        Column(Field<Item> cellField, const char* columnHeader)
+            : field(std::move(cellField))
             , header(columnHeader)
-            , kind(columnKind)
         {
         }
-        const char* name;
+        // A fixed width; -1 leaves it free, and the cell then stretches.
+        Column& Width(int pixels)
+        {
+            width = pixels;
+            return *this;
+        }
+        // The range of a number cell.
+        Column& Range(int minimum, int maximum)
+        {
+            range.minimum = minimum;
+            range.maximum = maximum;
+            return *this;
+        }
+        // The value a cleared optional number stands for.
+        Column& Invalid(int value)
+        {
+            range.invalid = value;
+            return *this;
+        }
+        // A picker cell's filter, worked out from the record on each rebuild
+        // (a club's own players).
+        Column& FilterBy(std::function<Filter(const Record&)> filter)
+        {
+            filterOf = std::move(filter);
+            return *this;
+        }
+
+        Field<Item> field;
         const char* header;
-        Kind kind;
         int width = -1;
-        int minimum = 0; // spin cells
-        int maximum = 100;
-        std::function<BaseDatabaseTable*(const Database&)> table; // record cells
-        const Filter* filter = nullptr;
-        const vex::Vocabulary* choices = nullptr; // choice cells (int values)
-        std::function<int(const Item&)> getNumber; // spin and choice cells
-        std::function<void(Item&, int)> setNumber;
-        std::function<DatabaseRecord*(const Item&)> getRecord; // record cells
-        std::function<void(Item&, DatabaseRecord*)> setRecord;
+        CellRange range;
+        std::function<Filter(const Record&)> filterOf;
     };
 
     // What the record does with its items.
     struct Operations
     {
+        // The items in list order (a full-width list: no row is lost past
+        // 255).
         std::function<std::vector<Item*>(Record&)> items;
         // A new item added to the record; null when it takes no more.
         std::function<Item*(Record&)> add;
@@ -65,111 +90,113 @@ public:
         std::function<void(Record&, Item*)> remove;
     };
 
-    RowGrid(const char* tableName, std::vector<Column> columns, Operations operations)
-        : m_tableName(tableName)
+    RowGrid(std::unique_ptr<GridHost> host, std::vector<Column> columns, Operations operations)
+        : m_host(std::move(host))
         , m_columns(std::move(columns))
         , m_operations(std::move(operations))
     {
     }
 
-    // Finds the table panel in owner, gives it its columns and binds the
-    // cells' and buttons' events on owner.
-    void Attach(wxWindow* owner)
+    void Attach(wxWindow* owner, std::function<void()> refresh) override
     {
-        m_table = FindXrcControl<TablePanel>(owner, m_tableName);
-        if (m_table == nullptr)
+        m_owner = owner;
+        m_refresh = std::move(refresh);
+        wxArrayString headers;
+        for (const Column& column : m_columns)
+            headers.Add(wxGetTranslation(column.header));
+        GridHost::Actions actions;
+        actions.add = [this] { OnAdd(); };
+        actions.remove = [this](wxClientData* row) { OnRemove(row); };
+        actions.removed = [this] { Rebuild(); };
+        m_attached = m_host->Attach(owner, headers, std::move(actions));
+        if (!m_attached)
             return;
-        m_table->SetColumnCount(static_cast<uint8_t>(m_columns.size()));
-        if (m_table->GetHeaders().empty())
-            for (const Column& column : m_columns)
-                m_table->AddHeader(wxGetTranslation(column.header));
-        for (size_t i = 0; i < m_columns.size(); ++i) {
-            const wxEventType type = m_columns[i].kind == Column::kSpin ? EditorSpinChanged
-                : m_columns[i].kind == Column::kRecord                  ? RecordPanelChanged
-                                                                        : wxEVT_COMBOBOX;
-            owner->Bind(wxEventTypeTag<wxCommandEvent>(type), [this, i](wxCommandEvent& event) { OnCell(i, event); },
-                wxXmlResource::GetXRCID(m_columns[i].name));
-        }
-        const int id = m_table->GetId();
-        owner->Bind(TableRowAdd, [this](wxCommandEvent&) { OnAdd(); }, id);
-        owner->Bind(TableRowDelete, [this](wxCommandEvent& event) { OnDeleteRow(event); }, id);
-        owner->Bind(TableRowsDeleted, [this](wxCommandEvent&) { Rebuild(); }, id);
+        for (size_t i = 0; i < m_columns.size(); ++i)
+            for (wxEventType type : GetChangeEvents(m_columns[i].field.kind))
+                owner->Bind(wxEventTypeTag<wxCommandEvent>(type), [this, i](wxCommandEvent& event) { OnCell(i, event); },
+                    wxXmlResource::GetXRCID(m_columns[i].field.name));
     }
 
-    // Rebuilds the rows from the record (null: an empty grid; changes are
-    // dropped).
-    void Show(Record* record)
+    void Show(Record* record) override
     {
         m_record = record;
-        Rebuild();
+        if (!m_attached)
+            return;
+        m_host->Enable(record != nullptr);
+        if (record != nullptr)
+            Rebuild();
     }
 
-    TablePanel* GetTable() const { return m_table; }
+    void Forget() override { m_record = nullptr; }
+
+    void AppendBoundControls(std::vector<BoundControl>& controls) const override
+    {
+        m_host->AppendBoundControls(controls);
+    }
+
+    Record* GetRecord() const { return m_record; }
+    GridHost& GetHost() const { return *m_host; }
 
 private:
     using RowData = TemplateClientData<Item*>;
 
     void Rebuild()
     {
-        if (m_table == nullptr)
+        if (!m_attached || m_record == nullptr)
             return;
-        m_table->ResetRows();
-        if (m_record != nullptr)
-            for (Item* item : m_operations.items(*m_record))
-                AddRow(item);
-        m_table->Relayout();
+        std::vector<Filter> filters;
+        for (const Column& column : m_columns)
+            filters.push_back(column.filterOf ? column.filterOf(*m_record) : Filter());
+        m_host->StartRows();
+        const std::vector<Item*> items = m_operations.items(*m_record);
+        for (size_t index = 0; index < items.size(); ++index)
+            if (items[index] != nullptr)
+                AddRow(*items[index], index, filters);
+        m_host->EndRows();
     }
 
-    void AddRow(Item* item)
+    void AddRow(Item& item, size_t index, const std::vector<Filter>& filters)
     {
-        m_table->AddRow(new RowData(item));
-        for (const Column& column : m_columns) {
-            const int id = wxXmlResource::GetXRCID(column.name);
-            if (column.kind == Column::kSpin) {
-                m_table->AddSpinCell(column.minimum, column.maximum, column.getNumber(*item), new RowData(item), id,
-                    column.width, column.width < 0);
-            } else if (column.kind == Column::kRecord) {
-                m_table->AddRecordCell(column.table(*Database::Get()), column.getRecord(*item), new RowData(item), id,
-                    column.width, column.width < 0, column.filter);
-            } else {
-                wxComboBox* box = m_table->AddComboCell(new RowData(item), id, column.width, column.width < 0);
-                if (box != nullptr && column.choices != nullptr) {
-                    AppendChoices<int>(box, *column.choices);
-                    SelectChoice<int>(box, column.getNumber(*item));
-                }
-            }
+        m_host->AddRow(new RowData(&item), index);
+        for (size_t i = 0; i < m_columns.size(); ++i) {
+            const Column& column = m_columns[i];
+            wxWindow* cell = MakeGridCell(column.field.kind, m_host->GetCellParent(),
+                wxXmlResource::GetXRCID(column.field.name), column.range);
+            if (cell == nullptr)
+                continue;
+            cell->SetClientObject(new RowData(&item));
+            if (column.field.setUp)
+                column.field.setUp(cell);
+            if (column.filterOf)
+                static_cast<DBRecordPanel*>(cell)->SetFilter(filters[i]);
+            if (column.field.show)
+                column.field.show(cell, item);
+            m_host->AddCell(cell, column.width, column.field.kind == ControlKind::kCheck);
         }
     }
 
-    // The item of the row whose cell sent the event.
-    static Item* RowItem(const wxCommandEvent& event)
+    // The item of the row whose cell or box carries data.
+    static Item* RowItem(wxClientData* data)
     {
-        auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
-        Item* const* item = window != nullptr ? RowData::Find(window->GetClientObject()) : nullptr;
+        Item* const* item = RowData::Find(data);
         return item != nullptr ? *item : nullptr;
     }
 
     void OnCell(size_t index, wxCommandEvent& event)
     {
-        Item* item = RowItem(event);
+        auto* cell = dynamic_cast<wxWindow*>(event.GetEventObject());
+        Item* item = cell != nullptr ? RowItem(cell->GetClientObject()) : nullptr;
         if (m_record == nullptr || item == nullptr)
             return;
-        const Column& column = m_columns[index];
-        if (column.kind == Column::kSpin) {
-            column.setNumber(*item, event.GetInt());
-        } else if (column.kind == Column::kRecord) {
-            const auto* data = dynamic_cast<const DBRecordClientData*>(event.GetClientObject());
-            if (data == nullptr)
-                return;
-            column.setRecord(*item, data->GetRecord());
-        } else {
-            auto* box = dynamic_cast<wxComboBox*>(event.GetEventObject());
-            const int* value = box != nullptr ? GetChoiceValue<int>(box, event.GetSelection()) : nullptr;
-            if (value == nullptr)
-                return;
-            column.setNumber(*item, *value);
-        }
+        const Field<Item>& field = m_columns[index].field;
+        const typename Field<Item>::Change change { m_owner, cell, event };
+        if (!field.store || !field.store(change, *item))
+            return;
         Database::GetForChange();
+        if (field.then)
+            field.then(m_owner, *item);
+        if (field.after == AfterChange::kRefresh && m_refresh)
+            m_refresh();
     }
 
     void OnAdd()
@@ -180,20 +207,22 @@ private:
         Rebuild();
     }
 
-    void OnDeleteRow(wxCommandEvent& event)
+    void OnRemove(wxClientData* row)
     {
-        Item* const* item = RowData::Find(event.GetClientObject());
-        if (m_record == nullptr || item == nullptr || *item == nullptr)
+        Item* item = RowItem(row);
+        if (m_record == nullptr || item == nullptr)
             return;
-        m_operations.remove(*m_record, *item);
+        m_operations.remove(*m_record, item);
         Database::GetForChange();
     }
 
-    const char* m_tableName;
-    std::vector<Column> m_columns;
-    Operations m_operations;
-    TablePanel* m_table = nullptr;
+    std::unique_ptr<GridHost> m_host;
+    const std::vector<Column> m_columns;
+    const Operations m_operations;
+    wxWindow* m_owner = nullptr;
+    std::function<void()> m_refresh;
     Record* m_record = nullptr;
+    bool m_attached = false;
 };
 
 #endif

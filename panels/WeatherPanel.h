@@ -5,25 +5,20 @@
 #include "world/Weather.h"
 
 class WeatherSeasonPanel;
-class wxNotebook;
 
 // A weather: its name and three class values, and its four seasons on the
 // pages Spring, Summer, Fall and Winter of the notebook
-// "WeatherSeasonNotebook".
+// "WeatherSeasonNotebook". A page whose resource cannot be loaded is left
+// out.
 class WeatherPanel : public RecordPanel<Weather>
 {
 public:
     explicit WeatherPanel(wxWindow* parent);
 
-    std::vector<BoundControl> GetBoundControls() const override;
+    // The page of a season; null for a season without one.
     WeatherSeasonPanel* GetSeasonPage(size_t season) const;
 
-protected:
-    void UpdateControls(Weather& weather) override;
-    void ClearRecord() override;
-
 private:
-    wxNotebook* m_notebook = nullptr;
     WeatherSeasonPanel* m_seasons[Weather::kSeasonCount] = {};
 };
 

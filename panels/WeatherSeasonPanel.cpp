@@ -27,11 +27,13 @@ template <size_t Slot, class Table> Field<WeatherSeason> Chance(const char* name
         .After(AfterChange::kShowDisplays);
 }
 
-const FieldTable<WeatherSeason>& SeasonFields()
+} // namespace
+
+FieldTable<WeatherSeason> WeatherSeasonPanel::SeasonFields()
 {
     using F = Fields<WeatherSeason>;
     using S = WeatherSeason;
-    static const FieldTable<WeatherSeason> table = {
+    return {
         Chance<Temperature::kFreezing>("FreezingSpinCtrl", kTemperature),
         Chance<Temperature::kCold>("ColdSpinCtrl", kTemperature),
         Chance<Temperature::kMild>("MildSpinCtrl", kTemperature),
@@ -54,19 +56,10 @@ const FieldTable<WeatherSeason>& SeasonFields()
         F::Label("WindTotal", [](const S& season) { return TotalText(season.GetWind()); }),
         F::Spin("StartDay", &S::GetStartDay, &S::SetStartDay),
     };
-    return table;
-}
-
-} // namespace
-
-WeatherSeasonPanel::WeatherSeasonPanel()
-    : m_fields(SeasonFields())
-{
 }
 
 WeatherSeasonPanel::WeatherSeasonPanel(
     wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style, const wxString& name)
-    : WeatherSeasonPanel()
 {
     Create(parent, id, pos, size, style, name);
 }
@@ -74,30 +67,13 @@ WeatherSeasonPanel::WeatherSeasonPanel(
 bool WeatherSeasonPanel::Create(
     wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style, const wxString& name)
 {
-    if (!wxXmlResource::Get()->LoadPanel(this, parent, wxS("WeatherSeasonPanel")))
+    m_built = wxXmlResource::Get()->LoadPanel(this, parent, wxS("WeatherSeasonPanel"));
+    if (!m_built)
         return false;
-    m_fields.Attach(this, [this] { m_fields.Show(); });
     SetId(id);
     SetWindowStyle(style);
     SetName(name);
     if (pos != wxDefaultPosition || size != wxDefaultSize)
         SetSize(pos.x, pos.y, size.x, size.y, wxSIZE_USE_EXISTING);
     return true;
-}
-
-void WeatherSeasonPanel::SetSeason(WeatherSeason* season)
-{
-    if (season == nullptr)
-        return;
-    m_fields.SetSubject(season);
-    Freeze();
-    m_fields.Show();
-    Thaw();
-}
-
-std::vector<BoundControl> WeatherSeasonPanel::GetBoundControls() const
-{
-    std::vector<BoundControl> controls;
-    m_fields.AppendBoundControls(controls);
-    return controls;
 }

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 wxIMPLEMENT_DYNAMIC_CLASS(RelationshipPanel, wxPanel);
 
@@ -217,7 +218,7 @@ void RelationshipPanel::OnRecordChanged(wxCommandEvent& event)
     DatabaseRecord* picked = picker->GetRecord();
     if (HasRelationshipWith(picked)) {
         picker->SetRecord(relationship->GetTarget());
-        wxMessageBox(_("Relationship already exists."), _("Error"), wxOK | wxCENTRE | wxICON_ERROR, nullptr);
+        wxMessageBox(_("Relationship already exists."), _("Error"), wxOK | wxCENTRE | wxICON_ERROR, this);
         return;
     }
     relationship->SetTarget(picked);
@@ -250,20 +251,22 @@ void RelationshipPanel::OnAddRelationship(wxCommandEvent&)
 
 void RelationshipPanel::OnRemoveRelationship(wxCommandEvent&)
 {
-    if (m_container == nullptr)
+    if (m_container == nullptr || m_scroll == nullptr)
         return;
-    // The rows were numbered by their place when they were built, so each
-    // ticked row is found once while the list shrinks.
-    const uint8_t count = m_container->GetRelationshipCount();
-    for (unsigned i = 0; i < count; ++i) {
-        auto* check = dynamic_cast<wxCheckBox*>(
-            m_scroll != nullptr ? m_scroll->FindWindow(RowCheckBoxId(i)) : nullptr);
-        if (check == nullptr || !check->IsChecked())
-            continue;
-        if (Relationship* relationship = RowRelationship(check)) {
-            m_container->RemoveRelationship(relationship);
-            Database::GetForChange();
-        }
+    // What this panel's own ticked rows name, whatever their number: another
+    // panel of the same holder may have removed relationships since they
+    // were built. Each is taken while the holder still holds it, then
+    // removed.
+    std::vector<Relationship*> ticked;
+    for (wxWindow* child : m_scroll->GetChildren()) {
+        auto* check = dynamic_cast<wxCheckBox*>(child);
+        if (check != nullptr && check->IsChecked())
+            if (Relationship* relationship = RowRelationship(check))
+                ticked.push_back(relationship);
+    }
+    for (Relationship* relationship : ticked) {
+        m_container->RemoveRelationship(relationship);
+        Database::GetForChange();
     }
     Rebuild();
 }

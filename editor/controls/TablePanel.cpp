@@ -111,13 +111,26 @@ void TablePanel::AddSeparator()
         0, wxEXPAND | wxALL, 0);
 }
 
-void TablePanel::AddCell(wxWindow* cell, wxClientData* clientObject, wxWindowID id, int width, bool expand)
+void TablePanel::PlaceCell(wxWindow* cell, wxClientData* clientObject, wxWindowID id, int width, bool expand)
 {
     cell->SetId(id);
     cell->SetClientObject(clientObject);
+    PutInGrid(cell, width, expand);
+}
+
+void TablePanel::PutInGrid(wxWindow* cell, int width, bool expand)
+{
     cell->SetSizeHints(width, -1, width, -1);
     const int flags = expand ? wxEXPAND | wxALIGN_CENTER_VERTICAL | wxALL : wxALIGN_CENTER_VERTICAL | wxALL;
     GetGrid()->Add(cell, 0, flags, 2);
+}
+
+void TablePanel::AddCell(wxWindow* cell, int width, bool expand)
+{
+    if (cell == nullptr || GetGrid() == nullptr)
+        return;
+    AddSeparator();
+    PutInGrid(cell, width, expand);
 }
 
 DBRecordPanel* TablePanel::AddRecordCell(BaseDatabaseTable* table, DatabaseRecord* record,
@@ -131,7 +144,7 @@ DBRecordPanel* TablePanel::AddRecordCell(BaseDatabaseTable* table, DatabaseRecor
         m_scrolledWindow, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, wxS("panel"));
     picker->SetTable(table);
     picker->SetRecord(record);
-    AddCell(picker, owned.release(), id, width, expand);
+    PlaceCell(picker, owned.release(), id, width, expand);
     if (fixedFilter != nullptr)
         picker->SetFilter(*fixedFilter);
     return picker;
@@ -150,7 +163,7 @@ EditorSpinCtrl* TablePanel::AddSpinCell(
     spin->SetValue(value);
     // A spin control narrower than the numbers of its range and its arrows
     // cannot be drawn.
-    AddCell(spin, owned.release(), id, width < 0 ? width : std::max(width, spin->GetBestSize().x), expand);
+    PlaceCell(spin, owned.release(), id, width < 0 ? width : std::max(width, spin->GetBestSize().x), expand);
     return spin;
 }
 
@@ -162,7 +175,7 @@ wxComboBox* TablePanel::AddComboCell(wxClientData* clientObject, wxWindowID id, 
     AddSeparator();
     auto* combo = new wxComboBox(m_scrolledWindow, id, wxString(), wxDefaultPosition, wxDefaultSize, 0,
         nullptr, wxCB_SORT | wxCB_READONLY, wxDefaultValidator, wxS("comboBox"));
-    AddCell(combo, owned.release(), id, width, expand);
+    PlaceCell(combo, owned.release(), id, width, expand);
     return combo;
 }
 

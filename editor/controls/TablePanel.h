@@ -61,6 +61,9 @@ public:
         wxWindowID id, int width, bool expand);
     // An empty read-only drop-down; the owner appends the choices.
     wxComboBox* AddComboCell(wxClientData* clientObject, wxWindowID id, int width, bool expand);
+    // A cell the owner made as a child of GetScrolledWindow(), with its id
+    // and client object given. Nothing before the first ResetRows.
+    void AddCell(wxWindow* cell, int width, bool expand);
     void AddSeparator();
     void Relayout();
 
@@ -74,7 +77,8 @@ private:
     // The grid sizer rows and cells go into; null before ResetRows.
     wxFlexGridSizer* GetGrid() const;
     void AddHeaderRow(wxFlexGridSizer* grid);
-    void AddCell(wxWindow* cell, wxClientData* clientObject, wxWindowID id, int width, bool expand);
+    void PlaceCell(wxWindow* cell, wxClientData* clientObject, wxWindowID id, int width, bool expand);
+    void PutInGrid(wxWindow* cell, int width, bool expand);
 
     wxScrolledWindow* m_scrolledWindow = nullptr;
     wxArrayString m_headers;

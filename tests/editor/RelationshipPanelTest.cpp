@@ -337,17 +337,23 @@ TEST_F(RelationshipPanelTest, RelationshipsAreAddedPickedLevelledAndRemovedOnlyI
     EXPECT_EQ(rows[1].picker->GetRecord(), nullptr);
     EXPECT_EQ(rows[1].level->GetValue(), 0);
 
-    // A record the person is already related to, under any type and the
-    // row's own included, is refused and the picker shows the old target.
+    // A record the person is already related to, under any type, is
+    // refused and the picker shows the old target; a row's own target
+    // picked again is no change and goes unreported.
     struct Refusal
     {
         size_t row;
         DatabaseRecord* record;
+        bool refused;
     };
-    for (const Refusal& refusal : { Refusal { 1, disliked }, Refusal { 0, liked } }) {
+    for (const Refusal& refusal : { Refusal { 1, disliked, true }, Refusal { 0, liked, false } }) {
         Database::Get()->SetModified(false);
-        wxTEST_DIALOG(PickFor(rows[refusal.row], refusal.record),
-            ExpectMessageBox(wxS("Relationship already exists."), wxS("Error"), wxOK | wxICON_ERROR));
+        if (refusal.refused) {
+            wxTEST_DIALOG(PickFor(rows[refusal.row], refusal.record),
+                ExpectMessageBox(wxS("Relationship already exists."), wxS("Error"), wxOK | wxICON_ERROR));
+        } else {
+            PickFor(rows[refusal.row], refusal.record);
+        }
         EXPECT_EQ(rows[refusal.row].picker->GetRecord(), rows[refusal.row].relationship->GetTarget());
         EXPECT_FALSE(Database::Get()->IsModified());
     }
@@ -381,6 +387,32 @@ TEST_F(RelationshipPanelTest, RelationshipsAreAddedPickedLevelledAndRemovedOnlyI
     EXPECT_TRUE(RowsOf(likedPanel).empty());
     EXPECT_EQ(RelationshipsOf(person), (std::vector<Relationship*> { before[0], before[2], before[3] }));
     EXPECT_EQ(RowsOf(m_links->m_disliked).size(), 1u) << "another panel's tick is that panel's business";
+
+    while (person->GetRelationshipCount() > 0)
+        person->RemoveRelationshipAt(0);
+}
+
+// Panels of one holder: after another panel removed a relationship placed
+// before this panel's rows, the ticked row this panel shows last still
+// goes.
+TEST_F(RelationshipPanelTest, TickedRowsGoAfterAnotherPanelOfTheHolderRemovedOne)
+{
+    ActualPerson* person = FreshPerson(1);
+    ASSERT_NE(person, nullptr);
+    Relate(person, 2, PersonAt(1), 10);
+    Relate(person, 1, PersonAt(0), 80);
+    Relate(person, 1, PersonAt(2), 70);
+    m_links->SetRecord(person);
+    Tick(RowsOf(m_links->m_disliked)[0]);
+    Press(m_links->m_disliked, "RemoveRelationship");
+    ASSERT_EQ(person->GetRelationshipCount(), 2u);
+
+    const std::vector<Row> rows = RowsOf(m_links->m_liked);
+    ASSERT_EQ(rows.size(), 2u);
+    Relationship* kept = rows[0].relationship;
+    Tick(rows[1]);
+    Press(m_links->m_liked, "RemoveRelationship");
+    EXPECT_EQ(RelationshipsOf(person), (std::vector<Relationship*> { kept }));
 
     while (person->GetRelationshipCount() > 0)
         person->RemoveRelationshipAt(0);

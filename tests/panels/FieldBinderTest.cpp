@@ -101,23 +101,22 @@ TEST_F(FieldBinderTest, FixedChoicesSelectByValueAndWriteAsTheirRowSays)
         const FieldTable<Sample> table = SampleFields(c.write);
         FieldBinder<Sample> binder(table);
         wxPanel* panel = Load();
-        binder.Attach(panel, [&] { binder.Show(); });
+        binder.Attach(panel, [&] { binder.Refresh(); });
         Sample sample;
         sample.size = 2;
-        binder.SetSubject(&sample);
-        binder.Show();
+        binder.Show(&sample);
         wxComboBox* sizes = Box(panel, "Size");
         ASSERT_EQ(sizes->GetCount(), 3u);
         EXPECT_EQ(sizes->GetString(1), wxS("Medium"));
         EXPECT_EQ(sizes->GetSelection(), 2);
 
         sample.size = 9;
-        binder.Show();
+        binder.Refresh();
         EXPECT_EQ(sizes->GetSelection(), 2) << "a code without an item keeps the selection";
         EXPECT_EQ(sizes->GetCount(), 3u) << "filled once";
 
         sample.size = 1;
-        binder.Show();
+        binder.Refresh();
         Database::Get()->SetModified(false);
         EXPECT_TRUE(Choose(panel, "Size", 1));
         EXPECT_EQ(sample.writes, c.sameCodeWrites ? 1 : 0);
@@ -136,19 +135,17 @@ TEST_F(FieldBinderTest, ARebuiltChoiceFollowsItsSubject)
     const FieldTable<Sample> table = SampleFields(ChoiceWrite::kAlways);
     FieldBinder<Sample> binder(table);
     wxPanel* panel = Load();
-    binder.Attach(panel, [&] { binder.Show(); });
+    binder.Attach(panel, [&] { binder.Refresh(); });
     Sample small;
     Sample large;
     large.size = 2;
     large.mood = 1;
-    binder.SetSubject(&large);
-    binder.Show();
+    binder.Show(&large);
     EXPECT_EQ(Box(panel, "Mood")->GetCount(), 3u);
     EXPECT_EQ(Box(panel, "Mood")->GetSelection(), 2);
     EXPECT_TRUE(Choose(panel, "Mood", 0));
     EXPECT_EQ(large.mood, -1);
-    binder.SetSubject(&small);
-    binder.Show();
+    binder.Show(&small);
     EXPECT_EQ(Box(panel, "Mood")->GetCount(), 1u);
     panel->Destroy();
 }
@@ -160,7 +157,7 @@ TEST_F(FieldBinderTest, EnablingFollowsTheSubjectAndNothingHappensWithoutOne)
     const FieldTable<Sample> table = SampleFields(ChoiceWrite::kAlways);
     FieldBinder<Sample> binder(table);
     wxPanel* panel = Load();
-    binder.Attach(panel, [&] { binder.Show(); });
+    binder.Attach(panel, [&] { binder.Refresh(); });
     auto* active = dynamic_cast<wxCheckBox*>(panel->FindWindow(wxXmlResource::GetXRCID("Active")));
     wxWindow* level = panel->FindWindow(wxXmlResource::GetXRCID("Level"));
 
@@ -169,8 +166,7 @@ TEST_F(FieldBinderTest, EnablingFollowsTheSubjectAndNothingHappensWithoutOne)
     EXPECT_FALSE(Database::Get()->IsModified());
 
     Sample sample;
-    binder.SetSubject(&sample);
-    binder.Show();
+    binder.Show(&sample);
     EXPECT_FALSE(level->IsThisEnabled());
     EXPECT_TRUE(SendCommand(active, wxEVT_CHECKBOX, 1));
     EXPECT_TRUE(sample.active);
@@ -200,8 +196,7 @@ TEST_F(FieldBinderTest, AMissingOrWronglyTypedControlIsReported)
     binder.Attach(panel, nullptr);
     EXPECT_EQ(binder.GetControl("Nowhere"), nullptr);
     Sample sample;
-    binder.SetSubject(&sample);
-    binder.Show();
+    binder.Show(&sample);
     EXPECT_TRUE(SendCommand(panel->FindWindow(wxXmlResource::GetXRCID("Active")), wxEVT_CHECKBOX, 1));
     EXPECT_TRUE(sample.active);
     EXPECT_EQ(sample.level, 0);

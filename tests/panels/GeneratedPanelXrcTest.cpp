@@ -1,7 +1,18 @@
+#include "gui/ControlFixture.h"
 #include "gui/GuiTestHelpers.h"
 #include "panels/PanelLayout.h"
 
+#include "editor/controls/EditorSpinCtrl.h"
+#include "editor/controls/RecordListPanel.h"
+#include "editor/controls/RelationshipPanel.h"
+#include "editor/controls/TablePanel.h"
+
 #include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/notebook.h>
+#include <wx/scrolwin.h>
+#include <wx/textctrl.h>
+#include <wx/xrc/xmlres.h>
 #include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
@@ -61,6 +72,11 @@ TEST(GeneratedPanelXrcTest, ListsItCannotReadAreRefusedWithTheirLine)
         { "panel P\nbox \"A\"\nwheel X \"X\"\n", "line 3: unknown item \"wheel\"" },
         { "panel P\nbox \"A\"\nspin X \"X\" 0\n", "line 3: \"spin\" takes a name, a label and 2 more words" },
         { "# a comment\npanel P\ntext X \"X\"\n", "line 3: a field outside a box" },
+        { "panel P\nbox \"A\" 9\n", "line 2: a box takes 1 to 6 columns" },
+        { "panel P\npage \"A\"\n", "line 2: a page outside a notebook" },
+        { "panel P\nbox \"A\"\nbuttons Add\n", "line 3: \"buttons\" takes names each with a label" },
+        { "panel P\nbox \"A\"\nspins 0 20\n", "line 3: \"spins\" takes a minimum, a maximum and names" },
+        { "panel P\nlayoutonly Q\nbox \"A\"\ntext X \"X\"\n", "\"layoutonly\" names Q, which the list does not make" },
     };
     for (const Case& c : cases) {
         wxString xrc;
@@ -68,4 +84,60 @@ TEST(GeneratedPanelXrcTest, ListsItCannotReadAreRefusedWithTheirLine)
         EXPECT_FALSE(WritePanelXrc(wxString::FromUTF8(c.list), xrc, error)) << c.list;
         EXPECT_EQ(error, wxString::FromUTF8(c.error)) << c.list;
     }
+}
+
+// The grown forms: pages of a notebook (named or not), several columns per
+// box, a run of spins labelled from their names, and items across a box.
+// The resource loads, every named control has its class, and the names to
+// bind leave out what is marked layout only.
+class GeneratedLayoutTest : public ControlFixture
+{
+};
+
+TEST_F(GeneratedLayoutTest, PagesColumnsRunsOfSpinsAndSpanningItemsLoad)
+{
+    const char* const list = R"(panel GrownPanel
+layoutonly Pages
+notebook Pages
+page "Ratings"
+box "Attributes" 2
+spins 0 20 Crossing AerialAbility OneOnOnes
+page InjuryTab "Injuries"
+box "Injuries"
+scrolled Injuries
+buttons AddInjury "Add" DeleteInjury "Delete"
+table Debts
+recordlist Nations "Nations"
+relationships Liked "Liked" 1
+endnotebook
+box "Below"
+shown Name "Name"
+)";
+    wxString xrc;
+    wxString error;
+    wxArrayString names;
+    ASSERT_TRUE(WritePanelXrc(wxString::FromUTF8(list), xrc, error, &names)) << error;
+    EXPECT_EQ(names.size(), 11u);
+    EXPECT_EQ(names.Index("Pages"), wxNOT_FOUND);
+    EXPECT_NE(xrc.Find("<label>Aerial Ability</label>"), wxNOT_FOUND);
+    EXPECT_NE(xrc.Find("<label>One On Ones</label>"), wxNOT_FOUND);
+    EXPECT_NE(xrc.Find("<cols>6</cols>"), wxNOT_FOUND);
+
+    ASSERT_TRUE(LoadResourceText(xrc));
+    wxPanel* panel = wxXmlResource::Get()->LoadPanel(m_panel, "GrownPanel");
+    ASSERT_NE(panel, nullptr);
+    const std::pair<const char*, wxClassInfo*> expected[] = {
+        { "Pages", wxCLASSINFO(wxNotebook) }, { "InjuryTab", wxCLASSINFO(wxPanel) },
+        { "AerialAbility", wxCLASSINFO(EditorSpinCtrl) }, { "Injuries", wxCLASSINFO(wxScrolledWindow) },
+        { "AddInjury", wxCLASSINFO(wxButton) }, { "Debts", wxCLASSINFO(TablePanel) },
+        { "Nations", wxCLASSINFO(RecordListPanel) }, { "Liked", wxCLASSINFO(RelationshipPanel) },
+        { "Name", wxCLASSINFO(wxTextCtrl) },
+    };
+    for (const auto& [name, info] : expected) {
+        wxWindow* window = panel->FindWindow(wxXmlResource::GetXRCID(name));
+        ASSERT_NE(window, nullptr) << name;
+        EXPECT_TRUE(window->IsKindOf(info)) << name;
+    }
+    EXPECT_EQ(dynamic_cast<RelationshipPanel*>(panel->FindWindow(wxXmlResource::GetXRCID("Liked")))->GetRelationshipType(), 1);
+    panel->Destroy();
 }

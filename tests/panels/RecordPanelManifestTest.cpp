@@ -10,8 +10,15 @@
 #include "editor/frame/DatabaseRecordPanel.h"
 #include "panels/RecordPanelFactory.h"
 #include "editor/controls/XrcControl.h"
+#include "gui/GuiTestHelpers.h"
+#include "panels/PanelLayout.h"
+
+#include <wx/dir.h>
+#include <wx/ffile.h>
+#include <wx/filename.h>
 
 #include <set>
+#include <string>
 #include <utility>
 
 namespace {
@@ -25,13 +32,10 @@ const std::set<Pair>& WaitingSections()
     namespace Type = vex::RecordType;
     namespace S = vex::Section;
     static const std::set<Pair> waiting = {
-        { Type::kPerson, S::kPersonDetails },
         { Type::kPerson, S::kPersonContract },
         { Type::kPerson, S::kPersonData },
-        { Type::kPerson, S::kPersonPlayerData },
         { Type::kPerson, S::kPersonNonPlayerData },
         { Type::kPerson, S::kPersonOfficialData },
-        { Type::kPerson, S::kPersonRelationships },
         { Type::kPerson, S::kPersonPlayingHistory },
         { Type::kPerson, S::kPersonNonPlayingHistory },
         { Type::kClub, S::kClubDetails },
@@ -152,4 +156,37 @@ TEST_F(RecordPanelManifestTest, EverySectionARecordOffersHasAPanelOrIsWaiting)
     }
     for (const Pair& pair : WaitingSections())
         EXPECT_FALSE(HasFactory(pair)) << Describe(pair) << " has its panel: take it off the waiting list";
+}
+
+// Every control a generated resource names is bound by some panel of the
+// factory table, or its field list marks it as layout only.
+TEST_F(RecordPanelManifestTest, EveryGeneratedControlIsBoundOrLayoutOnly)
+{
+    std::set<std::string> bound;
+    for (const RecordPanelFactory& factory : GetRecordPanelFactories()) {
+        DatabaseRecordPanel* panel = factory.make(m_panel, factory.recordType);
+        ASSERT_NE(panel, nullptr);
+        for (const FoundControl& found : FindBoundControls(panel))
+            bound.insert(found.bound.name);
+        panel->Destroy();
+    }
+    wxFileName layouts = wxFileName::DirName(SourceResourcesFolder());
+    layouts.RemoveLastDir();
+    layouts.AppendDir("panels");
+    layouts.AppendDir("layouts");
+    wxArrayString lists;
+    wxDir::GetAllFiles(layouts.GetPath(), &lists, "*.fields", wxDIR_FILES);
+    ASSERT_FALSE(lists.empty());
+    for (const wxString& list : lists) {
+        SCOPED_TRACE(list.ToStdString());
+        wxString text;
+        wxFFile file(list, "rb");
+        ASSERT_TRUE(file.IsOpened() && file.ReadAll(&text, wxConvUTF8));
+        wxString xrc;
+        wxString error;
+        wxArrayString names;
+        ASSERT_TRUE(WritePanelXrc(text, xrc, error, &names)) << error;
+        for (const wxString& name : names)
+            EXPECT_EQ(bound.count(name.ToStdString()), 1u) << name << " is neither bound nor marked layoutonly";
+    }
 }

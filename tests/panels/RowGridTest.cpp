@@ -1,31 +1,55 @@
 #include "panels/PanelTestSupport.h"
 
 #include "core/Database.h"
-#include "editor/controls/DBRecordClientData.h"
+#include "core/ShortDate.h"
+#include "core/Vocabulary.h"
 #include "editor/app/EditorEvents.h"
+#include "editor/controls/DBRecordPanel.h"
+#include "editor/controls/TablePanel.h"
 #include "editor/controls/TemplateClientData.h"
+#include "filters/Filter.h"
+#include "filters/TeamTypeRule.h"
 #include "gui/GuiTestHelpers.h"
+#include "panels/Fields.h"
 #include "panels/RowGrid.h"
+#include "panels/ScrolledGridHost.h"
+#include "panels/TablePanelGridHost.h"
 #include "world/LanguageTable.h"
 
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/scrolwin.h>
 #include <wx/xrc/xmlres.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
 
-// A small item of a record: a count and a linked language.
+// A small item of a record, with a field of every cell kind.
 struct Part
 {
     int count = 1;
-    DatabaseRecord* language = nullptr;
+    int optional = -1;
+    ShortDate day;
+    bool flag = false;
+    Language* language = nullptr;
+    uint8_t size = 0;
+    uint8_t kind = 0;
 };
 
 struct Holder
 {
     std::vector<std::unique_ptr<Part>> parts;
+    int filterWanted = 0;
 };
+
+constexpr vex::VocabularyEntry kSizeEntries[] = { { 1, "Small" }, { 2, "Large" } };
+const vex::Vocabulary kSizes(kSizeEntries);
+constexpr vex::VocabularyEntry kKindEntries[] = { { 0, "First" }, { 0, "Second" }, { 0, "Third" } };
+const vex::Vocabulary kKinds(kKindEntries);
 
 const char* const kResource = R"(<?xml version="1.0" encoding="UTF-8"?>
 <resource xmlns="http://www.wxwidgets.org/wxxrc" version="2.5.3.0">
@@ -33,23 +57,28 @@ const char* const kResource = R"(<?xml version="1.0" encoding="UTF-8"?>
     <object class="wxBoxSizer">
       <orient>wxVERTICAL</orient>
       <object class="sizeritem"><option>1</option><flag>wxEXPAND</flag><object class="TablePanel" name="Parts"/></object>
+      <object class="sizeritem"><option>1</option><flag>wxEXPAND</flag>
+        <object class="wxScrolledWindow" name="PartsScroll"/></object>
+      <object class="sizeritem"><object class="wxButton" name="AddPart"><label>Add</label></object></object>
+      <object class="sizeritem"><object class="wxButton" name="DeletePart"><label>Delete</label></object></object>
     </object>
   </object>
 </resource>)";
 
 using Grid = RowGrid<Holder, Part>;
 
-Grid MakeGrid()
+// The hosts a grid can live in.
+enum class Host { kTablePanel, kScrolledWindow };
+
+std::unique_ptr<GridHost> MakeHost(Host host)
 {
-    Grid::Column count { "PartCount", "Count", Grid::Column::kSpin };
-    count.width = 60;
-    count.maximum = 50;
-    count.getNumber = [](const Part& part) { return part.count; };
-    count.setNumber = [](Part& part, int value) { part.count = value; };
-    Grid::Column language { "PartLanguage", "Language", Grid::Column::kRecord };
-    language.table = [](const Database& db) { return db.GetLanguageTable(); };
-    language.getRecord = [](const Part& part) { return part.language; };
-    language.setRecord = [](Part& part, DatabaseRecord* record) { part.language = record; };
+    if (host == Host::kTablePanel)
+        return std::make_unique<TablePanelGridHost>("Parts");
+    return std::make_unique<ScrolledGridHost>("PartsScroll", "AddPart", "DeletePart", "PartSelected%i");
+}
+
+Grid::Operations PartOperations()
+{
     Grid::Operations operations;
     operations.items = [](Holder& holder) {
         std::vector<Part*> items;
@@ -64,10 +93,41 @@ Grid MakeGrid()
     operations.remove = [](Holder& holder, Part* part) {
         holder.parts.erase(std::find_if(holder.parts.begin(), holder.parts.end(), [&](auto& p) { return p.get() == part; }));
     };
-    return Grid("Parts", { count, language }, operations);
+    return operations;
 }
 
-// The cell of a column in a row: its window whose client object names the item.
+Field<Part> CountField()
+{
+    return Fields<Part>::Spin("PartCount", &Part::count, [](Part& p, int v) { p.count = v; });
+}
+
+std::unique_ptr<Grid> MakeGrid(Host host)
+{
+    using F = Fields<Part>;
+    std::vector<Grid::Column> columns = {
+        Grid::Column(CountField(), "Count").Range(0, 50),
+        Grid::Column(F::SpinPanel("PartOptional", &Part::optional, [](Part& p, int v) { p.optional = v; }), "Optional")
+            .Range(-1, 99)
+            .Width(110),
+        Grid::Column(F::Date("PartDay", &Part::day, [](Part& p, const ShortDate& d) { p.day = d; }), "Day").Width(95),
+        Grid::Column(F::Check("PartFlag", &Part::flag, [](Part& p, bool v) { p.flag = v; }), "Flag"),
+        Grid::Column(F::Picker("PartLanguage", &Database::GetLanguageTable, &Part::language,
+                         [](Part& p, Language* language) { p.language = language; }),
+            "Language")
+            .FilterBy([](const Holder& holder) {
+                Filter filter;
+                for (int i = 0; i < holder.filterWanted; ++i)
+                    filter.AddRule(new TeamTypeRule(10, true));
+                return filter;
+            }),
+        Grid::Column(F::Choice("PartSize", kSizes, &Part::size, [](Part& p, uint8_t v) { p.size = v; }), "Size"),
+        Grid::Column(F::IndexChoice("PartKind", kKinds, &Part::kind, [](Part& p, int v) { p.kind = static_cast<uint8_t>(v); }),
+            "Kind"),
+    };
+    return std::make_unique<Grid>(MakeHost(host), std::move(columns), PartOperations());
+}
+
+// The cell of a column in a row: the window whose client object names the item.
 wxWindow* Cell(wxWindow* panel, const char* column, const Part* part)
 {
     std::vector<wxWindow*> stack { panel };
@@ -85,55 +145,179 @@ wxWindow* Cell(wxWindow* panel, const char* column, const Part* part)
 
 class RowGridTest : public RecordPanelFixture
 {
+protected:
+    wxPanel* Load()
+    {
+        EXPECT_TRUE(LoadResourceText(wxString::FromUTF8(kResource)));
+        wxPanel* panel = wxXmlResource::Get()->LoadPanel(m_panel, wxS("HolderPanel"));
+        m_panel->GetSizer()->Add(panel, 1, wxEXPAND);
+        m_panel->Layout();
+        return panel;
+    }
+    static Holder MakeHolder(int count)
+    {
+        Holder holder;
+        for (int i = 0; i < count; ++i) {
+            holder.parts.push_back(std::make_unique<Part>());
+            holder.parts.back()->count = 10 + i;
+        }
+        return holder;
+    }
+    // Ticks the row's box and presses the host's Delete.
+    static void DeleteRows(Host host, wxWindow* panel, std::initializer_list<int> rows)
+    {
+        for (int row : rows) {
+            const wxString name = wxString::Format(host == Host::kTablePanel ? "Selected%d" : "PartSelected%d", row);
+            auto* box = dynamic_cast<wxCheckBox*>(panel->FindWindow(wxXmlResource::GetXRCID(name)));
+            ASSERT_NE(box, nullptr) << name;
+            box->SetValue(true);
+        }
+        EXPECT_TRUE(SendCommand(Button(host, panel, false), wxEVT_BUTTON));
+    }
+    static wxWindow* Button(Host host, wxWindow* panel, bool add)
+    {
+        wxWindow* owner = host == Host::kTablePanel ? panel->FindWindow(wxXmlResource::GetXRCID("Parts")) : panel;
+        const char* name = host == Host::kTablePanel ? (add ? "Add" : "Delete") : (add ? "AddPart" : "DeletePart");
+        return owner->FindWindow(wxXmlResource::GetXRCID(name));
+    }
 };
+
+const Host kHosts[] = { Host::kTablePanel, Host::kScrolledWindow };
 
 } // namespace
 
-// A row per item; a cell's change reaches its row's item and marks the
-// database; "Add" adds an item and a row; a deleted row's item leaves the
-// record and the rebuilt grid.
-TEST_F(RowGridTest, RowsEditAddAndDeleteTheirItems)
+// Every kind of cell shows its row's item and writes a user's change into
+// that item only, marking the database; on either host.
+TEST_F(RowGridTest, EveryCellKindShowsAndWritesItsOwnItem)
 {
-    ASSERT_TRUE(LoadResourceText(wxString::FromUTF8(kResource)));
-    wxPanel* panel = wxXmlResource::Get()->LoadPanel(m_panel, wxS("HolderPanel"));
-    ASSERT_NE(panel, nullptr);
-    m_panel->GetSizer()->Add(panel, 1, wxEXPAND);
-    Grid grid = MakeGrid();
-    grid.Attach(panel);
-    ASSERT_NE(grid.GetTable(), nullptr);
-
-    Holder holder;
-    for (int i = 0; i < 3; ++i) {
-        holder.parts.push_back(std::make_unique<Part>());
-        holder.parts.back()->count = 10 + i;
+    const char* const columns[] = { "PartCount", "PartOptional", "PartDay", "PartFlag", "PartLanguage", "PartSize",
+        "PartKind" };
+    for (Host host : kHosts) {
+        SCOPED_TRACE(host == Host::kTablePanel ? "table panel" : "scrolled window");
+        wxPanel* panel = Load();
+        auto grid = MakeGrid(host);
+        grid->Attach(panel, nullptr);
+        Holder holder = MakeHolder(2);
+        holder.parts[1]->size = 2;
+        holder.parts[1]->kind = 1;
+        grid->Show(&holder);
+        EXPECT_EQ(grid->GetHost().GetRowCount(), 2);
+        EXPECT_EQ(ShownValue(Cell(panel, "PartCount", holder.parts[1].get())), wxS("11"));
+        EXPECT_EQ(ShownValue(Cell(panel, "PartSize", holder.parts[1].get())), wxS("item 1"));
+        EXPECT_EQ(ShownValue(Cell(panel, "PartKind", holder.parts[1].get())), wxS("item 1"));
+        for (const char* column : columns) {
+            SCOPED_TRACE(column);
+            const Part before0 = *holder.parts[0];
+            const Part before1 = *holder.parts[1];
+            Database::Get()->SetModified(false);
+            ASSERT_TRUE(ChangeAsUser(Cell(panel, column, holder.parts[1].get())));
+            const Part& after = *holder.parts[1];
+            EXPECT_TRUE(after.count != before1.count || after.optional != before1.optional || after.day != before1.day
+                || after.flag != before1.flag || after.language != before1.language || after.size != before1.size
+                || after.kind != before1.kind);
+            EXPECT_EQ(holder.parts[0]->count, before0.count);
+            EXPECT_EQ(holder.parts[0]->language, before0.language);
+            EXPECT_TRUE(Database::Get()->IsModified());
+        }
+        panel->Destroy();
     }
+}
+
+// Add adds an item and its row; ticking rows 0 and 2 of three and pressing
+// Delete removes those items, and the former row 1 is row 0; on either
+// host. The grid lists its host's controls.
+TEST_F(RowGridTest, AddAndDeleteTickedRows)
+{
+    for (Host host : kHosts) {
+        SCOPED_TRACE(host == Host::kTablePanel ? "table panel" : "scrolled window");
+        wxPanel* panel = Load();
+        auto grid = MakeGrid(host);
+        grid->Attach(panel, nullptr);
+        Holder holder = MakeHolder(2);
+        grid->Show(&holder);
+
+        Database::Get()->SetModified(false);
+        EXPECT_TRUE(SendCommand(Button(host, panel, true), wxEVT_BUTTON));
+        ASSERT_EQ(holder.parts.size(), 3u);
+        EXPECT_EQ(grid->GetHost().GetRowCount(), 3);
+        EXPECT_TRUE(Database::Get()->IsModified());
+
+        Part* middle = holder.parts[1].get();
+        DeleteRows(host, panel, { 0, 2 });
+        ASSERT_EQ(holder.parts.size(), 1u);
+        EXPECT_EQ(holder.parts[0].get(), middle);
+        EXPECT_EQ(grid->GetHost().GetRowCount(), 1);
+        const char* box = host == Host::kTablePanel ? "Selected0" : "PartSelected0";
+        auto* first = dynamic_cast<wxCheckBox*>(panel->FindWindow(wxXmlResource::GetXRCID(box)));
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(*TemplateClientData<Part*>::Find(first->GetClientObject()), middle);
+        EXPECT_FALSE(first->IsChecked());
+
+        std::vector<BoundControl> controls;
+        grid->AppendBoundControls(controls);
+        ASSERT_EQ(controls.size(), host == Host::kTablePanel ? 1u : 3u);
+        EXPECT_STREQ(controls[0].name, host == Host::kTablePanel ? "Parts" : "PartsScroll");
+        panel->Destroy();
+    }
+}
+
+// Rows are counted and named with a full-width index: the 300th item has
+// its row.
+TEST_F(RowGridTest, RowsBeyond255AreShown)
+{
+    wxPanel* panel = Load();
+    Grid grid(MakeHost(Host::kScrolledWindow), { Grid::Column(CountField(), "Count").Range(0, 1000) }, PartOperations());
+    grid.Attach(panel, nullptr);
+    Holder holder = MakeHolder(300);
     grid.Show(&holder);
-    EXPECT_EQ(grid.GetTable()->GetRowCount(), 3);
-    Database* db = Database::Get();
-
-    db->SetModified(false);
-    EXPECT_TRUE(SendControlEvent(Cell(panel, "PartCount", holder.parts[1].get()), EditorSpinChanged, 33));
-    EXPECT_EQ(holder.parts[1]->count, 33);
-    EXPECT_EQ(holder.parts[0]->count, 10);
-    EXPECT_TRUE(db->IsModified());
-
-    DatabaseRecord* language = RecordsOf(db->GetLanguageTable()).at(0);
-    DBRecordClientData picked;
-    picked.SetRecord(language);
-    EXPECT_TRUE(SendControlEvent(Cell(panel, "PartLanguage", holder.parts[2].get()), RecordPanelChanged, 0, &picked));
-    EXPECT_EQ(holder.parts[2]->language, language);
-
-    db->SetModified(false);
-    EXPECT_TRUE(SendControlEvent(grid.GetTable(), TableRowAdd));
-    EXPECT_EQ(holder.parts.size(), 4u);
-    EXPECT_EQ(grid.GetTable()->GetRowCount(), 4);
-    EXPECT_TRUE(db->IsModified());
-
-    TemplateClientData<Part*> first(holder.parts[0].get());
-    EXPECT_TRUE(SendControlEvent(grid.GetTable(), TableRowDelete, 0, &first));
-    EXPECT_TRUE(SendControlEvent(grid.GetTable(), TableRowsDeleted));
-    ASSERT_EQ(holder.parts.size(), 3u);
-    EXPECT_EQ(holder.parts[0]->count, 33);
-    EXPECT_EQ(grid.GetTable()->GetRowCount(), 3);
+    EXPECT_EQ(grid.GetHost().GetRowCount(), 300);
+    EXPECT_EQ(ShownValue(Cell(panel, "PartCount", holder.parts[299].get())), wxS("309"));
+    EXPECT_NE(panel->FindWindow(wxXmlResource::GetXRCID("PartSelected299")), nullptr);
     panel->Destroy();
+}
+
+// A value outside a choice cell's list shows no selection, whether the
+// items carry their values or their index is the value; a picker cell
+// gets the filter worked out from the record.
+TEST_F(RowGridTest, OutOfListChoicesAreUnselectedAndPickersTakeTheRecordsFilter)
+{
+    wxPanel* panel = Load();
+    auto grid = MakeGrid(Host::kTablePanel);
+    grid->Attach(panel, nullptr);
+    Holder holder = MakeHolder(1);
+    holder.parts[0]->size = 9;
+    holder.parts[0]->kind = 3;
+    holder.filterWanted = 2;
+    grid->Show(&holder);
+    EXPECT_EQ(ShownValue(Cell(panel, "PartSize", holder.parts[0].get())), wxS("item -1"));
+    EXPECT_EQ(ShownValue(Cell(panel, "PartKind", holder.parts[0].get())), wxS("item -1"));
+    auto* picker = dynamic_cast<DBRecordPanel*>(Cell(panel, "PartLanguage", holder.parts[0].get()));
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->GetSearch().GetFixedFilter().GetRuleCount(), 2u);
+    panel->Destroy();
+}
+
+// Without a record the rows stay on screen, disabled, and neither a cell,
+// Add nor Delete acts on what they show.
+TEST_F(RowGridTest, WithoutARecordTheRowsActOnNothing)
+{
+    for (Host host : kHosts) {
+        SCOPED_TRACE(host == Host::kTablePanel ? "table panel" : "scrolled window");
+        wxPanel* panel = Load();
+        auto grid = MakeGrid(host);
+        grid->Attach(panel, nullptr);
+        Holder holder = MakeHolder(2);
+        grid->Show(&holder);
+        grid->Show(nullptr);
+        EXPECT_FALSE(Button(host, panel, true)->IsEnabled());
+        EXPECT_EQ(grid->GetHost().GetRowCount(), 2);
+        Database::Get()->SetModified(false);
+        EXPECT_TRUE(SendControlEvent(Cell(panel, "PartCount", holder.parts[0].get()), EditorSpinChanged, 33));
+        EXPECT_TRUE(SendCommand(Button(host, panel, true), wxEVT_BUTTON));
+        DeleteRows(host, panel, { 0 });
+        EXPECT_EQ(holder.parts.size(), 2u);
+        EXPECT_EQ(holder.parts[0]->count, 10);
+        EXPECT_FALSE(Database::Get()->IsModified());
+        panel->Destroy();
+    }
 }

@@ -140,9 +140,12 @@ TEST_F(SimplePanelsTest, ALanguagePanelShowsItsLanguageAndIgnoresOtherRecords)
     DBRecordClientData cleared;
     EXPECT_TRUE(SendControlEvent(Control(panel, "Nation"), RecordPanelChanged, 0, &cleared));
     EXPECT_EQ(language->GetNation(), nullptr) << "clearing the picker stores no nation";
+    Nation* nation = First<Nation>(db->GetNationTable());
+    dynamic_cast<DBRecordPanel*>(Control(panel, "Nation"))->SetRecord(nation);
     db->SetModified(false);
     EXPECT_TRUE(SendControlEvent(Control(panel, "Nation"), RecordPanelChanged));
-    EXPECT_FALSE(db->IsModified()) << "an event without a record's client object changes nothing";
+    EXPECT_EQ(language->GetNation(), nation) << "an event without a record takes the picker's own";
+    EXPECT_TRUE(db->IsModified());
 }
 
 // A city's inhabitants range: a code outside the list keeps the previous

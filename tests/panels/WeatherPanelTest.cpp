@@ -54,7 +54,6 @@ TEST_F(WeatherPanelTest, ThePagesShowTheFourSeasonsInOrder)
         EXPECT_EQ(notebook->GetPageText(i), titles[i]);
         auto* page = dynamic_cast<WeatherSeasonPanel*>(notebook->GetPage(i));
         ASSERT_NE(page, nullptr);
-        EXPECT_EQ(page->GetSeason(), &m_weather->GetSeason(i));
         EXPECT_EQ(Spin(page, "StartDay")->GetValue(), static_cast<int>(10 + i));
     }
     notebook->SetSelection(1);
