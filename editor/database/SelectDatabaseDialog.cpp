@@ -57,8 +57,11 @@ SelectDatabaseDialog::SelectDatabaseDialog(
     FillList();
     Layout();
     CentreOnOwnerWindow(*this);
+    // Loading, the keys choose from the list, not the texts beside it.
     if (saveAsNew && m_name != nullptr)
         m_name->SetFocus();
+    else if (!saveMode && m_list != nullptr)
+        m_list->SetFocus();
 }
 
 void SelectDatabaseDialog::FillList()
