@@ -112,6 +112,15 @@ public:
         ApplyEnabling();
     }
 
+    // Shows every control's neutral value (panels/ControlKind.h): a list's
+    // detail controls while no entry is current.
+    void ShowNeutral()
+    {
+        for (size_t i = 0; i < m_table.size(); ++i)
+            if (m_controls[i] != nullptr)
+                ShowNeutralValue(m_table[i].kind, m_controls[i]);
+    }
+
     // Work after every change written (a list redraws the entry's row).
     void SetAfterChange(std::function<void()> work) { m_afterChange = std::move(work); }
 

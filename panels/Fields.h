@@ -34,6 +34,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -234,6 +235,26 @@ template <class S> struct Fields
         return field;
     }
 
+    // A link to a record of any kind whose table the subject decides (a
+    // media source's area, by its scope): tableOf answers the table, null
+    // for none (the picker then shows no record), or nothing to leave the
+    // picker as it was. The pick is stored as it comes, whatever its kind.
+    template <class TableOf, class Get, class Set>
+    static Field<S> PickerOverTableOf(const char* name, TableOf tableOf, Get get, Set set)
+    {
+        Field<S> field = Make(name, ControlKind::kPicker);
+        field.show = [tableOf, get](wxWindow* control, const S& subject) {
+            const std::optional<BaseDatabaseTable*> table = std::invoke(tableOf, subject);
+            if (!table)
+                return;
+            auto* picker = static_cast<DBRecordPanel*>(control);
+            picker->SetTable(*table);
+            picker->SetRecord(*table != nullptr ? std::invoke(get, subject) : nullptr);
+        };
+        field.store = StorePicked<DatabaseRecord>(set);
+        return field;
+    }
+
     // A picker that offers only what a fixed filter lets through: made
     // once by makeFilter when the control is found; the picker keeps its
     // own copy.
@@ -285,6 +306,20 @@ template <class S> struct Fields
             else
                 std::invoke(remove, subject, record);
             return true;
+        };
+        return field;
+    }
+
+    // A record list whose search for records to add offers only what a
+    // fixed filter lets through (a club's staff: non-players): made once by
+    // makeFilter when the control is found; the list keeps its own copy.
+    template <class Target, class TableOf, class List, class Add, class Remove>
+    static Field<S> FilteredRecordList(
+        const char* name, TableOf tableOf, Filter (*makeFilter)(), List list, Add add, Remove remove)
+    {
+        Field<S> field = RecordList<Target>(name, tableOf, list, add, remove);
+        field.setUp = [makeFilter](wxWindow* control) {
+            static_cast<RecordListPanel*>(control)->SetAddFilter(makeFilter());
         };
         return field;
     }

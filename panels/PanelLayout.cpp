@@ -152,6 +152,14 @@ private:
             auto node = std::make_unique<LayoutNode>(kind == "scrolled" ? LayoutNode::kScrolled : LayoutNode::kTable);
             node->name = Named(words[1]);
             return InBox(std::move(node));
+        } else if (kind == "list" || kind == "sortedlist") {
+            if (count != 5)
+                return "\"" + kind + "\" takes a name, headers, properties and widths";
+            auto node = std::make_unique<LayoutNode>(LayoutNode::kList);
+            node->name = Named(words[1]);
+            for (size_t i : { 0, 2, 3, 4 })
+                node->words.Add(words[i]);
+            return InBox(std::move(node));
         } else if (kind == "buttons") {
             if (count < 3 || count % 2 == 0)
                 return "\"buttons\" takes names each with a label";

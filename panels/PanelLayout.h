@@ -41,6 +41,9 @@
 //   scrolled Moves                  wxScrolledWindow (rows or boxes made in code)
 //   table Debts                     TablePanel
 //   buttons AddBan "Add" DeleteBan "Delete"      a row of buttons (not growing)
+//   list Lines "Year|Club" "year,club" "60,200"  PropertiedListCtrl with its
+//                                                headers, properties, widths
+//   sortedlist Changes "Date" "date" "120"       DBRecordListCtrl, the same
 //
 // '#' starts a comment line. Answers false, with the line and what is
 // wrong in error, for a list it cannot read. boundNames, when given, gets

@@ -2,12 +2,18 @@
 #include "panels/RecordPanelFactory.h"
 #include "editor/search/SearchRecordPanel.h"
 #include "panels/CityPanel.h"
+#include "panels/ClubDetailsPanel.h"
 #include "panels/ContinentPanel.h"
+#include "panels/InjuryPanel.h"
 #include "panels/LanguagePanel.h"
+#include "panels/MediaSourcePanel.h"
+#include "panels/NationDetailsPanel.h"
 #include "panels/PersonDetailsPanel.h"
 #include "panels/PersonRelationshipPanel.h"
 #include "panels/PlayerDataPanel.h"
 #include "panels/RetiredPersonDetailsPanel.h"
+#include "panels/StadiumCapacityChangesPanel.h"
+#include "panels/StadiumDetailsPanel.h"
 #include "panels/StageNamePanel.h"
 #include "panels/WeatherPanel.h"
 
@@ -31,9 +37,15 @@ const std::vector<RecordPanelFactory>& GetRecordPanelFactories()
         { Type::kPerson, vex::Section::kPersonPlayerData, &MakeRecordPanel<PlayerDataPanel> },
         { Type::kPerson, vex::Section::kPersonRelationships, &MakeRecordPanel<PersonRelationshipPanel> },
         { Type::kPerson, vex::Section::kRetiredPersonDetails, &MakeRecordPanel<RetiredPersonDetailsPanel> },
+        { Type::kClub, vex::Section::kClubDetails, &MakeRecordPanel<ClubDetailsPanel> },
+        { Type::kNation, vex::Section::kNationDetails, &MakeRecordPanel<NationDetailsPanel> },
         { Type::kContinent, vex::kNullCode, &MakeRecordPanel<ContinentPanel> },
         { Type::kCity, vex::kNullCode, &MakeRecordPanel<CityPanel> },
+        { Type::kStadium, vex::Section::kStadiumDetails, &MakeRecordPanel<StadiumDetailsPanel> },
+        { Type::kStadium, vex::Section::kStadiumCapacityChanges, &MakeRecordPanel<StadiumCapacityChangesPanel> },
         { Type::kWeather, vex::kNullCode, &MakeRecordPanel<WeatherPanel> },
+        { Type::kInjury, vex::kNullCode, &MakeRecordPanel<InjuryPanel> },
+        { Type::kMediaSource, vex::kNullCode, &MakeRecordPanel<MediaSourcePanel> },
         { Type::kLanguage, vex::kNullCode, &MakeRecordPanel<LanguagePanel> },
         { Type::kStageName, vex::kNullCode, &MakeRecordPanel<StageNamePanel> },
     };
