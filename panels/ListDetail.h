@@ -47,8 +47,10 @@ public:
         std::function<Entry*(Record&)> add;
         // Removes the entry from the record and destroys it.
         std::function<void(Record&, Entry*)> remove;
-        // Moves a dragged entry to a row (none: the list takes no drops).
-        std::function<void(Record&, Entry*, int row)> move;
+        // Moves a dragged entry to a row; false when it stays where it was
+        // (dropped on its own row, or not the record's). None: the list
+        // takes no drops.
+        std::function<bool(Record&, Entry*, int row)> move;
         // The record an activated entry stands for (its division, its
         // club), which the main window is asked to show. None: activating
         // does nothing.
@@ -64,7 +66,8 @@ public:
     }
     ListDetail(FieldTable<Entry> details, Operations operations, const char* listName = "List",
         const char* addName = "Add", const char* deleteName = "Delete")
-        : ListDetail(std::move(details), std::move(operations), ListDetailForm().Names(listName, addName, deleteName))
+        : ListDetail(
+            std::move(details), std::move(operations), ListDetailForm().Names(listName, addName, deleteName))
     {
     }
 
@@ -90,8 +93,10 @@ public:
             m_sizerControls.push_back(FindXrcWindow(owner, name, wxCLASSINFO(wxWindow)));
         if (m_form.detailSizers.empty())
             m_sizerControls.push_back(FirstDetailControl());
-        owner->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnAdd(); }, wxXmlResource::GetXRCID(m_form.add));
-        owner->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnDelete(); }, wxXmlResource::GetXRCID(m_form.remove));
+        auto onAdd = [this](wxCommandEvent&) { OnAdd(); };
+        auto onDelete = [this](wxCommandEvent&) { OnDelete(); };
+        owner->Bind(wxEVT_BUTTON, onAdd, wxXmlResource::GetXRCID(m_form.add));
+        owner->Bind(wxEVT_BUTTON, onDelete, wxXmlResource::GetXRCID(m_form.remove));
     }
 
     // Shows the record's entries with none current.
@@ -217,7 +222,8 @@ private:
         Entry* entry = dynamic_cast<Entry*>(object);
         if (m_record == nullptr || entry == nullptr || !m_operations.move)
             return;
-        m_operations.move(*m_record, entry, row);
+        if (!m_operations.move(*m_record, entry, row))
+            return;
         Database::GetForChange();
         RefreshList();
     }

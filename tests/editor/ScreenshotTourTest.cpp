@@ -40,7 +40,7 @@
 namespace {
 
 // The dialog of a load, pictured once the load is half way. Its clock
-// moves on at every look, so that it redraws at every fifth of a part
+// moves on at every look, so that it is drawn at every fifth of a part
 // however fast the small database loads.
 class PicturedProgressDialog : public ProgressDialog
 {
@@ -68,9 +68,9 @@ public:
     }
 
 protected:
-    void RepaintPartGauge() override
+    void Redraw() override
     {
-        ProgressDialog::RepaintPartGauge();
+        ProgressDialog::Redraw();
         if (!m_taken && m_range > 0 && 2 * m_full >= m_range) {
             m_taken = true;
             TakeWindowScreenshotIfAsked(wxS("progress-dialog-loading"), m_pictured);
