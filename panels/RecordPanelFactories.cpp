@@ -8,6 +8,9 @@
 #include "panels/LanguagePanel.h"
 #include "panels/MediaSourcePanel.h"
 #include "panels/NationDetailsPanel.h"
+#include "panels/NationLanguagePanel.h"
+#include "panels/NationRelationshipPanel.h"
+#include "panels/NationWorldclassPlayerPanel.h"
 #include "panels/PersonDetailsPanel.h"
 #include "panels/PersonRelationshipPanel.h"
 #include "panels/PlayerDataPanel.h"
@@ -39,6 +42,9 @@ const std::vector<RecordPanelFactory>& GetRecordPanelFactories()
         { Type::kPerson, vex::Section::kRetiredPersonDetails, &MakeRecordPanel<RetiredPersonDetailsPanel> },
         { Type::kClub, vex::Section::kClubDetails, &MakeRecordPanel<ClubDetailsPanel> },
         { Type::kNation, vex::Section::kNationDetails, &MakeRecordPanel<NationDetailsPanel> },
+        { Type::kNation, vex::Section::kNationRelationships, &MakeRecordPanel<NationRelationshipPanel> },
+        { Type::kNation, vex::Section::kNationLanguages, &MakeRecordPanel<NationLanguagePanel> },
+        { Type::kNation, vex::Section::kNationFamousPlayers, &MakeRecordPanel<NationWorldclassPlayerPanel> },
         { Type::kContinent, vex::kNullCode, &MakeRecordPanel<ContinentPanel> },
         { Type::kCity, vex::kNullCode, &MakeRecordPanel<CityPanel> },
         { Type::kStadium, vex::Section::kStadiumDetails, &MakeRecordPanel<StadiumDetailsPanel> },
