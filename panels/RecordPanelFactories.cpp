@@ -2,7 +2,11 @@
 #include "panels/RecordPanelFactory.h"
 #include "editor/search/SearchRecordPanel.h"
 #include "panels/CityPanel.h"
+#include "panels/ClubCompetitionPanel.h"
 #include "panels/ClubDetailsPanel.h"
+#include "panels/ClubFinancePanel.h"
+#include "panels/ClubStadiumPanel.h"
+#include "panels/ClubStaffPanel.h"
 #include "panels/ContinentPanel.h"
 #include "panels/InjuryPanel.h"
 #include "panels/LanguagePanel.h"
@@ -53,6 +57,10 @@ const std::vector<RecordPanelFactory>& GetRecordPanelFactories()
         { Type::kPerson, vex::Section::kPersonNonPlayingHistory, &MakeRecordPanel<NonPlayingHistoryPanel> },
         { Type::kPerson, vex::Section::kRetiredPersonDetails, &MakeRecordPanel<RetiredPersonDetailsPanel> },
         { Type::kClub, vex::Section::kClubDetails, &MakeRecordPanel<ClubDetailsPanel> },
+        { Type::kClub, vex::Section::kClubStadium, &MakeRecordPanel<ClubStadiumPanel> },
+        { Type::kClub, vex::Section::kClubFinances, &MakeRecordPanel<ClubFinancePanel> },
+        { Type::kClub, vex::Section::kClubCompetitions, &MakeRecordPanel<ClubCompetitionPanel> },
+        { Type::kClub, vex::Section::kClubStaffAndPlayers, &MakeRecordPanel<ClubStaffPanel> },
         { Type::kNation, vex::Section::kNationDetails, &MakeRecordPanel<NationDetailsPanel> },
         { Type::kNation, vex::Section::kNationRelationships, &MakeRecordPanel<NationRelationshipPanel> },
         { Type::kNation, vex::Section::kNationLanguages, &MakeRecordPanel<NationLanguagePanel> },
