@@ -2,15 +2,25 @@
 #include "panels/RecordPanelFactory.h"
 #include "editor/search/SearchRecordPanel.h"
 #include "panels/CityPanel.h"
+#include "panels/ClubCompetitionPanel.h"
 #include "panels/ClubDetailsPanel.h"
+#include "panels/ClubFinancePanel.h"
+#include "panels/ClubStadiumPanel.h"
+#include "panels/ClubStaffPanel.h"
 #include "panels/ContinentPanel.h"
 #include "panels/InjuryPanel.h"
 #include "panels/LanguagePanel.h"
 #include "panels/MediaSourcePanel.h"
 #include "panels/NationDetailsPanel.h"
+#include "panels/NonPlayerDataPanel.h"
+#include "panels/NonPlayingHistoryPanel.h"
+#include "panels/OfficialDataPanel.h"
+#include "panels/PersonContractPanel.h"
+#include "panels/PersonDataPanel.h"
 #include "panels/PersonDetailsPanel.h"
 #include "panels/PersonRelationshipPanel.h"
 #include "panels/PlayerDataPanel.h"
+#include "panels/PlayingHistoryPanel.h"
 #include "panels/RetiredPersonDetailsPanel.h"
 #include "panels/StadiumCapacityChangesPanel.h"
 #include "panels/StadiumDetailsPanel.h"
@@ -34,10 +44,20 @@ const std::vector<RecordPanelFactory>& GetRecordPanelFactories()
         { Type::kSearch, vex::kNullCode, &MakeRecordPanel<SearchRecordPanel> },
         { Type::kEditor, vex::kNullCode, &MakeRecordPanel<EditorPanel> },
         { Type::kPerson, vex::Section::kPersonDetails, &MakeRecordPanel<PersonDetailsPanel> },
+        { Type::kPerson, vex::Section::kPersonContract, &MakeRecordPanel<PersonContractPanel> },
+        { Type::kPerson, vex::Section::kPersonData, &MakeRecordPanel<PersonDataPanel> },
         { Type::kPerson, vex::Section::kPersonPlayerData, &MakeRecordPanel<PlayerDataPanel> },
+        { Type::kPerson, vex::Section::kPersonNonPlayerData, &MakeRecordPanel<NonPlayerDataPanel> },
+        { Type::kPerson, vex::Section::kPersonOfficialData, &MakeRecordPanel<OfficialDataPanel> },
         { Type::kPerson, vex::Section::kPersonRelationships, &MakeRecordPanel<PersonRelationshipPanel> },
+        { Type::kPerson, vex::Section::kPersonPlayingHistory, &MakeRecordPanel<PlayingHistoryPanel> },
+        { Type::kPerson, vex::Section::kPersonNonPlayingHistory, &MakeRecordPanel<NonPlayingHistoryPanel> },
         { Type::kPerson, vex::Section::kRetiredPersonDetails, &MakeRecordPanel<RetiredPersonDetailsPanel> },
         { Type::kClub, vex::Section::kClubDetails, &MakeRecordPanel<ClubDetailsPanel> },
+        { Type::kClub, vex::Section::kClubStadium, &MakeRecordPanel<ClubStadiumPanel> },
+        { Type::kClub, vex::Section::kClubFinances, &MakeRecordPanel<ClubFinancePanel> },
+        { Type::kClub, vex::Section::kClubCompetitions, &MakeRecordPanel<ClubCompetitionPanel> },
+        { Type::kClub, vex::Section::kClubStaffAndPlayers, &MakeRecordPanel<ClubStaffPanel> },
         { Type::kNation, vex::Section::kNationDetails, &MakeRecordPanel<NationDetailsPanel> },
         { Type::kContinent, vex::kNullCode, &MakeRecordPanel<ContinentPanel> },
         { Type::kCity, vex::kNullCode, &MakeRecordPanel<CityPanel> },
