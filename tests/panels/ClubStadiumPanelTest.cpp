@@ -75,7 +75,7 @@ TEST_F(ClubStadiumPanelTest, TheChangesDatesTakeOnlyWithAChange)
 }
 
 // Clearing the reserve stadium leaves the club without one.
-TEST_F(ClubStadiumPanelTest, ClearingTheReserveStadiumRemovesIt)
+TEST_F(ClubStadiumPanelTest, ClearingTheReserveStadiumLeavesNone)
 {
     Club* club = Clubs().front();
     auto* panel = Place(new ClubStadiumPanel(m_panel));
