@@ -2,7 +2,12 @@
 #include "panels/RecordPanelFactory.h"
 #include "editor/search/SearchRecordPanel.h"
 #include "panels/CityPanel.h"
+#include "panels/ClubAffiliationsPanel.h"
 #include "panels/ClubDetailsPanel.h"
+#include "panels/ClubHistoryPanel.h"
+#include "panels/ClubRecordsPanel.h"
+#include "panels/ClubRelationshipPanel.h"
+#include "panels/ClubTacticalAttributesPanel.h"
 #include "panels/ContinentPanel.h"
 #include "panels/LanguagePanel.h"
 #include "panels/PersonDetailsPanel.h"
@@ -34,6 +39,11 @@ const std::vector<RecordPanelFactory>& GetRecordPanelFactories()
         { Type::kPerson, vex::Section::kPersonRelationships, &MakeRecordPanel<PersonRelationshipPanel> },
         { Type::kPerson, vex::Section::kRetiredPersonDetails, &MakeRecordPanel<RetiredPersonDetailsPanel> },
         { Type::kClub, vex::Section::kClubDetails, &MakeRecordPanel<ClubDetailsPanel> },
+        { Type::kClub, vex::Section::kClubTacticalAttributes, &MakeRecordPanel<ClubTacticalAttributesPanel> },
+        { Type::kClub, vex::Section::kClubRelationships, &MakeRecordPanel<ClubRelationshipPanel> },
+        { Type::kClub, vex::Section::kClubAffiliatedClubs, &MakeRecordPanel<ClubAffiliationsPanel> },
+        { Type::kClub, vex::Section::kClubRecords, &MakeRecordPanel<ClubRecordsPanel> },
+        { Type::kClub, vex::Section::kClubHistory, &MakeRecordPanel<ClubHistoryPanel> },
         { Type::kContinent, vex::kNullCode, &MakeRecordPanel<ContinentPanel> },
         { Type::kCity, vex::kNullCode, &MakeRecordPanel<CityPanel> },
         { Type::kStadium, vex::Section::kStadiumCapacityChanges, &MakeRecordPanel<StadiumCapacityChangesPanel> },
