@@ -25,6 +25,11 @@ const struct
     const char* picture;
 } kSections[] = {
     { vex::Section::kClubDetails, "ClubDetailsPanel" },
+    { vex::Section::kClubTacticalAttributes, "ClubTacticalAttributesPanel" },
+    { vex::Section::kClubRelationships, "ClubRelationshipPanel" },
+    { vex::Section::kClubAffiliatedClubs, "ClubAffiliationsPanel" },
+    { vex::Section::kClubRecords, "ClubRecordsPanel" },
+    { vex::Section::kClubHistory, "ClubHistoryPanel" },
 };
 
 class ClubPanelsWalkTest : public ClubPanelFixture
