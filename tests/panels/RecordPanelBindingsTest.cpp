@@ -105,6 +105,8 @@ const std::vector<PanelCase>& PanelCases()
                 return records;
             } },
         ClubCase("ClubDetailsPanel", vex::Section::kClubDetails),
+        ClubCase("ClubTacticalAttributesPanel", vex::Section::kClubTacticalAttributes),
+        ClubCase("ClubRecordsPanel", vex::Section::kClubRecords),
     };
     return cases;
 }
