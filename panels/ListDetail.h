@@ -71,7 +71,8 @@ public:
     }
     ListDetail(FieldTable<Detail> details, Operations operations, const char* listName = "List",
         const char* addName = "Add", const char* deleteName = "Delete")
-        : ListDetail(std::move(details), std::move(operations), ListDetailForm().Names(listName, addName, deleteName))
+        : ListDetail(
+            std::move(details), std::move(operations), ListDetailForm().Names(listName, addName, deleteName))
     {
     }
 
@@ -97,8 +98,10 @@ public:
             m_sizerControls.push_back(FindXrcWindow(owner, name, wxCLASSINFO(wxWindow)));
         if (m_form.detailSizers.empty())
             m_sizerControls.push_back(FirstDetailControl());
-        owner->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnAdd(); }, wxXmlResource::GetXRCID(m_form.add));
-        owner->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnDelete(); }, wxXmlResource::GetXRCID(m_form.remove));
+        auto onAdd = [this](wxCommandEvent&) { OnAdd(); };
+        auto onDelete = [this](wxCommandEvent&) { OnDelete(); };
+        owner->Bind(wxEVT_BUTTON, onAdd, wxXmlResource::GetXRCID(m_form.add));
+        owner->Bind(wxEVT_BUTTON, onDelete, wxXmlResource::GetXRCID(m_form.remove));
     }
 
     // Shows the record's entries with none current.

@@ -9,12 +9,16 @@
 #include "panels/ClubRelationshipPanel.h"
 #include "panels/ClubTacticalAttributesPanel.h"
 #include "panels/ContinentPanel.h"
+#include "panels/InjuryPanel.h"
 #include "panels/LanguagePanel.h"
+#include "panels/MediaSourcePanel.h"
+#include "panels/NationDetailsPanel.h"
 #include "panels/PersonDetailsPanel.h"
 #include "panels/PersonRelationshipPanel.h"
 #include "panels/PlayerDataPanel.h"
 #include "panels/RetiredPersonDetailsPanel.h"
 #include "panels/StadiumCapacityChangesPanel.h"
+#include "panels/StadiumDetailsPanel.h"
 #include "panels/StageNamePanel.h"
 #include "panels/WeatherPanel.h"
 
@@ -44,10 +48,14 @@ const std::vector<RecordPanelFactory>& GetRecordPanelFactories()
         { Type::kClub, vex::Section::kClubAffiliatedClubs, &MakeRecordPanel<ClubAffiliationsPanel> },
         { Type::kClub, vex::Section::kClubRecords, &MakeRecordPanel<ClubRecordsPanel> },
         { Type::kClub, vex::Section::kClubHistory, &MakeRecordPanel<ClubHistoryPanel> },
+        { Type::kNation, vex::Section::kNationDetails, &MakeRecordPanel<NationDetailsPanel> },
         { Type::kContinent, vex::kNullCode, &MakeRecordPanel<ContinentPanel> },
         { Type::kCity, vex::kNullCode, &MakeRecordPanel<CityPanel> },
+        { Type::kStadium, vex::Section::kStadiumDetails, &MakeRecordPanel<StadiumDetailsPanel> },
         { Type::kStadium, vex::Section::kStadiumCapacityChanges, &MakeRecordPanel<StadiumCapacityChangesPanel> },
         { Type::kWeather, vex::kNullCode, &MakeRecordPanel<WeatherPanel> },
+        { Type::kInjury, vex::kNullCode, &MakeRecordPanel<InjuryPanel> },
+        { Type::kMediaSource, vex::kNullCode, &MakeRecordPanel<MediaSourcePanel> },
         { Type::kLanguage, vex::kNullCode, &MakeRecordPanel<LanguagePanel> },
         { Type::kStageName, vex::kNullCode, &MakeRecordPanel<StageNamePanel> },
     };

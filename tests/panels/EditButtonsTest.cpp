@@ -7,11 +7,19 @@
 #include "panels/CityPanel.h"
 #include "panels/ClubDetailsPanel.h"
 #include "panels/ContinentPanel.h"
+#include "panels/InjuryPanel.h"
+#include "panels/MediaSourcePanel.h"
+#include "panels/NationDetailsPanel.h"
+#include "panels/StadiumDetailsPanel.h"
 #include "panels/StageNamePanel.h"
 #include "people/StageNameTable.h"
 #include "world/CityTable.h"
 #include "world/ClubTable.h"
 #include "world/ContinentTable.h"
+#include "world/InjuryTable.h"
+#include "world/MediaSourceTable.h"
+#include "world/NationTable.h"
+#include "world/StadiumTable.h"
 
 #include <wx/button.h>
 #include <wx/textctrl.h>
@@ -72,6 +80,18 @@ const std::vector<EditCase>& EditCases()
         { "EditPluralName", "Edit Plural Name", [](wxWindow* parent) { return new StageNamePanel(parent); },
             [](const Database& db) { return WithEntries<StageName>(db.GetStageNameTable()); },
             EntryText<StageName>(&StageNameLang::GetPluralName) },
+        { "EditNationalityName", "Edit Nationality Name", [](wxWindow* parent) { return new NationDetailsPanel(parent); },
+            [](const Database& db) { return WithEntries<Nation>(db.GetNationTable()); },
+            EntryText<Nation>(&NationLang::GetNationalityName) },
+        { "EditName", "Edit Name", [](wxWindow* parent) { return new StadiumDetailsPanel(parent); },
+            [](const Database& db) { return WithEntries<Stadium>(db.GetStadiumTable()); },
+            EntryText<Stadium>(&StadiumLang::GetName) },
+        { "EditSentenceName", "Edit Sentence Name", [](wxWindow* parent) { return new InjuryPanel(parent); },
+            [](const Database& db) { return WithEntries<Injury>(db.GetInjuryTable()); },
+            EntryText<Injury>(&InjuryLang::GetSentenceName) },
+        { "EditLongName", "Edit Long Name", [](wxWindow* parent) { return new MediaSourcePanel(parent); },
+            [](const Database& db) { return WithEntries<MediaSource>(db.GetMediaSourceTable()); },
+            EntryText<MediaSource>(&MediaSourceLang::GetLongName) },
         ClubCase("EditName", "Edit Name", &ClubLang::GetName),
         ClubCase("EditShortName", "Edit Short Name", &ClubLang::GetShortName),
         ClubCase("EditSixLetterName", "Edit Six Letter Name", &ClubLang::GetSixLetterName),

@@ -14,8 +14,8 @@
 #include "panels/Fields.h"
 #include "panels/ListDetail.h"
 #include "world/Stadium.h"
-#include "world/StadiumTable.h"
 #include "world/StadiumChange.h"
+#include "world/StadiumTable.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -130,8 +130,11 @@ const char* const kResource = R"(<?xml version="1.0" encoding="UTF-8"?>
 FieldTable<Line> LineFields()
 {
     return {
-        Fields<Line>::Spin("Year", [](const Line& line) { return line.year; }, [](Line& line, int year) { line.year = year; }),
-        Fields<Line>::Check("Marked", [](const Line& line) { return line.marked; },
+        Fields<Line>::Spin(
+            "Year", [](const Line& line) { return line.year; },
+            [](Line& line, int year) { line.year = year; }),
+        Fields<Line>::Check(
+            "Marked", [](const Line& line) { return line.marked; },
             [](Line& line, bool marked) { line.marked = marked; }),
     };
 }
@@ -153,7 +156,8 @@ ListDetail<Book, Line>::Operations BookOperations()
         return book.lines.back().get();
     };
     operations.remove = [](Book& book, Line* line) {
-        book.lines.erase(std::find_if(book.lines.begin(), book.lines.end(), [&](auto& l) { return l.get() == line; }));
+        book.lines.erase(
+            std::find_if(book.lines.begin(), book.lines.end(), [&](auto& l) { return l.get() == line; }));
     };
     return operations;
 }
@@ -319,8 +323,8 @@ TEST_F(ListDetailTest, ASortedRecordListLetsGoOfItsSearch)
             entries.Add(changes.GetAt(i));
     };
     const auto form = ListDetailForm().SortedBy("capa").RefillAfterChange();
-    const FieldTable<StadiumChange> details
-        = { Fields<StadiumChange>::Spin("Capacity", &StadiumChange::GetCapacity, &StadiumChange::SetCapacity) };
+    const FieldTable<StadiumChange> details = { Fields<StadiumChange>::Spin(
+        "Capacity", &StadiumChange::GetCapacity, &StadiumChange::SetCapacity) };
     ASSERT_FALSE(RecordsOf(Database::Get()->GetStadiumTable()).empty());
     auto& stadium = dynamic_cast<Stadium&>(*RecordsOf(Database::Get()->GetStadiumTable()).front());
     const size_t changesBefore = stadium.GetChangeCount();

@@ -16,7 +16,11 @@
 #include "world/CityTable.h"
 #include "world/Continent.h"
 #include "world/ContinentTable.h"
+#include "world/InjuryTable.h"
 #include "world/LanguageTable.h"
+#include "world/MediaSourceTable.h"
+#include "world/NationTable.h"
+#include "world/StadiumTable.h"
 #include "world/WeatherTable.h"
 
 #include <algorithm>
@@ -85,6 +89,22 @@ const std::vector<PanelCase>& PanelCases()
             [](const Database& db, auto&) { return FirstTwo(db.GetContinentTable(), &HasCurrentEntry<Continent>); } },
         { "WeatherPanel", Type::kWeather, vex::Section::kWeatherDetails,
             [](const Database& db, auto&) { return FirstTwo(db.GetWeatherTable()); } },
+        { "NationDetailsPanel", Type::kNation, vex::Section::kNationDetails,
+            [](const Database& db, auto&) { return FirstTwo(db.GetNationTable(), &HasCurrentEntry<Nation>); } },
+        { "StadiumDetailsPanel", Type::kStadium, vex::Section::kStadiumDetails,
+            [](const Database& db, auto&) { return FirstTwo(db.GetStadiumTable(), &HasCurrentEntry<Stadium>); } },
+        { "InjuryPanel", Type::kInjury, vex::Section::kInjuryDetails,
+            [](const Database& db, auto&) { return FirstTwo(db.GetInjuryTable(), &HasCurrentEntry<Injury>); } },
+        { "MediaSourcePanel", Type::kMediaSource, vex::Section::kMediaSourceDetails,
+            [](const Database& db, auto&) {
+                // A source whose scope offers an area, so that every control is editable.
+                return FirstTwo(db.GetMediaSourceTable(), [](const DatabaseRecord* record) {
+                    const auto* source = dynamic_cast<const MediaSource*>(record);
+                    return HasCurrentEntry<MediaSource>(record) && source->GetScope() != MediaSource::kWorldwideScope
+                        && source->GetScope() >= MediaSource::kClubScope
+                        && source->GetScope() <= MediaSource::kCompetitionScope;
+                });
+            } },
         { "PlayerDataPanel", Type::kPerson, vex::Section::kPersonPlayerData,
             [](const Database& db, auto&) { return FirstTwo(db.GetPersonTable(), &IsPlayer); } },
         // Last: its person type changes a player into a non-player.
