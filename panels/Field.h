@@ -53,6 +53,9 @@ template <class Subject> struct Field
     // judged last on every showing.
     std::function<bool(const Subject& subject)> enabledWhen;
     AfterChange after = AfterChange::kNothing;
+    // The number a spin shows while there is nothing to show (a list's
+    // detail controls without a current entry).
+    int neutralNumber = 0;
     // Panel work that follows a change written: owner is the window that
     // holds the binding (it sends the show-record event).
     std::function<void(wxWindow* owner, Subject& subject)> then;
@@ -60,6 +63,11 @@ template <class Subject> struct Field
     Field& EnabledWhen(std::function<bool(const Subject&)> rule)
     {
         enabledWhen = std::move(rule);
+        return *this;
+    }
+    Field& NeutralNumber(int value)
+    {
+        neutralNumber = value;
         return *this;
     }
     Field& After(AfterChange what)

@@ -20,7 +20,7 @@ struct LayoutNode
         kScrolled, // name; spans its box
         kTable, // name; spans its box
         kButtons, // words: name, label, name, label...
-        kList, // name; words: kind, headers, properties, widths; spans its box
+        kList, // name; words: kind (list, draglist, sortedlist), headers, properties, widths; spans its box
     };
 
     explicit LayoutNode(Kind nodeKind)
