@@ -3,10 +3,14 @@
 #include "editor/search/SearchRecordPanel.h"
 #include "panels/CityPanel.h"
 #include "panels/ClubAffiliationsPanel.h"
+#include "panels/ClubCompetitionPanel.h"
 #include "panels/ClubDetailsPanel.h"
+#include "panels/ClubFinancePanel.h"
 #include "panels/ClubHistoryPanel.h"
 #include "panels/ClubRecordsPanel.h"
 #include "panels/ClubRelationshipPanel.h"
+#include "panels/ClubStadiumPanel.h"
+#include "panels/ClubStaffPanel.h"
 #include "panels/ClubTacticalAttributesPanel.h"
 #include "panels/ContinentPanel.h"
 #include "panels/InjuryPanel.h"
@@ -55,7 +59,11 @@ const std::vector<RecordPanelFactory>& GetRecordPanelFactories()
         { Type::kPerson, vex::Section::kPersonNonPlayingHistory, &MakeRecordPanel<NonPlayingHistoryPanel> },
         { Type::kPerson, vex::Section::kRetiredPersonDetails, &MakeRecordPanel<RetiredPersonDetailsPanel> },
         { Type::kClub, vex::Section::kClubDetails, &MakeRecordPanel<ClubDetailsPanel> },
+        { Type::kClub, vex::Section::kClubStadium, &MakeRecordPanel<ClubStadiumPanel> },
+        { Type::kClub, vex::Section::kClubFinances, &MakeRecordPanel<ClubFinancePanel> },
+        { Type::kClub, vex::Section::kClubCompetitions, &MakeRecordPanel<ClubCompetitionPanel> },
         { Type::kClub, vex::Section::kClubTacticalAttributes, &MakeRecordPanel<ClubTacticalAttributesPanel> },
+        { Type::kClub, vex::Section::kClubStaffAndPlayers, &MakeRecordPanel<ClubStaffPanel> },
         { Type::kClub, vex::Section::kClubRelationships, &MakeRecordPanel<ClubRelationshipPanel> },
         { Type::kClub, vex::Section::kClubAffiliatedClubs, &MakeRecordPanel<ClubAffiliationsPanel> },
         { Type::kClub, vex::Section::kClubRecords, &MakeRecordPanel<ClubRecordsPanel> },

@@ -32,10 +32,6 @@ const std::set<Pair>& WaitingSections()
     namespace Type = vex::RecordType;
     namespace S = vex::Section;
     static const std::set<Pair> waiting = {
-        { Type::kClub, S::kClubStadium },
-        { Type::kClub, S::kClubFinances },
-        { Type::kClub, S::kClubCompetitions },
-        { Type::kClub, S::kClubStaffAndPlayers },
         { Type::kClub, S::kKitsAndColours },
         { Type::kTeam, S::kTeamDetails },
         { Type::kTeam, S::kTeamStaffAndPlayers },
