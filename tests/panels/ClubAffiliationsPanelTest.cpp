@@ -174,6 +174,7 @@ TEST_F(ClubAffiliationsPanelTest, ALinkIsSeenFromEitherClub)
         EXPECT_EQ(m_date->GetDate(), start);
         for (const auto& flag : kFlags)
             EXPECT_EQ(Find<wxCheckBox>(m_affiliations, flag.name)->GetValue(), (link->*flag.get)()) << flag.name;
+        TakeScreenshotIfAsked(end.isMain ? "ClubAffiliationsPanelMain" : "ClubAffiliationsPanelLinked");
     }
 }
 

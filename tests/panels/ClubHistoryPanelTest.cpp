@@ -140,6 +140,7 @@ TEST_F(ClubHistoryPanelTest, TheLinesStaySortedByYearThroughEdits)
     EXPECT_EQ(m_division->GetRecord(), first->GetDivision());
     for (const auto& number : kNumbers)
         EXPECT_EQ(Find<EditorSpinCtrl>(m_history, number.name)->GetValue(), number.get(*first)) << number.name;
+    TakeScreenshotIfAsked("ClubHistoryPanelSelected");
 
     Change("Year", years.back() + 1);
     EXPECT_TRUE(db->IsModified());
