@@ -10,6 +10,7 @@
 #include "editor/controls/RelationshipPanel.h"
 #include "core/ShortDate.h"
 #include "editor/controls/SpinCtrlPanel.h"
+#include "panels/FixedChoices.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -119,7 +120,7 @@ void ShowNeutralValue(ControlKind kind, wxWindow* control, int number)
         break;
     case ControlKind::kChoice:
     case ControlKind::kIndexChoice:
-        static_cast<wxComboBox*>(control)->SetSelection(wxNOT_FOUND);
+        ClearChoice(static_cast<wxComboBox*>(control));
         break;
     case ControlKind::kPicker:
         static_cast<DBRecordPanel*>(control)->SetRecord(nullptr);
