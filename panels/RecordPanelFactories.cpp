@@ -12,6 +12,7 @@
 #include "panels/LanguagePanel.h"
 #include "panels/MediaSourcePanel.h"
 #include "panels/NationDetailsPanel.h"
+#include "panels/NationInformationPanel.h"
 #include "panels/NationLanguagePanel.h"
 #include "panels/NationRelationshipPanel.h"
 #include "panels/NationWorldclassPlayerPanel.h"
@@ -62,6 +63,7 @@ const std::vector<RecordPanelFactory>& GetRecordPanelFactories()
         { Type::kClub, vex::Section::kClubCompetitions, &MakeRecordPanel<ClubCompetitionPanel> },
         { Type::kClub, vex::Section::kClubStaffAndPlayers, &MakeRecordPanel<ClubStaffPanel> },
         { Type::kNation, vex::Section::kNationDetails, &MakeRecordPanel<NationDetailsPanel> },
+        { Type::kNation, vex::Section::kNationInformation, &MakeRecordPanel<NationInformationPanel> },
         { Type::kNation, vex::Section::kNationRelationships, &MakeRecordPanel<NationRelationshipPanel> },
         { Type::kNation, vex::Section::kNationLanguages, &MakeRecordPanel<NationLanguagePanel> },
         { Type::kNation, vex::Section::kNationFamousPlayers, &MakeRecordPanel<NationWorldclassPlayerPanel> },
