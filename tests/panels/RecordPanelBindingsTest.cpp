@@ -125,6 +125,8 @@ const std::vector<PanelCase>& PanelCases()
             { "ClubJob", "ClubContracted", "LoanClub", "FutureTransferClub", "CoownedBy" } },
         { "NationDetailsPanel", Type::kNation, vex::Section::kNationDetails,
             [](const Database& db, auto&) { return FirstTwo(db.GetNationTable(), &HasCurrentEntry<Nation>); } },
+        { "NationInformationPanel", Type::kNation, vex::Section::kNationInformation,
+            [](const Database& db, auto&) { return FirstTwo(db.GetNationTable()); } },
         { "StadiumDetailsPanel", Type::kStadium, vex::Section::kStadiumDetails,
             [](const Database& db, auto&) { return FirstTwo(db.GetStadiumTable(), &HasCurrentEntry<Stadium>); } },
         { "InjuryPanel", Type::kInjury, vex::Section::kInjuryDetails,
@@ -162,7 +164,9 @@ const std::vector<PanelCase>& PanelCases()
         ClubCase("ClubStadiumPanel", vex::Section::kClubStadium),
         ClubCase("ClubFinancePanel", vex::Section::kClubFinances),
         ClubCase("ClubCompetitionPanel", vex::Section::kClubCompetitions),
+        ClubCase("ClubTacticalAttributesPanel", vex::Section::kClubTacticalAttributes),
         ClubCase("ClubStaffPanel", vex::Section::kClubStaffAndPlayers),
+        ClubCase("ClubRecordsPanel", vex::Section::kClubRecords),
     };
     return cases;
 }

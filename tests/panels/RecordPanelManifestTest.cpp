@@ -32,16 +32,10 @@ const std::set<Pair>& WaitingSections()
     namespace Type = vex::RecordType;
     namespace S = vex::Section;
     static const std::set<Pair> waiting = {
-        { Type::kClub, S::kClubTacticalAttributes },
-        { Type::kClub, S::kClubRelationships },
-        { Type::kClub, S::kClubAffiliatedClubs },
-        { Type::kClub, S::kClubRecords },
-        { Type::kClub, S::kClubHistory },
         { Type::kClub, S::kKitsAndColours },
         { Type::kTeam, S::kTeamDetails },
         { Type::kTeam, S::kTeamStaffAndPlayers },
         { Type::kTeam, S::kKitsAndColours },
-        { Type::kNation, S::kNationInformation },
         { Type::kNation, S::kNationTacticalAttributes },
         { Type::kNation, S::kNationFriendlies },
         { Type::kNation, S::kKitsAndColours },
