@@ -160,8 +160,7 @@ int main(int argc, char** argv)
         else if (option == "--work")
             work = argv[i + 1];
     }
-    std::string database;
-    if (work.empty() || !PrepareEnvironment(work) || !PrepareProgramFolder(work, seed, database))
+    if (work.empty() || !PrepareEnvironment(work))
         return Usage();
     wxSetAssertHandler(AbortOnAssert);
     int argcOne = 1;
@@ -171,9 +170,13 @@ int main(int argc, char** argv)
     }
     delete wxLog::SetActiveTarget(new wxLogStderr);
     WindowKind kind;
+    std::string database;
     int result = 0;
     if (!FindWindowKind(kindName, kind)) {
         result = Usage();
+    } else if (!PrepareProgramFolder(work, seed, database)) {
+        std::fprintf(stderr, "editormonkey: the program folder could not be made\n");
+        result = 1;
     } else if (!wxGetApp().OnInit() || FindFrame() == nullptr) {
         std::fprintf(stderr, "editormonkey: the editor did not start\n");
         result = 1;
