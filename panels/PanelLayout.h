@@ -35,12 +35,17 @@
 //   label Total "Total"             wxStaticText the panel fills
 //   recordlist Nations "Nations"    RecordListPanel
 //   relationships Liked "Liked" TYPE             RelationshipPanel of a type
+//   colour ForegroundColour "Foreground"         ColourEditPanel
 //
 // Items across their box, which then grows with the panel:
 //
 //   scrolled Moves                  wxScrolledWindow (rows or boxes made in code)
 //   table Debts                     TablePanel
 //   buttons AddBan "Add" DeleteBan "Delete"      a row of buttons (not growing)
+//   kit HomeKit                     KitEditPanel (not growing)
+//   results Teams "Name|Reputation" "name,repu" "250,90"
+//                                   DBRecordListCtrl with its columns' headers,
+//                                   property codes and widths
 //
 // '#' starts a comment line. Answers false, with the line and what is
 // wrong in error, for a list it cannot read. boundNames, when given, gets

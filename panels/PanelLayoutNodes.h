@@ -20,6 +20,8 @@ struct LayoutNode
         kScrolled, // name; spans its box
         kTable, // name; spans its box
         kButtons, // words: name, label, name, label...
+        kKit, // name; spans its box
+        kResults, // name; words: headers, property codes, widths; spans its box and grows
     };
 
     explicit LayoutNode(Kind nodeKind)

@@ -13,7 +13,8 @@ wxString Escape(const wxString& text)
 
 bool Grows(const LayoutNode& node)
 {
-    if (node.kind == LayoutNode::kScrolled || node.kind == LayoutNode::kTable || node.kind == LayoutNode::kNotebook)
+    if (node.kind == LayoutNode::kScrolled || node.kind == LayoutNode::kTable || node.kind == LayoutNode::kNotebook
+        || node.kind == LayoutNode::kResults)
         return true;
     for (const auto& child : node.children)
         if (Grows(*child))
@@ -148,8 +149,18 @@ private:
             Line(in, "</object>");
             return;
         }
+        if (node.kind == LayoutNode::kKit) {
+            OpenItem(in, 0, "wxALIGN_CENTER_HORIZONTAL|wxALL", 3);
+            Line(in, "  <object class=\"KitEditPanel\" name=\"" + node.name + "\"/>");
+            Line(in, "</object>");
+            return;
+        }
         OpenItem(in, 1, "wxEXPAND|wxALL", 3);
-        if (node.kind == LayoutNode::kScrolled)
+        if (node.kind == LayoutNode::kResults)
+            Line(in, "  <object class=\"DBRecordListCtrl\" name=\"" + node.name + "\"><style>wxBORDER_SUNKEN</style><Headers>"
+                    + Escape(node.words[0]) + "</Headers><Properties>" + Escape(node.words[1])
+                    + "</Properties><ColumnWidths>" + Escape(node.words[2]) + "</ColumnWidths></object>");
+        else if (node.kind == LayoutNode::kScrolled)
             Line(in, "  <object class=\"wxScrolledWindow\" name=\"" + node.name
                     + "\"><style>wxVSCROLL|wxHSCROLL|wxTAB_TRAVERSAL</style></object>");
         else
@@ -173,7 +184,8 @@ private:
         const wxString& name = words[1];
         Item(in, "wxALIGN_CENTER_VERTICAL", "<object class=\"wxStaticText\"><label>" + Escape(words[2]) + "</label></object>");
         // Numbers keep their natural width; texts, lists and pickers take the column's.
-        const bool number = kind == "spin" || kind == "spinpanel" || kind == "double" || kind == "date" || kind == "check";
+        const bool number = kind == "spin" || kind == "spinpanel" || kind == "double" || kind == "date" || kind == "check"
+            || kind == "colour";
         Item(in, number ? "wxALIGN_CENTER_VERTICAL" : "wxEXPAND|wxALIGN_CENTER_VERTICAL", Control(kind, name, words));
         if (kind == "langtext")
             Item(in, "wxALIGN_CENTER_VERTICAL",
@@ -206,6 +218,8 @@ private:
             return "<object class=\"DBRecordPanel\"" + named + "/>";
         if (kind == "date")
             return "<object class=\"DatePanel\"" + named + "/>";
+        if (kind == "colour")
+            return "<object class=\"ColourEditPanel\"" + named + "/>";
         if (kind == "recordlist")
             return "<object class=\"RecordListPanel\"" + named + "/>";
         if (kind == "relationships")

@@ -1,11 +1,19 @@
 #include "editor/help/EditorPanel.h"
 #include "panels/RecordPanelFactory.h"
 #include "editor/search/SearchRecordPanel.h"
+#include "panels/AwardDetailsPanel.h"
+#include "panels/AwardRulesPanel.h"
 #include "panels/CityPanel.h"
+#include "panels/CompetitionDetailsPanel.h"
+#include "panels/CompetitionHistoryPanel.h"
+#include "panels/CompetitionTeamsPanel.h"
 #include "panels/ContinentPanel.h"
 #include "panels/LanguagePanel.h"
 #include "panels/RetiredPersonDetailsPanel.h"
 #include "panels/StageNamePanel.h"
+#include "panels/TeamContainerKitPanel.h"
+#include "panels/TeamDetailsPanel.h"
+#include "panels/TeamStaffPanel.h"
 #include "panels/WeatherPanel.h"
 
 #include "editor/frame/DatabaseRecordPanel.h"
@@ -25,10 +33,20 @@ const std::vector<RecordPanelFactory>& GetRecordPanelFactories()
         { Type::kSearch, vex::kNullCode, &MakeRecordPanel<SearchRecordPanel> },
         { Type::kEditor, vex::kNullCode, &MakeRecordPanel<EditorPanel> },
         { Type::kPerson, vex::Section::kRetiredPersonDetails, &MakeRecordPanel<RetiredPersonDetailsPanel> },
+        { Type::kClub, vex::Section::kKitsAndColours, &MakeRecordPanelFor<TeamContainerKitPanel> },
+        { Type::kTeam, vex::Section::kTeamDetails, &MakeRecordPanel<TeamDetailsPanel> },
+        { Type::kTeam, vex::Section::kTeamStaffAndPlayers, &MakeRecordPanel<TeamStaffPanel> },
+        { Type::kTeam, vex::Section::kKitsAndColours, &MakeRecordPanelFor<TeamContainerKitPanel> },
+        { Type::kNation, vex::Section::kKitsAndColours, &MakeRecordPanelFor<TeamContainerKitPanel> },
         { Type::kContinent, vex::kNullCode, &MakeRecordPanel<ContinentPanel> },
         { Type::kCity, vex::kNullCode, &MakeRecordPanel<CityPanel> },
+        { Type::kCompetition, vex::Section::kCompetitionDetails, &MakeRecordPanel<CompetitionDetailsPanel> },
+        { Type::kCompetition, vex::Section::kCompetitionHistory, &MakeRecordPanel<CompetitionHistoryPanel> },
+        { Type::kCompetition, vex::Section::kCompetitionTeams, &MakeRecordPanel<CompetitionTeamsPanel> },
         { Type::kWeather, vex::kNullCode, &MakeRecordPanel<WeatherPanel> },
         { Type::kLanguage, vex::kNullCode, &MakeRecordPanel<LanguagePanel> },
+        { Type::kAward, vex::Section::kAwardDetails, &MakeRecordPanel<AwardDetailsPanel> },
+        { Type::kAward, vex::Section::kAwardRules, &MakeRecordPanel<AwardRulesPanel> },
         { Type::kStageName, vex::kNullCode, &MakeRecordPanel<StageNamePanel> },
     };
     return factories;
