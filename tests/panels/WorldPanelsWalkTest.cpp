@@ -1,0 +1,84 @@
+#include "panels/PanelTestSupport.h"
+
+#include "core/Database.h"
+#include "core/DatabaseRecord.h"
+#include "core/RecordTypes.h"
+#include "core/SectionCodes.h"
+#include "editor/frame/DatabaseRecordPanel.h"
+#include "gui/GuiTestHelpers.h"
+#include "world/AwardTable.h"
+#include "world/ClubTable.h"
+#include "world/CompetitionTable.h"
+#include "world/NationTable.h"
+#include "world/TeamTable.h"
+
+#include <functional>
+#include <map>
+#include <utility>
+
+namespace {
+
+// A section of a kind whose panel this suite walks, with the table the
+// kind's records come from and a screenshot's name.
+struct WalkedSection
+{
+    const char* name;
+    int recordType;
+    uint32_t section;
+    std::function<BaseDatabaseTable*(const Database&)> table;
+};
+
+const std::vector<WalkedSection>& WalkedSections()
+{
+    namespace T = vex::RecordType;
+    namespace S = vex::Section;
+    const auto awards = [](const Database& db) -> BaseDatabaseTable* { return db.GetAwardTable(); };
+    const auto competitions = [](const Database& db) -> BaseDatabaseTable* { return db.GetCompetitionTable(); };
+    const auto teams = [](const Database& db) -> BaseDatabaseTable* { return db.GetTeamTable(); };
+    static const std::vector<WalkedSection> sections = {
+        { "AwardDetailsPanel", T::kAward, S::kAwardDetails, awards },
+        { "AwardRulesPanel", T::kAward, S::kAwardRules, awards },
+        { "CompetitionDetailsPanel", T::kCompetition, S::kCompetitionDetails, competitions },
+        { "CompetitionHistoryPanel", T::kCompetition, S::kCompetitionHistory, competitions },
+        { "CompetitionTeamsPanel", T::kCompetition, S::kCompetitionTeams, competitions },
+        // The team table holds national teams too: the team panels keep
+        // what they showed for one, the kit panel shows its nation's kits.
+        { "TeamDetailsPanel", T::kTeam, S::kTeamDetails, teams },
+        { "TeamStaffPanel", T::kTeam, S::kTeamStaffAndPlayers, teams },
+        { "TeamKitPanel", T::kTeam, S::kKitsAndColours, teams },
+        { "ClubKitPanel", T::kClub, S::kKitsAndColours, [](const Database& db) { return db.GetClubTable(); } },
+        { "NationKitPanel", T::kNation, S::kKitsAndColours, [](const Database& db) { return db.GetNationTable(); } },
+    };
+    return sections;
+}
+
+class WorldPanelsWalkTest : public RecordPanelFixture
+{
+};
+
+} // namespace
+
+// Every record of these kinds, shown in each of the sections above in
+// turn, changes nothing; each panel is then pictured with its first
+// record.
+TEST_F(WorldPanelsWalkTest, ShowingEveryRecordInEverySectionLeavesTheDatabaseUnmodified)
+{
+    Database* db = Database::Get();
+    db->SetModified(false);
+    for (const WalkedSection& walked : WalkedSections()) {
+        SCOPED_TRACE(walked.name);
+        DatabaseRecordPanel* panel = MakePanel(walked.recordType, walked.section);
+        ASSERT_NE(panel, nullptr);
+        const std::vector<DatabaseRecord*> records = RecordsOf(walked.table(*db));
+        ASSERT_FALSE(records.empty());
+        for (DatabaseRecord* record : records) {
+            panel->SetRecord(record);
+            FlushEvents();
+        }
+        panel->SetRecord(records.front());
+        EXPECT_EQ(panel->GetRecord(), records.front());
+        TakeScreenshotIfAsked(walked.name);
+        EXPECT_FALSE(db->IsModified());
+        panel->Destroy();
+    }
+}
