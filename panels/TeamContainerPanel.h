@@ -27,8 +27,14 @@ protected:
     {
         if (auto* container = dynamic_cast<TeamContainer*>(&record))
             return container;
+        // The panels serve a club's other teams, which carry an ID of their
+        // own: their container is their owner, and the container whose ID
+        // a team carries only for a team without one.
         const auto* team = dynamic_cast<const Team*>(&record);
-        return team != nullptr ? team->ResolveContainer() : nullptr;
+        if (team == nullptr)
+            return nullptr;
+        TeamContainer* owner = team->GetContainer();
+        return owner != nullptr ? owner : team->ResolveContainer();
     }
 };
 

@@ -15,7 +15,7 @@ using T = Team;
 
 Club* ClubOf(Team& team)
 {
-    return team.FindClub();
+    return TeamPanel::ClubOf(team);
 }
 
 // An Edit button of the club's names. Once the club's names are stored,
@@ -32,7 +32,7 @@ Field<Team> ClubNameButton(const char* name, const char* title, Get get, Set set
         return true;
     };
     field.EnabledWhen([](const Team& team) {
-        return Database::Get()->IsLoadAllLanguages() && team.FindClub() != nullptr;
+        return Database::Get()->IsLoadAllLanguages() && TeamPanel::ClubOf(team) != nullptr;
     });
     return field;
 }
@@ -78,5 +78,5 @@ TeamDetailsPanel::TeamDetailsPanel(wxWindow* parent)
 
 bool TeamDetailsPanel::HasOwnValues(const Team& team) const
 {
-    return team.FindClub() != nullptr;
+    return ClubOf(team) != nullptr;
 }

@@ -2,6 +2,7 @@
 #define VEX_PANELS_TEAMPANEL_H
 
 #include "panels/RecordPanel.h"
+#include "world/Club.h"
 #include "world/Team.h"
 
 #include <utility>
@@ -15,6 +16,16 @@ public:
     TeamPanel(wxWindow* parent, const char* resource, uint32_t section, FieldTable<Team> table)
         : RecordPanel(parent, resource, vex::RecordType::kTeam, section, std::move(table))
     {
+    }
+
+    // The club that owns the team. The team panels serve a club's other
+    // teams (its first team is the club itself), which carry an ID of
+    // their own, so the club is the team's owner, and the club whose ID a
+    // team carries only for a team without one.
+    static Club* ClubOf(const Team& team)
+    {
+        Club* club = team.GetClub();
+        return club != nullptr ? club : team.FindClub();
     }
 };
 

@@ -8,8 +8,11 @@
 #include "gui/GuiTestHelpers.h"
 #include "world/AwardTable.h"
 #include "world/ClubTable.h"
+#include "world/Competition.h"
 #include "world/CompetitionTable.h"
 #include "world/NationTable.h"
+#include "world/Team.h"
+#include "world/TeamContainer.h"
 #include "world/TeamTable.h"
 
 #include <functional>
@@ -19,14 +22,31 @@
 namespace {
 
 // A section of a kind whose panel this suite walks, with the table the
-// kind's records come from and a screenshot's name.
+// kind's records come from, a screenshot's name and the record pictured
+// (the first the rule accepts).
 struct WalkedSection
 {
     const char* name;
     int recordType;
     uint32_t section;
     std::function<BaseDatabaseTable*(const Database&)> table;
+    std::function<bool(const DatabaseRecord&)> pictured = [](const DatabaseRecord&) { return true; };
 };
+
+// A club or nation with a home and an away kit, or a team of one.
+bool WearsTwoKits(const DatabaseRecord& record)
+{
+    const auto* container = dynamic_cast<const TeamContainer*>(&record);
+    if (const auto* team = dynamic_cast<const Team*>(&record))
+        container = team->GetContainer();
+    return container != nullptr && container->GetKitCount() == 2;
+}
+
+bool IsClubTeam(const DatabaseRecord& record)
+{
+    const auto* team = dynamic_cast<const Team*>(&record);
+    return team != nullptr && team->GetClub() != nullptr && team->GetTeamType() != 0;
+}
 
 const std::vector<WalkedSection>& WalkedSections()
 {
@@ -39,15 +59,18 @@ const std::vector<WalkedSection>& WalkedSections()
         { "AwardDetailsPanel", T::kAward, S::kAwardDetails, awards },
         { "AwardRulesPanel", T::kAward, S::kAwardRules, awards },
         { "CompetitionDetailsPanel", T::kCompetition, S::kCompetitionDetails, competitions },
-        { "CompetitionHistoryPanel", T::kCompetition, S::kCompetitionHistory, competitions },
+        { "CompetitionHistoryPanel", T::kCompetition, S::kCompetitionHistory, competitions,
+            [](const DatabaseRecord& record) { return static_cast<const Competition&>(record).GetHistoryCount() > 0; } },
         { "CompetitionTeamsPanel", T::kCompetition, S::kCompetitionTeams, competitions },
         // The team table holds national teams too: the team panels keep
         // what they showed for one, the kit panel shows its nation's kits.
-        { "TeamDetailsPanel", T::kTeam, S::kTeamDetails, teams },
-        { "TeamStaffPanel", T::kTeam, S::kTeamStaffAndPlayers, teams },
-        { "TeamKitPanel", T::kTeam, S::kKitsAndColours, teams },
-        { "ClubKitPanel", T::kClub, S::kKitsAndColours, [](const Database& db) { return db.GetClubTable(); } },
-        { "NationKitPanel", T::kNation, S::kKitsAndColours, [](const Database& db) { return db.GetNationTable(); } },
+        { "TeamDetailsPanel", T::kTeam, S::kTeamDetails, teams, &IsClubTeam },
+        { "TeamStaffPanel", T::kTeam, S::kTeamStaffAndPlayers, teams, &IsClubTeam },
+        { "TeamKitPanel", T::kTeam, S::kKitsAndColours, teams, &WearsTwoKits },
+        { "ClubKitPanel", T::kClub, S::kKitsAndColours, [](const Database& db) { return db.GetClubTable(); },
+            &WearsTwoKits },
+        { "NationKitPanel", T::kNation, S::kKitsAndColours, [](const Database& db) { return db.GetNationTable(); },
+            &WearsTwoKits },
     };
     return sections;
 }
@@ -59,8 +82,8 @@ class WorldPanelsWalkTest : public RecordPanelFixture
 } // namespace
 
 // Every record of these kinds, shown in each of the sections above in
-// turn, changes nothing; each panel is then pictured with its first
-// record.
+// turn, changes nothing; each panel is then pictured with a record that
+// shows what it holds.
 TEST_F(WorldPanelsWalkTest, ShowingEveryRecordInEverySectionLeavesTheDatabaseUnmodified)
 {
     Database* db = Database::Get();
@@ -75,8 +98,13 @@ TEST_F(WorldPanelsWalkTest, ShowingEveryRecordInEverySectionLeavesTheDatabaseUnm
             panel->SetRecord(record);
             FlushEvents();
         }
-        panel->SetRecord(records.front());
-        EXPECT_EQ(panel->GetRecord(), records.front());
+        DatabaseRecord* pictured = nullptr;
+        for (DatabaseRecord* record : records)
+            if (pictured == nullptr && walked.pictured(*record))
+                pictured = record;
+        ASSERT_NE(pictured, nullptr);
+        panel->SetRecord(pictured);
+        EXPECT_EQ(panel->GetRecord(), pictured);
         TakeScreenshotIfAsked(walked.name);
         EXPECT_FALSE(db->IsModified());
         panel->Destroy();
