@@ -8,6 +8,7 @@
 #include "editor/controls/EditorTextCtrl.h"
 #include "editor/controls/RecordListPanel.h"
 #include "editor/controls/RelationshipPanel.h"
+#include "core/ShortDate.h"
 #include "editor/controls/SpinCtrlPanel.h"
 #include "editor/kits/ColourEditPanel.h"
 #include "editor/kits/KitEditPanel.h"
@@ -102,4 +103,43 @@ bool IsEditingKind(ControlKind kind)
     if (kind == ControlKind::kRelationships)
         return true;
     return !GetChangeEvents(kind).empty() && kind != ControlKind::kEditButton;
+}
+
+void ShowNeutralValue(ControlKind kind, wxWindow* control)
+{
+    switch (kind) {
+    case ControlKind::kShownText:
+    case ControlKind::kText:
+        static_cast<wxTextCtrl*>(control)->ChangeValue(wxString());
+        break;
+    case ControlKind::kLabel:
+        static_cast<wxStaticText*>(control)->SetLabel(wxString());
+        break;
+    case ControlKind::kSpin:
+        static_cast<EditorSpinCtrl*>(control)->SetValue(0);
+        break;
+    case ControlKind::kSpinPanel: {
+        auto* spin = static_cast<SpinCtrlPanel*>(control);
+        spin->SetValue(spin->GetInvalidValue());
+        break;
+    }
+    case ControlKind::kDouble:
+        static_cast<DoubleSpinCtrl*>(control)->SetValue(0.0);
+        break;
+    case ControlKind::kCheck:
+        static_cast<wxCheckBox*>(control)->SetValue(false);
+        break;
+    case ControlKind::kChoice:
+    case ControlKind::kIndexChoice:
+        static_cast<wxComboBox*>(control)->SetSelection(wxNOT_FOUND);
+        break;
+    case ControlKind::kPicker:
+        static_cast<DBRecordPanel*>(control)->SetRecord(nullptr);
+        break;
+    case ControlKind::kDate:
+        static_cast<DatePanel*>(control)->SetDate(ShortDate::GetNullDate());
+        break;
+    default:
+        break;
+    }
 }

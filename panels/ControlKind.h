@@ -6,6 +6,7 @@
 #include <vector>
 
 class wxClassInfo;
+class wxWindow;
 
 // The kinds of control a record panel binds to a field. Each kind fixes the
 // control's class and the events that report the user's change.
@@ -40,5 +41,10 @@ std::vector<wxEventType> GetChangeEvents(ControlKind kind);
 // Whether the user changes the subject through a control of the kind (it
 // is disabled while the values shown are not the subject's own).
 bool IsEditingKind(ControlKind kind);
+// Shows the kind's neutral value in the control (a list's detail controls
+// while no entry is current): 0, an empty text, a clear box, no selection,
+// no record, the null date, a cleared optional number (a spin's range may
+// raise the 0 to its minimum). Other kinds keep what they show.
+void ShowNeutralValue(ControlKind kind, wxWindow* control);
 
 #endif

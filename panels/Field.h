@@ -57,8 +57,9 @@ template <class Subject> struct Field
     // before the enabling.
     std::function<bool(const Subject& subject)> shownWhen;
     AfterChange after = AfterChange::kNothing;
-    // Panel work that follows a change (redraw a row, show another record).
-    std::function<void(Subject& subject)> then;
+    // Panel work that follows a change written: owner is the window that
+    // holds the binding (it sends the show-record event).
+    std::function<void(wxWindow* owner, Subject& subject)> then;
 
     Field& EnabledWhen(std::function<bool(const Subject&)> rule)
     {
@@ -75,7 +76,7 @@ template <class Subject> struct Field
         after = what;
         return *this;
     }
-    Field& Then(std::function<void(Subject&)> work)
+    Field& Then(std::function<void(wxWindow*, Subject&)> work)
     {
         then = std::move(work);
         return *this;

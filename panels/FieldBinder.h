@@ -113,6 +113,15 @@ public:
         ApplyEnabling();
     }
 
+    // Shows every control's neutral value (panels/ControlKind.h): a list's
+    // detail controls while no entry is current.
+    void ShowNeutral()
+    {
+        for (size_t i = 0; i < m_table.size(); ++i)
+            if (m_controls[i] != nullptr)
+                ShowNeutralValue(m_table[i].kind, m_controls[i]);
+    }
+
     // Work after every change written (a list redraws the entry's row).
     void SetAfterChange(std::function<void()> work) { m_afterChange = std::move(work); }
 
@@ -148,7 +157,7 @@ private:
                 m_afterChange();
         }
         if ((written || field.kind == ControlKind::kEditButton) && field.then)
-            field.then(*m_subject);
+            field.then(m_owner, *m_subject);
         // A refreshing row shows the record as stored even when its setter
         // refused the value (a cleared picker whose setter keeps the link),
         // so the control never shows what the record does not hold.

@@ -39,6 +39,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -236,6 +237,26 @@ template <class S> struct Fields
             picker->SetRecord(std::invoke(get, subject));
         };
         field.store = StorePicked<Target>(set);
+        return field;
+    }
+
+    // A link to a record of any kind whose table the subject decides (a
+    // media source's area, by its scope): tableOf answers the table, null
+    // for none (the picker then shows no record), or nothing to leave the
+    // picker as it was. The pick is stored as it comes, whatever its kind.
+    template <class TableOf, class Get, class Set>
+    static Field<S> PickerOverTableOf(const char* name, TableOf tableOf, Get get, Set set)
+    {
+        Field<S> field = Make(name, ControlKind::kPicker);
+        field.show = [tableOf, get](wxWindow* control, const S& subject) {
+            const std::optional<BaseDatabaseTable*> table = std::invoke(tableOf, subject);
+            if (!table)
+                return;
+            auto* picker = static_cast<DBRecordPanel*>(control);
+            picker->SetTable(*table);
+            picker->SetRecord(*table != nullptr ? std::invoke(get, subject) : nullptr);
+        };
+        field.store = StorePicked<DatabaseRecord>(set);
         return field;
     }
 

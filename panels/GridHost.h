@@ -41,8 +41,9 @@ public:
     virtual void StartRows() = 0;
     // Starts a row: its box owns row. index: the item's place in its list.
     virtual void AddRow(wxClientData* row, size_t index) = 0;
-    // Puts the next cell of the row: width fixed (-1 free, the cell then
-    // stretches), centred for a check box.
+    // Puts the next cell of the row: width -1 leaves it free; otherwise a
+    // table panel fixes it (and the cell stretches when free), a scrolled
+    // window takes it as the least width. Centred for a check box.
     virtual void AddCell(wxWindow* cell, int width, bool centred) = 0;
     // Lays the rows out and thaws the host.
     virtual void EndRows() = 0;

@@ -3,24 +3,29 @@
 
 #include "core/Database.h"
 #include "core/PropertiedArray.h"
-#include "editor/frame/DatabaseRecordPanel.h"
-#include "editor/app/EditorEvents.h"
-#include "editor/search/PropertiedClientData.h"
-#include "editor/search/PropertiedListCtrl.h"
 #include "editor/controls/XrcControl.h"
+#include "editor/frame/DatabaseRecordPanel.h"
+#include "panels/EntryList.h"
 #include "panels/FieldBinder.h"
+#include "panels/ListDetailForm.h"
 #include "panels/PanelPart.h"
 
 #include <wx/button.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 // List-and-detail editing of a record's list of small entries (history
-// lines, injuries ...): a PropertiedListCtrl of the entries, an "Add" and a
-// "Delete" button, and the current entry's detail controls, which sit
-// together in one sizer and are enabled together. The detail controls are a
-// binding table over the entry; each change redraws the entry's row.
+// lines, injuries, capacity changes ...): a list of the entries, an "Add"
+// and a "Delete" button, and the current entry's detail controls, which
+// sit together in one sizer (or in the sizers the form names) and are
+// enabled together. The detail controls are a binding table over the
+// entry; while no entry is current they show their kinds' neutral values.
+// The form (panels/ListDetailForm.h) chooses the list (in the record's
+// order, or records sorted by a property), whether a detail change redraws
+// the entry's row or fills the list again (sorting it, the entry staying
+// selected), and whether selecting a row marks the database modified.
 //
 // Without a record (a projection that gave nothing, or a record about to
 // be freed) the list is emptied, since its rows draw the entries
@@ -41,17 +46,18 @@ public:
         std::function<void(Record&, Entry*)> remove;
         // Moves a dragged entry to a row (none: the list takes no drops).
         std::function<void(Record&, Entry*, int row)> move;
-        // Shows the neutral values while no entry is current.
-        std::function<void()> showNeutral;
     };
 
-    ListDetail(FieldTable<Entry> details, Operations operations, const char* listName = "List",
-        const char* addName = "Add", const char* deleteName = "Delete")
+    ListDetail(FieldTable<Entry> details, Operations operations, ListDetailForm form)
         : m_details(std::move(details))
         , m_operations(std::move(operations))
-        , m_listName(listName)
-        , m_addName(addName)
-        , m_deleteName(deleteName)
+        , m_form(std::move(form))
+        , m_list(MakeEntryList(m_form.sortKey))
+    {
+    }
+    ListDetail(FieldTable<Entry> details, Operations operations, const char* listName = "List",
+        const char* addName = "Add", const char* deleteName = "Delete")
+        : ListDetail(std::move(details), std::move(operations), ListDetailForm().Names(listName, addName, deleteName))
     {
     }
 
@@ -60,20 +66,24 @@ public:
     void Attach(wxWindow* owner, std::function<void()> refresh = {}) override
     {
         static_cast<void>(refresh);
-        m_list = FindXrcControl<PropertiedListCtrl>(owner, m_listName);
-        m_addButton = FindXrcControl<wxButton>(owner, m_addName);
-        m_deleteButton = FindXrcControl<wxButton>(owner, m_deleteName);
+        m_list->Attach(owner, m_form.list,
+            { [this](Propertied* object) { OnSelected(object); }, [this] { OnDelete(); },
+                [this](Propertied* object, int row) { OnDropped(object, row); } });
+        m_addButton = FindXrcControl<wxButton>(owner, m_form.add);
+        m_deleteButton = FindXrcControl<wxButton>(owner, m_form.remove);
         m_details.Attach(owner, [this] { m_details.Refresh(); });
         m_details.SetAfterChange([this] {
-            if (m_list != nullptr)
-                m_list->RefreshSelectedItem();
+            if (m_form.refillAfterChange)
+                RefreshList();
+            else
+                m_list->RedrawSelected();
         });
-        const int listId = wxXmlResource::GetXRCID(m_listName);
-        owner->Bind(PropertiedListSelected, [this](wxCommandEvent& event) { OnSelected(event); }, listId);
-        owner->Bind(PropertiedListDelete, [this](wxCommandEvent&) { OnDelete(); }, listId);
-        owner->Bind(PropertiedObjectDropped, [this](wxCommandEvent& event) { OnDropped(event); }, listId);
-        owner->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnAdd(); }, wxXmlResource::GetXRCID(m_addName));
-        owner->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnDelete(); }, wxXmlResource::GetXRCID(m_deleteName));
+        for (const char* name : m_form.detailSizers)
+            m_sizerControls.push_back(FindXrcWindow(owner, name, wxCLASSINFO(wxWindow)));
+        if (m_form.detailSizers.empty())
+            m_sizerControls.push_back(FirstDetailControl());
+        owner->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnAdd(); }, wxXmlResource::GetXRCID(m_form.add));
+        owner->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnDelete(); }, wxXmlResource::GetXRCID(m_form.remove));
     }
 
     // Shows the record's entries with none current.
@@ -81,14 +91,14 @@ public:
     {
         m_record = record;
         SetCurrent(nullptr);
-        for (wxWindow* window : { static_cast<wxWindow*>(m_list), static_cast<wxWindow*>(m_addButton) })
+        for (wxWindow* window : { m_list->GetWindow(), static_cast<wxWindow*>(m_addButton) })
             if (window != nullptr)
                 window->Enable(record != nullptr);
         if (m_record == nullptr) {
-            EmptyList();
+            m_list->Empty();
             if (m_deleteButton != nullptr)
                 m_deleteButton->Disable();
-            DatabaseRecordPanel::EnableSizerWindows(FirstDetailControl(), false);
+            EnableDetails(false);
             return;
         }
         RefreshList();
@@ -99,42 +109,33 @@ public:
     {
         m_record = nullptr;
         SetCurrent(nullptr);
-        EmptyList();
+        m_list->Empty();
     }
 
     Entry* GetCurrentEntry() const { return m_details.GetSubject(); }
 
     void AppendBoundControls(std::vector<BoundControl>& controls) const override
     {
-        controls.push_back({ m_listName, wxCLASSINFO(PropertiedListCtrl) });
-        controls.push_back({ m_addName, wxCLASSINFO(wxButton) });
-        controls.push_back({ m_deleteName, wxCLASSINFO(wxButton) });
+        controls.push_back({ m_form.list, m_list->GetControlClass() });
+        controls.push_back({ m_form.add, wxCLASSINFO(wxButton) });
+        controls.push_back({ m_form.remove, wxCLASSINFO(wxButton) });
         m_details.AppendBoundControls(controls);
     }
 
 private:
     void SetCurrent(Entry* entry)
     {
-        if (entry != nullptr)
-            m_details.Show(entry);
-        else
-            m_details.Forget();
-    }
-
-    void EmptyList()
-    {
-        if (m_list != nullptr)
-            m_list->SetObjects(PropertiedArray());
+        // Without an entry every detail control is disabled, wherever it sits.
+        m_details.Show(entry);
     }
 
     void RefreshList()
     {
-        if (m_list == nullptr || m_record == nullptr)
+        if (m_record == nullptr)
             return;
         PropertiedArray entries;
         m_operations.list(*m_record, entries);
-        m_list->SetObjects(entries);
-        m_list->SelectObject(GetCurrentEntry());
+        m_list->Fill(entries, GetCurrentEntry());
     }
 
     void UpdateEntryControls()
@@ -142,11 +143,17 @@ private:
         const bool current = GetCurrentEntry() != nullptr;
         if (m_deleteButton != nullptr)
             m_deleteButton->Enable(current);
-        DatabaseRecordPanel::EnableSizerWindows(FirstDetailControl(), current);
+        EnableDetails(current);
         if (current)
             m_details.Refresh();
-        else if (m_operations.showNeutral)
-            m_operations.showNeutral();
+        else
+            m_details.ShowNeutral();
+    }
+
+    void EnableDetails(bool enable)
+    {
+        for (wxWindow* control : m_sizerControls)
+            DatabaseRecordPanel::EnableSizerWindows(control, enable);
     }
 
     wxWindow* FirstDetailControl() const
@@ -157,10 +164,11 @@ private:
         return nullptr;
     }
 
-    void OnSelected(wxCommandEvent& event)
+    void OnSelected(Propertied* object)
     {
-        const auto* data = dynamic_cast<const PropertiedClientData*>(event.GetClientObject());
-        SetCurrent(data != nullptr ? dynamic_cast<Entry*>(data->GetObject()) : nullptr);
+        SetCurrent(dynamic_cast<Entry*>(object));
+        if (m_form.selectionMarksModified && m_record != nullptr)
+            Database::GetForChange();
         UpdateEntryControls();
     }
 
@@ -189,23 +197,21 @@ private:
         UpdateEntryControls();
     }
 
-    void OnDropped(wxCommandEvent& event)
+    void OnDropped(Propertied* object, int row)
     {
-        const auto* data = dynamic_cast<const PropertiedClientData*>(event.GetClientObject());
-        Entry* entry = data != nullptr ? dynamic_cast<Entry*>(data->GetObject()) : nullptr;
+        Entry* entry = dynamic_cast<Entry*>(object);
         if (m_record == nullptr || entry == nullptr || !m_operations.move)
             return;
-        m_operations.move(*m_record, entry, event.GetInt());
+        m_operations.move(*m_record, entry, row);
         Database::GetForChange();
         RefreshList();
     }
 
     FieldBinder<Entry> m_details;
     Operations m_operations;
-    const char* m_listName;
-    const char* m_addName;
-    const char* m_deleteName;
-    PropertiedListCtrl* m_list = nullptr;
+    const ListDetailForm m_form;
+    const std::unique_ptr<EntryList> m_list;
+    std::vector<wxWindow*> m_sizerControls;
     wxButton* m_addButton = nullptr;
     wxButton* m_deleteButton = nullptr;
     Record* m_record = nullptr;

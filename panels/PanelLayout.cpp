@@ -152,12 +152,12 @@ private:
             auto node = std::make_unique<LayoutNode>(SpanKind(kind));
             node->name = Named(words[1]);
             return InBox(std::move(node));
-        } else if (kind == "results") {
+        } else if (kind == "list" || kind == "sortedlist") {
             if (count != 5)
-                return "\"results\" takes a name, headers, property codes and widths";
-            auto node = std::make_unique<LayoutNode>(LayoutNode::kResults);
+                return "\"" + kind + "\" takes a name, headers, properties and widths";
+            auto node = std::make_unique<LayoutNode>(LayoutNode::kList);
             node->name = Named(words[1]);
-            for (size_t i = 2; i < count; ++i)
+            for (size_t i : { 0, 2, 3, 4 })
                 node->words.Add(words[i]);
             return InBox(std::move(node));
         } else if (kind == "buttons") {

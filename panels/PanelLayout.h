@@ -43,9 +43,9 @@
 //   table Debts                     TablePanel
 //   buttons AddBan "Add" DeleteBan "Delete"      a row of buttons (not growing)
 //   kit HomeKit                     KitEditPanel (not growing)
-//   results Teams "Name|Reputation" "name,repu" "250,90"
-//                                   DBRecordListCtrl with its columns' headers,
-//                                   property codes and widths
+//   list Lines "Year|Club" "year,club" "60,200"  PropertiedListCtrl with its
+//                                                headers, properties, widths
+//   sortedlist Changes "Date" "date" "120"       DBRecordListCtrl, the same
 //
 // '#' starts a comment line. Answers false, with the line and what is
 // wrong in error, for a list it cannot read. boundNames, when given, gets

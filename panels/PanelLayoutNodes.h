@@ -21,7 +21,7 @@ struct LayoutNode
         kTable, // name; spans its box
         kButtons, // words: name, label, name, label...
         kKit, // name; spans its box
-        kResults, // name; words: headers, property codes, widths; spans its box and grows
+        kList, // name; words: kind, headers, properties, widths; spans its box
     };
 
     explicit LayoutNode(Kind nodeKind)

@@ -22,7 +22,7 @@ bool Grows(const LayoutNode& node)
     if (IsGrowingField(node))
         return true;
     if (node.kind == LayoutNode::kScrolled || node.kind == LayoutNode::kTable || node.kind == LayoutNode::kNotebook
-        || node.kind == LayoutNode::kResults)
+        || node.kind == LayoutNode::kList)
         return true;
     for (const auto& child : node.children)
         if (Grows(*child))
@@ -182,15 +182,20 @@ private:
             return;
         }
         OpenItem(in, 1, "wxEXPAND|wxALL", 3);
-        if (node.kind == LayoutNode::kResults)
-            Line(in, "  <object class=\"DBRecordListCtrl\" name=\"" + node.name + "\"><style>wxBORDER_SUNKEN</style><Headers>"
-                    + Escape(node.words[0]) + "</Headers><Properties>" + Escape(node.words[1])
-                    + "</Properties><ColumnWidths>" + Escape(node.words[2]) + "</ColumnWidths></object>");
-        else if (node.kind == LayoutNode::kScrolled)
+        if (node.kind == LayoutNode::kScrolled) {
             Line(in, "  <object class=\"wxScrolledWindow\" name=\"" + node.name
                     + "\"><style>wxVSCROLL|wxHSCROLL|wxTAB_TRAVERSAL</style></object>");
-        else
+        } else if (node.kind == LayoutNode::kList) {
+            const wxString listClass = node.words[0] == "list" ? "PropertiedListCtrl" : "DBRecordListCtrl";
+            Line(in, "  <object class=\"" + listClass + "\" name=\"" + node.name + "\">");
+            Line(in, "    <Headers>" + Escape(node.words[1]) + "</Headers>");
+            Line(in, "    <Properties>" + Escape(node.words[2]) + "</Properties>");
+            Line(in, "    <ColumnWidths>" + Escape(node.words[3]) + "</ColumnWidths>");
+            Line(in, "    <size>-1,120</size>");
+            Line(in, "  </object>");
+        } else {
             Line(in, "  <object class=\"TablePanel\" name=\"" + node.name + "\"/>");
+        }
         Line(in, "</object>");
     }
 

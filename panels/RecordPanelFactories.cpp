@@ -9,7 +9,11 @@
 #include "panels/CompetitionTeamsPanel.h"
 #include "panels/ContinentPanel.h"
 #include "panels/LanguagePanel.h"
+#include "panels/PersonDetailsPanel.h"
+#include "panels/PersonRelationshipPanel.h"
+#include "panels/PlayerDataPanel.h"
 #include "panels/RetiredPersonDetailsPanel.h"
+#include "panels/StadiumCapacityChangesPanel.h"
 #include "panels/StageNamePanel.h"
 #include "panels/TeamContainerKitPanel.h"
 #include "panels/TeamDetailsPanel.h"
@@ -32,6 +36,9 @@ const std::vector<RecordPanelFactory>& GetRecordPanelFactories()
     static const std::vector<RecordPanelFactory> factories = {
         { Type::kSearch, vex::kNullCode, &MakeRecordPanel<SearchRecordPanel> },
         { Type::kEditor, vex::kNullCode, &MakeRecordPanel<EditorPanel> },
+        { Type::kPerson, vex::Section::kPersonDetails, &MakeRecordPanel<PersonDetailsPanel> },
+        { Type::kPerson, vex::Section::kPersonPlayerData, &MakeRecordPanel<PlayerDataPanel> },
+        { Type::kPerson, vex::Section::kPersonRelationships, &MakeRecordPanel<PersonRelationshipPanel> },
         { Type::kPerson, vex::Section::kRetiredPersonDetails, &MakeRecordPanel<RetiredPersonDetailsPanel> },
         { Type::kClub, vex::Section::kKitsAndColours, &MakeRecordPanelFor<TeamContainerKitPanel> },
         { Type::kTeam, vex::Section::kTeamDetails, &MakeRecordPanel<TeamDetailsPanel> },
@@ -43,6 +50,7 @@ const std::vector<RecordPanelFactory>& GetRecordPanelFactories()
         { Type::kCompetition, vex::Section::kCompetitionDetails, &MakeRecordPanel<CompetitionDetailsPanel> },
         { Type::kCompetition, vex::Section::kCompetitionHistory, &MakeRecordPanel<CompetitionHistoryPanel> },
         { Type::kCompetition, vex::Section::kCompetitionTeams, &MakeRecordPanel<CompetitionTeamsPanel> },
+        { Type::kStadium, vex::Section::kStadiumCapacityChanges, &MakeRecordPanel<StadiumCapacityChangesPanel> },
         { Type::kWeather, vex::kNullCode, &MakeRecordPanel<WeatherPanel> },
         { Type::kLanguage, vex::kNullCode, &MakeRecordPanel<LanguagePanel> },
         { Type::kAward, vex::Section::kAwardDetails, &MakeRecordPanel<AwardDetailsPanel> },

@@ -194,7 +194,7 @@ private:
             return;
         Database::GetForChange();
         if (field.then)
-            field.then(*item);
+            field.then(m_owner, *item);
         if (field.after == AfterChange::kRefresh && m_refresh)
             m_refresh();
     }

@@ -10,6 +10,8 @@
 #include <wx/stattext.h>
 #include <wx/xrc/xmlres.h>
 
+#include <algorithm>
+
 ScrolledGridHost::ScrolledGridHost(const char* windowName, const char* addName, const char* deleteName,
     const char* rowName)
     : m_windowName(windowName)
@@ -68,8 +70,10 @@ void ScrolledGridHost::AddRow(wxClientData* row, size_t index)
 void ScrolledGridHost::AddCell(wxWindow* cell, int width, bool centred)
 {
     AddLine(wxLI_VERTICAL);
+    // The width is the least the cell gets: a date or a number narrower
+    // than its text and buttons could not be read.
     if (width >= 0)
-        cell->SetSizeHints(width, -1, width, -1);
+        cell->SetMinSize(wxSize(std::max(width, cell->GetBestSize().x), -1));
     const int flags = centred ? wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL : wxALIGN_CENTER_VERTICAL;
     m_grid->Add(cell, 0, flags | wxALL, 2);
 }

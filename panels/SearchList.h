@@ -10,6 +10,7 @@
 #include "panels/PanelPart.h"
 
 #include <wx/button.h>
+#include <wx/weakref.h>
 #include <wx/xrc/xmlres.h>
 
 #include <functional>
@@ -27,7 +28,7 @@ class DatabaseRecord;
 // something marks the database modified and shows the whole panel again.
 //
 // The list points at the part's search: the part detaches it before the
-// search goes, and forgets a list destroyed first. Without a record the
+// search goes, whichever of the two is destroyed first. Without a record the
 // list is emptied and disabled with its buttons.
 template <class Record> class SearchList : public PanelPart<Record>
 {
@@ -54,10 +55,8 @@ public:
 
     ~SearchList() override
     {
-        if (m_list != nullptr) {
-            m_list->Unbind(wxEVT_DESTROY, &SearchList::OnListDestroyed, this);
+        if (m_list != nullptr)
             m_list->SetSearchData(nullptr);
-        }
     }
 
     void Attach(wxWindow* owner, std::function<void()> refresh) override
@@ -65,8 +64,6 @@ public:
         m_owner = owner;
         m_refresh = std::move(refresh);
         m_list = FindXrcControl<DBRecordListCtrl>(owner, m_listName);
-        if (m_list != nullptr)
-            m_list->Bind(wxEVT_DESTROY, &SearchList::OnListDestroyed, this);
         for (size_t i = 0; i < m_actions.size(); ++i) {
             m_buttons[i] = FindXrcControl<wxButton>(owner, m_actions[i].button);
             owner->Bind(wxEVT_BUTTON, [this, i](wxCommandEvent&) { OnAction(i); },
@@ -106,7 +103,7 @@ public:
             controls.push_back({ action.button, wxCLASSINFO(wxButton) });
     }
 
-    DBRecordListCtrl* GetList() const { return m_list; }
+    DBRecordListCtrl* GetList() const { return m_list.get(); }
     const SearchData& GetSearch() const { return m_search; }
 
 private:
@@ -140,13 +137,6 @@ private:
             m_refresh();
     }
 
-    void OnListDestroyed(wxWindowDestroyEvent& event)
-    {
-        if (event.GetEventObject() == m_list)
-            m_list = nullptr;
-        event.Skip();
-    }
-
     const char* m_listName;
     const std::function<BaseDatabaseTable*(const Database&)> m_tableOf;
     const std::function<Filter(Record&)> m_filterOf;
@@ -155,7 +145,7 @@ private:
     SearchData m_search;
     wxWindow* m_owner = nullptr;
     std::function<void()> m_refresh;
-    DBRecordListCtrl* m_list = nullptr;
+    wxWeakRef<DBRecordListCtrl> m_list;
     Record* m_record = nullptr;
 };
 

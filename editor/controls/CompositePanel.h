@@ -16,10 +16,16 @@ bool LoadCompositePanel(wxPanel& panel, wxWindow* parent, const wxString& resour
 
 // The descendant of parent with the resource name's id when it is a T;
 // null otherwise, so a layout with a wrong class fails the lookup instead
-// of being used as the class the code expects.
+// of being used as the class the code expects. Parent itself is not
+// looked at: its owner's resource may give it the same name (a DatePanel
+// named "Date", the name of its picker).
 template <typename T> T* FindResourceChild(const wxWindow& parent, const char* name)
 {
-    return dynamic_cast<T*>(parent.FindWindow(wxXmlResource::GetXRCID(name)));
+    const int id = wxXmlResource::GetXRCID(name);
+    for (wxWindow* child : parent.GetChildren())
+        if (wxWindow* found = child->FindWindow(id))
+            return dynamic_cast<T*>(found);
+    return nullptr;
 }
 
 // The style names every composite control's resource node may use:

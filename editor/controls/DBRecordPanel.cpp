@@ -124,9 +124,13 @@ void DBRecordPanel::OnSelectRecord(wxCommandEvent&)
     // under it.
     if (!RunRecordSearch(this, search))
         return;
+    // The search the user left is kept either way; only another record is
+    // a change to report.
+    DatabaseRecord* before = GetRecord();
     m_search = search;
     SetRecord(m_search.GetSelectedRecord());
-    SendRecordChanged(m_search.GetSelectedRecord());
+    if (GetRecord() != before)
+        SendRecordChanged(GetRecord());
 }
 
 void DBRecordPanel::OnLabelClicked(wxCommandEvent&)

@@ -33,6 +33,11 @@ bool ParseDecimal(const wxString& text, double& value)
     return true;
 }
 
+bool IsUnfinishedDecimal(const wxString& text)
+{
+    return text == wxS("-") || text == wxS(".") || text == wxS("-.");
+}
+
 wxString FormatDecimal(double value)
 {
     // The standard conversions never look at the locale, unlike printf

@@ -12,6 +12,10 @@
 // exponents, "nan", "inf", or a number too large for a double.
 bool ParseDecimal(const wxString& text, double& value);
 
+// The start of a number that is not one yet: "-", "." or "-.", as typed on
+// the way to "-0.5".
+bool IsUnfinishedDecimal(const wxString& text);
+
 // value with five decimals ("2.50000", "-0.33333"); zero never shows a sign.
 wxString FormatDecimal(double value);
 

@@ -9,6 +9,7 @@ wxBEGIN_EVENT_TABLE(DoubleTextCtrl, wxTextCtrl)
     EVT_CHAR(DoubleTextCtrl::OnChar)
     EVT_TEXT(wxID_ANY, DoubleTextCtrl::OnTextUpdated)
     EVT_MOUSEWHEEL(DoubleTextCtrl::OnMouseWheel)
+    EVT_KILL_FOCUS(DoubleTextCtrl::OnKillFocus)
 wxEND_EVENT_TABLE()
 
 DoubleTextCtrl::DoubleTextCtrl(wxWindow* parent, wxWindowID id, double minimum, double maximum,
@@ -100,6 +101,9 @@ void DoubleTextCtrl::AcceptText(const wxString& text)
                 SendChanged();
         } else
             SetUserValue(Clamp(number));
+    } else if (!m_fromCode && IsUnfinishedDecimal(text)) {
+        // Kept as typed, the value unchanged, until it becomes a number or
+        // the control is left.
     } else
         ShowValue();
 }
@@ -113,6 +117,15 @@ void DoubleTextCtrl::SendChanged()
 void DoubleTextCtrl::OnTextUpdated(wxCommandEvent&)
 {
     AcceptText(wxTextCtrl::GetValue());
+}
+
+void DoubleTextCtrl::OnKillFocus(wxFocusEvent& event)
+{
+    double number = 0.0;
+    const wxString text = wxTextCtrl::GetValue();
+    if (!text.empty() && !ParseDecimal(text, number))
+        ShowValue();
+    event.Skip();
 }
 
 void DoubleTextCtrl::OnChar(wxKeyEvent& event)

@@ -8,7 +8,9 @@
 // value is reported at once with DoubleTextChanged (the text as the event's
 // string): a number inside the range becomes the value, one outside it is
 // replaced by the nearest limit, and text that is no number (including
-// "nan" and "inf") gives way to the last value. Emptying the text makes the
+// "nan" and "inf") gives way to the last value. The start of a number
+// typed ("-", "." or "-.") stays while the control has the focus and gives
+// way to the last value when it loses it. Emptying the text makes the
 // value 0. Only digits, "-" and "." can be typed; Up and Down, and the
 // mouse wheel, step the value by 1. A value set from code is not reported.
 // Resources create it as a wxTextCtrl with the subclass "DoubleTextCtrl".
@@ -44,6 +46,7 @@ private:
     void OnChar(wxKeyEvent& event);
     void OnTextUpdated(wxCommandEvent& event);
     void OnMouseWheel(wxMouseEvent& event);
+    void OnKillFocus(wxFocusEvent& event);
 
     // Takes text as the typed text of the control would be taken.
     void AcceptText(const wxString& text);

@@ -1,5 +1,6 @@
 #include "editor/controls/LanguageDialog.h"
 
+#include "editor/app/DialogPlacement.h"
 #include "editor/controls/TemplateClientData.h"
 #include "world/Language.h"
 
@@ -38,7 +39,7 @@ void LanguageDialog::AddText(Language* language, const wxString& text)
 
     Layout();
     Fit();
-    Centre(wxBOTH);
+    CentreOnOwnerWindow(*this);
 }
 
 wxString LanguageDialog::GetText(const Language* language) const

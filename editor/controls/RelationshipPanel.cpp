@@ -218,7 +218,7 @@ void RelationshipPanel::OnRecordChanged(wxCommandEvent& event)
     DatabaseRecord* picked = picker->GetRecord();
     if (HasRelationshipWith(picked)) {
         picker->SetRecord(relationship->GetTarget());
-        wxMessageBox(_("Relationship already exists."), _("Error"), wxOK | wxCENTRE | wxICON_ERROR, nullptr);
+        wxMessageBox(_("Relationship already exists."), _("Error"), wxOK | wxCENTRE | wxICON_ERROR, this);
         return;
     }
     relationship->SetTarget(picked);

@@ -1,5 +1,6 @@
 #include "editor/database/OptionsDialog.h"
 
+#include "editor/app/DialogPlacement.h"
 #include "editor/app/EditorSettings.h"
 #include "editor/controls/LanguageIDClientData.h"
 #include "editor/app/UILanguageManager.h"
@@ -44,7 +45,7 @@ OptionsDialog::OptionsDialog(wxWindow* parent)
     if (m_userDataFolder != nullptr)
         m_userDataFolder->ChangeValue(settings.GetUserDataFolder());
     Fit();
-    CentreOnParent();
+    CentreOnOwnerWindow(*this);
 }
 
 bool OptionsDialog::Validate()

@@ -2,6 +2,7 @@
 
 #include "core/FileUtils.h"
 #include "core/StringUtils.h"
+#include "editor/app/DialogPlacement.h"
 #include "editor/database/DatabaseCatalogue.h"
 #include "editor/database/DatabaseInfo.h"
 #include "editor/database/DatabaseInfoClientData.h"
@@ -48,7 +49,7 @@ SelectDatabaseDialog::SelectDatabaseDialog(
         m_currentFolder = currentFolder;
     FillList();
     Layout();
-    CentreOnParent();
+    CentreOnOwnerWindow(*this);
     if (saveAsNew && m_name != nullptr)
         m_name->SetFocus();
 }

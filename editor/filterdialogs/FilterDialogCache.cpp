@@ -1,5 +1,6 @@
 #include "editor/filterdialogs/FilterDialogCache.h"
 
+#include "editor/app/DialogPlacement.h"
 #include "editor/filterdialogs/AwardFilterDialog.h"
 #include "editor/filterdialogs/CityFilterDialog.h"
 #include "editor/filterdialogs/ClubFilterDialog.h"
@@ -106,7 +107,7 @@ void FilterDialogCache::DestroyAll()
     }
 }
 
-bool FilterDialogCache::EditFilter(wxWindow*, const Filter& filter, Filter& edited)
+bool FilterDialogCache::EditFilter(wxWindow* parent, const Filter& filter, Filter& edited)
 {
     // Checked before the dialog is filled: a search opened from a picker of
     // the dialog on screen must not overwrite what the user is editing.
@@ -114,7 +115,12 @@ bool FilterDialogCache::EditFilter(wxWindow*, const Filter& filter, Filter& edit
     if (shown != nullptr && shown->IsShown())
         return false;
     FilterDialog* dialog = GetDialog(filter);
-    if (dialog == nullptr || dialog->ShowModal() != wxID_OK)
+    if (dialog == nullptr)
+        return false;
+    // The dialog outlives the window it was first opened over: it is
+    // placed over the one that asks each time.
+    CentreOnOwnerWindow(*dialog, parent);
+    if (dialog->ShowModal() != wxID_OK)
         return false;
     edited = *dialog->GetFilter();
     return true;

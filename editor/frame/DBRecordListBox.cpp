@@ -5,6 +5,8 @@
 #include "editor/controls/DBRecordClientData.h"
 #include "editor/app/EditorEvents.h"
 
+#include <algorithm>
+
 wxIMPLEMENT_DYNAMIC_CLASS(DBRecordListBox, wxListBox);
 
 namespace {
@@ -102,6 +104,19 @@ void DBRecordListBox::SetRecords(const DBRecordArray& records)
     Clear(true);
     for (size_t i = 0; i < records.GetCount(); ++i)
         AddRecord(records.GetAt(i));
+}
+
+void DBRecordListBox::RefreshNames()
+{
+    const size_t lines = std::min<size_t>(m_records.GetCount(), GetCount());
+    for (size_t line = 0; line < lines; ++line) {
+        const DatabaseRecord* record = m_records.GetAt(line);
+        if (record == nullptr)
+            continue;
+        const wxString name = RecordName(*record);
+        if (GetString(static_cast<unsigned int>(line)) != name)
+            SetString(static_cast<unsigned int>(line), name);
+    }
 }
 
 int DBRecordListBox::FindRecord(const DatabaseRecord* record) const

@@ -37,6 +37,8 @@ public:
     void SelectRecord(DatabaseRecord* record);
     // Shows exactly these records, each once; the last is selected.
     void SetRecords(const DBRecordArray& records);
+    // Every line takes its record's current name; the selection stays.
+    void RefreshNames();
 
     DatabaseRecord* GetCurrentRecord() const { return m_current; }
     const DBRecordArray& GetRecords() const { return m_records; }

@@ -109,7 +109,28 @@ void MainFrame::SetTitleFor(DatabaseRecord* record, uint32_t section)
     ReplaceStringPlaceholder(title, GetApplicationVersion(), 2);
     ReplaceStringPlaceholder(title, name, 3);
     ReplaceStringPlaceholder(title, sectionTitle, 4);
-    SetTitle(title);
+    m_titled = record;
+    if (title != GetTitle())
+        SetTitle(title);
+}
+
+void MainFrame::RefreshNames()
+{
+    if (m_sections != nullptr)
+        m_sections->RefreshNames();
+    if (m_bookmarks != nullptr)
+        m_bookmarks->RefreshNames();
+    // The title is set only by a showing that went through; a record shown
+    // without one keeps the title it found.
+    DatabaseRecord* record = GetCurrentRecord();
+    if (record != nullptr && m_titled == record)
+        SetTitleFor(record, record->GetCurrentSection());
+}
+
+void MainFrame::OnIdle(wxIdleEvent& event)
+{
+    RefreshNames();
+    event.Skip();
 }
 
 DatabaseRecord* MainFrame::GetCurrentRecord() const
@@ -129,15 +150,15 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_MENU(XRCID("SaveDatabaseMenuItem"), MainFrame::OnSaveDatabase)
     EVT_MENU(XRCID("SaveDatabaseAsMenuItem"), MainFrame::OnSaveDatabaseAs)
     EVT_MENU(XRCID("OptionsMenuItem"), MainFrame::OnOptions)
-    EVT_MENU(XRCID("CreatePersonMenuItem"), MainFrame::OnCreatePerson)
-    EVT_MENU(XRCID("CreateRetiredPersonMenuItem"), MainFrame::OnCreateRetiredPerson)
-    EVT_MENU(XRCID("CreateClubMenuItem"), MainFrame::OnCreateClub)
-    EVT_MENU(XRCID("CreateCityMenuItem"), MainFrame::OnCreateCity)
-    EVT_MENU(XRCID("CreateStadiumMenuItem"), MainFrame::OnCreateStadium)
-    EVT_MENU(XRCID("CreateWeatherMenuItem"), MainFrame::OnCreateWeather)
-    EVT_MENU(XRCID("CreateInjuryMenuItem"), MainFrame::OnCreateInjury)
-    EVT_MENU(XRCID("CreateMediaSourceMenuItem"), MainFrame::OnCreateMediaSource)
-    EVT_MENU(XRCID("CreateAwardMenuItem"), MainFrame::OnCreateAward)
+    EVT_MENU(XRCID("CreatePersonMenuItem"), MainFrame::OnCreate)
+    EVT_MENU(XRCID("CreateRetiredPersonMenuItem"), MainFrame::OnCreate)
+    EVT_MENU(XRCID("CreateClubMenuItem"), MainFrame::OnCreate)
+    EVT_MENU(XRCID("CreateCityMenuItem"), MainFrame::OnCreate)
+    EVT_MENU(XRCID("CreateStadiumMenuItem"), MainFrame::OnCreate)
+    EVT_MENU(XRCID("CreateWeatherMenuItem"), MainFrame::OnCreate)
+    EVT_MENU(XRCID("CreateInjuryMenuItem"), MainFrame::OnCreate)
+    EVT_MENU(XRCID("CreateMediaSourceMenuItem"), MainFrame::OnCreate)
+    EVT_MENU(XRCID("CreateAwardMenuItem"), MainFrame::OnCreate)
     EVT_MENU(XRCID("DeleteItemMenuItem"), MainFrame::OnDeleteItem)
     EVT_MENU(XRCID("AddReserveTeamMenuItem"), MainFrame::OnAddReserveTeam)
     EVT_MENU(XRCID("DeleteReserveTeamMenuItem"), MainFrame::OnDeleteReserveTeam)
@@ -151,21 +172,22 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_UPDATE_UI(XRCID("SaveDatabaseMenuItem"), MainFrame::OnUpdateSave)
     EVT_UPDATE_UI(XRCID("SaveDatabaseAsMenuItem"), MainFrame::OnUpdateSaveAs)
     EVT_UPDATE_UI(XRCID("EditSubMenu"), MainFrame::OnUpdateLoadedOnly)
-    EVT_UPDATE_UI(XRCID("CreatePersonMenuItem"), MainFrame::OnUpdateLoadedOnly)
-    EVT_UPDATE_UI(XRCID("CreateRetiredPersonMenuItem"), MainFrame::OnUpdateLoadedOnly)
-    EVT_UPDATE_UI(XRCID("CreateClubMenuItem"), MainFrame::OnUpdateMultiLanguageCreate)
-    EVT_UPDATE_UI(XRCID("CreateCityMenuItem"), MainFrame::OnUpdateMultiLanguageCreate)
-    EVT_UPDATE_UI(XRCID("CreateStadiumMenuItem"), MainFrame::OnUpdateMultiLanguageCreate)
-    EVT_UPDATE_UI(XRCID("CreateInjuryMenuItem"), MainFrame::OnUpdateMultiLanguageCreate)
-    EVT_UPDATE_UI(XRCID("CreateMediaSourceMenuItem"), MainFrame::OnUpdateMultiLanguageCreate)
-    EVT_UPDATE_UI(XRCID("CreateAwardMenuItem"), MainFrame::OnUpdateMultiLanguageCreate)
-    EVT_UPDATE_UI(XRCID("CreateWeatherMenuItem"), MainFrame::OnUpdateLoadedOnly)
+    EVT_UPDATE_UI(XRCID("CreatePersonMenuItem"), MainFrame::OnUpdateCreate)
+    EVT_UPDATE_UI(XRCID("CreateRetiredPersonMenuItem"), MainFrame::OnUpdateCreate)
+    EVT_UPDATE_UI(XRCID("CreateClubMenuItem"), MainFrame::OnUpdateCreate)
+    EVT_UPDATE_UI(XRCID("CreateCityMenuItem"), MainFrame::OnUpdateCreate)
+    EVT_UPDATE_UI(XRCID("CreateStadiumMenuItem"), MainFrame::OnUpdateCreate)
+    EVT_UPDATE_UI(XRCID("CreateInjuryMenuItem"), MainFrame::OnUpdateCreate)
+    EVT_UPDATE_UI(XRCID("CreateMediaSourceMenuItem"), MainFrame::OnUpdateCreate)
+    EVT_UPDATE_UI(XRCID("CreateAwardMenuItem"), MainFrame::OnUpdateCreate)
+    EVT_UPDATE_UI(XRCID("CreateWeatherMenuItem"), MainFrame::OnUpdateCreate)
     EVT_UPDATE_UI(XRCID("DeleteItemMenuItem"), MainFrame::OnUpdateDeleteItem)
     EVT_UPDATE_UI(XRCID("AddReserveTeamMenuItem"), MainFrame::OnUpdateAddReserveTeam)
     EVT_UPDATE_UI(XRCID("DeleteReserveTeamMenuItem"), MainFrame::OnUpdateDeleteReserveTeam)
     EVT_UPDATE_UI(XRCID("SearchMenuItem"), MainFrame::OnUpdateSearch)
     EVT_COMMAND(XRCID("Sections"), SectionSelected, MainFrame::OnSectionSelected)
     EVT_CLOSE(MainFrame::OnClose)
+    EVT_IDLE(MainFrame::OnIdle)
     EVT_BUTTON(XRCID("RemoveRecentItem"), MainFrame::OnRemoveRecentItem)
     EVT_BUTTON(XRCID("RemoveAllRecentItems"), MainFrame::OnRemoveAllRecentItems)
 wxEND_EVENT_TABLE()

@@ -10,6 +10,7 @@ class DBRecordListBox;
 class DatabaseRecord;
 class SectionPanel;
 class SectionsTreeCtrl;
+class wxIdleEvent;
 class wxUpdateUIEvent;
 
 // The editor's only top-level window, built from the XRC frame "MainFrame":
@@ -33,6 +34,9 @@ public:
     // language can then be created and deleted.
     static bool IsMultiLanguageEditAllowed();
     bool CanDeleteCurrentRecord() const;
+    // Every language loaded, a club shown with fewer than three teams, and a
+    // panel that shows the new team.
+    bool CanAddReserveTeam() const;
     // The current record as a club, or a shown team's club; null otherwise.
     Club* GetCurrentClub() const;
 
@@ -64,6 +68,12 @@ public:
     // another record or database.
     void CommitPendingEdit();
 
+    // The window title, the record items of the sections tree and the
+    // recent items take their records' current names. A panel changes a
+    // name without telling the window; this runs whenever the window is
+    // idle.
+    void RefreshNames();
+
     SectionsTreeCtrl* GetSectionsTree() const { return m_sections; }
     DBRecordListBox* GetRecentItems() const { return m_bookmarks; }
     SectionPanel* GetSectionPanel() const { return m_sectionPanel; }
@@ -81,15 +91,8 @@ private:
     void ForgetLoadedDatabase();
     void HandOverDatabase();
 
-    void OnCreatePerson(wxCommandEvent& event);
-    void OnCreateRetiredPerson(wxCommandEvent& event);
-    void OnCreateClub(wxCommandEvent& event);
-    void OnCreateCity(wxCommandEvent& event);
-    void OnCreateStadium(wxCommandEvent& event);
-    void OnCreateWeather(wxCommandEvent& event);
-    void OnCreateInjury(wxCommandEvent& event);
-    void OnCreateMediaSource(wxCommandEvent& event);
-    void OnCreateAward(wxCommandEvent& event);
+    // Every Create command: its kind is made when a panel can show it.
+    void OnCreate(wxCommandEvent& event);
     void OnDeleteItem(wxCommandEvent& event);
     void OnAddReserveTeam(wxCommandEvent& event);
     void OnDeleteReserveTeam(wxCommandEvent& event);
@@ -102,11 +105,12 @@ private:
     void OnRemoveRecentItem(wxCommandEvent& event);
     void OnRemoveAllRecentItems(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
+    void OnIdle(wxIdleEvent& event);
 
     void OnUpdateSave(wxUpdateUIEvent& event);
     void OnUpdateSaveAs(wxUpdateUIEvent& event);
     void OnUpdateLoadedOnly(wxUpdateUIEvent& event);
-    void OnUpdateMultiLanguageCreate(wxUpdateUIEvent& event);
+    void OnUpdateCreate(wxUpdateUIEvent& event);
     void OnUpdateDeleteItem(wxUpdateUIEvent& event);
     void OnUpdateAddReserveTeam(wxUpdateUIEvent& event);
     void OnUpdateDeleteReserveTeam(wxUpdateUIEvent& event);
@@ -118,6 +122,8 @@ private:
     // The folder last loaded or saved, and whether it came with the game.
     wxString m_currentFolder;
     bool m_gameDatabase = false;
+    // The record the title names; not owned, compared only.
+    const DatabaseRecord* m_titled = nullptr;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -17,6 +17,7 @@
 #include "editor/frame/SectionsTreeCtrl.h"
 #include "filters/SearchData.h"
 #include "filters/SearchRecord.h"
+#include "core/RecordTypes.h"
 #include "people/ActualPerson.h"
 #include "people/RetiredPerson.h"
 #include "world/Award.h"
@@ -30,6 +31,7 @@
 
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
+#include <wx/xrc/xmlres.h>
 
 namespace {
 bool IsLoaded()
@@ -38,8 +40,6 @@ bool IsLoaded()
     return database != nullptr && database->IsLoaded();
 }
 
-constexpr int kTeam = 5;
-constexpr int kNationalTeam = 7;
 }
 
 void MainFrame::ShowCreated(DatabaseRecord* record)
@@ -50,56 +50,77 @@ void MainFrame::ShowCreated(DatabaseRecord* record)
     Database::GetForChange();
 }
 
-void MainFrame::OnCreatePerson(wxCommandEvent&)
+namespace {
+// What each Create command makes. A kind is offered only once a record
+// panel serves the section its new record opens in: a record nobody can
+// see would only be saved unseen.
+struct CreateCommand
 {
-    ShowCreated(Database::Get()->CreatePerson());
+    const char* item;
+    int recordType;
+    // The section a new record of the kind opens in (its default).
+    uint32_t section;
+    // The kind has names in every language: it is made only while all
+    // languages are loaded.
+    bool allLanguages;
+    DatabaseRecord* (*create)(Database& database);
+};
+
+namespace Type = vex::RecordType;
+namespace Section = vex::Section;
+
+const CreateCommand kCreateCommands[] = {
+    { "CreatePersonMenuItem", Type::kPerson, Section::kPersonDetails, false,
+        [](Database& db) -> DatabaseRecord* { return db.CreatePerson(); } },
+    { "CreateRetiredPersonMenuItem", Type::kPerson, Section::kRetiredPersonDetails, false,
+        [](Database& db) -> DatabaseRecord* { return db.CreateRetiredPerson(); } },
+    { "CreateClubMenuItem", Type::kClub, Section::kClubDetails, true,
+        [](Database& db) -> DatabaseRecord* { return db.CreateClub(); } },
+    { "CreateCityMenuItem", Type::kCity, Section::kCityDetails, true,
+        [](Database& db) -> DatabaseRecord* { return db.CreateCity(); } },
+    { "CreateStadiumMenuItem", Type::kStadium, Section::kStadiumDetails, true,
+        [](Database& db) -> DatabaseRecord* { return db.CreateStadium(); } },
+    { "CreateWeatherMenuItem", Type::kWeather, Section::kWeatherDetails, false,
+        [](Database& db) -> DatabaseRecord* { return db.CreateWeather(); } },
+    { "CreateInjuryMenuItem", Type::kInjury, Section::kInjuryDetails, true,
+        [](Database& db) -> DatabaseRecord* { return db.CreateInjury(); } },
+    { "CreateMediaSourceMenuItem", Type::kMediaSource, Section::kMediaSourceDetails, true,
+        [](Database& db) -> DatabaseRecord* { return db.CreateMediaSource(); } },
+    { "CreateAwardMenuItem", Type::kAward, Section::kAwardDetails, true,
+        [](Database& db) -> DatabaseRecord* { return db.CreateAward(); } },
+};
+
+const CreateCommand* FindCreateCommand(int id)
+{
+    for (const CreateCommand& command : kCreateCommands) {
+        if (XRCID(command.item) == id)
+            return &command;
+    }
+    return nullptr;
 }
 
-void MainFrame::OnCreateRetiredPerson(wxCommandEvent&)
+bool CanCreate(const CreateCommand& command)
 {
-    ShowCreated(Database::Get()->CreateRetiredPerson());
+    const bool loaded = command.allLanguages ? MainFrame::IsMultiLanguageEditAllowed() : IsLoaded();
+    return loaded && RecordPanelCache::Get().HasPanelFor(command.recordType, command.section);
+}
 }
 
-void MainFrame::OnCreateClub(wxCommandEvent&)
+void MainFrame::OnCreate(wxCommandEvent& event)
 {
-    if (IsMultiLanguageEditAllowed())
-        ShowCreated(Database::Get()->CreateClub());
+    const CreateCommand* command = FindCreateCommand(event.GetId());
+    if (command == nullptr || !CanCreate(*command))
+        return;
+    // A value still being typed belongs to the record shown now, whose
+    // panel may be about to show the new record.
+    CommitPendingEdit();
+    ShowCreated(command->create(*Database::Get()));
 }
 
-void MainFrame::OnCreateCity(wxCommandEvent&)
+void MainFrame::OnUpdateCreate(wxUpdateUIEvent& event)
 {
-    if (IsMultiLanguageEditAllowed())
-        ShowCreated(Database::Get()->CreateCity());
-}
-
-void MainFrame::OnCreateStadium(wxCommandEvent&)
-{
-    if (IsMultiLanguageEditAllowed())
-        ShowCreated(Database::Get()->CreateStadium());
-}
-
-void MainFrame::OnCreateWeather(wxCommandEvent&)
-{
-    if (IsLoaded())
-        ShowCreated(Database::Get()->CreateWeather());
-}
-
-void MainFrame::OnCreateInjury(wxCommandEvent&)
-{
-    if (IsMultiLanguageEditAllowed())
-        ShowCreated(Database::Get()->CreateInjury());
-}
-
-void MainFrame::OnCreateMediaSource(wxCommandEvent&)
-{
-    if (IsMultiLanguageEditAllowed())
-        ShowCreated(Database::Get()->CreateMediaSource());
-}
-
-void MainFrame::OnCreateAward(wxCommandEvent&)
-{
-    if (IsMultiLanguageEditAllowed())
-        ShowCreated(Database::Get()->CreateAward());
+    const CreateCommand* command = FindCreateCommand(event.GetId());
+    event.Enable(command != nullptr && CanCreate(*command));
 }
 
 bool MainFrame::CanDeleteCurrentRecord() const
@@ -177,10 +198,20 @@ Club* MainFrame::GetCurrentClub() const
     return nullptr;
 }
 
+bool MainFrame::CanAddReserveTeam() const
+{
+    const Club* club = GetCurrentClub();
+    return IsMultiLanguageEditAllowed() && club != nullptr && club->GetTeamCount() < 3
+        && RecordPanelCache::Get().HasPanelFor(vex::RecordType::kTeam, vex::Section::kTeamDetails);
+}
+
 void MainFrame::OnAddReserveTeam(wxCommandEvent&)
 {
+    if (!CanAddReserveTeam())
+        return;
+    CommitPendingEdit();
     Club* club = GetCurrentClub();
-    if (!IsMultiLanguageEditAllowed() || club == nullptr)
+    if (club == nullptr)
         return;
     Team* team = Database::Get()->CreateTeamForClub(club);
     if (team == nullptr)
@@ -204,7 +235,8 @@ void MainFrame::OnShowRecordEvent(wxCommandEvent& event)
     DatabaseRecord* record = data != nullptr ? data->GetRecord() : nullptr;
     if (record == nullptr)
         return;
-    if (record->GetRecordType() == kTeam || record->GetRecordType() == kNationalTeam) {
+    if (record->GetRecordType() == vex::RecordType::kTeam
+        || record->GetRecordType() == vex::RecordType::kNationalTeam) {
         auto* team = dynamic_cast<Team*>(record);
         record = team != nullptr ? team->GetContainer() : nullptr;
         if (record == nullptr)
@@ -302,11 +334,6 @@ void MainFrame::OnUpdateLoadedOnly(wxUpdateUIEvent& event)
     event.Enable(IsLoaded());
 }
 
-void MainFrame::OnUpdateMultiLanguageCreate(wxUpdateUIEvent& event)
-{
-    event.Enable(IsMultiLanguageEditAllowed());
-}
-
 void MainFrame::OnUpdateDeleteItem(wxUpdateUIEvent& event)
 {
     event.Enable(CanDeleteCurrentRecord());
@@ -314,8 +341,7 @@ void MainFrame::OnUpdateDeleteItem(wxUpdateUIEvent& event)
 
 void MainFrame::OnUpdateAddReserveTeam(wxUpdateUIEvent& event)
 {
-    const Club* club = GetCurrentClub();
-    event.Enable(IsMultiLanguageEditAllowed() && club != nullptr && club->GetTeamCount() < 3);
+    event.Enable(CanAddReserveTeam());
 }
 
 void MainFrame::OnUpdateDeleteReserveTeam(wxUpdateUIEvent& event)

@@ -1,5 +1,6 @@
 #include "editor/frame/ProgressDialog.h"
 
+#include "editor/app/DialogPlacement.h"
 #include "editor/controls/XrcControl.h"
 
 #include <wx/gauge.h>
@@ -23,7 +24,7 @@ ProgressDialog::ProgressDialog(wxWindow* parent)
     m_message = FindXrcControl<wxStaticText>(this, "ProgressMessage");
     m_partGauge = FindXrcControl<wxGauge>(this, "PartProgress");
     m_fullGauge = FindXrcControl<wxGauge>(this, "FullProgress");
-    CentreOnParent();
+    CentreOnOwnerWindow(*this);
 }
 
 void ProgressDialog::ShowFullProgress(bool show)

@@ -40,10 +40,21 @@ DatabaseRecordPanel* RecordPanelCache::FindPanel(int recordType, uint32_t sectio
 
 DatabaseRecordPanel* RecordPanelCache::CreatePanel(int recordType, uint32_t section, wxWindow* parent) const
 {
+    const RecordPanelFactory* factory = FindFactory(recordType, section);
+    return factory != nullptr ? factory->make(parent, recordType) : nullptr;
+}
+
+bool RecordPanelCache::HasPanelFor(int recordType, uint32_t section) const
+{
+    return FindFactory(recordType, section) != nullptr;
+}
+
+const RecordPanelFactory* RecordPanelCache::FindFactory(int recordType, uint32_t section) const
+{
     for (const RecordPanelFactory& factory : m_factories) {
         if (factory.recordType == recordType
             && (factory.section == vex::kNullCode || factory.section == section))
-            return factory.make(parent, recordType);
+            return &factory;
     }
     return nullptr;
 }

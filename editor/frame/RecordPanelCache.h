@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class DatabaseRecord;
@@ -34,6 +35,9 @@ public:
     // A new panel from the factory table, not cached; null for a pair
     // without a panel class.
     DatabaseRecordPanel* CreatePanel(int recordType, uint32_t section, wxWindow* parent) const;
+    // A panel class serves the pair: a record of the type can be shown in
+    // the section.
+    bool HasPanelFor(int recordType, uint32_t section) const;
 
     void Add(DatabaseRecordPanel* panel);
     // Panels held, those destroyed since included.
@@ -50,9 +54,14 @@ public:
     // exactly that type and section.
     void AddFactory(const RecordPanelFactory& factory);
     void RemoveFactory(int recordType, uint32_t section);
+    // The factories in use, in the order they are asked, and a whole
+    // table to use instead (tests take a kind's panels away this way).
+    const std::vector<RecordPanelFactory>& GetFactories() const { return m_factories; }
+    void SetFactories(std::vector<RecordPanelFactory> factories) { m_factories = std::move(factories); }
 
 private:
     RecordPanelCache();
+    const RecordPanelFactory* FindFactory(int recordType, uint32_t section) const;
 
     std::vector<wxWeakRef<DatabaseRecordPanel>> m_panels;
     std::vector<RecordPanelFactory> m_factories;

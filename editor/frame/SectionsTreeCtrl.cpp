@@ -10,6 +10,15 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(SectionsTreeCtrl, wxTreeCtrl);
 
+namespace {
+wxString NameOf(const DatabaseRecord& record)
+{
+    PropertyValue name;
+    record.GetProperty(vex::FourCC("name"), name);
+    return name.AsString();
+}
+}
+
 SectionsTreeCtrl::SectionsTreeCtrl(
     wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style, const wxString& name)
 {
@@ -41,6 +50,9 @@ void SectionsTreeCtrl::Rebuild()
     m_filling = true;
     wxON_BLOCK_EXIT_SET(m_filling, false);
     m_selectionMade = false;
+    m_choicePending = false;
+    m_chosen.Unset();
+    m_recordItems.clear();
     DeleteAllItems();
     if (m_owner == nullptr)
         return;
@@ -63,11 +75,11 @@ void SectionsTreeCtrl::AddItems(const DBSectionArray& sections, const wxTreeItem
     DatabaseRecord* record = sections.GetRecord();
     if (record == nullptr)
         return;
-    PropertyValue name;
-    record->GetProperty(vex::FourCC("name"), name);
+    const wxString name = NameOf(*record);
     auto* data = new SectionClientData(record, record->GetDefaultSection());
-    const wxTreeItemId item = parent.IsOk() ? AppendItem(parent, name.AsString(), -1, -1, data)
-                                            : AddRoot(name.AsString(), -1, -1, data);
+    const wxTreeItemId item
+        = parent.IsOk() ? AppendItem(parent, name, -1, -1, data) : AddRoot(name, -1, -1, data);
+    m_recordItems.push_back(item);
     for (size_t i = 0; i < sections.GetCount(); ++i) {
         const DatabaseRecordSection* entry = sections.GetAt(i);
         if (entry->IsGroup()) {
@@ -82,6 +94,18 @@ void SectionsTreeCtrl::AddItems(const DBSectionArray& sections, const wxTreeItem
         }
     }
     Expand(item);
+}
+
+void SectionsTreeCtrl::RefreshNames()
+{
+    for (const wxTreeItemId& item : m_recordItems) {
+        const auto* data = dynamic_cast<SectionClientData*>(GetItemData(item));
+        if (data == nullptr || data->GetRecord() == nullptr)
+            continue;
+        const wxString name = NameOf(*data->GetRecord());
+        if (GetItemText(item) != name)
+            SetItemText(item, name);
+    }
 }
 
 void SectionsTreeCtrl::ReleaseRecord(const DatabaseRecord* record)
@@ -113,6 +137,20 @@ void SectionsTreeCtrl::OnSelChanged(wxTreeEvent& event)
     auto* data = dynamic_cast<SectionClientData*>(GetItemData(event.GetItem()));
     if (data != nullptr)
         m_section = data->GetSection();
+    m_chosen = event.GetItem();
+    if (!m_choicePending) {
+        m_choicePending = true;
+        CallAfter(&SectionsTreeCtrl::SendChoice);
+    }
+}
+
+void SectionsTreeCtrl::SendChoice()
+{
+    if (!m_choicePending || !m_chosen.IsOk())
+        return;
+    m_choicePending = false;
+    auto* data = dynamic_cast<SectionClientData*>(GetItemData(m_chosen));
+    m_chosen.Unset();
     SendControlEvent(this, SectionSelected, 0, data);
 }
 

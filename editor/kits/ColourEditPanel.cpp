@@ -47,7 +47,8 @@ void ColourEditPanel::OnChangeColour(wxCommandEvent&)
     wxColourData data;
     data.SetColour(m_colour);
     wxColourDialog dialog(this, &data);
-    dialog.Centre(wxBOTH);
+    // The toolkit's own chooser puts itself in the middle of the window it
+    // is opened over when it appears.
     dialog.SetTitle(_("Select Colour"));
     if (dialog.ShowModal() != wxID_OK)
         return;

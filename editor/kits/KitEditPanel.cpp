@@ -11,6 +11,15 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(KitEditPanel, wxPanel);
 
+namespace {
+bool SameKit(const ColourPair& a, const ColourPair& b)
+{
+    return a.GetForeground().GetValue() == b.GetForeground().GetValue()
+        && a.GetBackground().GetValue() == b.GetBackground().GetValue()
+        && a.GetTrim().GetValue() == b.GetTrim().GetValue() && a.GetKitDesign() == b.GetKitDesign();
+}
+}
+
 wxBEGIN_EVENT_TABLE(KitEditPanel, wxPanel)
     EVT_BUTTON(XRCID("ChangeKit"), KitEditPanel::OnChangeKit)
     EVT_BUTTON(XRCID("RemoveKit"), KitEditPanel::OnRemoveKit)
@@ -68,7 +77,12 @@ void KitEditPanel::OnChangeKit(wxCommandEvent&)
         vex::ToWxColour(m_kit.GetTrim()));
     if (dialog.ShowModal() != wxID_OK)
         return;
-    m_kit.SetKitDesign(dialog.GetSelectedKit());
+    // Confirming the design the chooser opened on is no change, nor is
+    // design 1 for a kit of design 0, which shows as 1.
+    const int8_t chosen = dialog.GetSelectedKit();
+    if (chosen == m_kit.GetKitDesign() || chosen == static_cast<int8_t>(dialog.GetOpeningDesign()))
+        return;
+    m_kit.SetKitDesign(chosen);
     KitEdited();
 }
 
@@ -97,7 +111,12 @@ void KitEditPanel::TakeColour(wxCommandEvent& event, void (ColourPair::*setter)(
     const auto* data = dynamic_cast<ColourClientData*>(event.GetClientObject());
     if (data == nullptr)
         return;
-    (m_kit.*setter)(vex::ToColour(data->GetColour()));
+    // A colour stored as the kit already holds it changes nothing.
+    ColourPair edited = m_kit;
+    (edited.*setter)(vex::ToColour(data->GetColour()));
+    if (SameKit(edited, m_kit))
+        return;
+    m_kit = edited;
     KitEdited();
 }
 

@@ -1,5 +1,6 @@
 #include "editor/kits/SelectKitDialog.h"
 
+#include "editor/app/DialogPlacement.h"
 #include "editor/kits/KitPicture.h"
 #include "editor/controls/XrcControl.h"
 #include "people/KitDesignCodes.h"
@@ -29,7 +30,7 @@ SelectKitDialog::SelectKitDialog(wxWindow* parent, uint8_t kitDesign, const wxCo
     if (!wxXmlResource::Get()->LoadDialog(this, parent, wxS("SelectKitDialog")))
         Create(parent, wxID_ANY, _("Select Kit"));
     SetSize(300, 550);
-    Centre(wxBOTH);
+    CentreOnOwnerWindow(*this);
     m_kitList = FindXrcControl<wxListCtrl>(this, "KitList");
     m_images = new wxImageList(GetKitPictureWidth(), GetKitPictureHeight(), true, 1);
     if (m_kitList != nullptr)

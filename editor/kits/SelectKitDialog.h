@@ -26,6 +26,8 @@ public:
 
     // The design of the first selected row; 0 when none is selected.
     int8_t GetSelectedKit() const;
+    // The design selected when the chooser opened: the kit's own, 1 for 0.
+    uint8_t GetOpeningDesign() const { return m_kitDesign; }
 
 private:
     void FillKitList();

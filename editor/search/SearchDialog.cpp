@@ -1,5 +1,6 @@
 #include "editor/search/SearchDialog.h"
 
+#include "editor/app/DialogPlacement.h"
 #include "editor/app/EditorEvents.h"
 #include "editor/search/SearchPanel.h"
 #include "editor/controls/XrcControl.h"
@@ -24,7 +25,7 @@ SearchDialog::SearchDialog(wxWindow* parent)
     if (!wxXmlResource::Get()->LoadDialog(this, parent, wxS("SearchDialog")))
         Create(parent, wxID_ANY, _("Search"));
     SetSize(725, 400);
-    Centre(wxBOTH);
+    CentreOnOwnerWindow(*this);
     m_searchPanel = FindXrcControl<SearchPanel>(this, "SearchPanel");
 }
 
@@ -65,7 +66,7 @@ void SearchDialog::FitToColumns()
     const int width = m_searchPanel->GetColumnsWidth();
     if (width > 0)
         SetSize(width + kColumnsMargin, GetSize().y);
-    Centre(wxBOTH);
+    CentreOnOwnerWindow(*this);
 }
 
 void SearchDialog::OnRecordActivated(wxCommandEvent&)

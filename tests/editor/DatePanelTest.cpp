@@ -178,3 +178,25 @@ TEST_F(DatePanelTest, AResourceNodeMakesADatePanel)
     date->SetDate(kSomeDay);
     EXPECT_EQ(date->GetDate(), kSomeDay);
 }
+
+// A panel's resource may name its date "Date", the name of the picker
+// inside: the date panel still finds its picker, shows and reports dates.
+TEST_F(DatePanelTest, APanelNamedAsItsPickerStillWorks)
+{
+    auto* named = new DatePanel(m_panel, XRCID("Date"));
+    m_panel->GetSizer()->Add(named);
+    named->SetDate(kSomeDay);
+    EXPECT_EQ(named->GetDate(), kSomeDay);
+    EditorDateCtrl* picker = nullptr;
+    for (wxWindow* child : named->GetChildren())
+        if (auto* found = dynamic_cast<EditorDateCtrl*>(child))
+            picker = found;
+    ASSERT_NE(picker, nullptr);
+    EventRecorder recorder(m_panel, { DatePanelChanged });
+    const ShortDate later(41, 2007);
+    picker->wxDatePickerCtrl::SetValue(later.GetDateTime());
+    wxDateEvent event(picker, later.GetDateTime(), wxEVT_DATE_CHANGED);
+    picker->GetEventHandler()->ProcessEvent(event);
+    ASSERT_EQ(recorder.Count(DatePanelChanged), 1u);
+    EXPECT_EQ(ReportedDate(recorder.Events()[0]), later);
+}

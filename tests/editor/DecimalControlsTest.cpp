@@ -231,7 +231,7 @@ TEST_F(DecimalControlsTest, TextThatIsNoFiniteNumberGivesWayToTheLastValue)
 {
     DoubleTextCtrl* text = FocusPlainText(5.0);
     EventRecorder recorder(m_panel, { DoubleSpinChanged });
-    for (const char* pasted : { "-", "1.2.3", "nan", "inf", "1e5", "0x10", "2,5" }) {
+    for (const char* pasted : { "1.2.3", "--", "-.-", "..", "nan", "inf", "1e5", "0x10", "2,5" }) {
         SCOPED_TRACE(pasted);
         text->SelectAll();
         text->WriteText(wxString::FromUTF8(pasted));
@@ -249,6 +249,48 @@ TEST_F(DecimalControlsTest, TextThatIsNoFiniteNumberGivesWayToTheLastValue)
     FlushEvents();
     EXPECT_EQ(text->wxTextCtrl::GetValue(), wxS("5.000001"));
     EXPECT_EQ(recorder.Events().size(), 1u);
+}
+
+// A negative decimal typed key by key: its start ("-", then "-.") is no
+// number yet, so it stays as typed; the value follows each key that makes
+// a number. An entry left unfinished gives way to the last value only when
+// the control loses the focus.
+TEST_F(DecimalControlsTest, ANegativeDecimalCanBeTypedAndAnUnfinishedEntryRevertsOnLeaving)
+{
+    DoubleTextCtrl* text = m_latitude->GetTextCtrl();
+    m_latitude->SetValue(12.0);
+    text->SetFocus();
+    FlushEvents();
+    ASSERT_EQ(wxWindow::FindFocus(), text);
+    text->SelectAll();
+    EventRecorder recorder(m_panel, { DoubleSpinChanged });
+    wxUIActionSimulator().Text("-.5");
+    FlushEvents();
+    EXPECT_EQ(text->wxTextCtrl::GetValue(), wxS("-.5"));
+    EXPECT_EQ(m_latitude->GetValue(), -0.5);
+    text->SelectAll();
+    wxUIActionSimulator().Text("-33.9");
+    FlushEvents();
+    EXPECT_EQ(text->wxTextCtrl::GetValue(), wxS("-33.9"));
+    EXPECT_EQ(m_latitude->GetValue(), -33.9);
+    EXPECT_EQ(Texts(recorder), (std::vector<std::string> { "-.5", "-3", "-33", "-33.9" }));
+
+    for (const char* unfinished : { "-", "-.", "." }) {
+        SCOPED_TRACE(unfinished);
+        text->SetFocus();
+        FlushEvents();
+        text->SelectAll();
+        recorder.Clear();
+        wxUIActionSimulator().Text(unfinished);
+        FlushEvents();
+        EXPECT_EQ(text->wxTextCtrl::GetValue(), wxString::FromUTF8(unfinished)) << "kept while typing";
+        EXPECT_EQ(m_latitude->GetValue(), -33.9);
+        m_plain->GetTextCtrl()->SetFocus();
+        FlushEvents();
+        EXPECT_EQ(text->wxTextCtrl::GetValue(), wxS("-33.90000")) << "the last value on leaving";
+        EXPECT_EQ(m_latitude->GetValue(), -33.9);
+        EXPECT_TRUE(recorder.Events().empty());
+    }
 }
 
 TEST_F(DecimalControlsTest, ClearingTheTextMakesTheValueZeroEvenOutsideTheRange)

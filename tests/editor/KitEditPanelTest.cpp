@@ -169,44 +169,59 @@ TEST_F(KitEditPanelTest, APickedColourIsStoredInFiveBitsReportedOnceWithTheWhole
     }
 }
 
-TEST_F(KitEditPanelTest, AColourReportWithoutAColourIsIgnored)
+// Neither a report without a colour nor a colour the kit already holds
+// (as it stores it, five bits a channel) is a change.
+TEST_F(KitEditPanelTest, AColourReportWithoutAColourOrWithTheKitsOwnIsIgnored)
 {
     m_editor->SetKit(SomeKit());
     EventRecorder recorder(m_panel, { KitChanged });
     DateClientData notAColour;
     SendControlEvent(Swatch("TrimColour"), ColourChanged, 0, &notAColour);
     SendControlEvent(Swatch("ForegroundColour"), ColourChanged);
+    ColourClientData same;
+    same.SetColour(wxColour(250, 3, 2));
+    SendControlEvent(Swatch("ForegroundColour"), ColourChanged, 0, &same);
     EXPECT_EQ(recorder.Events().size(), 0u);
     EXPECT_FALSE(Database::Get()->IsModified());
     ExpectSameKit(m_editor->GetKit(), SomeKit());
 }
 
-TEST_F(KitEditPanelTest, AConfirmedDesignIsStoredAndReportedOnce)
+// Only another design is a change: confirming the one the chooser opened
+// on reports nothing and leaves the database unmodified.
+TEST_F(KitEditPanelTest, AConfirmedDesignIsStoredAndReportedOnceWhenItIsAnother)
 {
     struct Case
     {
         const char* what;
+        int kit;
         int answer;
         int selected;
         int stored;
     };
     const Case cases[] = {
-        { "confirmed", wxID_OK, 7, 7 },
-        { "cancelled", wxID_CANCEL, 7, 5 },
-        { "confirmed without a selection", wxID_OK, 0, 0 },
+        { "confirmed", 5, wxID_OK, 7, 7 },
+        { "cancelled", 5, wxID_CANCEL, 7, 5 },
+        { "confirmed without a selection", 5, wxID_OK, 0, 0 },
+        { "confirmed on the design shown", 5, wxID_OK, 5, 5 },
+        // Design 0 is shown, and offered, as design 1.
+        { "design 0 confirmed on the design shown", 0, wxID_OK, 1, 0 },
+        { "design 0 confirmed on another", 0, wxID_OK, 2, 2 },
+        { "design 0 confirmed without a selection", 0, wxID_OK, 0, 0 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        m_editor->SetKit(SomeKit());
+        ColourPair kit = SomeKit();
+        kit.SetKitDesign(static_cast<int8_t>(c.kit));
+        m_editor->SetKit(kit);
         Database::Get()->SetModified(false);
         EventRecorder recorder(m_panel, { KitChanged });
         ChangeDesign(c.answer, c.selected);
-        EXPECT_EQ(m_offeredDesign, 5) << "the chooser opens on the kit's design";
-        ColourPair expected = SomeKit();
+        EXPECT_EQ(m_offeredDesign, c.kit == 0 ? 1 : c.kit) << "the chooser opens on the kit's design";
+        ColourPair expected = kit;
         expected.SetKitDesign(static_cast<int8_t>(c.stored));
         ExpectSameKit(m_editor->GetKit(), expected);
         EXPECT_EQ(m_picture->GetKitDesign(), c.stored);
-        const bool changed = c.answer == wxID_OK;
+        const bool changed = c.stored != c.kit;
         EXPECT_EQ(Database::Get()->IsModified(), changed);
         ASSERT_EQ(recorder.Events().size(), changed ? 1u : 0u);
         if (changed)

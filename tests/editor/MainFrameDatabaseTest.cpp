@@ -3,6 +3,8 @@
 #include "editor/controls/DBRecordClientData.h"
 #include "editor/frame/DBRecordListBox.h"
 #include "editor/app/EditorEvents.h"
+#include "editor/controls/EditorSpinCtrl.h"
+#include "editor/controls/EditorTextCtrl.h"
 #include "editor/frame/MainFrame.h"
 #include "editor/frame/RecordPanelCache.h"
 #include "editor/frame/SectionPanel.h"
@@ -16,16 +18,23 @@
 #include "gui/GuiTestHelpers.h"
 #include "gui/MainFrameProbe.h"
 #include "gui/StandInPanel.h"
+#include "core/RecordTypes.h"
 #include "people/PersonTable.h"
 #include "support/BuiltFolder.h"
 #include "world/Club.h"
+#include "world/City.h"
+#include "world/CityTable.h"
 #include "world/ClubTable.h"
+#include "world/Language.h"
+#include "world/LanguageTable.h"
 #include "world/Team.h"
 
 #include <gtest/gtest.h>
 #include <wx/filename.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
+#include <wx/xrc/xmlres.h>
 
 #include <functional>
 #include <set>
@@ -103,6 +112,32 @@ protected:
     StandInPanels<> m_people { kPerson };
     StandInPanels<> m_clubs { kClub };
     StandInPanels<> m_teams { kTeam };
+    StandInPanels<> m_stadiums { vex::RecordType::kStadium };
+    StandInPanels<> m_injuries { vex::RecordType::kInjury };
+    StandInPanels<> m_mediaSources { vex::RecordType::kMediaSource };
+    StandInPanels<> m_awards { vex::RecordType::kAward };
+};
+
+// While in scope, no panel serves records of a type.
+class WithoutPanels
+{
+public:
+    explicit WithoutPanels(int recordType)
+        : m_saved(RecordPanelCache::Get().GetFactories())
+    {
+        std::vector<RecordPanelFactory> kept;
+        for (const RecordPanelFactory& factory : m_saved)
+            if (factory.recordType != recordType)
+                kept.push_back(factory);
+        RecordPanelCache::Get().SetFactories(kept);
+    }
+    ~WithoutPanels() { RecordPanelCache::Get().SetFactories(m_saved); }
+
+    WithoutPanels(const WithoutPanels&) = delete;
+    WithoutPanels& operator=(const WithoutPanels&) = delete;
+
+private:
+    std::vector<RecordPanelFactory> m_saved;
 };
 
 using Items = std::set<std::string>;
@@ -280,15 +315,56 @@ TEST_F(MainFrameDatabaseTest, DeletingAReserveTeamShowsItsClubAgain)
     EXPECT_EQ(Database::Get()->GetPersonTable()->GetCount(), people);
 }
 
-TEST_F(MainFrameDatabaseTest, CreatingARecordShowsItAndMarksTheDatabaseModified)
+// A kind is created only where a panel shows the new record: without one,
+// the command is disabled and makes nothing (a record nobody could see
+// would be saved unseen).
+TEST_F(MainFrameDatabaseTest, CreatingARecordShowsItAndMarksTheDatabaseModifiedWhereAPanelShowsIt)
 {
-    Database::Get()->SetModified(false);
-    const size_t people = Database::Get()->GetPersonTable()->GetCount();
-    SendMenuCommand(*m_frame, "CreatePersonMenuItem");
-    EXPECT_EQ(Database::Get()->GetPersonTable()->GetCount(), people + 1);
-    EXPECT_EQ(
-        m_frame->GetCurrentRecord(), Database::Get()->GetPersonTable()->GetAt(static_cast<int32_t>(people)));
-    EXPECT_TRUE(Database::Get()->IsModified());
+    const struct
+    {
+        const char* item;
+        int recordType;
+    } commands[] = {
+        { "CreatePersonMenuItem", kPerson },
+        { "CreateRetiredPersonMenuItem", kPerson },
+        { "CreateClubMenuItem", kClub },
+        { "CreateCityMenuItem", vex::RecordType::kCity },
+        { "CreateStadiumMenuItem", vex::RecordType::kStadium },
+        { "CreateWeatherMenuItem", vex::RecordType::kWeather },
+        { "CreateInjuryMenuItem", vex::RecordType::kInjury },
+        { "CreateMediaSourceMenuItem", vex::RecordType::kMediaSource },
+        { "CreateAwardMenuItem", vex::RecordType::kAward },
+    };
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command.item);
+        const BaseDatabaseTable* table = Database::Get()->GetTableOfType(command.recordType);
+        ASSERT_NE(table, nullptr);
+        const size_t count = table->GetCount();
+        m_frame->ShowRecord(FirstPerson(), FirstPerson()->GetCurrentSection());
+        Database::Get()->SetModified(false);
+        {
+            WithoutPanels none(command.recordType);
+            EXPECT_EQ(EnabledMenuItems(*m_frame).count(command.item), 0u);
+            SendMenuCommand(*m_frame, command.item);
+            EXPECT_EQ(table->GetCount(), count);
+            EXPECT_EQ(m_frame->GetCurrentRecord(), FirstPerson());
+            EXPECT_FALSE(Database::Get()->IsModified());
+        }
+        EXPECT_EQ(EnabledMenuItems(*m_frame).count(command.item), 1u);
+        SendMenuCommand(*m_frame, command.item);
+        ASSERT_EQ(table->GetCount(), count + 1);
+        EXPECT_EQ(m_frame->GetCurrentRecord(), table->GetRecord(static_cast<int32_t>(count)));
+        EXPECT_TRUE(Database::Get()->IsModified());
+    }
+
+    // A reserve team likewise needs a panel to show it.
+    Club* club = ClubWithTeams(1);
+    {
+        WithoutPanels none(kTeam);
+        EXPECT_EQ(EnabledMenuItems(*m_frame).count("AddReserveTeamMenuItem"), 0u);
+        SendMenuCommand(*m_frame, "AddReserveTeamMenuItem");
+        EXPECT_EQ(club->GetTeamCount(), 1u);
+    }
 
     // Clubs have names in every language: not without all of them loaded.
     StartWith(Loaded::OneLanguage);
@@ -316,13 +392,15 @@ TEST_F(MainFrameDatabaseTest, ClosingWithUnsavedChangesAsksAndCancelKeepsTheWind
 
 // A value typed into a control that reports on losing the focus is taken
 // before the command goes on: it counts as a change to save, and it lands
-// in the record shown, not in the next one or another database.
-TEST_F(MainFrameDatabaseTest, AValueStillBeingTypedIsTakenBeforeCloseSaveLoadAndDelete)
+// in the record shown, not in the next one (a new record the same panel
+// shows) or another database.
+TEST_F(MainFrameDatabaseTest, AValueStillBeingTypedIsTakenBeforeCloseSaveLoadDeleteAndCreate)
 {
     const struct
     {
         const char* name;
         std::function<void(MainFrame&)> command;
+        bool club = false; // typed for a club, else for a person
     } cases[] = {
         { "close",
             [](MainFrame& frame) {
@@ -348,19 +426,91 @@ TEST_F(MainFrameDatabaseTest, AValueStillBeingTypedIsTakenBeforeCloseSaveLoadAnd
                         wxS("Are you sure you want to delete ") + NameOf(frame.GetCurrentRecord()) + wxS("?"),
                         wxS("Delete Item"), wxYES_NO | wxICON_QUESTION, wxID_NO));
             } },
+        { "create", [](MainFrame& frame) { SendMenuCommand(frame, "CreatePersonMenuItem"); } },
+        { "add a reserve team", [](MainFrame& frame) { SendMenuCommand(frame, "AddReserveTeamMenuItem"); },
+            true },
     };
     for (const auto& test : cases) {
-        m_frame->ShowRecord(FirstPerson(), FirstPerson()->GetCurrentSection());
+        SCOPED_TRACE(test.name);
+        DatabaseRecord* typedFor = FirstPerson();
+        if (test.club)
+            typedFor = ClubWithTeams(1);
+        m_frame->ShowRecord(typedFor, typedFor->GetCurrentSection());
         Database::Get()->SetModified(false);
         auto* panel = static_cast<StandInPanel*>(m_frame->GetSectionPanel()->GetCurrentPanel());
-        const int commits = panel->commits;
+        const size_t commits = panel->commits.size();
         panel->GetEditor()->SetFocus();
         panel->GetEditor()->WriteText(wxS("17"));
         panel->GetEditor()->MarkDirty();
-        ASSERT_EQ(wxWindow::FindFocus(), panel->GetEditor()) << test.name;
+        ASSERT_EQ(wxWindow::FindFocus(), panel->GetEditor());
 
         test.command(*m_frame);
-        EXPECT_EQ(panel->commits, commits + 1) << test.name;
-        EXPECT_TRUE(Database::Get()->IsModified()) << test.name;
+        ASSERT_EQ(panel->commits.size(), commits + 1);
+        EXPECT_EQ(panel->commits.back(), typedFor);
+        EXPECT_TRUE(Database::Get()->IsModified());
     }
+}
+
+// The user's own keys in a panel of the editor: a value typed into a spin
+// control and not yet reported when Create is chosen stays with the record
+// it was typed for, and the new record shown in the same panel starts
+// without it.
+TEST_F(MainFrameDatabaseTest, AnAltitudeTypedJustBeforeCreateCityStaysWithItsCity)
+{
+    CityTable* cities = Database::Get()->GetCityTable();
+    ASSERT_GE(cities->GetCount(), 1u);
+    City* city = cities->GetAt(0);
+    city->SetAltitude(120);
+    m_frame->ShowRecord(city, city->GetCurrentSection());
+    auto* altitude = dynamic_cast<EditorSpinCtrl*>(m_frame->GetSectionPanel()->FindWindow(XRCID("Altitude")));
+    ASSERT_NE(altitude, nullptr);
+    altitude->SetFocus();
+    FlushEvents();
+    wxUIActionSimulator().Text("777");
+    FlushEvents();
+    // Create comes before the pause that would have reported the value.
+    altitude->GetReportTimer().Stop();
+    ASSERT_EQ(city->GetAltitude(), 120) << "the typed value was reported before Create";
+
+    const size_t count = cities->GetCount();
+    SendMenuCommand(*m_frame, "CreateCityMenuItem");
+    FlushEvents();
+    ASSERT_EQ(cities->GetCount(), count + 1);
+    City* created = cities->GetAt(static_cast<int32_t>(count));
+    EXPECT_EQ(m_frame->GetCurrentRecord(), created);
+    EXPECT_EQ(city->GetAltitude(), 777);
+    EXPECT_EQ(created->GetAltitude(), 0);
+    EXPECT_EQ(altitude->GetValue(), 0);
+}
+
+// A name typed into a panel, and a record renamed elsewhere: the window
+// title, the root of the sections tree and the recent items show each
+// record's current name once the window is idle, and the selection stays.
+TEST_F(MainFrameDatabaseTest, TheTitleTreeAndRecentItemsFollowARename)
+{
+    LanguageTable* languages = Database::Get()->GetLanguageTable();
+    ASSERT_GE(languages->GetCount(), 2u);
+    Language* first = languages->GetAt(0);
+    Language* second = languages->GetAt(1);
+    m_frame->ShowRecord(first, first->GetCurrentSection());
+    m_frame->ShowRecord(second, second->GetCurrentSection());
+    wxString section;
+    ASSERT_TRUE(second->GetSectionTitle(second->GetCurrentSection(), section));
+
+    auto* name = dynamic_cast<EditorTextCtrl*>(m_frame->GetSectionPanel()->FindWindow(XRCID("Name")));
+    ASSERT_NE(name, nullptr);
+    name->SetFocus();
+    FlushEvents();
+    name->SelectAll();
+    wxUIActionSimulator().Text("Tongue");
+    FlushEvents();
+    m_frame->CommitPendingEdit();
+    ASSERT_EQ(second->GetNameText(), wxS("Tongue"));
+    first->SetName(wxS("Speech"));
+    FlushEvents();
+
+    EXPECT_EQ(m_frame->GetTitle(), wxS("Vex 2008 Data Editor v8.0.2 - Tongue - ") + section);
+    EXPECT_EQ(m_frame->GetSectionsTree()->GetItemText(m_frame->GetSectionsTree()->GetRootItem()), wxS("Tongue"));
+    EXPECT_EQ(RecentItemLines(*m_frame),
+        (std::vector<wxString> { wxS("Search"), wxS("Speech"), wxS("Tongue*") }));
 }

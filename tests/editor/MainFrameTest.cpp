@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/menu.h>
+#include <wx/uiaction.h>
 #include <wx/xrc/xmlres.h>
 
 namespace {
@@ -77,10 +78,12 @@ TEST_F(MainFrameTest, HelpAboutAndTheTreeShowTheEditorsPages)
     item = tree->GetNextChild(tree->GetRootItem(), walk);
     ASSERT_EQ(tree->GetItemText(item), wxS("Disclaimer"));
     tree->SelectItem(item);
+    FlushEvents();
     EXPECT_EQ(m_frame->GetTitle(), wxS("Vex 2008 Data Editor v8.0.2 - Vex 2008 Data Editor - Disclaimer"));
     EXPECT_EQ(SelectedSection(*m_frame), wxS("Disclaimer"));
 
     tree->SelectItem(tree->GetRootItem());
+    FlushEvents();
     EXPECT_EQ(m_frame->GetTitle(), wxS("Vex 2008 Data Editor v8.0.2 - Vex 2008 Data Editor - About"));
     SendMenuCommand(*m_frame, "HelpMenuItem");
     SendMenuCommand(*m_frame, "AboutMenuItem");
@@ -94,4 +97,51 @@ TEST_F(MainFrameTest, ExitClosesTheWindowWhenNothingIsToBeSaved)
     SendMenuCommand(*m_frame, "ExitMenuItem");
     FlushEvents();
     EXPECT_FALSE(frame);
+}
+
+// Real key presses on the tree: each moves the choice, the window shows it
+// and rebuilds the tree around it while the toolkit's key handler is still
+// on the stack above (a rebuild inside that handler left it on a deleted
+// item). Keys pressed in a burst end where the last one leads.
+TEST_F(MainFrameTest, TheArrowKeysHomeAndEndWalkTheSectionsTree)
+{
+    SectionsTreeCtrl* tree = m_frame->GetSectionsTree();
+    tree->SetFocus();
+    FlushEvents();
+    ASSERT_EQ(wxWindow::FindFocus(), tree);
+    const struct
+    {
+        int key;
+        const char* shown;
+    } steps[] = {
+        { WXK_DOWN, "Disclaimer" },
+        { WXK_DOWN, "Legal Notices" },
+        { WXK_DOWN, "Help" },
+        { WXK_DOWN, "Help" },
+        { WXK_UP, "Legal Notices" },
+        // The root stands for the editor's default page.
+        { WXK_HOME, "About" },
+        { WXK_END, "Help" },
+        { WXK_UP, "Legal Notices" },
+        { WXK_UP, "Disclaimer" },
+        { WXK_UP, "About" },
+        { WXK_UP, "About" },
+    };
+    wxUIActionSimulator keyboard;
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& step : steps) {
+            keyboard.Char(step.key);
+            FlushEvents();
+            ASSERT_EQ(SelectedSection(*m_frame).utf8_string(), step.shown)
+                << "round " << round << ", key " << step.key;
+            EXPECT_TRUE(m_frame->GetTitle().EndsWith(wxS(" - ") + wxString::FromUTF8(step.shown)))
+                << m_frame->GetTitle();
+        }
+    }
+    for (int key : { WXK_DOWN, WXK_DOWN, WXK_DOWN, WXK_UP, WXK_END, WXK_UP, WXK_UP })
+        keyboard.Char(key);
+    FlushEvents();
+    EXPECT_EQ(SelectedSection(*m_frame), wxS("Disclaimer"));
+    EXPECT_EQ(m_frame->GetTitle(), wxS("Vex 2008 Data Editor v8.0.2 - Vex 2008 Data Editor - Disclaimer"));
+    EXPECT_EQ(wxWindow::FindFocus(), tree);
 }

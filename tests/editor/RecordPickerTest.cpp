@@ -3,6 +3,10 @@
 #include "editor/controls/DBRecordPanel.h"
 #include "editor/app/EditorEvents.h"
 #include "filters/NameRule.h"
+#include "panels/CityPanel.h"
+#include "world/City.h"
+#include "world/CityTable.h"
+#include "world/Nation.h"
 #include "gui/GuiTestHelpers.h"
 #include "gui/LoadedControlFixture.h"
 #include "world/Language.h"
@@ -132,14 +136,15 @@ TEST_F(RecordPickerTest, OnlyTheUsersChoicesAreReported)
     EXPECT_EQ(m_picker->GetRecord(), nullptr);
     ClickBox(false);
 
-    // A pick, the same pick again, and a cancelled search.
+    // A pick, the same pick again (no change to report), and a cancelled
+    // search.
     PlaySearchDialog([this](SearchData&) { return Nation(1); });
     SendCommand(m_button, wxEVT_BUTTON);
     SendCommand(m_button, wxEVT_BUTTON);
     PlaySearchDialog([](SearchData&) { return nullptr; });
     SendCommand(m_button, wxEVT_BUTTON);
 
-    const std::vector<DatabaseRecord*> expected = { nullptr, nullptr, Nation(1), Nation(1) };
+    const std::vector<DatabaseRecord*> expected = { nullptr, nullptr, Nation(1) };
     std::vector<DatabaseRecord*> reported;
     for (const RecordedEvent& event : recorder.Events()) {
         EXPECT_EQ(event.object, m_picker);
@@ -162,12 +167,19 @@ TEST_F(RecordPickerTest, TheSearchKeepsWhatTheUserLeftUntilTheTableChanges)
     m_picker->SetTable(m_nations);
     PlaySearchDialog([this](SearchData& search) {
         EXPECT_EQ(search.GetTable(), m_nations);
-        search.SetSearchText(wxS("land"));
+        search.SetSearchText(wxS("lan"));
         search.SetSortKey(vex::FourCC("unid"));
         return Nation(0);
     });
     SendCommand(m_button, wxEVT_BUTTON);
     EXPECT_EQ(m_picker->GetSearch().GetSortKey(), vex::FourCC("unid"));
+    // Confirming the record already picked reports nothing, and still keeps
+    // the search as the user left it (seen when the dialog opens again).
+    PlaySearchDialog([this](SearchData& search) {
+        search.SetSearchText(wxS("land"));
+        return Nation(0);
+    });
+    SendCommand(m_button, wxEVT_BUTTON);
 
     m_picker->SetTable(m_nations);
     wxString kept;
@@ -198,4 +210,37 @@ TEST_F(RecordPickerTest, AClickOnTheNameAsksToShowTheRecord)
     EXPECT_EQ(Reported(recorder.Events()[0]), nullptr);
     EXPECT_EQ(recorder.Events()[1].type, RecordPanelShowRecord);
     EXPECT_EQ(Reported(recorder.Events()[1]), Nation(1));
+}
+
+// In a record panel: confirming the search on the nation already picked
+// leaves the city and the database as they were; another nation is stored.
+TEST_F(RecordPickerTest, ARecordPanelStoresOnlyAPickOfAnotherRecord)
+{
+    auto* panel = new CityPanel(m_panel);
+    m_panel->GetSizer()->Add(panel, 1, wxEXPAND);
+    m_panel->Layout();
+    City* city = Database::Get()->GetCityTable()->GetAt(0);
+    ASSERT_NE(city, nullptr);
+    city->SetNation(dynamic_cast<::Nation*>(Nation(0)));
+    panel->SetRecord(city);
+    auto* picker = dynamic_cast<DBRecordPanel*>(panel->FindWindow(XRCID("Nation")));
+    ASSERT_NE(picker, nullptr);
+    wxWindow* button = picker->FindWindow(XRCID("SelectRecordButton"));
+    ASSERT_NE(button, nullptr);
+    Database::Get()->SetModified(false);
+
+    DatabaseRecord* picked = Nation(0);
+    DBRecordPanel::SetSearchRunner([&picked](wxWindow*, SearchData& search) {
+        search.SetSelectedRecord(picked);
+        return true;
+    });
+    SendCommand(button, wxEVT_BUTTON);
+    EXPECT_EQ(city->GetNation(), Nation(0));
+    EXPECT_FALSE(Database::Get()->IsModified());
+
+    picked = Nation(1);
+    SendCommand(button, wxEVT_BUTTON);
+    EXPECT_EQ(city->GetNation(), Nation(1));
+    EXPECT_TRUE(Database::Get()->IsModified());
+    Database::Get()->SetModified(false);
 }

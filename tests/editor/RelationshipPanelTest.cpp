@@ -337,17 +337,23 @@ TEST_F(RelationshipPanelTest, RelationshipsAreAddedPickedLevelledAndRemovedOnlyI
     EXPECT_EQ(rows[1].picker->GetRecord(), nullptr);
     EXPECT_EQ(rows[1].level->GetValue(), 0);
 
-    // A record the person is already related to, under any type and the
-    // row's own included, is refused and the picker shows the old target.
+    // A record the person is already related to, under any type, is
+    // refused and the picker shows the old target; a row's own target
+    // picked again is no change and goes unreported.
     struct Refusal
     {
         size_t row;
         DatabaseRecord* record;
+        bool refused;
     };
-    for (const Refusal& refusal : { Refusal { 1, disliked }, Refusal { 0, liked } }) {
+    for (const Refusal& refusal : { Refusal { 1, disliked, true }, Refusal { 0, liked, false } }) {
         Database::Get()->SetModified(false);
-        wxTEST_DIALOG(PickFor(rows[refusal.row], refusal.record),
-            ExpectMessageBox(wxS("Relationship already exists."), wxS("Error"), wxOK | wxICON_ERROR));
+        if (refusal.refused) {
+            wxTEST_DIALOG(PickFor(rows[refusal.row], refusal.record),
+                ExpectMessageBox(wxS("Relationship already exists."), wxS("Error"), wxOK | wxICON_ERROR));
+        } else {
+            PickFor(rows[refusal.row], refusal.record);
+        }
         EXPECT_EQ(rows[refusal.row].picker->GetRecord(), rows[refusal.row].relationship->GetTarget());
         EXPECT_FALSE(Database::Get()->IsModified());
     }

@@ -153,14 +153,41 @@ TEST_F(SectionsTreeCtrlTest, ChoosingAnItemSendsItsRecordAndSection)
 {
     m_tree->SetRecord(&m_club, &m_club, kDetails);
     const wxTreeItemId root = m_tree->GetRootItem();
-    m_tree->SelectItem(Child(Child(root, 2), 1));
-    m_tree->SelectItem(root);
-    m_tree->SelectItem(Child(root, 2));
-    m_tree->SelectItem(Child(root, 1));
+    for (const wxTreeItemId& item : { Child(Child(root, 2), 1), root, Child(root, 2), Child(root, 1) }) {
+        m_tree->SelectItem(item);
+        FlushEvents();
+    }
     const std::vector<std::pair<DatabaseRecord*, uint32_t>> expected = { { &m_team, kTeamStaff },
         { &m_club, kDetails }, { &m_team, kTeamDetails }, { &m_club, kFinance } };
     EXPECT_EQ(m_sent, expected);
     EXPECT_EQ(m_tree->GetCurrentSection(), kFinance);
+}
+
+// The owner rebuilds the tree when it hears of a choice, so the choice is
+// sent only after the toolkit's handler that made it has returned: never
+// while the choosing goes on, once for choices made in a row, and not at
+// all when the tree was rebuilt meanwhile.
+TEST_F(SectionsTreeCtrlTest, AChoiceIsSentAfterTheChoosingHandlerReturned)
+{
+    m_tree->SetRecord(&m_club, &m_club, kDetails);
+    m_tree->Bind(wxEVT_TREE_SEL_CHANGED, [this](wxTreeEvent& event) {
+        event.Skip();
+        EXPECT_TRUE(m_sent.empty()) << "nothing is sent inside the toolkit's handler";
+    });
+    const wxTreeItemId root = m_tree->GetRootItem();
+    m_tree->SelectItem(Child(root, 1));
+    m_tree->SelectItem(Child(Child(root, 2), 1));
+    EXPECT_TRUE(m_sent.empty());
+    EXPECT_EQ(m_tree->GetCurrentSection(), kTeamStaff) << "the tree knows its choice at once";
+    FlushEvents();
+    EXPECT_EQ(m_sent, (std::vector<std::pair<DatabaseRecord*, uint32_t>> { { &m_team, kTeamStaff } }));
+
+    m_sent.clear();
+    m_tree->SelectItem(Child(root, 0));
+    m_tree->SetRecord(&m_club, &m_team, kTeamDetails);
+    FlushEvents();
+    EXPECT_TRUE(m_sent.empty()) << "a rebuild drops the choice not yet sent";
+    EXPECT_EQ(Selected(), std::make_pair(wxString(wxS("temd")), wxString(wxS("Reserves"))));
 }
 
 TEST_F(SectionsTreeCtrlTest, ATreeThatOpensAFreedRecordIsEmptied)

@@ -36,7 +36,7 @@ void StandInPanel::SetRecord(DatabaseRecord* record)
 void StandInPanel::OnEditorKillFocus(wxFocusEvent& event)
 {
     if (m_record != nullptr && m_editor->IsModified()) {
-        ++commits;
+        commits.push_back(m_record);
         m_editor->DiscardEdits();
         Database::GetForChange();
     }

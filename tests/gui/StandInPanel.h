@@ -29,7 +29,7 @@ public:
     wxTextCtrl* GetEditor() const { return m_editor; }
 
     std::vector<uint32_t> pages; // every ShowPage, in order
-    int commits = 0; // values committed by focus loss
+    std::vector<DatabaseRecord*> commits; // the record of each value committed by focus loss
     static inline int built = 0; // panels constructed
 
 protected:

@@ -2,10 +2,14 @@
 #include "gui/GuiTestHelpers.h"
 #include "panels/PanelLayout.h"
 
+#include "core/FourCC.h"
+
 #include "editor/controls/EditorSpinCtrl.h"
 #include "editor/controls/RecordListPanel.h"
 #include "editor/controls/RelationshipPanel.h"
 #include "editor/controls/TablePanel.h"
+#include "editor/search/DBRecordListCtrl.h"
+#include "editor/search/PropertiedListCtrl.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
@@ -75,6 +79,7 @@ TEST(GeneratedPanelXrcTest, ListsItCannotReadAreRefusedWithTheirLine)
         { "panel P\nbox \"A\" 9\n", "line 2: a box takes 1 to 6 columns" },
         { "panel P\npage \"A\"\n", "line 2: a page outside a notebook" },
         { "panel P\nbox \"A\"\nbuttons Add\n", "line 3: \"buttons\" takes names each with a label" },
+        { "panel P\nbox \"A\"\nsortedlist L \"Year\"\n", "line 3: \"sortedlist\" takes a name, headers, properties and widths" },
         { "panel P\nbox \"A\"\nspins 0 20\n", "line 3: \"spins\" takes a minimum, a maximum and names" },
         { "panel P\nlayoutonly Q\nbox \"A\"\ntext X \"X\"\n", "\"layoutonly\" names Q, which the list does not make" },
     };
@@ -107,6 +112,8 @@ box "Injuries"
 scrolled Injuries
 buttons AddInjury "Add" DeleteInjury "Delete"
 table Debts
+list Lines "Year|Club" "year,club" "60,200"
+sortedlist Changes "Date" "date" "120"
 recordlist Nations "Nations"
 relationships Liked "Liked" 1
 endnotebook
@@ -117,7 +124,7 @@ shown Name "Name"
     wxString error;
     wxArrayString names;
     ASSERT_TRUE(WritePanelXrc(wxString::FromUTF8(list), xrc, error, &names)) << error;
-    EXPECT_EQ(names.size(), 11u);
+    EXPECT_EQ(names.size(), 13u);
     EXPECT_EQ(names.Index("Pages"), wxNOT_FOUND);
     EXPECT_NE(xrc.Find("<label>Aerial Ability</label>"), wxNOT_FOUND);
     EXPECT_NE(xrc.Find("<label>One On Ones</label>"), wxNOT_FOUND);
@@ -130,6 +137,7 @@ shown Name "Name"
         { "Pages", wxCLASSINFO(wxNotebook) }, { "InjuryTab", wxCLASSINFO(wxPanel) },
         { "AerialAbility", wxCLASSINFO(EditorSpinCtrl) }, { "Injuries", wxCLASSINFO(wxScrolledWindow) },
         { "AddInjury", wxCLASSINFO(wxButton) }, { "Debts", wxCLASSINFO(TablePanel) },
+        { "Lines", wxCLASSINFO(PropertiedListCtrl) }, { "Changes", wxCLASSINFO(DBRecordListCtrl) },
         { "Nations", wxCLASSINFO(RecordListPanel) }, { "Liked", wxCLASSINFO(RelationshipPanel) },
         { "Name", wxCLASSINFO(wxTextCtrl) },
     };
@@ -138,6 +146,9 @@ shown Name "Name"
         ASSERT_NE(window, nullptr) << name;
         EXPECT_TRUE(window->IsKindOf(info)) << name;
     }
+    auto* lines = dynamic_cast<PropertiedListCtrl*>(panel->FindWindow(wxXmlResource::GetXRCID("Lines")));
+    ASSERT_EQ(lines->GetColumns().GetCount(), 2u);
+    EXPECT_EQ(lines->GetColumnProperty(1), vex::FourCC("club"));
     EXPECT_EQ(dynamic_cast<RelationshipPanel*>(panel->FindWindow(wxXmlResource::GetXRCID("Liked")))->GetRelationshipType(), 1);
     panel->Destroy();
 }

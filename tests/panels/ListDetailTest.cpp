@@ -6,13 +6,18 @@
 #include "core/PropertyValue.h"
 #include "editor/app/EditorEvents.h"
 #include "editor/controls/EditorSpinCtrl.h"
+#include "editor/search/DBRecordListCtrl.h"
 #include "editor/search/PropertiedClientData.h"
 #include "editor/search/PropertiedListCtrl.h"
 #include "gui/GuiTestHelpers.h"
 #include "panels/Fields.h"
 #include "panels/ListDetail.h"
+#include "world/Stadium.h"
+#include "world/StadiumTable.h"
+#include "world/StadiumChange.h"
 
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/xrc/xmlres.h>
 
 #include <algorithm>
@@ -20,7 +25,7 @@
 
 namespace {
 
-// An entry of a list: a year, shown in the list's one column.
+// An entry of a list: a year, shown in the list's one column, and a mark.
 class Line : public Propertied
 {
 public:
@@ -34,14 +39,18 @@ public:
         return true;
     }
     int year = 2000;
+    bool marked = false;
 };
 
-// A record of lines.
+// A record of lines. It lists them by year when asked to.
 struct Book
 {
     std::vector<std::unique_ptr<Line>> lines;
+    bool byYear = false;
 };
 
+// The list, its buttons, and the detail controls in two sizers: the year
+// with its label, and the mark.
 const char* const kResource = R"(<?xml version="1.0" encoding="UTF-8"?>
 <resource xmlns="http://www.wxwidgets.org/wxxrc" version="2.5.3.0">
   <object class="wxPanel" name="BookPanel">
@@ -64,24 +73,52 @@ const char* const kResource = R"(<?xml version="1.0" encoding="UTF-8"?>
           </object>
         </object>
       </object>
+      <object class="sizeritem">
+        <object class="wxBoxSizer">
+          <orient>wxHORIZONTAL</orient>
+          <object class="sizeritem"><object class="wxStaticText" name="MarkedLabel"><label>Marked</label></object></object>
+          <object class="sizeritem"><object class="wxCheckBox" name="Marked"><label></label></object></object>
+        </object>
+      </object>
+    </object>
+  </object>
+  <object class="wxPanel" name="ChangesPanel">
+    <object class="wxBoxSizer">
+      <orient>wxVERTICAL</orient>
+      <object class="sizeritem">
+        <object class="DBRecordListCtrl" name="List">
+          <Headers>Date</Headers><Properties>date</Properties><ColumnWidths>80</ColumnWidths>
+        </object>
+      </object>
+      <object class="sizeritem"><object class="wxButton" name="Add"><label>Add</label></object></object>
+      <object class="sizeritem"><object class="wxButton" name="Delete"><label>Delete</label></object></object>
+      <object class="sizeritem">
+        <object class="wxSpinCtrl" name="Capacity" subclass="EditorSpinCtrl"><min>0</min><max>100000</max></object>
+      </object>
     </object>
   </object>
 </resource>)";
 
-const FieldTable<Line>& LineFields()
+FieldTable<Line> LineFields()
 {
-    static const FieldTable<Line> table = {
+    return {
         Fields<Line>::Spin("Year", [](const Line& line) { return line.year; }, [](Line& line, int year) { line.year = year; }),
+        Fields<Line>::Check("Marked", [](const Line& line) { return line.marked; },
+            [](Line& line, bool marked) { line.marked = marked; }),
     };
-    return table;
 }
 
-ListDetail<Book, Line>::Operations BookOperations(int* neutralShown)
+ListDetail<Book, Line>::Operations BookOperations()
 {
     ListDetail<Book, Line>::Operations operations;
     operations.list = [](Book& book, PropertiedArray& entries) {
+        std::vector<Line*> lines;
         for (auto& line : book.lines)
-            entries.Add(line.get());
+            lines.push_back(line.get());
+        if (book.byYear)
+            std::stable_sort(lines.begin(), lines.end(), [](Line* a, Line* b) { return a->year < b->year; });
+        for (Line* line : lines)
+            entries.Add(line);
     };
     operations.add = [](Book& book) {
         book.lines.push_back(std::make_unique<Line>());
@@ -90,34 +127,53 @@ ListDetail<Book, Line>::Operations BookOperations(int* neutralShown)
     operations.remove = [](Book& book, Line* line) {
         book.lines.erase(std::find_if(book.lines.begin(), book.lines.end(), [&](auto& l) { return l.get() == line; }));
     };
-    operations.showNeutral = [neutralShown] { ++*neutralShown; };
     return operations;
 }
 
 class ListDetailTest : public RecordPanelFixture
 {
+protected:
+    void SetUp() override
+    {
+        RecordPanelFixture::SetUp();
+        ASSERT_TRUE(LoadResourceText(wxString::FromUTF8(kResource)));
+    }
+    wxPanel* LoadPanel(const char* name)
+    {
+        wxPanel* panel = wxXmlResource::Get()->LoadPanel(m_panel, name);
+        if (panel != nullptr)
+            m_panel->GetSizer()->Add(panel, 1, wxEXPAND);
+        return panel;
+    }
+    template <class T = wxWindow> static T* Find(wxWindow* panel, const char* name)
+    {
+        return dynamic_cast<T*>(panel->FindWindow(wxXmlResource::GetXRCID(name)));
+    }
+    static void Select(PropertiedListCtrl* list, Propertied* line)
+    {
+        PropertiedClientData data(line);
+        SendControlEvent(list, PropertiedListSelected, 0, &data);
+    }
 };
 
 } // namespace
 
 // Adding makes a new entry current, shown in the detail controls; a detail
 // change reaches the entry and its row; deleting leaves nothing current,
-// disables "Delete" and the detail row, and shows the neutral values. Each
-// change marks the database modified.
+// disables "Delete" and the detail row, and shows the neutral values (a
+// year's 0 raised to its spin's minimum). Each change marks the database
+// modified.
 TEST_F(ListDetailTest, AddEditAndDeleteAnEntry)
 {
-    ASSERT_TRUE(LoadResourceText(wxString::FromUTF8(kResource)));
-    wxPanel* panel = wxXmlResource::Get()->LoadPanel(m_panel, wxS("BookPanel"));
+    wxPanel* panel = LoadPanel("BookPanel");
     ASSERT_NE(panel, nullptr);
-    m_panel->GetSizer()->Add(panel, 1, wxEXPAND);
-    int neutralShown = 0;
-    ListDetail<Book, Line> editor(LineFields(), BookOperations(&neutralShown));
+    ListDetail<Book, Line> editor(LineFields(), BookOperations());
     editor.Attach(panel);
-    auto* list = dynamic_cast<PropertiedListCtrl*>(panel->FindWindow(wxXmlResource::GetXRCID("List")));
-    wxWindow* add = panel->FindWindow(wxXmlResource::GetXRCID("Add"));
-    wxWindow* remove = panel->FindWindow(wxXmlResource::GetXRCID("Delete"));
-    auto* year = dynamic_cast<EditorSpinCtrl*>(panel->FindWindow(wxXmlResource::GetXRCID("Year")));
-    wxWindow* yearLabel = panel->FindWindow(wxXmlResource::GetXRCID("YearLabel"));
+    auto* list = Find<PropertiedListCtrl>(panel, "List");
+    wxWindow* add = Find(panel, "Add");
+    wxWindow* remove = Find(panel, "Delete");
+    auto* year = Find<EditorSpinCtrl>(panel, "Year");
+    wxWindow* yearLabel = Find(panel, "YearLabel");
 
     Book book;
     book.lines.push_back(std::make_unique<Line>());
@@ -128,7 +184,7 @@ TEST_F(ListDetailTest, AddEditAndDeleteAnEntry)
     EXPECT_FALSE(remove->IsThisEnabled());
     EXPECT_FALSE(year->IsThisEnabled());
     EXPECT_FALSE(yearLabel->IsThisEnabled());
-    EXPECT_EQ(neutralShown, 1);
+    EXPECT_EQ(year->GetValue(), 1900);
 
     Database* db = Database::Get();
     db->SetModified(false);
@@ -147,8 +203,7 @@ TEST_F(ListDetailTest, AddEditAndDeleteAnEntry)
     EXPECT_TRUE(db->IsModified());
     EXPECT_EQ(list->GetItemText(1, 0), wxS("2004"));
 
-    PropertiedClientData first(book.lines[0].get());
-    EXPECT_TRUE(SendControlEvent(list, PropertiedListSelected, 0, &first));
+    Select(list, book.lines[0].get());
     EXPECT_EQ(year->GetValue(), 1999);
 
     db->SetModified(false);
@@ -160,6 +215,120 @@ TEST_F(ListDetailTest, AddEditAndDeleteAnEntry)
     EXPECT_EQ(list->GetItemCount(), 1);
     EXPECT_FALSE(remove->IsThisEnabled());
     EXPECT_FALSE(year->IsThisEnabled());
-    EXPECT_EQ(neutralShown, 2);
+    EXPECT_EQ(year->GetValue(), 1900);
     panel->Destroy();
+}
+
+// The form's variants over one record whose list is ordered by year:
+// selecting marks the database only where the form says so; a detail
+// change redraws the row, or fills the list again in the record's new
+// order with the entry still selected; the windows of every sizer the form
+// names are enabled together, those of other sizers not.
+TEST_F(ListDetailTest, TheFormDecidesSelectionMarksRefillsAndSizers)
+{
+    struct Case
+    {
+        const char* name;
+        ListDetailForm form;
+        bool selectionMarks;
+        bool refills;
+        bool markLabelFollowsYear;
+    };
+    const Case cases[] = {
+        { "common form", ListDetailForm(), false, false, false },
+        { "selection marks", ListDetailForm().SelectionMarksModified(), true, false, false },
+        { "refill", ListDetailForm().RefillAfterChange(), false, true, false },
+        { "two sizers", ListDetailForm().DetailSizers({ "Year", "Marked" }), false, false, true },
+    };
+    Database* db = Database::Get();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        wxPanel* panel = LoadPanel("BookPanel");
+        ASSERT_NE(panel, nullptr);
+        ListDetail<Book, Line> editor(LineFields(), BookOperations(), c.form);
+        editor.Attach(panel);
+        auto* list = Find<PropertiedListCtrl>(panel, "List");
+        wxWindow* markLabel = Find(panel, "MarkedLabel");
+        Book book;
+        book.byYear = true;
+        for (int year : { 1990, 1995, 2000 }) {
+            book.lines.push_back(std::make_unique<Line>());
+            book.lines.back()->year = year;
+        }
+        Line* first = book.lines[0].get();
+        editor.Show(&book);
+        EXPECT_FALSE(Find(panel, "YearLabel")->IsThisEnabled());
+        EXPECT_EQ(markLabel->IsThisEnabled(), !c.markLabelFollowsYear);
+
+        db->SetModified(false);
+        Select(list, first);
+        EXPECT_EQ(editor.GetCurrentEntry(), first);
+        EXPECT_EQ(db->IsModified(), c.selectionMarks);
+        EXPECT_TRUE(Find(panel, "YearLabel")->IsThisEnabled());
+        EXPECT_TRUE(markLabel->IsThisEnabled());
+
+        list->SelectObject(first);
+        EXPECT_TRUE(SendControlEvent(Find(panel, "Year"), EditorSpinChanged, 2005));
+        EXPECT_EQ(first->year, 2005);
+        EXPECT_EQ(list->GetObject(2) == first, c.refills) << "the changed entry's row";
+        EXPECT_EQ(list->GetSelectedObject(), first);
+        EXPECT_EQ(editor.GetCurrentEntry(), first);
+        panel->Destroy();
+    }
+}
+
+// A list of records sorted by a property over a search of the part's own:
+// a detail change sorts it again with the entry kept selected. The search
+// goes with the part: whichever of the part and the list control is
+// destroyed first, the control never shows a search that is gone.
+TEST_F(ListDetailTest, ASortedRecordListLetsGoOfItsSearch)
+{
+    ListDetail<Stadium, StadiumChange>::Operations operations;
+    operations.list = [](Stadium& stadium, PropertiedArray& entries) {
+        DBRecordArray changes;
+        stadium.GetChanges(changes);
+        for (size_t i = 0; i < changes.GetCount(); ++i)
+            entries.Add(changes.GetAt(i));
+    };
+    const auto form = ListDetailForm().SortedBy("capa").RefillAfterChange();
+    const FieldTable<StadiumChange> details
+        = { Fields<StadiumChange>::Spin("Capacity", &StadiumChange::GetCapacity, &StadiumChange::SetCapacity) };
+    ASSERT_FALSE(RecordsOf(Database::Get()->GetStadiumTable()).empty());
+    auto& stadium = dynamic_cast<Stadium&>(*RecordsOf(Database::Get()->GetStadiumTable()).front());
+    const size_t changesBefore = stadium.GetChangeCount();
+    StadiumChange& high = *stadium.AddChange();
+    StadiumChange& low = *stadium.AddChange();
+    low.SetCapacity(100);
+    high.SetCapacity(200);
+
+    wxPanel* panel = LoadPanel("ChangesPanel");
+    ASSERT_NE(panel, nullptr);
+    auto* list = Find<DBRecordListCtrl>(panel, "List");
+    {
+        ListDetail<Stadium, StadiumChange> editor(details, operations, form);
+        editor.Attach(panel);
+        editor.Show(&stadium);
+        ASSERT_EQ(list->GetItemCount(), static_cast<int>(changesBefore) + 2);
+        EXPECT_LT(list->FindObjectRow(&low), list->FindObjectRow(&high));
+        list->SelectRecord(&low);
+        ASSERT_EQ(editor.GetCurrentEntry(), &low);
+        EXPECT_TRUE(SendControlEvent(Find(panel, "Capacity"), EditorSpinChanged, 300));
+        EXPECT_GT(list->FindObjectRow(&low), list->FindObjectRow(&high));
+        EXPECT_EQ(list->GetSelectedRecord(), &low);
+        EXPECT_EQ(editor.GetCurrentEntry(), &low);
+        ASSERT_NE(list->GetSearchData(), nullptr);
+    }
+    EXPECT_EQ(list->GetSearchData(), nullptr);
+    EXPECT_EQ(list->GetObjectCount(), 0);
+    panel->Destroy();
+
+    panel = LoadPanel("ChangesPanel");
+    ASSERT_NE(panel, nullptr);
+    auto editor = std::make_unique<ListDetail<Stadium, StadiumChange>>(details, operations, form);
+    editor->Attach(panel);
+    editor->Show(&stadium);
+    panel->Destroy();
+    editor.reset();
+    stadium.DeleteChange(&low);
+    stadium.DeleteChange(&high);
 }

@@ -7,6 +7,7 @@
 #include "core/SectionCodes.h"
 #include "editor/frame/DatabaseRecordPanel.h"
 
+#include "people/ActualPerson.h"
 #include "people/PersonTable.h"
 #include "people/RetiredPerson.h"
 #include "world/City.h"
@@ -44,6 +45,12 @@ std::vector<DatabaseRecord*> FirstTwo(
     return records;
 }
 
+bool IsPlayer(const DatabaseRecord* record)
+{
+    const auto* person = dynamic_cast<const ActualPerson*>(record);
+    return person != nullptr && person->IsPlayer(true);
+}
+
 template <class Record> bool HasCurrentEntry(const DatabaseRecord* record)
 {
     const auto* typed = dynamic_cast<const Record*>(record);
@@ -62,6 +69,11 @@ const std::vector<PanelCase>& PanelCases()
             [](const Database& db, auto&) { return FirstTwo(db.GetContinentTable(), &HasCurrentEntry<Continent>); } },
         { "WeatherPanel", Type::kWeather, vex::Section::kWeatherDetails,
             [](const Database& db, auto&) { return FirstTwo(db.GetWeatherTable()); } },
+        { "PlayerDataPanel", Type::kPerson, vex::Section::kPersonPlayerData,
+            [](const Database& db, auto&) { return FirstTwo(db.GetPersonTable(), &IsPlayer); } },
+        // Last: its person type changes a player into a non-player.
+        { "PersonDetailsPanel", Type::kPerson, vex::Section::kPersonDetails,
+            [](const Database& db, auto&) { return FirstTwo(db.GetPersonTable(), &IsPlayer); } },
         { "RetiredPersonDetailsPanel", Type::kPerson, vex::Section::kRetiredPersonDetails,
             [](const Database& db, std::vector<std::unique_ptr<DatabaseRecord>>& spares) {
                 std::vector<DatabaseRecord*> records = FirstTwo(db.GetPersonTable(),
@@ -86,9 +98,9 @@ class RecordPanelBindingsTest : public RecordPanelFixture
 
 } // namespace
 
-// Every plain binding of the table-built panels: the user's change reaches
-// the record and marks the database modified, and the record shows it when
-// it is shown again after another one.
+// Every plain binding of the table-built panels that the record enables:
+// the user's change reaches the record and marks the database modified,
+// and the record shows it when it is shown again after another one.
 TEST_F(RecordPanelBindingsTest, EveryChangeIsStoredMarkedAndShownAgain)
 {
     Database* db = Database::Get();
@@ -102,7 +114,7 @@ TEST_F(RecordPanelBindingsTest, EveryChangeIsStoredMarkedAndShownAgain)
         panel->SetRecord(records[0]);
         size_t driven = 0;
         for (const FoundControl& found : FindBoundControls(panel)) {
-            if (!IsEditingControl(found.control))
+            if (!IsEditingControl(found.control) || !found.control->IsEnabled())
                 continue;
             SCOPED_TRACE(found.bound.name);
             db->SetModified(false);

@@ -32,13 +32,10 @@ const std::set<Pair>& WaitingSections()
     namespace Type = vex::RecordType;
     namespace S = vex::Section;
     static const std::set<Pair> waiting = {
-        { Type::kPerson, S::kPersonDetails },
         { Type::kPerson, S::kPersonContract },
         { Type::kPerson, S::kPersonData },
-        { Type::kPerson, S::kPersonPlayerData },
         { Type::kPerson, S::kPersonNonPlayerData },
         { Type::kPerson, S::kPersonOfficialData },
-        { Type::kPerson, S::kPersonRelationships },
         { Type::kPerson, S::kPersonPlayingHistory },
         { Type::kPerson, S::kPersonNonPlayingHistory },
         { Type::kClub, S::kClubDetails },
@@ -59,7 +56,6 @@ const std::set<Pair>& WaitingSections()
         { Type::kNation, S::kNationFriendlies },
         { Type::kNation, S::kNationFamousPlayers },
         { Type::kStadium, S::kStadiumDetails },
-        { Type::kStadium, S::kStadiumCapacityChanges },
         { Type::kInjury, S::kInjuryDetails },
         { Type::kMediaSource, S::kMediaSourceDetails },
         { Type::kAward, S::kAwardHistory },

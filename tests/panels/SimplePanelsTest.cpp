@@ -23,6 +23,7 @@
 #include "world/ContinentTable.h"
 #include "world/LanguageTable.h"
 #include "world/NationTable.h"
+#include "world/StadiumTable.h"
 #include "world/WeatherTable.h"
 
 #include <wx/button.h>
@@ -84,6 +85,8 @@ const std::vector<KindCase>& Kinds()
         { "WeatherPanel", T::kWeather, S::kWeatherDetails, [](const Database& db) { return db.GetWeatherTable(); } },
         { "RetiredPersonDetailsPanel", T::kPerson, S::kRetiredPersonDetails,
             [](const Database& db) { return db.GetPersonTable(); } },
+        { "StadiumCapacityChangesPanel", T::kStadium, S::kStadiumCapacityChanges,
+            [](const Database& db) { return db.GetStadiumTable(); } },
     };
     return kinds;
 }

@@ -1,0 +1,26 @@
+#ifndef VEX_PANELS_PERSONPANEL_H
+#define VEX_PANELS_PERSONPANEL_H
+
+#include "panels/RecordPanel.h"
+#include "people/ActualPerson.h"
+
+#include <utility>
+
+// The base of the panels of a living person (record type 3): players,
+// non-players, both, and officials. A retired person, also of type 3, is
+// not theirs: handed one, a person panel keeps what it showed.
+class PersonPanel : public RecordPanel<ActualPerson>
+{
+public:
+    PersonPanel(wxWindow* parent, const char* resource, uint32_t section, FieldTable<ActualPerson> table)
+        : RecordPanel(parent, resource, vex::RecordType::kPerson, section, std::move(table))
+    {
+    }
+
+    // The person while it has its player side (type 2 or 3 with the player
+    // part); null otherwise. The projection of the parts that edit it.
+    static ActualPerson* AsPlayer(ActualPerson& person) { return person.IsPlayer(true) ? &person : nullptr; }
+    static Player* PlayerOf(ActualPerson& person) { return person.IsPlayer(true) ? person.GetPlayer() : nullptr; }
+};
+
+#endif

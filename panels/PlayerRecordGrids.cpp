@@ -1,0 +1,81 @@
+#include "panels/PlayerRecordGrids.h"
+
+#include "panels/Fields.h"
+#include "panels/PersonPanel.h"
+#include "panels/RowGrid.h"
+#include "panels/ScrolledGridHost.h"
+#include "panels/SubRecordPart.h"
+#include "people/StartingInjury.h"
+#include "world/Ban.h"
+#include "world/BanLabels.h"
+#include "world/InjuryTable.h"
+
+namespace {
+
+// The items of a list the person counts with a byte, in its order; a
+// missing one keeps its place empty.
+template <class Item, class Count, class At>
+std::vector<Item*> ListOf(const ActualPerson& person, Count count, At at)
+{
+    std::vector<Item*> items;
+    for (unsigned i = 0; i < std::invoke(count, person); ++i)
+        items.push_back(std::invoke(at, person, static_cast<uint8_t>(i)));
+    return items;
+}
+
+} // namespace
+
+std::unique_ptr<PanelPart<ActualPerson>> MakeStartingInjuryGrid()
+{
+    using Grid = RowGrid<ActualPerson, StartingInjury>;
+    using F = Fields<StartingInjury>;
+    using I = StartingInjury;
+    std::vector<Grid::Column> columns = {
+        Grid::Column(F::Picker("Injury", &Database::GetInjuryTable, &I::GetInjury, &I::SetInjury), wxTRANSLATE("Injury"))
+            .Width(120),
+        Grid::Column(F::Date("InjuryStartDate", &I::GetStartDate, &I::SetStartDate), wxTRANSLATE("Start Date")).Width(95),
+        Grid::Column(F::Date("InjuryEndDate", &I::GetEndDate, &I::SetEndDate), wxTRANSLATE("End Date")).Width(95),
+        Grid::Column(F::Check("InjuryFuture", &I::IsFuture, &I::SetFuture), wxTRANSLATE("Future")),
+        Grid::Column(F::Check("InjuryPermanent", &I::IsPermanent, &I::SetPermanent), wxTRANSLATE("Permanent")),
+        Grid::Column(F::Spin("InjurySeverity", &I::GetSeverity, &I::SetSeverity), wxTRANSLATE("Severity"))
+            .Range(-30, 30)
+            .Width(50),
+    };
+    Grid::Operations operations;
+    operations.items = [](ActualPerson& person) {
+        return ListOf<StartingInjury>(person, &ActualPerson::GetStartingInjuryCount, &ActualPerson::GetStartingInjuryAt);
+    };
+    operations.add = [](ActualPerson& person) { return person.AddStartingInjury(); };
+    operations.remove = [](ActualPerson& person, StartingInjury* injury) { person.DeleteStartingInjury(injury); };
+    return Projected<ActualPerson, ActualPerson>(&PersonPanel::AsPlayer,
+        std::make_unique<Grid>(std::make_unique<ScrolledGridHost>("InjuriesScrolledWindow", "AddInjury", "DeleteInjury",
+                                   "InjurySelected%i"),
+            std::move(columns), std::move(operations)));
+}
+
+std::unique_ptr<PanelPart<ActualPerson>> MakeBanGrid()
+{
+    using Grid = RowGrid<ActualPerson, Ban>;
+    using F = Fields<Ban>;
+    std::vector<Grid::Column> columns = {
+        Grid::Column(F::IndexChoice("BanType", vex::kBanTypes, &Ban::GetBanType, &Ban::SetBanType),
+            wxTRANSLATE("Ban Type"))
+            .Width(120),
+        Grid::Column(F::Date("BanEndDate", &Ban::GetEndDate, &Ban::SetEndDate), wxTRANSLATE("End Date")).Width(120),
+        Grid::Column(F::SpinPanel("BanNumberMatches", &Ban::GetNumberOfMatches, &Ban::SetNumberOfMatches),
+            wxTRANSLATE("Number Matches"))
+            .Range(-1, 127)
+            .Invalid(-1)
+            .Width(110),
+    };
+    Grid::Operations operations;
+    operations.items = [](ActualPerson& person) {
+        return ListOf<Ban>(person, &ActualPerson::GetBanCount, &ActualPerson::GetBanAt);
+    };
+    operations.add = [](ActualPerson& person) { return person.AddBan(); };
+    operations.remove = [](ActualPerson& person, Ban* ban) { person.DeleteBan(ban); };
+    return Projected<ActualPerson, ActualPerson>(&PersonPanel::AsPlayer,
+        std::make_unique<Grid>(
+            std::make_unique<ScrolledGridHost>("BansScrolledWindow", "AddBan", "DeleteBan", "BanSelected%i"),
+            std::move(columns), std::move(operations)));
+}

@@ -1,0 +1,51 @@
+#include "panels/PropertiedEntryList.h"
+
+#include "core/PropertiedArray.h"
+#include "editor/app/EditorEvents.h"
+#include "editor/controls/XrcControl.h"
+
+#include <utility>
+
+bool PropertiedEntryList::Attach(wxWindow* owner, const char* name, Handlers handlers)
+{
+    m_handlers = std::move(handlers);
+    m_list = FindXrcControl<PropertiedListCtrl>(owner, name);
+    const int id = wxXmlResource::GetXRCID(name);
+    owner->Bind(PropertiedListSelected, [this](wxCommandEvent& event) { m_handlers.selected(GetPropertiedFromEvent(event)); }, id);
+    owner->Bind(PropertiedListDelete, [this](wxCommandEvent&) { m_handlers.deleteKey(); }, id);
+    owner->Bind(PropertiedObjectDropped, [this](wxCommandEvent& event) {
+        if (Propertied* object = GetPropertiedFromEvent(event))
+            m_handlers.dropped(object, event.GetInt());
+    }, id);
+    return m_list != nullptr;
+}
+
+wxWindow* PropertiedEntryList::GetWindow() const
+{
+    return m_list.get();
+}
+
+const wxClassInfo* PropertiedEntryList::GetControlClass() const
+{
+    return wxCLASSINFO(PropertiedListCtrl);
+}
+
+void PropertiedEntryList::Fill(const PropertiedArray& entries, Propertied* current)
+{
+    if (m_list == nullptr)
+        return;
+    m_list->SetObjects(entries);
+    m_list->SelectObject(current);
+}
+
+void PropertiedEntryList::Empty()
+{
+    if (m_list != nullptr)
+        m_list->SetObjects(PropertiedArray());
+}
+
+void PropertiedEntryList::RedrawSelected()
+{
+    if (m_list != nullptr)
+        m_list->RefreshSelectedItem();
+}

@@ -1,0 +1,75 @@
+#include "panels/SortedRecordList.h"
+
+#include "core/DatabaseRecord.h"
+#include "core/PropertiedArray.h"
+#include "editor/app/EditorEvents.h"
+#include "editor/controls/DBRecordClientData.h"
+#include "editor/controls/XrcControl.h"
+
+#include <utility>
+
+SortedRecordList::SortedRecordList(uint32_t sortKey)
+{
+    m_search.SetSortKey(sortKey);
+}
+
+SortedRecordList::~SortedRecordList()
+{
+    if (m_list != nullptr)
+        m_list->SetSearchData(nullptr);
+}
+
+bool SortedRecordList::Attach(wxWindow* owner, const char* name, Handlers handlers)
+{
+    m_handlers = std::move(handlers);
+    m_list = FindXrcControl<DBRecordListCtrl>(owner, name);
+    if (m_list != nullptr)
+        m_list->SetSearchData(&m_search);
+    const int id = wxXmlResource::GetXRCID(name);
+    owner->Bind(RecordListSelected, [this](wxCommandEvent& event) {
+        const auto* data = dynamic_cast<const DBRecordClientData*>(event.GetClientObject());
+        m_handlers.selected(data != nullptr ? data->GetRecord() : nullptr);
+    }, id);
+    owner->Bind(RecordListDelete, [this](wxCommandEvent&) { m_handlers.deleteKey(); }, id);
+    return m_list != nullptr;
+}
+
+wxWindow* SortedRecordList::GetWindow() const
+{
+    return m_list.get();
+}
+
+const wxClassInfo* SortedRecordList::GetControlClass() const
+{
+    return wxCLASSINFO(DBRecordListCtrl);
+}
+
+void SortedRecordList::Fill(const PropertiedArray& entries, Propertied* current)
+{
+    DBRecordArray records;
+    for (size_t i = 0; i < entries.GetCount(); ++i)
+        if (auto* record = dynamic_cast<DatabaseRecord*>(entries.Item(static_cast<int>(i))))
+            records.Add(record);
+    auto* selected = dynamic_cast<DatabaseRecord*>(current);
+    m_search.SetResults(records);
+    m_search.SetSelectedRecord(selected);
+    m_search.SortResults();
+    if (m_list == nullptr)
+        return;
+    m_list->SetSearchData(&m_search);
+    m_list->SelectRecord(selected);
+}
+
+void SortedRecordList::Empty()
+{
+    m_search.ClearResults();
+    m_search.SetSelectedRecord(nullptr);
+    if (m_list != nullptr)
+        m_list->SetSearchData(&m_search);
+}
+
+void SortedRecordList::RedrawSelected()
+{
+    if (m_list != nullptr)
+        m_list->RefreshSelectedItem();
+}
