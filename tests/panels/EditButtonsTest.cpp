@@ -4,12 +4,18 @@
 #include "editor/controls/LanguageDialog.h"
 #include "gui/ExpectDialog.h"
 #include "gui/GuiTestHelpers.h"
+#include "panels/AwardDetailsPanel.h"
 #include "panels/CityPanel.h"
+#include "panels/CompetitionDetailsPanel.h"
 #include "panels/ContinentPanel.h"
 #include "panels/StageNamePanel.h"
+#include "panels/TeamDetailsPanel.h"
 #include "people/StageNameTable.h"
+#include "world/AwardTable.h"
 #include "world/CityTable.h"
+#include "world/CompetitionTable.h"
 #include "world/ContinentTable.h"
+#include "world/TeamTable.h"
 
 #include <wx/button.h>
 #include <wx/textctrl.h>
@@ -38,6 +44,31 @@ template <class Record> DatabaseRecord* WithEntries(const BaseDatabaseTable* tab
     return nullptr;
 }
 
+// A club's other team whose club has entries in every language.
+DatabaseRecord* TeamWithNamedClub(const Database& db)
+{
+    for (DatabaseRecord* record : RecordsOf(db.GetTeamTable()))
+        if (auto* team = dynamic_cast<Team*>(record); team != nullptr && team->GetTeamType() != Team::kFirstTeam) {
+            const Club* club = TeamPanel::ClubOf(*team);
+            if (club != nullptr && club->GetLanguageCount() > 1)
+                return team;
+        }
+    return nullptr;
+}
+
+// The texts of a team's club's entries.
+template <class Get> auto ClubText(Get get)
+{
+    return [get](DatabaseRecord* record, size_t index, wxString& text) -> const wxString* {
+        const Club* club = TeamPanel::ClubOf(*static_cast<Team*>(record));
+        auto* entry = club != nullptr ? club->GetLanguageAt(index) : nullptr;
+        if (entry == nullptr)
+            return nullptr;
+        text = std::invoke(get, *entry);
+        return &text;
+    };
+}
+
 template <class Record, class Get> auto EntryText(Get get)
 {
     return [get](DatabaseRecord* record, size_t index, wxString& text) -> const wxString* {
@@ -64,6 +95,23 @@ const std::vector<EditCase>& EditCases()
         { "EditPluralName", "Edit Plural Name", [](wxWindow* parent) { return new StageNamePanel(parent); },
             [](const Database& db) { return WithEntries<StageName>(db.GetStageNameTable()); },
             EntryText<StageName>(&StageNameLang::GetPluralName) },
+        // An award's dialogs are titled with the texts' names alone.
+        { "EditName", "Name", [](wxWindow* parent) { return new AwardDetailsPanel(parent); },
+            [](const Database& db) { return WithEntries<Award>(db.GetAwardTable()); },
+            EntryText<Award>(&AwardLang::GetName) },
+        { "EditShortName", "Short Name", [](wxWindow* parent) { return new AwardDetailsPanel(parent); },
+            [](const Database& db) { return WithEntries<Award>(db.GetAwardTable()); },
+            EntryText<Award>(&AwardLang::GetShortName) },
+        { "EditThreeLetterName", "Edit Three Letter Name",
+            [](wxWindow* parent) { return new CompetitionDetailsPanel(parent); },
+            [](const Database& db) { return WithEntries<Competition>(db.GetCompetitionTable()); },
+            EntryText<Competition>(&CompetitionLang::GetThreeLetterName) },
+        { "EditShortName", "Edit Short Name", [](wxWindow* parent) { return new CompetitionDetailsPanel(parent); },
+            [](const Database& db) { return WithEntries<Competition>(db.GetCompetitionTable()); },
+            EntryText<Competition>(&CompetitionLang::GetShortName) },
+        // A team's names are its club's.
+        { "EditShortName", "Edit Short Name", [](wxWindow* parent) { return new TeamDetailsPanel(parent); },
+            &TeamWithNamedClub, ClubText(&ClubLang::GetShortName) },
     };
     return cases;
 }
