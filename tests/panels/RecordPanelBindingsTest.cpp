@@ -10,11 +10,17 @@
 #include "people/ActualPerson.h"
 #include "people/PersonTable.h"
 #include "people/RetiredPerson.h"
+#include "world/Award.h"
+#include "world/AwardTable.h"
 #include "world/City.h"
 #include "world/CityTable.h"
+#include "world/Competition.h"
+#include "world/CompetitionTable.h"
 #include "world/Continent.h"
 #include "world/ContinentTable.h"
 #include "world/LanguageTable.h"
+#include "world/Team.h"
+#include "world/TeamTable.h"
 #include "world/WeatherTable.h"
 
 #include <algorithm>
@@ -69,6 +75,19 @@ const std::vector<PanelCase>& PanelCases()
             [](const Database& db, auto&) { return FirstTwo(db.GetContinentTable(), &HasCurrentEntry<Continent>); } },
         { "WeatherPanel", Type::kWeather, vex::Section::kWeatherDetails,
             [](const Database& db, auto&) { return FirstTwo(db.GetWeatherTable()); } },
+        { "AwardDetailsPanel", Type::kAward, vex::Section::kAwardDetails,
+            [](const Database& db, auto&) { return FirstTwo(db.GetAwardTable(), &HasCurrentEntry<Award>); } },
+        { "AwardRulesPanel", Type::kAward, vex::Section::kAwardRules,
+            [](const Database& db, auto&) { return FirstTwo(db.GetAwardTable()); } },
+        { "CompetitionDetailsPanel", Type::kCompetition, vex::Section::kCompetitionDetails,
+            [](const Database& db, auto&) { return FirstTwo(db.GetCompetitionTable(), &HasCurrentEntry<Competition>); } },
+        { "TeamDetailsPanel", Type::kTeam, vex::Section::kTeamDetails,
+            [](const Database& db, auto&) {
+                return FirstTwo(db.GetTeamTable(), [](const DatabaseRecord* record) {
+                    const auto* team = static_cast<const Team*>(record);
+                    return team->GetTeamType() != Team::kFirstTeam && team->GetClub() != nullptr;
+                });
+            } },
         { "PlayerDataPanel", Type::kPerson, vex::Section::kPersonPlayerData,
             [](const Database& db, auto&) { return FirstTwo(db.GetPersonTable(), &IsPlayer); } },
         // Last: its person type changes a player into a non-player.
