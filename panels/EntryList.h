@@ -25,6 +25,8 @@ public:
         std::function<void()> deleteKey;
         // An entry was dropped on a row (lists that take drops).
         std::function<void(Propertied*, int row)> dropped;
+        // A row was activated (double click, Enter).
+        std::function<void()> activated;
     };
 
     EntryList() = default;

@@ -313,9 +313,9 @@ template <class S> struct Fields
         return field;
     }
 
-    // A record list whose add search offers only what a fixed filter lets
-    // through (players only): made once by makeFilter when the control is
-    // found; the list keeps its own copy.
+    // A record list whose search for records to add offers only what a
+    // fixed filter lets through (a club's staff: non-players): made once by
+    // makeFilter when the control is found; the list keeps its own copy.
     template <class Target, class TableOf, class List, class Add, class Remove>
     static Field<S> FilteredRecordList(
         const char* name, TableOf tableOf, Filter (*makeFilter)(), List list, Add add, Remove remove)

@@ -9,6 +9,7 @@
 #include "panels/FieldBinder.h"
 #include "panels/ListDetailForm.h"
 #include "panels/PanelPart.h"
+#include "panels/ShowRecordEvent.h"
 
 #include <wx/button.h>
 
@@ -26,6 +27,8 @@
 // order, or records sorted by a property), whether a detail change redraws
 // the entry's row or fills the list again (sorting it, the entry staying
 // selected), and whether selecting a row marks the database modified.
+// Activating the current entry (double click, Enter) asks the main window
+// to show the record it stands for, when the operations name one.
 //
 // Without a record (a projection that gave nothing, or a record about to
 // be freed) the list is emptied, since its rows draw the entries
@@ -46,6 +49,10 @@ public:
         std::function<void(Record&, Entry*)> remove;
         // Moves a dragged entry to a row (none: the list takes no drops).
         std::function<void(Record&, Entry*, int row)> move;
+        // The record an activated entry stands for (its division, its
+        // club), which the main window is asked to show. None: activating
+        // does nothing.
+        std::function<DatabaseRecord*(Entry&)> recordOf;
     };
 
     ListDetail(FieldTable<Entry> details, Operations operations, ListDetailForm form)
@@ -57,7 +64,8 @@ public:
     }
     ListDetail(FieldTable<Entry> details, Operations operations, const char* listName = "List",
         const char* addName = "Add", const char* deleteName = "Delete")
-        : ListDetail(std::move(details), std::move(operations), ListDetailForm().Names(listName, addName, deleteName))
+        : ListDetail(
+            std::move(details), std::move(operations), ListDetailForm().Names(listName, addName, deleteName))
     {
     }
 
@@ -66,9 +74,10 @@ public:
     void Attach(wxWindow* owner, std::function<void()> refresh = {}) override
     {
         static_cast<void>(refresh);
+        m_owner = owner;
         m_list->Attach(owner, m_form.list,
             { [this](Propertied* object) { OnSelected(object); }, [this] { OnDelete(); },
-                [this](Propertied* object, int row) { OnDropped(object, row); } });
+                [this](Propertied* object, int row) { OnDropped(object, row); }, [this] { OnActivated(); } });
         m_addButton = FindXrcControl<wxButton>(owner, m_form.add);
         m_deleteButton = FindXrcControl<wxButton>(owner, m_form.remove);
         m_details.Attach(owner, [this] { m_details.Refresh(); });
@@ -82,8 +91,10 @@ public:
             m_sizerControls.push_back(FindXrcWindow(owner, name, wxCLASSINFO(wxWindow)));
         if (m_form.detailSizers.empty())
             m_sizerControls.push_back(FirstDetailControl());
-        owner->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnAdd(); }, wxXmlResource::GetXRCID(m_form.add));
-        owner->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnDelete(); }, wxXmlResource::GetXRCID(m_form.remove));
+        auto onAdd = [this](wxCommandEvent&) { OnAdd(); };
+        auto onDelete = [this](wxCommandEvent&) { OnDelete(); };
+        owner->Bind(wxEVT_BUTTON, onAdd, wxXmlResource::GetXRCID(m_form.add));
+        owner->Bind(wxEVT_BUTTON, onDelete, wxXmlResource::GetXRCID(m_form.remove));
     }
 
     // Shows the record's entries with none current.
@@ -197,6 +208,13 @@ private:
         UpdateEntryControls();
     }
 
+    void OnActivated()
+    {
+        Entry* entry = GetCurrentEntry();
+        if (m_record != nullptr && entry != nullptr && m_operations.recordOf)
+            SendShowRecord(m_owner, m_operations.recordOf(*entry));
+    }
+
     void OnDropped(Propertied* object, int row)
     {
         Entry* entry = dynamic_cast<Entry*>(object);
@@ -212,6 +230,7 @@ private:
     const ListDetailForm m_form;
     const std::unique_ptr<EntryList> m_list;
     std::vector<wxWindow*> m_sizerControls;
+    wxWindow* m_owner = nullptr;
     wxButton* m_addButton = nullptr;
     wxButton* m_deleteButton = nullptr;
     Record* m_record = nullptr;

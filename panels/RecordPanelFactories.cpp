@@ -4,16 +4,21 @@
 #include "panels/AwardDetailsPanel.h"
 #include "panels/AwardRulesPanel.h"
 #include "panels/CityPanel.h"
+#include "panels/ClubDetailsPanel.h"
 #include "panels/CompetitionDetailsPanel.h"
 #include "panels/CompetitionHistoryPanel.h"
 #include "panels/CompetitionTeamsPanel.h"
 #include "panels/ContinentPanel.h"
+#include "panels/InjuryPanel.h"
 #include "panels/LanguagePanel.h"
+#include "panels/MediaSourcePanel.h"
+#include "panels/NationDetailsPanel.h"
 #include "panels/PersonDetailsPanel.h"
 #include "panels/PersonRelationshipPanel.h"
 #include "panels/PlayerDataPanel.h"
 #include "panels/RetiredPersonDetailsPanel.h"
 #include "panels/StadiumCapacityChangesPanel.h"
+#include "panels/StadiumDetailsPanel.h"
 #include "panels/StageNamePanel.h"
 #include "panels/TeamContainerKitPanel.h"
 #include "panels/TeamDetailsPanel.h"
@@ -40,18 +45,23 @@ const std::vector<RecordPanelFactory>& GetRecordPanelFactories()
         { Type::kPerson, vex::Section::kPersonPlayerData, &MakeRecordPanel<PlayerDataPanel> },
         { Type::kPerson, vex::Section::kPersonRelationships, &MakeRecordPanel<PersonRelationshipPanel> },
         { Type::kPerson, vex::Section::kRetiredPersonDetails, &MakeRecordPanel<RetiredPersonDetailsPanel> },
+        { Type::kClub, vex::Section::kClubDetails, &MakeRecordPanel<ClubDetailsPanel> },
         { Type::kClub, vex::Section::kKitsAndColours, &MakeRecordPanelFor<TeamContainerKitPanel> },
         { Type::kTeam, vex::Section::kTeamDetails, &MakeRecordPanel<TeamDetailsPanel> },
         { Type::kTeam, vex::Section::kTeamStaffAndPlayers, &MakeRecordPanel<TeamStaffPanel> },
         { Type::kTeam, vex::Section::kKitsAndColours, &MakeRecordPanelFor<TeamContainerKitPanel> },
+        { Type::kNation, vex::Section::kNationDetails, &MakeRecordPanel<NationDetailsPanel> },
         { Type::kNation, vex::Section::kKitsAndColours, &MakeRecordPanelFor<TeamContainerKitPanel> },
         { Type::kContinent, vex::kNullCode, &MakeRecordPanel<ContinentPanel> },
         { Type::kCity, vex::kNullCode, &MakeRecordPanel<CityPanel> },
         { Type::kCompetition, vex::Section::kCompetitionDetails, &MakeRecordPanel<CompetitionDetailsPanel> },
         { Type::kCompetition, vex::Section::kCompetitionHistory, &MakeRecordPanel<CompetitionHistoryPanel> },
         { Type::kCompetition, vex::Section::kCompetitionTeams, &MakeRecordPanel<CompetitionTeamsPanel> },
+        { Type::kStadium, vex::Section::kStadiumDetails, &MakeRecordPanel<StadiumDetailsPanel> },
         { Type::kStadium, vex::Section::kStadiumCapacityChanges, &MakeRecordPanel<StadiumCapacityChangesPanel> },
         { Type::kWeather, vex::kNullCode, &MakeRecordPanel<WeatherPanel> },
+        { Type::kInjury, vex::kNullCode, &MakeRecordPanel<InjuryPanel> },
+        { Type::kMediaSource, vex::kNullCode, &MakeRecordPanel<MediaSourcePanel> },
         { Type::kLanguage, vex::kNullCode, &MakeRecordPanel<LanguagePanel> },
         { Type::kAward, vex::Section::kAwardDetails, &MakeRecordPanel<AwardDetailsPanel> },
         { Type::kAward, vex::Section::kAwardRules, &MakeRecordPanel<AwardRulesPanel> },

@@ -25,12 +25,16 @@ bool SortedRecordList::Attach(wxWindow* owner, const char* name, Handlers handle
     m_list = FindXrcControl<DBRecordListCtrl>(owner, name);
     if (m_list != nullptr)
         m_list->SetSearchData(&m_search);
-    const int id = wxXmlResource::GetXRCID(name);
-    owner->Bind(RecordListSelected, [this](wxCommandEvent& event) {
+    auto onSelected = [this](wxCommandEvent& event) {
         const auto* data = dynamic_cast<const DBRecordClientData*>(event.GetClientObject());
         m_handlers.selected(data != nullptr ? data->GetRecord() : nullptr);
-    }, id);
-    owner->Bind(RecordListDelete, [this](wxCommandEvent&) { m_handlers.deleteKey(); }, id);
+    };
+    auto onDeleteKey = [this](wxCommandEvent&) { m_handlers.deleteKey(); };
+    auto onActivated = [this](wxCommandEvent&) { m_handlers.activated(); };
+    const int id = wxXmlResource::GetXRCID(name);
+    owner->Bind(RecordListSelected, onSelected, id);
+    owner->Bind(RecordListDelete, onDeleteKey, id);
+    owner->Bind(RecordListActivated, onActivated, id);
     return m_list != nullptr;
 }
 

@@ -39,5 +39,8 @@ StadiumCapacityChangesPanel::StadiumCapacityChangesPanel(wxWindow* parent)
     : StadiumPanel(parent, "StadiumCapacityChangesPanel", vex::Section::kStadiumCapacityChanges, {})
 {
     AddPart(std::make_unique<ChangeList>(ChangeFields(), ChangeOperations(),
-        ListDetailForm().Names("ChangeList", "AddChange", "DeleteChange").SortedBy("date").RefillAfterChange()));
+        ListDetailForm()
+            .Names("ChangeList", "AddChange", "DeleteChange")
+            .SortedBy("date")
+            .RefillAfterChange()));
 }

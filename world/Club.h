@@ -174,7 +174,7 @@ public:
     void SetTransferBudget(int32_t value);
     int32_t GetWageBudget() const;
     void SetWageBudget(int32_t value);
-    uint8_t GetDebtCount() const;
+    size_t GetDebtCount() const;
     ClubDebt* GetDebtAt(size_t index) const;
     ClubDebt* AddDebt();
     void RemoveDebt(ClubDebt* debt);

@@ -8,8 +8,10 @@
 
 class ClubDebt;
 
-// A team's debts; the debt table owns them. Rebuilt when the debts are linked, never stored with the team.
-class ClubDebtArray : public DatabaseRecordArray<ClubDebt, uint8_t, false>
+// A team's debts; the debt table owns them. Rebuilt when the debts are
+// linked, never stored with the team: the debt table may name a team any
+// number of times, so the list counts them all.
+class ClubDebtArray : public DatabaseRecordArray<ClubDebt, uint32_t, false>
 {
     VEX_DECLARE_POOLED(ClubDebtArray)
 public:

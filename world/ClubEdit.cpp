@@ -132,7 +132,7 @@ void Club::SetStadiumStartDate(const ShortDate& date)
         team->SetStadiumStartDate(date);
 }
 
-uint8_t Club::GetDebtCount() const
+size_t Club::GetDebtCount() const
 {
     const Team* team = GetMainTeam();
     return team != nullptr ? team->GetDebtCount() : 0;

@@ -168,7 +168,7 @@ public:
     bool HasCoach(const Person* person) const;
 
     // Debts and the budget entry (the first debt of source 0).
-    uint8_t GetDebtCount() const;
+    size_t GetDebtCount() const;
     ClubDebt* GetDebtAt(size_t index) const;
     ClubDebt* AddDebt();
     void RemoveDebt(ClubDebt* debt);

@@ -124,9 +124,9 @@ public:
     Stadium* GetReserveStadium() const;
     void SetReserveStadium(Stadium* stadium);
 
-    // Alternative stadiums: the editor reaches the first 255 entries.
-    uint8_t GetAlternativeStadiumCount() const;
-    AlternativeStadium* GetAlternativeStadiumAt(uint8_t index) const;
+    // Alternative stadiums, every entry of the 16-bit counted list.
+    size_t GetAlternativeStadiumCount() const;
+    AlternativeStadium* GetAlternativeStadiumAt(size_t index) const;
     // A new entry for this club (a nation only gets the empty list).
     AlternativeStadium* AddAlternativeStadium();
     void RemoveAlternativeStadium(AlternativeStadium* entry);

@@ -126,12 +126,12 @@ void TeamContainer::SetReserveStadium(Stadium* stadium)
         delete relationship;
 }
 
-uint8_t TeamContainer::GetAlternativeStadiumCount() const
+size_t TeamContainer::GetAlternativeStadiumCount() const
 {
-    return m_alternativeStadiums != nullptr ? static_cast<uint8_t>(m_alternativeStadiums->GetCount()) : 0;
+    return m_alternativeStadiums != nullptr ? m_alternativeStadiums->GetCount() : 0;
 }
 
-AlternativeStadium* TeamContainer::GetAlternativeStadiumAt(uint8_t index) const
+AlternativeStadium* TeamContainer::GetAlternativeStadiumAt(size_t index) const
 {
     return m_alternativeStadiums != nullptr ? m_alternativeStadiums->GetAt(index) : nullptr;
 }

@@ -42,9 +42,9 @@ template <class List, class Table> void DeleteAllOf(List*& list, Table& table, c
 
 } // namespace
 
-uint8_t Team::GetDebtCount() const
+size_t Team::GetDebtCount() const
 {
-    return CountOf(m_debts);
+    return m_debts != nullptr ? m_debts->GetCount() : 0;
 }
 
 ClubDebt* Team::GetDebtAt(size_t index) const
@@ -85,7 +85,7 @@ void Team::DeleteAllDebts()
 
 ClubDebt* Team::FindBudgetEntry() const
 {
-    for (uint8_t i = 0, count = GetDebtCount(); i < count; ++i) {
+    for (size_t i = 0, count = GetDebtCount(); i < count; ++i) {
         ClubDebt* debt = m_debts->GetAt(i);
         if (debt != nullptr && !debt->HasSource())
             return debt;

@@ -6,15 +6,25 @@
 #include "gui/GuiTestHelpers.h"
 #include "panels/AwardDetailsPanel.h"
 #include "panels/CityPanel.h"
+#include "panels/ClubDetailsPanel.h"
 #include "panels/CompetitionDetailsPanel.h"
 #include "panels/ContinentPanel.h"
+#include "panels/InjuryPanel.h"
+#include "panels/MediaSourcePanel.h"
+#include "panels/NationDetailsPanel.h"
+#include "panels/StadiumDetailsPanel.h"
 #include "panels/StageNamePanel.h"
 #include "panels/TeamDetailsPanel.h"
 #include "people/StageNameTable.h"
 #include "world/AwardTable.h"
 #include "world/CityTable.h"
+#include "world/ClubTable.h"
 #include "world/CompetitionTable.h"
 #include "world/ContinentTable.h"
+#include "world/InjuryTable.h"
+#include "world/MediaSourceTable.h"
+#include "world/NationTable.h"
+#include "world/StadiumTable.h"
 #include "world/TeamTable.h"
 
 #include <wx/button.h>
@@ -80,6 +90,12 @@ template <class Record, class Get> auto EntryText(Get get)
     };
 }
 
+EditCase ClubCase(const char* button, const char* title, wxString (ClubLang::*get)() const)
+{
+    return { button, title, [](wxWindow* parent) { return new ClubDetailsPanel(parent); },
+        [](const Database& db) { return WithEntries<Club>(db.GetClubTable()); }, EntryText<Club>(get) };
+}
+
 const std::vector<EditCase>& EditCases()
 {
     static const std::vector<EditCase> cases = {
@@ -95,6 +111,23 @@ const std::vector<EditCase>& EditCases()
         { "EditPluralName", "Edit Plural Name", [](wxWindow* parent) { return new StageNamePanel(parent); },
             [](const Database& db) { return WithEntries<StageName>(db.GetStageNameTable()); },
             EntryText<StageName>(&StageNameLang::GetPluralName) },
+        { "EditNationalityName", "Edit Nationality Name", [](wxWindow* parent) { return new NationDetailsPanel(parent); },
+            [](const Database& db) { return WithEntries<Nation>(db.GetNationTable()); },
+            EntryText<Nation>(&NationLang::GetNationalityName) },
+        { "EditName", "Edit Name", [](wxWindow* parent) { return new StadiumDetailsPanel(parent); },
+            [](const Database& db) { return WithEntries<Stadium>(db.GetStadiumTable()); },
+            EntryText<Stadium>(&StadiumLang::GetName) },
+        { "EditSentenceName", "Edit Sentence Name", [](wxWindow* parent) { return new InjuryPanel(parent); },
+            [](const Database& db) { return WithEntries<Injury>(db.GetInjuryTable()); },
+            EntryText<Injury>(&InjuryLang::GetSentenceName) },
+        { "EditLongName", "Edit Long Name", [](wxWindow* parent) { return new MediaSourcePanel(parent); },
+            [](const Database& db) { return WithEntries<MediaSource>(db.GetMediaSourceTable()); },
+            EntryText<MediaSource>(&MediaSourceLang::GetLongName) },
+        ClubCase("EditName", "Edit Name", &ClubLang::GetName),
+        ClubCase("EditShortName", "Edit Short Name", &ClubLang::GetShortName),
+        ClubCase("EditSixLetterName", "Edit Six Letter Name", &ClubLang::GetSixLetterName),
+        ClubCase("EditNickname", "Edit Nickname", &ClubLang::GetNickname),
+        ClubCase("EditNickname2", "Edit Second Nickname", &ClubLang::GetNickname2),
         // An award's dialogs are titled with the texts' names alone.
         { "EditName", "Name", [](wxWindow* parent) { return new AwardDetailsPanel(parent); },
             [](const Database& db) { return WithEntries<Award>(db.GetAwardTable()); },

@@ -13,8 +13,8 @@
 #include "panels/Fields.h"
 #include "panels/ListDetail.h"
 #include "world/Stadium.h"
-#include "world/StadiumTable.h"
 #include "world/StadiumChange.h"
+#include "world/StadiumTable.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -40,6 +40,7 @@ public:
     }
     int year = 2000;
     bool marked = false;
+    DatabaseRecord* about = nullptr; // the record an activated line shows
 };
 
 // A record of lines. It lists them by year when asked to.
@@ -102,8 +103,11 @@ const char* const kResource = R"(<?xml version="1.0" encoding="UTF-8"?>
 FieldTable<Line> LineFields()
 {
     return {
-        Fields<Line>::Spin("Year", [](const Line& line) { return line.year; }, [](Line& line, int year) { line.year = year; }),
-        Fields<Line>::Check("Marked", [](const Line& line) { return line.marked; },
+        Fields<Line>::Spin(
+            "Year", [](const Line& line) { return line.year; },
+            [](Line& line, int year) { line.year = year; }),
+        Fields<Line>::Check(
+            "Marked", [](const Line& line) { return line.marked; },
             [](Line& line, bool marked) { line.marked = marked; }),
     };
 }
@@ -125,7 +129,8 @@ ListDetail<Book, Line>::Operations BookOperations()
         return book.lines.back().get();
     };
     operations.remove = [](Book& book, Line* line) {
-        book.lines.erase(std::find_if(book.lines.begin(), book.lines.end(), [&](auto& l) { return l.get() == line; }));
+        book.lines.erase(
+            std::find_if(book.lines.begin(), book.lines.end(), [&](auto& l) { return l.get() == line; }));
     };
     return operations;
 }
@@ -291,8 +296,8 @@ TEST_F(ListDetailTest, ASortedRecordListLetsGoOfItsSearch)
             entries.Add(changes.GetAt(i));
     };
     const auto form = ListDetailForm().SortedBy("capa").RefillAfterChange();
-    const FieldTable<StadiumChange> details
-        = { Fields<StadiumChange>::Spin("Capacity", &StadiumChange::GetCapacity, &StadiumChange::SetCapacity) };
+    const FieldTable<StadiumChange> details = { Fields<StadiumChange>::Spin(
+        "Capacity", &StadiumChange::GetCapacity, &StadiumChange::SetCapacity) };
     ASSERT_FALSE(RecordsOf(Database::Get()->GetStadiumTable()).empty());
     auto& stadium = dynamic_cast<Stadium&>(*RecordsOf(Database::Get()->GetStadiumTable()).front());
     const size_t changesBefore = stadium.GetChangeCount();
@@ -331,4 +336,32 @@ TEST_F(ListDetailTest, ASortedRecordListLetsGoOfItsSearch)
     editor.reset();
     stadium.DeleteChange(&low);
     stadium.DeleteChange(&high);
+}
+
+// Activating the current line asks the main window to show the record it
+// names; with no line current, or a line naming none, nothing is sent.
+TEST_F(ListDetailTest, ActivatingAnEntryShowsTheRecordItNames)
+{
+    wxPanel* panel = LoadPanel("BookPanel");
+    ASSERT_NE(panel, nullptr);
+    ListDetail<Book, Line>::Operations operations = BookOperations();
+    operations.recordOf = [](Line& line) { return line.about; };
+    ListDetail<Book, Line> editor(LineFields(), operations);
+    editor.Attach(panel);
+    auto* list = Find<PropertiedListCtrl>(panel, "List");
+    ASSERT_NE(list, nullptr);
+    Book book;
+    for (int i = 0; i < 2; ++i)
+        book.lines.push_back(std::make_unique<Line>());
+    book.lines[1]->about = RecordsOf(Database::Get()->GetStadiumTable()).at(0);
+    EventRecorder shown(m_frame, { RecordPanelShowRecord });
+    editor.Show(&book);
+    EXPECT_TRUE(SendControlEvent(list, PropertiedListActivated));
+    for (const auto& line : book.lines) {
+        Select(list, line.get());
+        EXPECT_TRUE(SendControlEvent(list, PropertiedListActivated));
+    }
+    ASSERT_EQ(shown.Count(RecordPanelShowRecord), 1u);
+    EXPECT_EQ(shown.Events()[0].record, book.lines[1]->about);
+    panel->Destroy();
 }

@@ -13,12 +13,18 @@
 #include "world/Award.h"
 #include "world/AwardTable.h"
 #include "world/City.h"
+#include "world/Club.h"
+#include "world/ClubTable.h"
 #include "world/CityTable.h"
 #include "world/Competition.h"
 #include "world/CompetitionTable.h"
 #include "world/Continent.h"
 #include "world/ContinentTable.h"
+#include "world/InjuryTable.h"
 #include "world/LanguageTable.h"
+#include "world/MediaSourceTable.h"
+#include "world/NationTable.h"
+#include "world/StadiumTable.h"
 #include "world/Team.h"
 #include "world/TeamTable.h"
 #include "world/WeatherTable.h"
@@ -63,6 +69,20 @@ template <class Record> bool HasCurrentEntry(const DatabaseRecord* record)
     return typed != nullptr && typed->GetCurrentLanguageEntry() != nullptr;
 }
 
+// A club that shows every field: names in the current language and a main
+// team.
+bool IsWholeClub(const DatabaseRecord* record)
+{
+    const auto* club = dynamic_cast<const Club*>(record);
+    return club != nullptr && club->GetMainTeam() != nullptr && club->GetCurrentLanguageEntry() != nullptr;
+}
+
+PanelCase ClubCase(const char* name, uint32_t section)
+{
+    return { name, vex::RecordType::kClub, section,
+        [](const Database& db, auto&) { return FirstTwo(db.GetClubTable(), &IsWholeClub); } };
+}
+
 const std::vector<PanelCase>& PanelCases()
 {
     namespace Type = vex::RecordType;
@@ -88,6 +108,22 @@ const std::vector<PanelCase>& PanelCases()
                     return team->GetTeamType() != Team::kFirstTeam && team->GetClub() != nullptr;
                 });
             } },
+        { "NationDetailsPanel", Type::kNation, vex::Section::kNationDetails,
+            [](const Database& db, auto&) { return FirstTwo(db.GetNationTable(), &HasCurrentEntry<Nation>); } },
+        { "StadiumDetailsPanel", Type::kStadium, vex::Section::kStadiumDetails,
+            [](const Database& db, auto&) { return FirstTwo(db.GetStadiumTable(), &HasCurrentEntry<Stadium>); } },
+        { "InjuryPanel", Type::kInjury, vex::Section::kInjuryDetails,
+            [](const Database& db, auto&) { return FirstTwo(db.GetInjuryTable(), &HasCurrentEntry<Injury>); } },
+        { "MediaSourcePanel", Type::kMediaSource, vex::Section::kMediaSourceDetails,
+            [](const Database& db, auto&) {
+                // A source whose scope offers an area, so that every control is editable.
+                return FirstTwo(db.GetMediaSourceTable(), [](const DatabaseRecord* record) {
+                    const auto* source = dynamic_cast<const MediaSource*>(record);
+                    return HasCurrentEntry<MediaSource>(record) && source->GetScope() != MediaSource::kWorldwideScope
+                        && source->GetScope() >= MediaSource::kClubScope
+                        && source->GetScope() <= MediaSource::kCompetitionScope;
+                });
+            } },
         { "PlayerDataPanel", Type::kPerson, vex::Section::kPersonPlayerData,
             [](const Database& db, auto&) { return FirstTwo(db.GetPersonTable(), &IsPlayer); } },
         // Last: its person type changes a player into a non-player.
@@ -107,6 +143,7 @@ const std::vector<PanelCase>& PanelCases()
                 }
                 return records;
             } },
+        ClubCase("ClubDetailsPanel", vex::Section::kClubDetails),
     };
     return cases;
 }

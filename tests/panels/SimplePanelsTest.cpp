@@ -22,6 +22,8 @@
 #include "world/CityTable.h"
 #include "world/ContinentTable.h"
 #include "world/LanguageTable.h"
+#include "world/InjuryTable.h"
+#include "world/MediaSourceTable.h"
 #include "world/NationTable.h"
 #include "world/StadiumTable.h"
 #include "world/WeatherTable.h"
@@ -85,8 +87,13 @@ const std::vector<KindCase>& Kinds()
         { "WeatherPanel", T::kWeather, S::kWeatherDetails, [](const Database& db) { return db.GetWeatherTable(); } },
         { "RetiredPersonDetailsPanel", T::kPerson, S::kRetiredPersonDetails,
             [](const Database& db) { return db.GetPersonTable(); } },
+        { "NationDetailsPanel", T::kNation, S::kNationDetails, [](const Database& db) { return db.GetNationTable(); } },
+        { "StadiumDetailsPanel", T::kStadium, S::kStadiumDetails, [](const Database& db) { return db.GetStadiumTable(); } },
         { "StadiumCapacityChangesPanel", T::kStadium, S::kStadiumCapacityChanges,
             [](const Database& db) { return db.GetStadiumTable(); } },
+        { "InjuryPanel", T::kInjury, S::kInjuryDetails, [](const Database& db) { return db.GetInjuryTable(); } },
+        { "MediaSourcePanel", T::kMediaSource, S::kMediaSourceDetails,
+            [](const Database& db) { return db.GetMediaSourceTable(); } },
     };
     return kinds;
 }

@@ -44,7 +44,8 @@ protected:
     static Stadium* StadiumWithoutChanges()
     {
         for (DatabaseRecord* record : RecordsOf(Database::Get()->GetStadiumTable()))
-            if (auto* stadium = dynamic_cast<Stadium*>(record); stadium != nullptr && stadium->GetChangeCount() == 0)
+            if (auto* stadium = dynamic_cast<Stadium*>(record);
+                stadium != nullptr && stadium->GetChangeCount() == 0)
                 return stadium;
         return nullptr;
     }
@@ -183,4 +184,24 @@ TEST_F(StadiumCapacityChangesPanelTest, ChangesAreSortedByDateWithTheSelectionKe
     for (StadiumChange* change : changes)
         stadium->DeleteChange(change);
     m_changes->SetRecord(stadium);
+}
+
+// Showing every stadium and selecting each of its changes in turn changes
+// nothing.
+TEST_F(StadiumCapacityChangesPanelTest, SelectingEveryChangeLeavesTheDatabaseUnmodified)
+{
+    Database* db = Database::Get();
+    db->SetModified(false);
+    size_t selected = 0;
+    for (DatabaseRecord* record : RecordsOf(db->GetStadiumTable())) {
+        m_changes->SetRecord(record);
+        for (int row = 0; row < m_list->GetItemCount(); ++row) {
+            m_list->SelectRecord(dynamic_cast<DatabaseRecord*>(m_list->GetObject(row)));
+            EXPECT_EQ(m_capacity->GetValue(),
+                static_cast<int>(dynamic_cast<StadiumChange*>(m_list->GetObject(row))->GetCapacity()));
+            ++selected;
+        }
+    }
+    EXPECT_GT(selected, 0u);
+    EXPECT_FALSE(db->IsModified());
 }

@@ -212,6 +212,38 @@ TEST_F(ClubEdit, BudgetsLiveInTheFirstDebtOfSourceZero)
     EXPECT_EQ(second->GetWageBudget(), 9);
 }
 
+// Debts are listed from the debt table, which may name a team any number
+// of times, and alternative stadiums are counted with 16 bits: past 255
+// every entry is still counted and reached.
+TEST_F(ClubEdit, DebtsAndAlternativeStadiumsAreCountedPastAByte)
+{
+    Club* club = NewClub("Rovers");
+    Team* team = club->GetMainTeam();
+    for (int i = 0; i < 300; ++i) {
+        ASSERT_NE(club->AddDebt(), nullptr) << i;
+        ASSERT_NE(club->AddAlternativeStadium(), nullptr) << i;
+    }
+    EXPECT_EQ(club->GetDebtCount(), 300u);
+    EXPECT_EQ(club->GetAlternativeStadiumCount(), 300u);
+    ASSERT_NE(club->GetAlternativeStadiumAt(299), nullptr);
+    EXPECT_EQ(club->GetAlternativeStadiumAt(300), nullptr);
+    // The budget entry is found past the 256th debt.
+    ClubDebt* last = club->GetDebtAt(299);
+    ASSERT_NE(last, nullptr);
+    last->SetSource(ClubDebt::kBudgetSource);
+    last->SetTransferBudget(4321);
+    EXPECT_EQ(club->GetTransferBudget(), 4321);
+
+    // A link-up rebuilding the list attaches every debt of the table.
+    ClubDebt* extra = new ClubDebt;
+    ASSERT_TRUE(extra->CreateNew());
+    extra->SetTeam(team);
+    m_database->GetClubDebtTable()->AddRecord(extra);
+    team->AttachDebt(extra);
+    EXPECT_EQ(club->GetDebtCount(), 301u);
+    EXPECT_EQ(club->GetDebtAt(300), extra);
+}
+
 TEST_F(ClubEdit, ClubRecordsExistOnlyWhileAFieldIsSet)
 {
     Team* team = NewClub("Rovers")->GetMainTeam();
