@@ -2,45 +2,75 @@
 
 #include "core/ParallelFor.h"
 
+#include <wx/thread.h>
+
 #include <new>
-#include <system_error>
 #include <utility>
 
 namespace vex {
 
-BackgroundTask::BackgroundTask(std::function<void()> work)
+class BackgroundTask::Thread : public wxThread
+{
+public:
+    explicit Thread(BackgroundTask& task)
+        : wxThread(wxTHREAD_JOINABLE), m_task(task)
+    {
+    }
+
+protected:
+    ExitCode Entry() override
+    {
+        m_task.Run();
+        return nullptr;
+    }
+
+private:
+    BackgroundTask& m_task;
+};
+
+BackgroundTask::BackgroundTask(Work work)
     : m_work(std::move(work))
 {
     if (UsableCoreCount() < 2)
         return;
     try {
-        m_thread = std::thread([this] {
-            try {
-                m_work();
-            } catch (...) {
-                m_failure = std::current_exception();
-            }
-        });
-    } catch (const std::system_error&) {
+        m_thread.reset(new Thread(*this));
     } catch (const std::bad_alloc&) {
+        return;
     }
+    if (m_thread->Create() != wxTHREAD_NO_ERROR) {
+        m_thread.reset();
+        return;
+    }
+    m_thread->Run();
 }
 
 BackgroundTask::~BackgroundTask()
 {
-    if (m_thread.joinable())
-        m_thread.join();
+    m_stop.store(true, std::memory_order_relaxed);
+    if (m_thread != nullptr)
+        m_thread->Wait(wxTHREAD_WAIT_BLOCK);
+}
+
+void BackgroundTask::Run()
+{
+    try {
+        m_work(m_stop);
+    } catch (...) {
+        m_failure = std::current_exception();
+    }
 }
 
 void BackgroundTask::Wait()
 {
-    if (m_thread.joinable()) {
-        m_thread.join();
+    if (m_thread != nullptr) {
+        m_thread->Wait(wxTHREAD_WAIT_BLOCK);
+        m_thread.reset();
         m_work = nullptr;
     } else if (m_work) {
-        std::function<void()> work;
+        Work work;
         work.swap(m_work);
-        work();
+        work(m_stop);
     }
     if (m_failure) {
         std::exception_ptr failure;

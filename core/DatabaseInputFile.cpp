@@ -1,12 +1,12 @@
 #include "core/DatabaseInputFile.h"
 
 #include "core/FailureText.h"
+#include "core/OpenForReading.h"
 
 #include <wx/intl.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,22 +27,20 @@ bool DatabaseInputFile::Open(const wxFileName& folder, const wxString& fileName)
 
     // Opened without blocking so that a pipe planted under the name cannot
     // hold the load; only a regular file is read.
-    const int fd = ::open(name.GetFullPath().fn_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    bool notRegular = false;
+    const int fd = vex::OpenForReading(name.GetFullPath().fn_str(), notRegular);
     if (fd < 0) {
         const int error = errno;
-        m_error = error == ENOENT
-                      ? _("the file is missing")
-                      : wxString::Format(_("the file cannot be opened (%s)"), vex::SystemErrorText(error));
+        if (notRegular)
+            m_error = _("it is not a regular file");
+        else if (error == ENOENT)
+            m_error = _("the file is missing");
+        else
+            m_error = wxString::Format(_("the file cannot be opened (%s)"), vex::SystemErrorText(error));
         return false;
     }
     struct stat info;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        m_error = _("it is not a regular file");
-        ::close(fd);
-        return false;
-    }
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    if (::fstat(fd, &info) != 0) {
         ::close(fd);
         return cannotOpen();
     }

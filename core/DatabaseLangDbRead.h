@@ -15,8 +15,11 @@ struct Database::LangDbRead
 {
     // The language whose names are read, unless every language is.
     Language* chosen = nullptr;
-    // Set when the load failed elsewhere: no further block is read.
-    std::atomic<bool> stop{false};
+    // Turns true when the load failed elsewhere (or memory ran out on the
+    // loading thread): no further table is read.
+    const std::atomic<bool>* stop = nullptr;
+
+    bool IsStopped() const { return stop != nullptr && stop->load(std::memory_order_relaxed); }
     // Why the file could not be read, empty when it was.
     wxString failure;
     // The part gauge of the read: its count and the steps taken.

@@ -122,12 +122,12 @@ bool Database::LoadFolder(const wxFileName& folder, int32_t languageId)
     m_loadedNonPlayingHistories = m_loadNonPlayingHistories;
     if (!IsUsableFolder(folder))
         return Fail(vex::FileFailure(folder.GetPath(), _("the folder does not exist")));
-    // No save of the folder may run while it is read, and one that was cut
-    // short is finished or undone first: a folder is never read half
-    // saved.
+    // No save of the folder may run while it is read (other loads may), and
+    // one that was cut short is finished or undone first: a folder is never
+    // read half saved.
     FolderLock lock;
     wxString failure;
-    if (!lock.Acquire(folder.GetPath(), failure) || !StagedFolder::Recover(folder.GetPath(), failure))
+    if (!StagedFolder::LockAndRecover(lock, folder.GetPath(), false, failure))
         return Fail(failure);
     if (m_progress != nullptr)
         m_progress->SetFullRange(kLoadSteps + (m_loadedPlayingHistories ? 1 : 0) +
@@ -155,15 +155,16 @@ bool Database::LoadFiles(int32_t languageId)
     // The names in lang_db.dat belong to records of server_db.dat, which
     // people_db.dat and the histories neither read nor change, and their
     // classes have pools of their own: the file is read on a helper thread
-    // meanwhile. A failure of the files before it is still the one told.
-    vex::BackgroundTask langDbTask([this, &langDb] {
+    // meanwhile. A failure of the files before it is still the one told;
+    // the task, let go on a failure or on memory running out here, stops
+    // the read.
+    vex::BackgroundTask langDbTask([this, &langDb](const std::atomic<bool>& stop) {
         const wxLogNull quiet;
+        langDb.stop = &stop;
         ReadLangDb(langDb);
     });
-    if (!LoadPeopleDb() || !LoadHistories()) {
-        langDb.stop = true;
+    if (!LoadPeopleDb() || !LoadHistories())
         return false;
-    }
     m_workFile = kLangDbFile; // memory that ran out on the helper
     m_workStep.clear();
     langDbTask.Wait();

@@ -108,7 +108,7 @@ bool Database::ReadLanguageBlocks(LangDbRead& read, VexDataInputFile& file, wxFi
     // Blocks follow the index; an offset read from the index must point
     // past it and inside the file before anything is sought or read.
     const wxFileOffset firstBlock = 1 + kIndexEntrySize * static_cast<wxFileOffset>(count);
-    for (size_t i = 0; i < count && !read.stop.load(std::memory_order_relaxed); ++i) {
+    for (size_t i = 0; i < count && !read.IsStopped(); ++i) {
         LanguageIndex* entry = m_languageIndex->GetAt(i);
         Language* language = entry != nullptr ? entry->GetLanguage() : nullptr;
         // An entry whose language is not in the database has no records to
@@ -128,6 +128,8 @@ bool Database::ReadLanguageBlocks(LangDbRead& read, VexDataInputFile& file, wxFi
             CompressedBodyReader block(file);
             if (!ReadLanguageTables(read, block.Stream(), language))
                 return fail(vex::ReadFailureReason(block.Stream(), &block), *language);
+            if (read.IsStopped())
+                return true; // the rest of the block is not wanted either
             if (!block.EndedCleanly())
                 return fail(vex::UnfinishedBodyReason(block), *language);
         } else if (!ReadLanguageTables(read, file, language)) {
@@ -169,7 +171,7 @@ bool Database::ReadLanguageTables(LangDbRead& read, BufferedDataInputStream& str
 {
     const size_t tables = stream.GetDataVersion() >= Layout::kLocalRegions ? Layout::kLanguageBlockTableCount
                                                                            : Layout::kLanguageBlockTableCount - 1;
-    for (size_t i = 0; i < tables; ++i) {
+    for (size_t i = 0; i < tables && !read.IsStopped(); ++i) {
         if (!Layout::kLanguageBlockTables[i](*this)->ReadLanguageEntries(stream, language))
             return false;
         if (!m_loadedAllLanguages)

@@ -1,6 +1,7 @@
 #include "core/Database.h"
 
 #include "core/DatabaseFileLayout.h"
+#include "core/DatabaseFolderFiles.h"
 #include "core/DatabaseProgress.h"
 #include "core/FailureText.h"
 #include "core/FileUtils.h"
@@ -30,8 +31,6 @@ namespace {
 // 20 for client_db.dat, 39 for server_db.dat and 4 for people_db.dat, plus
 // one each for lang_db.dat, each history kind and copying when they happen.
 constexpr int32_t kSaveSteps = 73;
-
-const char* const kMainFiles[] = {"client_db.dat", "server_db.dat", "people_db.dat"};
 
 bool IsUsableFolder(const wxFileName& folder)
 {
@@ -85,17 +84,16 @@ bool Database::SaveFolder(const wxFileName& folder)
         return Fail(_("No database is loaded."));
     if (!IsUsableFolder(folder))
         return Fail(vex::FileFailure(folder.GetPath(), _("the folder does not exist")));
-    // Other saves and loads of the folders stay out, and a save of either
+    // Other saves and loads of the folder saved into stay out, saves of the
+    // folder copied from too (loads of it may go on), and a save of either
     // that was cut short is finished or undone before anything is written
     // or copied.
     const bool sameFolder = IsSameFolder(m_sourceFolder, m_targetFolder);
     FolderLock targetLock;
     FolderLock sourceLock;
     wxString failure;
-    if (!targetLock.Acquire(m_targetFolder.GetPath(), failure) ||
-        !StagedFolder::Recover(m_targetFolder.GetPath(), failure) ||
-        (!sameFolder && (!sourceLock.Acquire(m_sourceFolder.GetPath(), failure) ||
-                         !StagedFolder::Recover(m_sourceFolder.GetPath(), failure))))
+    if (!StagedFolder::LockAndRecover(targetLock, m_targetFolder.GetPath(), true, failure) ||
+        (!sameFolder && !StagedFolder::LockAndRecover(sourceLock, m_sourceFolder.GetPath(), false, failure)))
         return Fail(failure);
     if (!CheckFilesWritable())
         return false;
@@ -142,7 +140,7 @@ bool Database::CheckFilesWritable()
         return IsFileReadOnly(PathIn(m_targetFolder, name)) &&
                !Fail(vex::FileFailure(name, _("the file is read only")));
     };
-    for (const char* name : kMainFiles) {
+    for (const char* name : vex::kMainFileNames) {
         if (readOnly(name))
             return false;
     }
@@ -260,14 +258,10 @@ bool Database::CopyMissingFiles()
 
     // The extra files of the "edt" and "lnc" subfolders are carried over
     // when they can be; the database loads without them.
-    const struct {
-        const char* folder;
-        const char* patterns[2];
-    } extras[] = {{"edt", {"*.edt", "*.ddt"}}, {"lnc", {"*.lnc", nullptr}}};
-    for (const auto& extra : extras) {
+    for (const vex::ExtraFileFolder& extra : vex::kExtraFileFolders) {
+        if (!m_staging->AddSubfolder(extra.folder))
+            return Fail(m_staging->GetFailure());
         const wxString stagedPath = m_staging->GetStagedPath(extra.folder);
-        if (!m_staging->AddSubfolder(extra.folder) || !MakeFolder(stagedPath))
-            return Fail(vex::FileFailure(extra.folder, _("the folder cannot be made")));
         const wxFileName source = wxFileName::DirName(PathIn(m_sourceFolder, extra.folder));
         if (!source.DirExists())
             continue;

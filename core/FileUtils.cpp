@@ -1,10 +1,17 @@
 #include "core/FileUtils.h"
 
+#include "core/OpenForReading.h"
+
 #include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/stdpaths.h>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <string>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -29,6 +36,30 @@ bool IsControlChar(wxUniChar c)
 {
     const uint32_t v = c.GetValue();
     return v < 0x20 || (v >= 0x7F && v <= 0x9F);
+}
+
+// Copies what is left to read of in to out; false when a read or a write
+// failed.
+bool CopyBytes(int in, int out)
+{
+    std::vector<char> buffer(256 * 1024);
+    for (;;) {
+        const ssize_t n = ::read(in, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            return true;
+        for (ssize_t done = 0; done < n;) {
+            const ssize_t written = ::write(out, buffer.data() + done, static_cast<size_t>(n - done));
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0)
+                return false;
+            done += written;
+        }
+    }
 }
 
 wxString ExistingFolder(const wxString& path)
@@ -93,7 +124,16 @@ bool DatabaseFolderName(const wxString& name, wxString& folderName)
 
 bool MakeFolder(const wxString& path)
 {
-    return !path.empty() && (wxDirExists(path) || wxFileName::Mkdir(path, 0755, wxPATH_MKDIR_FULL));
+    if (path.empty())
+        return false;
+    // Each missing folder on the way in turn, quietly: the caller tells
+    // the user what went wrong in its own words.
+    const std::string full(path.fn_str());
+    for (size_t end = full.find('/', 1); end != std::string::npos; end = full.find('/', end + 1))
+        ::mkdir(full.substr(0, end).c_str(), 0755);
+    ::mkdir(full.c_str(), 0755);
+    struct stat info;
+    return ::stat(full.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 wxString GetDocumentsFolder()
@@ -111,9 +151,21 @@ bool CopyFileMakeWritable(const wxFileName& sourceFolder, const wxFileName& targ
 {
     const wxFileName source(sourceFolder.GetPath(), fileName);
     const wxFileName target(targetFolder.GetPath(), fileName);
-    if (!wxCopyFile(source.GetFullPath(), target.GetFullPath(), true))
+    // Only a regular file is copied, opened without blocking (a pipe in its
+    // place would hold the caller for good), and nothing is logged.
+    bool notRegular = false;
+    const int in = vex::OpenForReading(source.GetFullPath().fn_str(), notRegular);
+    if (in < 0)
         return false;
-    return !makeWritable || MakeFileWritable(target.GetFullPath());
+    struct stat info;
+    const int out = ::fstat(in, &info) == 0
+        ? ::open(target.GetFullPath().fn_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, info.st_mode & 0777)
+        : -1;
+    bool copied = out >= 0 && CopyBytes(in, out) && ::fchmod(out, info.st_mode & 07777) == 0
+        && ::fsync(out) == 0;
+    copied = (out < 0 || ::close(out) == 0) && copied;
+    ::close(in);
+    return copied && (!makeWritable || MakeFileWritable(target.GetFullPath()));
 }
 
 bool CopyFolderFiles(const wxFileName& sourceFolder, const wxFileName& targetFolder, const wxString& pattern,

@@ -3,10 +3,12 @@
 
 #include <wx/string.h>
 
-// Keeps other programs' loads and saves out of a database folder while one
-// runs: an exclusive advisory lock (flock) on the folder, held until the
-// object goes. A folder whose file system offers no locks, or that cannot
-// be opened, is used without one.
+// Keeps saves out of a database folder while another program loads or
+// saves it, and loads out while it is saved: an advisory lock (flock) on
+// the folder, shared by loads (two programs may read one folder at once)
+// and held alone by a save, until the object goes. A folder whose file
+// system offers no locks, or that cannot be opened, is used without one.
+// Nothing waits: a lock that cannot be had at once is refused.
 class FolderLock
 {
 public:
@@ -16,13 +18,24 @@ public:
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
-    // False, with the reason in failure, when another program holds the
-    // folder; nothing waits.
+    // For a save: false, with the reason in failure, when another program
+    // loads or saves the folder.
     bool Acquire(const wxString& folder, wxString& failure);
+    // For a load: false, with the reason in failure, when another program
+    // saves the folder.
+    bool AcquireShared(const wxString& folder, wxString& failure);
+    // Makes the lock held exclusive or shared. Turning it exclusive is
+    // refused while another program shares it; a refused change lets the
+    // lock go (the system drops it on the way).
+    bool MakeExclusive(wxString& failure);
+    bool MakeShared(wxString& failure);
     void Release();
 
 private:
+    bool Lock(int operation, wxString& failure);
+
     int m_fd = -1;
+    wxString m_folder;
 };
 
 #endif

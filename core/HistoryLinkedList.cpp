@@ -15,9 +15,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -66,20 +69,81 @@ struct OutputFile
     int openError = 0;
 };
 
-// Follows one person's chain through the data file. Each line must start
-// inside the file and no earlier than the end of the previous line's
-// next-line offset, so the walk always moves forward and ends. Answers what
-// was wrong, empty when the chain was whole.
+// The lines of the data file read so far, by where they start. Every line
+// with its next-line offset takes more than 16 bytes, so two lines never
+// start in one cell of 8 bytes unless they overlap: one bit per cell tells a
+// line reached a second time, which a damaged or hostile index or chain
+// could make every person read again.
+class ReadLines
+{
+public:
+    explicit ReadLines(wxFileOffset bodyLength)
+        : m_cells(static_cast<size_t>(std::max<wxFileOffset>(bodyLength, 0) / kCellBytes + 1))
+    {
+    }
+
+    // Notes a line starting at offset (inside the file); false when one was
+    // read there already.
+    bool Note(int32_t offset)
+    {
+        const size_t cell = static_cast<size_t>(offset) / kCellBytes;
+        if (m_cells[cell])
+            return false;
+        m_cells[cell] = true;
+        return true;
+    }
+
+private:
+    static constexpr size_t kCellBytes = 8;
+    std::vector<bool> m_cells;
+};
+
+// The persons an index has listed so far, by their place in the table (a
+// set for any whose place is not known).
+class ListedPersons
+{
+public:
+    explicit ListedPersons(const PersonTable& people)
+        : m_people(people), m_byPlace(people.GetCount())
+    {
+    }
+
+    // False when the person was listed already.
+    bool Note(const Person* person)
+    {
+        const int32_t place = person->GetTableIndex();
+        if (place >= 0 && static_cast<size_t>(place) < m_byPlace.size() && m_people.GetAt(place) == person) {
+            if (m_byPlace[static_cast<size_t>(place)])
+                return false;
+            m_byPlace[static_cast<size_t>(place)] = true;
+            return true;
+        }
+        return m_others.insert(person).second;
+    }
+
+private:
+    const PersonTable& m_people;
+    std::vector<bool> m_byPlace;
+    std::unordered_set<const Person*> m_others;
+};
+
+// Follows one person's chain through the data file from its first line
+// (inside the file and noted by the caller). Each further line must start
+// inside the file, no earlier than the end of the previous line's next-line
+// offset, so the walk always moves forward and ends, and be no other
+// person's. Answers what was wrong, empty when the chain was whole.
 template <class T>
-wxString ReadChain(ActualPerson& person, int32_t offset, DatabaseInputFile& data)
+wxString ReadChain(ActualPerson& person, int32_t offset, DatabaseInputFile& data, ReadLines& read)
 {
     VexDataInputFile& file = data.File();
     wxFileOffset earliest = 0;
-    while (offset != kEndOfChain) {
+    for (bool first = true; offset != kEndOfChain; first = false) {
         if (offset < earliest)
             return _("a person's lines do not follow one another forward");
         if (offset >= data.GetBodyLength())
             return _("a person's line lies outside the file");
+        if (!first && !read.Note(offset))
+            return _("a line belongs to two people");
         if (file.SeekI(offset) != offset)
             return _("the file cannot be read");
         std::unique_ptr<T> line(new T);
@@ -140,6 +204,11 @@ template <class T> bool HistoryLinkedList<T>::Load(const wxFileName& folder, Dat
     if (progress != nullptr)
         progress->BeginPart(count);
     const PersonTable& people = *m_database->GetPersonTable();
+    // Each person is listed once and each line is one person's: files that
+    // share lines out would make a small folder load and save as a huge one.
+    ListedPersons listed(people);
+    std::vector<bool> slotsGiven(static_cast<size_t>(ids.GetBodyLength() / kSlotSize));
+    ReadLines read(data.GetBodyLength());
     for (int32_t i = 0; i < count; ++i) {
         int32_t uniqueId = -1;
         int32_t slot = -1;
@@ -148,13 +217,24 @@ template <class T> bool HistoryLinkedList<T>::Load(const wxFileName& folder, Dat
         Person* person = people.FindByID(uniqueId);
         if (person == nullptr || !person->IsActualPerson())
             continue;
+        if (!listed.Note(person))
+            return Fail("_index", wxString::Format(_("it lists the person with unique ID %d twice"), uniqueId));
         const wxFileOffset slotOffset = static_cast<wxFileOffset>(slot) * kSlotSize;
         if (slot < 0 || slotOffset + kSlotSize > ids.GetBodyLength())
             return Fail("_index", wxString::Format(_("a person's slot lies outside %s"), GetFileName("_id")));
+        if (slotsGiven[static_cast<size_t>(slot)])
+            return Fail("_index", _("it gives two people one slot"));
+        slotsGiven[static_cast<size_t>(slot)] = true;
         int32_t first = kEndOfChain;
         if (ids.File().SeekI(slotOffset) != slotOffset || !ids.File().ReadInt32(first))
             return Fail("_id", vex::ReadFailureReason(ids.File(), nullptr));
-        const wxString chainFailure = ReadChain<T>(*person->AsActualPerson(), first, data);
+        // The first line is where the id file says: damage there is the id
+        // file's.
+        if (first != kEndOfChain && (first < 0 || first >= data.GetBodyLength()))
+            return Fail("_id", wxString::Format(_("a person's first line lies outside %s"), GetFileName("_dt")));
+        if (first != kEndOfChain && !read.Note(first))
+            return Fail("_id", _("a line belongs to two people"));
+        const wxString chainFailure = ReadChain<T>(*person->AsActualPerson(), first, data, read);
         if (!chainFailure.empty())
             return Fail("_dt", chainFailure);
         if (progress != nullptr)

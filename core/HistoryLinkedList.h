@@ -23,10 +23,12 @@ class DatabaseProgress;
 // fields follow the index file's version. Persons and the teams and
 // competitions the lines name are stored by unique ID.
 //
-// The files are untrusted: a slot must lie inside the id file, each chain
-// must start inside the data file and move strictly forward to its -1, and
-// no person takes more than the 255 lines its list can hold. Anything else
-// fails the load, so a damaged file can neither loop nor reach the header.
+// The files are untrusted: a person is listed once, a slot must lie inside
+// the id file and be one person's, each chain must start inside the data file and move strictly
+// forward to its -1, no line belongs to two people, and no person takes more
+// than the 255 lines its list can hold. Anything else fails the load, naming
+// the file at fault, so a damaged file can neither loop, nor reach the
+// header, nor make a small folder load as a huge one.
 template <class T> class HistoryLinkedList
 {
 public:

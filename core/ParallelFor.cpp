@@ -42,27 +42,29 @@ public:
     size_t GetRunCount() const { return (m_count + m_grain - 1) / m_grain; }
 
     // Takes runs until none is left or one failed; after each run the
-    // calling thread reports how many indices are done.
+    // calling thread reports how many indices are done. Whatever throws,
+    // the work or the progress object (memory running out while it draws),
+    // stops every thread's runs and is kept for the caller: an exception
+    // must not leave the caller while other threads still run.
     void Take(DatabaseProgress* progress)
     {
-        while (!m_stop.load(std::memory_order_relaxed)) {
-            const size_t first = m_next.fetch_add(m_grain, std::memory_order_relaxed);
-            if (first >= m_count)
-                return;
-            const size_t last = std::min(m_count, first + m_grain);
-            try {
+        try {
+            while (!m_stop.load(std::memory_order_relaxed)) {
+                const size_t first = m_next.fetch_add(m_grain, std::memory_order_relaxed);
+                if (first >= m_count)
+                    return;
+                const size_t last = std::min(m_count, first + m_grain);
                 for (size_t i = first; i < last; ++i)
                     m_work(i);
-            } catch (...) {
-                std::lock_guard<std::mutex> lock(m_failureMutex);
-                if (!m_failure)
-                    m_failure = std::current_exception();
-                m_stop.store(true, std::memory_order_relaxed);
-                return;
+                const size_t done = m_done.fetch_add(last - first, std::memory_order_relaxed) + (last - first);
+                if (progress != nullptr)
+                    progress->SetPartValue(static_cast<int32_t>(done));
             }
-            const size_t done = m_done.fetch_add(last - first, std::memory_order_relaxed) + (last - first);
-            if (progress != nullptr)
-                progress->SetPartValue(static_cast<int32_t>(done));
+        } catch (...) {
+            std::lock_guard<std::mutex> lock(m_failureMutex);
+            if (!m_failure)
+                m_failure = std::current_exception();
+            m_stop.store(true, std::memory_order_relaxed);
         }
     }
 

@@ -16,8 +16,9 @@ unsigned UsableCoreCount();
 // work must change nothing another index's work reads or writes. The
 // progress object, when there is one, is told on the calling thread only,
 // as a part of count steps. A thread that cannot start leaves its share to
-// the others; an exception thrown by work stops the other runs and reaches
-// the caller once every thread has ended.
+// the others; an exception thrown by work, or by the progress object on the
+// calling thread, stops the other runs and reaches the caller once every
+// thread has ended.
 void ParallelFor(size_t count, size_t grain, const std::function<void(size_t)>& work,
                  DatabaseProgress* progress);
 

@@ -3,6 +3,8 @@
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
 
+#include <wx/time.h>
+
 #include <cmath>
 
 VEX_IMPLEMENT_POOLED(ShortDate, 1024)
@@ -59,6 +61,12 @@ wxDateTime ShortDate::ToDateTime() const
 {
     if (!IsValid())
         return wxDateTime();
+    // A date outside 1970-2037 asks the toolkit for the time zone, which it
+    // looks up on first use into statics no lock guards: sort workers fetch
+    // dates on several threads at once. The first conversion anywhere makes
+    // the look-up, under the guard of this static.
+    static const int settledTimeZone = wxGetTimeZone();
+    static_cast<void>(settledTimeZone);
     // Walk the months ourselves: wxDateTime asserts on a day outside the
     // year, and the check above already knows the year's length.
     static const int kMonthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

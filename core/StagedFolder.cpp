@@ -1,7 +1,9 @@
 #include "core/StagedFolder.h"
 
+#include "core/CommitPlan.h"
 #include "core/FailureText.h"
 #include "core/FileFaultInjector.h"
+#include "core/OpenForReading.h"
 
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -84,9 +86,15 @@ wxString StagedFolder::GetStagedPath(const wxString& name) const
     return Join(m_staging, name);
 }
 
+bool StagedFolder::CheckName(const wxString& name)
+{
+    return CommitPlan::IsFileName(std::string(name.fn_str())) ||
+           Fail(name, _("it is not a file of a database folder"), 0);
+}
+
 std::unique_ptr<CheckedFileOutputStream> StagedFolder::CreateFile(const wxString& name)
 {
-    if (!IsActive())
+    if (!IsActive() || !CheckName(name))
         return nullptr;
     const int fd = ::open(GetStagedPath(name).fn_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                           0666);
@@ -101,7 +109,9 @@ std::unique_ptr<CheckedFileOutputStream> StagedFolder::CreateFile(const wxString
 bool StagedFolder::AddWrittenFile(const wxString& name)
 {
     struct stat info;
-    if (!IsActive() || !LStat(GetStagedPath(name), info) || !S_ISREG(info.st_mode))
+    if (!IsActive() || !CheckName(name))
+        return false;
+    if (!LStat(GetStagedPath(name), info) || !S_ISREG(info.st_mode))
         return Fail(name, _("it was not written"), 0);
     Register(name);
     return true;
@@ -116,16 +126,23 @@ void StagedFolder::Register(const wxString& name)
 
 bool StagedFolder::CopyFile(const wxString& sourcePath, const wxString& name)
 {
-    if (!IsActive())
+    if (!IsActive() || !CheckName(name))
         return false;
     const wxString cannotCopy = wxString::Format(_("it cannot be copied from %s"), sourcePath);
-    const int in = ::open(sourcePath.fn_str(), O_RDONLY | O_CLOEXEC);
+    // A pipe in the source's place would hold the save with the user's
+    // edits unsaved: only a regular file is opened, without blocking.
+    bool notRegular = false;
+    const int in = vex::OpenForReading(sourcePath.fn_str(), notRegular);
+    if (in < 0 && notRegular)
+        return Fail(name, wxString::Format(_("it cannot be copied from %s, which is not a regular file"), sourcePath),
+                    0);
     if (in < 0)
         return Fail(name, cannotCopy, errno);
     struct stat info;
-    if (::fstat(in, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (::fstat(in, &info) != 0) {
+        const int error = errno;
         ::close(in);
-        return Fail(name, cannotCopy, EINVAL);
+        return Fail(name, cannotCopy, error);
     }
     std::unique_ptr<CheckedFileOutputStream> out = CreateFile(name);
     if (!out) {
@@ -171,6 +188,11 @@ bool StagedFolder::AddSubfolder(const wxString& subfolder)
 {
     if (!IsActive())
         return false;
+    if (!CommitPlan::IsSubfolderName(std::string(subfolder.fn_str())))
+        return Fail(subfolder, _("it is not a folder of a database folder"), 0);
+    const bool injected = FileFaultInjector::ShouldFail();
+    if (injected || ::mkdir(GetStagedPath(subfolder).fn_str(), 0755) != 0)
+        return Fail(subfolder, _("the folder cannot be made"), injected ? EIO : errno);
     m_subfolders.push_back(subfolder);
     return true;
 }

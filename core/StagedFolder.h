@@ -10,6 +10,7 @@
 #include <vector>
 
 class CommitPlan;
+class FolderLock;
 
 // The files of one save, written into a private hidden folder inside the
 // target folder and moved over the target files only when every one of them
@@ -51,6 +52,9 @@ public:
     const wxString& GetStagingFolder() const { return m_staging; }
     wxString GetStagedPath(const wxString& name) const;
 
+    // A save writes only the files of a database folder
+    // (core/DatabaseFolderFiles.h); any other name is refused.
+
     // A new empty file that replaces name in the target folder on commit.
     // Null on failure.
     std::unique_ptr<CheckedFileOutputStream> CreateFile(const wxString& name);
@@ -60,13 +64,15 @@ public:
     bool AddWrittenFile(const wxString& name);
 
     // Copies sourcePath into the private folder as name, writable by its
-    // owner and otherwise with the source's permissions.
+    // owner and otherwise with the source's permissions. Only a regular
+    // file is copied, opened without blocking.
     bool CopyFile(const wxString& sourcePath, const wxString& name);
 
-    // A subfolder of the target folder to create on commit, and whose
-    // files copied into the private subfolder of the same name are moved
-    // into it. A subfolder that exists in the target as anything but a real
-    // folder (a symbolic link, a file) is left alone with nothing moved in.
+    // Makes the private subfolder of that name: a subfolder of the target
+    // folder to create on commit, into which the files copied into the
+    // private one are moved. A subfolder that exists in the target as
+    // anything but a real folder (a symbolic link, a file) is left alone
+    // with nothing moved in.
     bool AddSubfolder(const wxString& subfolder);
 
     // Moves every file over its target; a file that replaces another takes
@@ -84,6 +90,13 @@ public:
     // file and the reason in failure, when a save cut short can be neither
     // finished nor undone: the folder must then not be read.
     static bool Recover(const wxString& folder, wxString& failure);
+    // Whether a save of the folder left anything for Recover to do.
+    static bool NeedsRecovery(const wxString& folder);
+    // Locks the folder (FolderLock) for a save, alone, or for a load,
+    // shared with other loads, and recovers it first. A load that finds a
+    // save to recover holds the folder alone while it does. False, with the
+    // reason in failure, when the lock is refused or the recovery failed.
+    static bool LockAndRecover(FolderLock& lock, const wxString& folder, bool forSave, wxString& failure);
 
 private:
     // The private folder's name: a prefix for its state, then mkdtemp's
@@ -101,6 +114,8 @@ private:
     bool Prepare(int targetFd, int stagingFd, CommitPlan& plan);
     void CollectSubfolders(int targetFd, int stagingFd, CommitPlan& plan);
     bool KeepReplacedFile(int targetFd, int stagingFd, CommitPlan& plan, size_t i);
+    bool NoteMovedFile(int stagingFd, CommitPlan& plan, size_t i);
+    bool CheckName(const wxString& name);
     bool MoveIntoPlace(int targetFd, int stagingFd, const CommitPlan& plan);
     void Finish(int targetFd, const CommitPlan& plan);
     // Gives the private folder the name of a state; false when the rename

@@ -3,6 +3,8 @@
 #include "core/CommitPlan.h"
 #include "core/FailureText.h"
 #include "core/FileFaultInjector.h"
+#include "core/FolderLock.h"
+#include "core/OpenForReading.h"
 #include "core/UniqueFd.h"
 
 #include <wx/intl.h>
@@ -47,11 +49,13 @@ bool SyncFolders(int folderFd, const CommitPlan& plan)
     return synced;
 }
 
-// Copies a regular file (opened without following links) to a new file of
-// the private folder, on the disk before it answers true.
+// Copies a regular file (opened without following links, and without
+// blocking on anything else) to a new file of the private folder, on the
+// disk before it answers true.
 bool CopyToBackup(int fromFolder, const char* name, int stagingFd, const char* backup)
 {
-    UniqueFd in(::openat(fromFolder, name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    bool notRegular = false;
+    UniqueFd in(vex::OpenForReading(fromFolder, name, O_NOFOLLOW, notRegular));
     UniqueFd out(in.IsOpen()
             ? ::openat(stagingFd, backup, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600)
             : -1);
@@ -124,10 +128,10 @@ bool StagedFolder::Commit()
 bool StagedFolder::Prepare(int targetFd, int stagingFd, CommitPlan& plan)
 {
     for (const wxString& name : m_files)
-        plan.files.push_back({ std::string(name.fn_str()), false });
+        plan.files.push_back({std::string(name.fn_str()), {}, false, {}});
     CollectSubfolders(targetFd, stagingFd, plan);
     for (size_t i = 0; i < plan.files.size(); ++i) {
-        if (!KeepReplacedFile(targetFd, stagingFd, plan, i))
+        if (!KeepReplacedFile(targetFd, stagingFd, plan, i) || !NoteMovedFile(stagingFd, plan, i))
             return false;
     }
     if (!plan.Write(stagingFd))
@@ -175,8 +179,10 @@ void StagedFolder::CollectSubfolders(int targetFd, int stagingFd, CommitPlan& pl
         }
         ::closedir(dir);
         std::sort(names.begin(), names.end());
-        for (const std::string& file : names)
-            plan.files.push_back({ subfolder + "/" + file, false });
+        for (const std::string& file : names) {
+            if (CommitPlan::IsFileName(subfolder + "/" + file))
+                plan.files.push_back({subfolder + "/" + file, {}, false, {}});
+        }
     }
 }
 
@@ -203,6 +209,7 @@ bool StagedFolder::KeepReplacedFile(int targetFd, int stagingFd, CommitPlan& pla
     }
     if (S_ISDIR(info.st_mode))
         return Fail(name, _("a folder stands in its place"), 0);
+    file.replaced = CommitPlan::Identity::Of(info);
     if (S_ISREG(info.st_mode) && ::fchmodat(stagedFolder.Get(), base.c_str(), info.st_mode & 0777, 0) != 0)
         return Fail(name, _("its permissions cannot be set"), errno);
     const std::string backup = CommitPlan::BackupName(i);
@@ -211,6 +218,23 @@ bool StagedFolder::KeepReplacedFile(int targetFd, int stagingFd, CommitPlan& pla
             && CopyToBackup(targetFolder.Get(), base.c_str(), stagingFd, backup.c_str())))
         return Fail(name, _("the file it replaces cannot be kept until the save is over"), errno);
     file.replaces = true;
+    return true;
+}
+
+// The file the save moves in, as it will stand in the folder: what
+// recovery knows it by.
+bool StagedFolder::NoteMovedFile(int stagingFd, CommitPlan& plan, size_t i)
+{
+    CommitPlan::File& file = plan.files[i];
+    const size_t slash = file.name.find('/');
+    UniqueFd folder(slash == std::string::npos ? ::dup(stagingFd)
+                                               : OpenFolderAt(stagingFd, file.name.substr(0, slash).c_str()));
+    const std::string base = slash == std::string::npos ? file.name : file.name.substr(slash + 1);
+    struct stat info;
+    if (!folder.IsOpen() || ::fstatat(folder.Get(), base.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(info.st_mode))
+        return Fail(FromFileName(file.name), _("it was not written"), 0);
+    file.moved = CommitPlan::Identity::Of(info);
     return true;
 }
 
@@ -325,6 +349,33 @@ bool StagedFolder::Recover(const wxString& folder, wxString& failure)
     if (changed)
         ::fsync(folderFd.Get());
     return true;
+}
+
+bool StagedFolder::NeedsRecovery(const wxString& folder)
+{
+    DIR* dir = ::opendir(folder.fn_str());
+    if (dir == nullptr)
+        return false;
+    bool found = false;
+    while (const dirent* item = ::readdir(dir)) {
+        for (const char* prefix : {kSavePrefix, kCommitPrefix, kUndoPrefix, kDonePrefix})
+            found = found || StartsWith(item->d_name, prefix);
+    }
+    ::closedir(dir);
+    return found;
+}
+
+bool StagedFolder::LockAndRecover(FolderLock& lock, const wxString& folder, bool forSave, wxString& failure)
+{
+    if (forSave)
+        return lock.Acquire(folder, failure) && Recover(folder, failure);
+    if (!lock.AcquireShared(folder, failure))
+        return false;
+    // No save runs while a load holds the folder, so what a save left was
+    // left before any load that holds it now; the first to look recovers it.
+    if (!NeedsRecovery(folder))
+        return true;
+    return lock.MakeExclusive(failure) && Recover(folder, failure) && lock.MakeShared(failure);
 }
 
 bool StagedFolder::RecoverOne(

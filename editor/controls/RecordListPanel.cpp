@@ -13,6 +13,13 @@ wxBEGIN_EVENT_TABLE(RecordListPanel, wxPanel)
     EVT_BUTTON(XRCID("RemoveButton"), RecordListPanel::OnRemove)
 wxEND_EVENT_TABLE()
 
+RecordListPanel::~RecordListPanel()
+{
+    // The list is a child, destroyed after this panel's members.
+    if (m_list != nullptr)
+        m_list->SetSearchData(nullptr);
+}
+
 RecordListPanel::RecordListPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
     long style, const wxString& name, bool buttonsUnder)
 {

@@ -32,6 +32,8 @@ public:
     RecordListPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
         const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL,
         const wxString& name = wxS("RecordListPanel"), bool buttonsUnder = false);
+    // The list lets go of the listed records' search before it goes.
+    ~RecordListPanel() override;
 
     // False when the resource panel or its placeholder "Records" is
     // missing.

@@ -22,6 +22,13 @@ wxBEGIN_EVENT_TABLE(SearchPanel, wxPanel)
 wxEND_EVENT_TABLE()
 // clang-format on
 
+SearchPanel::~SearchPanel()
+{
+    // The list is a child, destroyed after this panel's members.
+    if (m_results != nullptr)
+        m_results->SetSearchData(nullptr);
+}
+
 bool SearchPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
     const wxString& name)
 {

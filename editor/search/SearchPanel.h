@@ -17,6 +17,8 @@ class SearchPanel : public wxPanel
 {
 public:
     SearchPanel() = default;
+    // The result list lets go of the search before it goes.
+    ~SearchPanel() override;
 
     // Loads the panel's content from the resource "SearchPanel".
     bool Create(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,

@@ -9,9 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <functional>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -286,24 +288,59 @@ TEST(DatabaseLoad, MissingOrInvalidFolderFails)
 }
 
 // A folder another program is saving is not read meanwhile, nor saved into.
-TEST(DatabaseLoad, AFolderHeldByAnotherProgramIsNeitherReadNorSaved)
+// Another program that loads a folder shares it: loads go on, a save waits
+// for nobody and is refused; one that saves it holds it alone.
+TEST(DatabaseLoad, LoadsShareAFolderThatASaveHoldsAlone)
+{
+    TempFolder dir;
+    TempFolder elsewhere;
+    ASSERT_TRUE(DatabaseFixture().WriteTo(dir.Path()));
+    const wxString saving = dir.Path() + ": another program is saving this folder; try again when it has finished.";
+    const wxString busy =
+        dir.Path() + ": another program is loading or saving this folder; try again when it has finished.";
+    const struct {
+        const char* held;
+        bool exclusive;
+    } cases[] = {{"by a save", true}, {"by a load", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.held);
+        Database saver;
+        ASSERT_TRUE(saver.Load(Folder(dir), 8, nullptr));
+        FolderLock another;
+        wxString failure;
+        ASSERT_TRUE(c.exclusive ? another.Acquire(dir.Path(), failure) : another.AcquireShared(dir.Path(), failure));
+
+        Database reader;
+        EXPECT_EQ(reader.Load(Folder(dir), 8, nullptr), !c.exclusive);
+        EXPECT_EQ(reader.GetLastError(), c.exclusive ? saving : wxString());
+        EXPECT_FALSE(saver.Save(Folder(dir), nullptr));
+        EXPECT_EQ(saver.GetLastError(), busy);
+        // Saved into another folder, the held one is only copied from: a
+        // load may go on beside that, a save may not.
+        EXPECT_EQ(saver.Save(Folder(elsewhere), nullptr), !c.exclusive);
+        EXPECT_EQ(saver.GetLastError(), c.exclusive ? saving : wxString());
+    }
+}
+
+// Two programs reading one folder at once, again and again: neither is
+// ever turned away.
+TEST(DatabaseLoad, TwoLoadsAtOnceBothGoOn)
 {
     TempFolder dir;
     ASSERT_TRUE(DatabaseFixture().WriteTo(dir.Path()));
-    Database db;
-    ASSERT_TRUE(db.Load(Folder(dir), 8, nullptr));
-    EXPECT_TRUE(db.GetLastError().empty());
-    FolderLock other;
-    wxString failure;
-    ASSERT_TRUE(other.Acquire(dir.Path(), failure));
-    const wxString busy =
-        dir.Path() + ": another program is loading or saving this folder; try again when it has finished.";
-    EXPECT_FALSE(db.Save(Folder(dir), nullptr));
-    EXPECT_EQ(db.GetLastError(), busy);
-    EXPECT_FALSE(db.Load(Folder(dir), 8, nullptr));
-    EXPECT_EQ(db.GetLastError(), busy);
-    other.Release();
-    EXPECT_TRUE(db.Load(Folder(dir), 8, nullptr)) << db.GetLastError();
+    std::atomic<int> refused{0};
+    auto loadMany = [&] {
+        Database db;
+        for (int i = 0; i < 100; ++i) {
+            if (!db.Load(Folder(dir), 8, nullptr))
+                ++refused;
+        }
+    };
+    std::thread first(loadMany);
+    std::thread second(loadMany);
+    first.join();
+    second.join();
+    EXPECT_EQ(refused.load(), 0);
 }
 
 TEST(DatabaseLoad, IndexEntriesWithoutALanguageAreSkippedWhateverTheirOffset)

@@ -8,10 +8,12 @@
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <wx/log.h>
 
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -441,19 +443,41 @@ TEST(DatabaseSave, FailedCopyOfLangDbFailsTheSave)
     EXPECT_EQ(db.GetSourceFolder().GetPath(), Folder(source.dir.Path()).GetPath());
 }
 
-// A failure on the disk names a file of the save, or the folder saved into
-// for the steps of the commit, and the system's error.
+// A failure on the disk names a file of the save (or a subfolder it makes),
+// or the folder saved into for the steps of the commit, and the system's
+// error, in one line.
 ::testing::AssertionResult TellsTheFileAndTheDisksError(const wxString& text, const std::string& folder)
 {
     const std::string files[] = {"client_db.dat", "server_db.dat", "people_db.dat", "lang_db.dat", "pl_hist_",
-                                 "non_pl_hist_",  "edt/",          "lnc/",          folder + ": "};
+                                 "non_pl_hist_",  "edt/",          "lnc/",          "edt: ",
+                                 "lnc: ",         folder + ": "};
     bool named = false;
     for (const std::string& file : files)
         named = named || text.StartsWith(file);
-    if (named && text.EndsWith("(Input/output error)."))
+    if (named && text.EndsWith("(Input/output error).") && text.Find('\n') == wxNOT_FOUND)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "told: " << text;
 }
+
+// Keeps what the toolkit's log is told while it lives: a failed save says
+// what went wrong in its failure text alone.
+class LoggedMessages : public wxLog
+{
+public:
+    LoggedMessages()
+        : m_previous(wxLog::SetActiveTarget(this))
+    {
+    }
+    ~LoggedMessages() override { wxLog::SetActiveTarget(m_previous); }
+
+    std::vector<wxString> texts;
+
+protected:
+    void DoLogRecord(wxLogLevel, const wxString& text, const wxLogRecordInfo&) override { texts.push_back(text); }
+
+private:
+    wxLog* m_previous;
+};
 
 // Every write, sync, close and rename of a save fails in turn: the folder
 // saved into must stay exactly as it was, with no file left behind.
@@ -483,7 +507,11 @@ void FailEveryOperation(bool allLanguages, bool histories, bool inPlace)
         FileFaultInjector::Reset();
         FileFaultInjector::FailOperation(n);
         db.SetModified(true);
-        EXPECT_FALSE(db.Save(Folder(target), nullptr)) << "operation " << n;
+        {
+            LoggedMessages logged;
+            EXPECT_FALSE(db.Save(Folder(target), nullptr)) << "operation " << n;
+            EXPECT_TRUE(logged.texts.empty()) << "operation " << n << " logged " << logged.texts.front();
+        }
         EXPECT_TRUE(TellsTheFileAndTheDisksError(db.GetLastError(), target)) << "operation " << n;
         EXPECT_TRUE(db.IsModified());
         EXPECT_TRUE(SameSnapshot(before, TakeSnapshot(target))) << "operation " << n;

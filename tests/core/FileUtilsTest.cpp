@@ -1,5 +1,6 @@
 #include "core/FileUtils.h"
 
+#include "support/ChildProcess.h"
 #include "support/FolderSnapshot.h"
 #include "support/TempFolder.h"
 
@@ -25,6 +26,26 @@ wxFileName Folder(const std::string& path)
 {
     return wxFileName::DirName(wxString::FromUTF8(path));
 }
+
+// Counts what the toolkit's log is told while it lives: the file services
+// answer false and tell nothing.
+class LogCounter : public wxLog
+{
+public:
+    LogCounter()
+        : m_previous(wxLog::SetActiveTarget(this))
+    {
+    }
+    ~LogCounter() override { wxLog::SetActiveTarget(m_previous); }
+
+    int messages = 0;
+
+protected:
+    void DoLogRecord(wxLogLevel, const wxString&, const wxLogRecordInfo&) override { ++messages; }
+
+private:
+    wxLog* m_previous;
+};
 
 // Sets the umask for one test so that requested modes show unchanged.
 class Umask
@@ -122,6 +143,10 @@ TEST(FileUtils, MakeFolderMakesParentsWithMode0755)
     EXPECT_EQ(ModeOf(deep), 0755u);
     EXPECT_TRUE(MakeFolder(wxString::FromUTF8(deep))) << "an existing folder is fine";
     EXPECT_FALSE(MakeFolder(wxString()));
+    ASSERT_TRUE(WriteFileBytes(temp / "file", {1}));
+    LogCounter log;
+    EXPECT_FALSE(MakeFolder(wxString::FromUTF8(temp / "file/edt"))) << "a file stands on the way";
+    EXPECT_EQ(log.messages, 0);
 }
 
 TEST(FileUtils, SpecialFoldersExistOrAreEmpty)
@@ -164,9 +189,17 @@ TEST(FileUtils, CopyFileMakeWritable)
     EXPECT_TRUE(CopyFileMakeWritable(Folder(source), Folder(target), "lang_db.dat", true));
     EXPECT_EQ(ModeOf(target + "/lang_db.dat"), 0644u);
 
-    wxLogNull quiet;
+    LogCounter log;
     EXPECT_FALSE(CopyFileMakeWritable(Folder(source), Folder(target), "missing.dat", true));
     EXPECT_FALSE(CopyFileMakeWritable(Folder(source), Folder(temp / "nowhere"), "lang_db.dat", true));
+    // A pipe is no file to copy: refused at once, not waited on.
+    ASSERT_EQ(::mkfifo((source + "/pl_hist_dt.dat").c_str(), 0644), 0);
+    const ChildResult child = RunInChild([&](std::string&) {
+        ::alarm(10);
+        return CopyFileMakeWritable(Folder(source), Folder(target), "pl_hist_dt.dat", true) ? 1 : 0;
+    });
+    EXPECT_TRUE(child.exited && child.code == 0) << "signal " << child.signal;
+    EXPECT_EQ(log.messages, 0);
 }
 
 TEST(FileUtils, CopyFolderFilesCopiesRegularFilesOnly)
@@ -201,6 +234,7 @@ TEST(FileUtils, CopyFolderFilesCopiesRegularFilesOnly)
 
     EXPECT_TRUE(CopyFolderFiles(Folder(temp / "source/lnc"), Folder(target), "*.lnc", true))
         << "a missing source folder holds nothing to copy";
-    wxLogNull quiet;
+    LogCounter log;
     EXPECT_FALSE(CopyFolderFiles(Folder(source), Folder(temp / "nowhere"), "*.edt", true));
+    EXPECT_EQ(log.messages, 0);
 }

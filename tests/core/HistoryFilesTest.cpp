@@ -276,6 +276,8 @@ TEST_F(HistoryFiles, UntrustedChainsFailTheLoad)
     const int32_t step = kLineSize + 4;
     const char* const backwards = "pl_hist_dt.dat: a person's lines do not follow one another forward.";
     const char* const outside = "pl_hist_dt.dat: a person's line lies outside the file.";
+    // The first line is where the id file says.
+    const char* const firstOutside = "pl_hist_id.dat: a person's first line lies outside pl_hist_dt.dat.";
     const Case cases[] = {
         {"a chain of two", 0, {step, -1}, ""},
         {"first offset 0 is the byte after the header", 0, {-1}, ""},
@@ -285,7 +287,8 @@ TEST_F(HistoryFiles, UntrustedChainsFailTheLoad)
         {"a chain that goes back", step, {-1, 0}, backwards},
         {"an offset into the previous line's link", 0, {kLineSize, -1}, backwards},
         {"a negative offset other than -1", 0, {-9}, backwards},
-        {"a first offset before the body", -9, {}, backwards},
+        {"a first offset before the body", -9, {}, firstOutside},
+        {"a first offset past the data file", 100000, {}, firstOutside},
         {"an offset past the data file", 0, {100000}, outside},
         {"a chain that runs off the end", 0, {step}, outside},
     };
@@ -298,6 +301,65 @@ TEST_F(HistoryFiles, UntrustedChainsFailTheLoad)
         auto* person = new ActualPerson(2);
         person->SetUniqueID(10);
         fresh.GetPersonTable()->AddRecord(person);
+        HistoryLinkedList<PlayingHistoryEntry> list("pl_hist", ".dat", &fresh);
+        EXPECT_EQ(list.Load(wxFileName::DirName(folder.Path()), nullptr), *c.failure == '\0') << c.what;
+        EXPECT_EQ(list.GetFailure(), c.failure) << c.what;
+    }
+}
+
+// Lines shared out between people, which would make every person that
+// reaches them hold them all again (a 5.6 KB data file made a 20,000-person
+// folder load at eight times its memory), and persons listed twice: the
+// load fails, naming the file whose offset or entry reaches the line again.
+TEST_F(HistoryFiles, LinesAndPersonsAreListedOnce)
+{
+    const int32_t step = kLineSize + 4;
+    ByteBuilder twoLines;
+    Line(twoLines, 2000).I32(step);
+    Line(twoLines, 2001).I32(-1);
+    const std::vector<uint8_t> data = ByteBuilder().Append(Header(1)).Append(twoLines.Get()).Get();
+    struct Case
+    {
+        const char* what;
+        std::vector<int32_t> index; // unique ID and slot of each entry
+        std::vector<int32_t> firsts; // the first-line offset of each slot
+        const char* failure;
+    };
+    const Case cases[] = {
+        {"two people, a line each", {10, 0, 11, 1}, {0, step}, ""},
+        {"two slots starting at one line", {10, 0, 11, 1}, {0, 0}, "pl_hist_id.dat: a line belongs to two people."},
+        {"a slot starting inside another's chain", {10, 0, 11, 1}, {0, step},
+         "pl_hist_id.dat: a line belongs to two people."},
+        {"two people given one slot", {10, 0, 11, 0}, {0}, "pl_hist_index.dat: it gives two people one slot."},
+        {"a person listed twice", {10, 0, 10, 1}, {0, -1},
+         "pl_hist_index.dat: it lists the person with unique ID 10 twice."},
+        {"a person listed twice without lines", {12, 0, 12, 1}, {-1, -1},
+         "pl_hist_index.dat: it lists the person with unique ID 12 twice."},
+    };
+    for (const Case& c : cases) {
+        ByteBuilder index;
+        index.Append(Header(1143)).I32(static_cast<int32_t>(c.index.size() / 2));
+        for (int32_t value : c.index)
+            index.I32(value);
+        ByteBuilder ids;
+        ids.Append(Header(1));
+        for (int32_t first : c.firsts)
+            ids.I32(first).I32(first);
+        // The first case splits the two lines between the two people.
+        std::vector<uint8_t> lines = data;
+        if (*c.failure == '\0') {
+            ByteBuilder split;
+            Line(split, 2000).I32(-1);
+            Line(split, 2001).I32(-1);
+            lines = ByteBuilder().Append(Header(1)).Append(split.Get()).Get();
+        }
+        Plant({index.Get(), ids.Get(), lines});
+        Database fresh;
+        for (int32_t id : {10, 11, 12}) {
+            auto* person = new ActualPerson(2);
+            person->SetUniqueID(id);
+            fresh.GetPersonTable()->AddRecord(person);
+        }
         HistoryLinkedList<PlayingHistoryEntry> list("pl_hist", ".dat", &fresh);
         EXPECT_EQ(list.Load(wxFileName::DirName(folder.Path()), nullptr), *c.failure == '\0') << c.what;
         EXPECT_EQ(list.GetFailure(), c.failure) << c.what;

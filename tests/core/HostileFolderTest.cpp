@@ -19,6 +19,8 @@
 #include <cstring>
 #include <functional>
 #include <random>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -92,7 +94,7 @@ protected:
                 message = db.GetLastError().utf8_str().data();
                 return loaded ? 1 : 0;
             },
-            IsAddressSanitized() ? 0 : kAddressSpace);
+            IsSanitized() ? 0 : kAddressSpace);
         if (!child.exited)
             return ::testing::AssertionFailure()
                 << "the load ended the process (signal " << child.signal << ")";
@@ -111,8 +113,8 @@ protected:
 // out, and the load fails instead of ending the process.
 TEST_F(HostileFolder, AwardTableRepeatedTenMillionTimes)
 {
-    if (IsAddressSanitized())
-        GTEST_SKIP() << "no address-space limit under AddressSanitizer, and the table would load";
+    if (IsSanitized())
+        GTEST_SKIP() << "no address-space limit under a sanitizer, and the table would load";
     Database db;
     ASSERT_TRUE(LoadEverything(db, s_folder->Path()));
     AwardTable& awards = *db.GetAwardTable();
@@ -191,6 +193,92 @@ TEST_F(HostileFolder, LangDbWithoutItsLanguages)
     ASSERT_TRUE(WriteFileBytes(dir / "lang_db.dat", noise));
     EXPECT_TRUE(FailsCleanly("lang_db.dat: its index holds no names in English (unique ID 8), the language "
                              "chosen."));
+}
+
+// Plans planted in the folder as a save cut short would leave them, naming
+// a file of the user's and one of the database: a load never removes either
+// (the older form of plan, which named files without what they were, had a
+// plain load delete them).
+TEST_F(HostileFolder, PlantedUndoPlansLeaveTheUsersFilesAndTheDatabases)
+{
+    ASSERT_TRUE(WriteFileBytes(dir / "notes.txt", {1, 2, 3}));
+    dir.MakeFolder("edt");
+    ASSERT_TRUE(WriteFileBytes(dir / "edt/mine.edt", {4}));
+    const FolderSnapshot before = TakeSnapshot(dir.Path());
+    const std::string cannotRead = ": a save of the folder was cut short, and its plan cannot be read; the folder "
+                                   "may hold files of two saves.";
+    struct Case
+    {
+        const char* what;
+        std::string plan;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"the older form", "vex-commit-plan 1\nfile new server_db.dat\nfile new notes.txt\nfile new edt/mine.edt\nend\n",
+         false},
+        {"a user's file", "vex-commit-plan 2\nfile new 3:0:0 notes.txt\nend\n", false},
+        {"files the save did not move in",
+         "vex-commit-plan 2\nfile new 9:0:0 server_db.dat\nfile new 1:0:0 edt/mine.edt\nend\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(RestoreSnapshot(dir.Path(), before));
+        dir.MakeFolder(".vex-undo-abc123");
+        ASSERT_TRUE(WriteFileBytes(dir / ".vex-undo-abc123/.plan", std::vector<uint8_t>(c.plan.begin(), c.plan.end())));
+        Database db;
+        EXPECT_EQ(LoadEverything(db, dir.Path()), c.loads);
+        EXPECT_EQ(db.GetLastError(), c.loads ? wxString() : wxString(dir / ".vex-undo-abc123" + cannotRead));
+        FolderSnapshot now = TakeSnapshot(dir.Path());
+        now.erase(".vex-undo-abc123");
+        now.erase(".vex-undo-abc123/.plan");
+        EXPECT_TRUE(SameSnapshot(before, now));
+    }
+}
+
+// A pipe where a plan or a file to copy should be: the load or the save
+// fails at once, saying so, instead of waiting for a writer that never
+// comes while it holds the folder.
+TEST_F(HostileFolder, PipesFailLoadsAndSavesAtOnce)
+{
+    TempFolder target;
+    const std::string notRegular =
+        "pl_hist_dt.dat: it cannot be copied from " + dir / "pl_hist_dt.dat" + ", which is not a regular file.";
+    const struct {
+        const char* what;
+        const char* pipe;
+        bool load; // else loaded with one language and no history, then saved into another folder
+        std::string told;
+    } cases[] = {
+        {"a plan", ".vex-commit-abc123/.plan", true,
+         dir / ".vex-commit-abc123" +
+             ": a save of the folder was cut short, and its plan cannot be read; the folder may hold files of "
+             "two saves."},
+        {"lang_db.dat", "lang_db.dat", true, "lang_db.dat: it is not a regular file."},
+        {"a history file to copy", "pl_hist_dt.dat", false, notRegular},
+        {"an extra file to copy", "edt/a.edt", false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(RestoreSnapshot(dir.Path(), TakeSnapshot(s_folder->Path())));
+        ASSERT_TRUE(RestoreSnapshot(target.Path(), FolderSnapshot()));
+        const std::string pipe = c.pipe;
+        if (pipe.find('/') != std::string::npos)
+            dir.MakeFolder(pipe.substr(0, pipe.rfind('/')));
+        ::unlink((dir / c.pipe).c_str());
+        ASSERT_EQ(::mkfifo((dir / c.pipe).c_str(), 0600), 0);
+        const ChildResult child = RunInChild([&](std::string& message) {
+            ::alarm(10);
+            Database db;
+            bool done = c.load ? LoadEverything(db, dir.Path()) : db.Load(wxFileName::DirName(dir.Path()), 8, nullptr);
+            if (!c.load && done)
+                done = db.Save(wxFileName::DirName(target.Path()), nullptr);
+            message = db.GetLastError().utf8_str().data();
+            return done ? 0 : 1;
+        });
+        ASSERT_TRUE(child.exited) << "ended by signal " << child.signal;
+        EXPECT_EQ(child.code, c.told.empty() ? 0 : 1);
+        EXPECT_EQ(child.message, c.told);
+    }
 }
 
 } // namespace

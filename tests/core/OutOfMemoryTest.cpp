@@ -95,8 +95,8 @@ class OutOfMemory : public BuiltFolderSuite<300, 11, ::testing::TestWithParam<Me
 
 TEST_P(OutOfMemory, WhateverIsLeftTheOperationSucceedsOrFailsSayingSo)
 {
-    if (IsAddressSanitized())
-        GTEST_SKIP() << "no address-space limit under AddressSanitizer";
+    if (IsSanitized())
+        GTEST_SKIP() << "no address-space limit under a sanitizer";
     const bool save = GetParam().save;
     const std::regex told(std::string("(, [A-Za-z ]+)?: there is not enough memory to ") +
                           (save ? "save" : "load") + " it\\.");

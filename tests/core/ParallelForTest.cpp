@@ -1,5 +1,6 @@
 #include "core/ParallelFor.h"
 
+#include "support/ChildProcess.h"
 #include "support/CountingProgress.h"
 
 #include <gtest/gtest.h>
@@ -78,4 +79,36 @@ TEST(ParallelFor, AnExceptionOfTheWorkReachesTheCallerOnceEveryThreadEnded)
     }
     EXPECT_TRUE(caught);
     EXPECT_EQ(running.load(), 0);
+}
+
+// The progress object runs out of memory on the calling thread while the
+// other threads still work: the exception reaches the caller once they have
+// ended, as the work's own would, instead of ending the process.
+TEST(ParallelFor, AnExceptionOfTheProgressReachesTheCallerOnceEveryThreadEnded)
+{
+    if (vex::UsableCoreCount() < 2)
+        GTEST_SKIP() << "no other thread to end";
+    const ChildResult child = RunInChild([](std::string&) {
+        class FailingProgress : public CountingProgress
+        {
+        public:
+            void SetPartValue(int32_t) override { throw std::bad_alloc(); }
+        } progress;
+        std::atomic<int> running{0};
+        try {
+            vex::ParallelFor(
+                100000, 16,
+                [&](size_t) {
+                    ++running;
+                    std::this_thread::yield();
+                    --running;
+                },
+                &progress);
+        } catch (const std::bad_alloc&) {
+            return running.load() == 0 ? 0 : 2;
+        }
+        return 1;
+    });
+    ASSERT_TRUE(child.exited) << "ended by signal " << child.signal;
+    EXPECT_EQ(child.code, 0) << (child.code == 1 ? "nothing was thrown" : "threads still ran");
 }

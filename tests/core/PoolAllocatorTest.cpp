@@ -284,7 +284,9 @@ TEST(PoolAllocator, PoolsGrownOnDifferentThreadsShareNoMemory)
     constexpr int kBlocks = 40;
     constexpr int kThreads = 2;
     std::vector<std::vector<Item*>> items(kThreads);
-    std::vector<bool> listed(kThreads);
+    // One byte per thread: a std::vector<bool> packs the flags into one word
+    // both threads would write.
+    std::vector<char> listed(kThreads, 0);
     auto fill = [&](int thread) {
         PoolAllocator<Item, kItems> pool("Item");
         for (int i = 0; i < kBlocks * kItems; ++i) {

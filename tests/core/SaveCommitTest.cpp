@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <iterator>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,17 +31,17 @@ bool HasPrivateFolder(const FolderSnapshot& snapshot)
 }
 
 // A folder with a file the save replaces, one it leaves alone and an "edt"
-// subfolder it moves a file into; the save replaces a.dat, adds b.dat, and
-// adds edt/x.edt and lnc/y.lnc, making "lnc".
+// subfolder it moves a file into; the save replaces server_db.dat, adds
+// pl_hist_dt.dat, and adds edt/x.edt and lnc/y.lnc, making "lnc".
 class SaveCommit : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         FileFaultInjector::Reset();
-        ASSERT_TRUE(WriteFileBytes(dir / "a.dat", kOld));
-        ASSERT_EQ(::chmod((dir / "a.dat").c_str(), 0640), 0);
-        ASSERT_TRUE(WriteFileBytes(dir / "kept.dat", kOld));
+        ASSERT_TRUE(WriteFileBytes(dir / "server_db.dat", kOld));
+        ASSERT_EQ(::chmod((dir / "server_db.dat").c_str(), 0640), 0);
+        ASSERT_TRUE(WriteFileBytes(dir / "notes.txt", kOld));
         dir.MakeFolder("edt");
         ASSERT_TRUE(WriteFileBytes(dir / "edt/old.edt", kOld));
         ASSERT_TRUE(WriteFileBytes(source / "x.edt", kNew));
@@ -52,12 +53,11 @@ protected:
     bool Save(const std::string& folder)
     {
         StagedFolder staged;
-        if (!staged.Begin(folder) || !WriteStaged(staged, "a.dat", kNew)
-            || !WriteStaged(staged, "b.dat", kNew))
+        if (!staged.Begin(folder) || !WriteStaged(staged, "server_db.dat", kNew)
+            || !WriteStaged(staged, "pl_hist_dt.dat", kNew))
             return false;
         for (const char* subfolder : { "edt", "lnc" }) {
-            if (!staged.AddSubfolder(subfolder)
-                || ::mkdir(staged.GetStagedPath(subfolder).fn_str(), 0755) != 0)
+            if (!staged.AddSubfolder(subfolder))
                 return false;
         }
         return staged.CopyFile(source / "x.edt", "edt/x.edt")
@@ -102,9 +102,9 @@ TEST_F(SaveCommit, AWholeSaveReplacesKeepingPermissionsAndAdds)
     ASSERT_TRUE(Save(dir.Path()));
     const FolderSnapshot after = TakeSnapshot(dir.Path());
     EXPECT_FALSE(HasPrivateFolder(after));
-    EXPECT_EQ(after.at("a.dat").bytes, kNew);
-    EXPECT_EQ(after.at("a.dat").mode, 0640u);
-    EXPECT_EQ(after.at("kept.dat").bytes, kOld);
+    EXPECT_EQ(after.at("server_db.dat").bytes, kNew);
+    EXPECT_EQ(after.at("server_db.dat").mode, 0640u);
+    EXPECT_EQ(after.at("notes.txt").bytes, kOld);
     EXPECT_EQ(after.at("edt/old.edt").bytes, kOld);
     EXPECT_EQ(after.at("edt/x.edt").bytes, kNew);
     EXPECT_EQ(after.at("lnc/y.lnc").bytes, kNew);
@@ -245,7 +245,8 @@ TEST_F(SaveCommit, RecoveryRemovesWhatSavesLeftAndNothingElse)
 }
 
 // A folder can come from anyone: a committed save's plan is followed only
-// inside the folder, and one that cannot be followed stops the load.
+// inside the folder and only for a database's own files, and one that
+// cannot be followed stops the load.
 TEST_F(SaveCommit, HostilePlansReachNothingOutsideTheFolder)
 {
     TempFolder outside;
@@ -257,21 +258,26 @@ TEST_F(SaveCommit, HostilePlansReachNothingOutsideTheFolder)
         bool recovers;
     };
     const Case cases[] = {
-        { "a name that climbs out", "vex-commit-plan 1\nfile new ../escaped\nend\n", false },
-        { "a name two folders deep", "vex-commit-plan 1\nfile new edt/deeper/x\nend\n", false },
-        { "an absolute name", "vex-commit-plan 1\nfile new /tmp/x\nend\n", false },
-        { "a plan cut short", "vex-commit-plan 1\nfile new b.dat\n", false },
-        { "an unknown line", "vex-commit-plan 1\nrun rm -rf\nend\n", false },
-        { "a subfolder that is a link", "vex-commit-plan 1\nfolder old linked\nfile new linked/x.edt\nend\n",
+        { "a name that climbs out", "vex-commit-plan 2\nfile new 4:0:0 ../escaped\nend\n", false },
+        { "a name two folders deep", "vex-commit-plan 2\nfile new 4:0:0 edt/deeper/x.edt\nend\n", false },
+        { "an absolute name", "vex-commit-plan 2\nfile new 4:0:0 /tmp/x\nend\n", false },
+        { "a file of the user's", "vex-commit-plan 2\nfile new 4:0:0 notes.txt\nend\n", false },
+        { "a subfolder of the user's", "vex-commit-plan 2\nfolder new mine\nend\n", false },
+        { "a plan cut short", "vex-commit-plan 2\nfile new 4:0:0 pl_hist_dt.dat\n", false },
+        { "a file without what it is", "vex-commit-plan 2\nfile new pl_hist_dt.dat\nend\n", false },
+        { "an identity that is not one", "vex-commit-plan 2\nfile new 4:x:0 pl_hist_dt.dat\nend\n", false },
+        { "the older form", "vex-commit-plan 1\nfile new pl_hist_dt.dat\nend\n", false },
+        { "an unknown line", "vex-commit-plan 2\nrun rm -rf\nend\n", false },
+        { "a subfolder that is a link", "vex-commit-plan 2\nfolder old lnc\nfile new 4:0:0 lnc/x.lnc\nend\n",
             true },
     };
-    ASSERT_EQ(::symlink(outside.Path().c_str(), (dir / "linked").c_str()), 0);
+    ASSERT_EQ(::symlink(outside.Path().c_str(), (dir / "lnc").c_str()), 0);
     const FolderSnapshot before = TakeSnapshot(dir.Path());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(RestoreSnapshot(dir.Path(), before));
-        dir.MakeFolder(".vex-commit-abc123/linked");
-        ASSERT_TRUE(WriteFileBytes(dir / ".vex-commit-abc123/linked/x.edt", kNew));
+        dir.MakeFolder(".vex-commit-abc123/lnc");
+        ASSERT_TRUE(WriteFileBytes(dir / ".vex-commit-abc123/lnc/x.lnc", kNew));
         ASSERT_TRUE(WriteFileBytes(dir / ".vex-commit-abc123/escaped", kNew));
         ASSERT_TRUE(WriteFileBytes(
             dir / ".vex-commit-abc123/.plan", std::vector<uint8_t>(c.plan.begin(), c.plan.end())));
@@ -290,6 +296,90 @@ TEST_F(SaveCommit, HostilePlansReachNothingOutsideTheFolder)
     }
 }
 
+// The plan a save writes, as it would be found after the save was killed.
+std::string PlanLine(const std::string& path, const char* name, const char* replacing = nullptr)
+{
+    struct stat info;
+    if (::lstat(path.c_str(), &info) != 0)
+        return std::string();
+    const std::string identity = std::to_string(info.st_size) + ":" + std::to_string(info.st_mtim.tv_sec) + ":" +
+                                 std::to_string(info.st_mtim.tv_nsec);
+    return replacing != nullptr ? "file replaces " + identity + " " + replacing + " " + name + "\n"
+                                : "file new " + identity + " " + name + "\n";
+}
+
+// An undo planted in a folder (or left by a save of another folder that was
+// copied in) names files the folder holds: only a file the interrupted save
+// itself moved in, still standing as it moved it, is removed or replaced.
+TEST_F(SaveCommit, AnUndoRemovesOnlyWhatItsSaveMovedIn)
+{
+    ASSERT_TRUE(WriteFileBytes(dir / "pl_hist_dt.dat", kNew));
+    ASSERT_TRUE(WriteFileBytes(dir / "pl_hist_id.dat", kNew));
+    ASSERT_TRUE(WriteFileBytes(dir / "people_db.dat", kNew));
+    const FolderSnapshot before = TakeSnapshot(dir.Path());
+    dir.MakeFolder(".vex-undo-abc123/edt");
+    ASSERT_TRUE(WriteFileBytes(dir / ".vex-undo-abc123/.backup-0", kOld));
+    ASSERT_TRUE(WriteFileBytes(dir / ".vex-undo-abc123/.backup-3", kOld));
+    // pl_hist_id.dat is the save's own, moved in: it alone goes.
+    const std::string plan = "vex-commit-plan 2\n" +
+                             std::string("file replaces 3:1:1 3:1:1 server_db.dat\n") +
+                             "file new 4:1:1 pl_hist_dt.dat\n" +
+                             PlanLine(dir / "pl_hist_id.dat", "pl_hist_id.dat") +
+                             "file replaces 3:1:1 3:1:1 people_db.dat\n" + "file new 3:1:1 edt/old.edt\nend\n";
+    ASSERT_TRUE(WriteFileBytes(dir / ".vex-undo-abc123/.plan", std::vector<uint8_t>(plan.begin(), plan.end())));
+
+    wxString failure;
+    ASSERT_TRUE(StagedFolder::Recover(dir.Path(), failure)) << failure;
+    FolderSnapshot expected = before;
+    expected.erase("pl_hist_id.dat");
+    EXPECT_TRUE(SameSnapshot(expected, TakeSnapshot(dir.Path())));
+
+    // A user's file named by a plan makes it one no save writes.
+    const std::string named = "vex-commit-plan 2\n" + PlanLine(dir / "notes.txt", "notes.txt") + "end\n";
+    dir.MakeFolder(".vex-undo-def456");
+    ASSERT_TRUE(WriteFileBytes(dir / ".vex-undo-def456/.plan", std::vector<uint8_t>(named.begin(), named.end())));
+    EXPECT_FALSE(StagedFolder::Recover(dir.Path(), failure));
+    EXPECT_EQ(ReadFileBytes(dir / "notes.txt"), kOld);
+}
+
+// A commit finished by recovery moves a file in only over the file its save
+// meant to replace, or where none stands.
+TEST_F(SaveCommit, ACommitReplacesOnlyWhatItsSaveMeantTo)
+{
+    dir.MakeFolder(".vex-commit-abc123");
+    ASSERT_TRUE(WriteFileBytes(dir / ".vex-commit-abc123/server_db.dat", kNew));
+    const std::string plan = "vex-commit-plan 2\n" +
+                             PlanLine(dir / ".vex-commit-abc123/server_db.dat", "server_db.dat", "3:1:1") + "end\n";
+    ASSERT_TRUE(WriteFileBytes(dir / ".vex-commit-abc123/.plan", std::vector<uint8_t>(plan.begin(), plan.end())));
+    wxString failure;
+    EXPECT_FALSE(StagedFolder::Recover(dir.Path(), failure));
+    EXPECT_EQ(failure, "server_db.dat: a save of the folder was cut short and cannot be completed (File exists).");
+    FolderSnapshot now = TakeSnapshot(dir.Path());
+    for (auto entry = now.begin(); entry != now.end();)
+        entry = entry->first.rfind(".vex-", 0) == 0 ? now.erase(entry) : std::next(entry);
+    EXPECT_TRUE(SameSnapshot(old, now));
+}
+
+// A pipe planted as a plan is refused at once: it would hold every load
+// and save of the folder, and the folder's lock with them.
+TEST_F(SaveCommit, APipeAsThePlanIsRefusedAtOnce)
+{
+    dir.MakeFolder(".vex-commit-abc123");
+    ASSERT_EQ(::mkfifo((dir / ".vex-commit-abc123/.plan").c_str(), 0600), 0);
+    const ChildResult child = RunInChild([&](std::string& message) {
+        ::alarm(10);
+        wxString failure;
+        const bool recovered = StagedFolder::Recover(dir.Path(), failure);
+        message = failure.utf8_str().data();
+        return recovered ? 1 : 0;
+    });
+    ASSERT_TRUE(child.exited) << "ended by signal " << child.signal;
+    EXPECT_EQ(child.code, 0);
+    EXPECT_EQ(child.message, dir / ".vex-commit-abc123" +
+                                 ": a save of the folder was cut short, and its plan cannot be read; the folder may "
+                                 "hold files of two saves.");
+}
+
 TEST(FolderLockTest, ASecondHolderIsRefusedUntilTheFirstLetsGo)
 {
     TempFolder dir;
@@ -302,10 +392,35 @@ TEST(FolderLockTest, ASecondHolderIsRefusedUntilTheFirstLetsGo)
         dir.Path()
             + ": another program is loading or saving this folder; try again when it has "
               "finished.");
+    EXPECT_FALSE(second.AcquireShared(dir.Path(), failure));
+    EXPECT_EQ(failure, dir.Path() + ": another program is saving this folder; try again when it has finished.");
     first.Release();
     EXPECT_TRUE(second.Acquire(dir.Path(), failure));
     FolderLock missing;
     EXPECT_TRUE(missing.Acquire(dir / "nowhere", failure)) << "a folder that cannot be opened is not locked";
+}
+
+// Loads share a folder; one of them takes it alone only while no other
+// shares it, and gives it back to be shared.
+TEST(FolderLockTest, SharedHoldersExcludeOnlyAHolderAlone)
+{
+    TempFolder dir;
+    wxString failure;
+    FolderLock first;
+    FolderLock second;
+    ASSERT_TRUE(first.AcquireShared(dir.Path(), failure));
+    ASSERT_TRUE(second.AcquireShared(dir.Path(), failure));
+    FolderLock saver;
+    EXPECT_FALSE(saver.Acquire(dir.Path(), failure));
+    EXPECT_FALSE(first.MakeExclusive(failure)) << "another still shares the folder";
+    EXPECT_TRUE(saver.AcquireShared(dir.Path(), failure)) << "the refused change let the lock go";
+    saver.Release();
+    second.Release();
+    ASSERT_TRUE(first.AcquireShared(dir.Path(), failure));
+    EXPECT_TRUE(first.MakeExclusive(failure));
+    EXPECT_FALSE(second.AcquireShared(dir.Path(), failure));
+    EXPECT_TRUE(first.MakeShared(failure));
+    EXPECT_TRUE(second.AcquireShared(dir.Path(), failure));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "people/PersonTable.h"
 #include "people/StageNameTable.h"
 #include "support/BuiltFolder.h"
+#include "support/ChildProcess.h"
 #include "world/AwardTable.h"
 #include "world/CityTable.h"
 #include "world/ClubTable.h"
@@ -20,6 +21,7 @@
 #include "world/MediaSourceTable.h"
 #include "world/NationTable.h"
 #include "world/RegionTable.h"
+#include "world/StadiumChange.h"
 #include "world/StadiumTable.h"
 #include "world/TeamTable.h"
 #include "world/WeatherTable.h"
@@ -27,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -124,6 +127,38 @@ TEST_F(ParallelSortKeys, AreTheKeysOneThreadMakesForEveryListedColumn)
             }
         }
     }
+}
+
+// Dates of years outside 1970 to 2037 ask the toolkit for the time zone,
+// which it looks up once into statics of its own. In a fresh process whose
+// first dates are fetched on several threads at once, every key is still
+// the one a single thread makes.
+TEST(ParallelDateKeys, DatesFetchedFirstOnSeveralThreadsAreTheKeysOneThreadMakes)
+{
+    const ChildResult child = RunInChild([](std::string& message) {
+        std::vector<std::unique_ptr<StadiumChange>> changes;
+        std::vector<const DatabaseRecord*> records;
+        for (size_t i = 0; i < 3 * SearchSortKeys::kRunLength + 5; ++i) {
+            changes.emplace_back(new StadiumChange);
+            const int year = 1900 + static_cast<int>(i * 7 % 200);
+            changes.back()->SetChangeDate(ShortDate(static_cast<int16_t>(i * 13 % 365), static_cast<uint16_t>(year)));
+            records.push_back(changes.back().get());
+        }
+        SearchSortKeys all;
+        all.Fetch(records.data(), records.size(), Code("date"));
+        for (size_t i = 0; i < records.size(); ++i) {
+            SearchSortKeys one;
+            one.Fetch(&records[i], 1, Code("date"));
+            if (all[i].GetRank() != SearchSortKey::kDate || all[i].Compare(one[0]) != 0) {
+                message = "record " + std::to_string(i) + " of year " +
+                          std::to_string(changes[i]->GetChangeDate().GetYear());
+                return 1;
+            }
+        }
+        return 0;
+    });
+    ASSERT_TRUE(child.exited) << "signal " << child.signal;
+    EXPECT_EQ(child.code, 0) << child.message;
 }
 
 } // namespace

@@ -59,12 +59,12 @@ ChildResult RunInChild(const std::function<int(std::string& message)>& work, siz
     return result;
 }
 
-bool IsAddressSanitized()
+bool IsSanitized()
 {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     return true;
 #elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
     return true;
 #else
     return false;

@@ -25,8 +25,8 @@ constexpr int kEscapedException = 126;
 // RLIMIT_AS), 0 for no limit.
 ChildResult RunInChild(const std::function<int(std::string& message)>& work, size_t addressSpaceLimit = 0);
 
-// True in a build with AddressSanitizer, whose shadow memory cannot live
-// under an address-space limit.
-bool IsAddressSanitized();
+// True in a build with AddressSanitizer or ThreadSanitizer, whose shadow
+// memory cannot live under an address-space limit.
+bool IsSanitized();
 
 #endif

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,6 +26,8 @@ void Walk(const std::string& root, const std::string& relative, FolderSnapshot& 
             continue;
         FolderEntry entry;
         entry.mode = info.st_mode & 07777;
+        entry.writtenSeconds = info.st_mtim.tv_sec;
+        entry.writtenNanoseconds = info.st_mtim.tv_nsec;
         if (S_ISDIR(info.st_mode)) {
             entry.kind = 'd';
             snapshot[name] = entry;
@@ -96,12 +99,16 @@ bool RestoreSnapshot(const std::string& folder, const FolderSnapshot& snapshot)
         const std::string path = folder + "/" + name;
         if (entry.kind == 'd') {
             ok = ::mkdir(path.c_str(), entry.mode) == 0 && ::chmod(path.c_str(), entry.mode) == 0 && ok;
-        } else if (entry.kind == 'l') {
+            continue;
+        }
+        if (entry.kind == 'l') {
             const std::string target(entry.bytes.begin(), entry.bytes.end());
             ok = ::symlink(target.c_str(), path.c_str()) == 0 && ok;
         } else {
             ok = WriteFileBytes(path, entry.bytes) && ::chmod(path.c_str(), entry.mode) == 0 && ok;
         }
+        const timespec times[2] = {{0, UTIME_OMIT}, {entry.writtenSeconds, entry.writtenNanoseconds}};
+        ok = ::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW) == 0 && ok;
     }
     return ok;
 }
