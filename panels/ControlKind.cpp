@@ -105,7 +105,7 @@ bool IsEditingKind(ControlKind kind)
     return !GetChangeEvents(kind).empty() && kind != ControlKind::kEditButton;
 }
 
-void ShowNeutralValue(ControlKind kind, wxWindow* control)
+void ShowNeutralValue(ControlKind kind, wxWindow* control, int number)
 {
     switch (kind) {
     case ControlKind::kShownText:
@@ -116,7 +116,7 @@ void ShowNeutralValue(ControlKind kind, wxWindow* control)
         static_cast<wxStaticText*>(control)->SetLabel(wxString());
         break;
     case ControlKind::kSpin:
-        static_cast<EditorSpinCtrl*>(control)->SetValue(0);
+        static_cast<EditorSpinCtrl*>(control)->SetValue(number);
         break;
     case ControlKind::kSpinPanel: {
         auto* spin = static_cast<SpinCtrlPanel*>(control);
@@ -124,7 +124,7 @@ void ShowNeutralValue(ControlKind kind, wxWindow* control)
         break;
     }
     case ControlKind::kDouble:
-        static_cast<DoubleSpinCtrl*>(control)->SetValue(0.0);
+        static_cast<DoubleSpinCtrl*>(control)->SetValue(number);
         break;
     case ControlKind::kCheck:
         static_cast<wxCheckBox*>(control)->SetValue(false);

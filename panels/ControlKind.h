@@ -42,9 +42,10 @@ std::vector<wxEventType> GetChangeEvents(ControlKind kind);
 // is disabled while the values shown are not the subject's own).
 bool IsEditingKind(ControlKind kind);
 // Shows the kind's neutral value in the control (a list's detail controls
-// while no entry is current): 0, an empty text, a clear box, no selection,
-// no record, the null date, a cleared optional number (a spin's range may
-// raise the 0 to its minimum). Other kinds keep what they show.
-void ShowNeutralValue(ControlKind kind, wxWindow* control);
+// while no entry is current): number (0 unless the field names another)
+// in a spin or decimal (a spin's range may raise it to its minimum), an
+// empty text, a clear box, no selection, no record, the null date, a
+// cleared optional number. Other kinds keep what they show.
+void ShowNeutralValue(ControlKind kind, wxWindow* control, int number = 0);
 
 #endif

@@ -57,6 +57,9 @@ template <class Subject> struct Field
     // before the enabling.
     std::function<bool(const Subject& subject)> shownWhen;
     AfterChange after = AfterChange::kNothing;
+    // The number a spin shows while there is nothing to show (a list's
+    // detail controls without a current entry).
+    int neutralNumber = 0;
     // Panel work that follows a change written: owner is the window that
     // holds the binding (it sends the show-record event).
     std::function<void(wxWindow* owner, Subject& subject)> then;
@@ -69,6 +72,11 @@ template <class Subject> struct Field
     Field& ShownWhen(std::function<bool(const Subject&)> rule)
     {
         shownWhen = std::move(rule);
+        return *this;
+    }
+    Field& NeutralNumber(int value)
+    {
+        neutralNumber = value;
         return *this;
     }
     Field& After(AfterChange what)

@@ -119,7 +119,7 @@ public:
     {
         for (size_t i = 0; i < m_table.size(); ++i)
             if (m_controls[i] != nullptr)
-                ShowNeutralValue(m_table[i].kind, m_controls[i]);
+                ShowNeutralValue(m_table[i].kind, m_controls[i], m_table[i].neutralNumber);
     }
 
     // Work after every change written (a list redraws the entry's row).

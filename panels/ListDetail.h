@@ -47,8 +47,10 @@ public:
         std::function<Entry*(Record&)> add;
         // Removes the entry from the record and destroys it.
         std::function<void(Record&, Entry*)> remove;
-        // Moves a dragged entry to a row (none: the list takes no drops).
-        std::function<void(Record&, Entry*, int row)> move;
+        // Moves a dragged entry to a row; false when it stays where it was
+        // (dropped on its own row, or not the record's). None: the list
+        // takes no drops.
+        std::function<bool(Record&, Entry*, int row)> move;
         // The record an activated entry stands for (its division, its
         // club), which the main window is asked to show. None: activating
         // does nothing.
@@ -220,7 +222,8 @@ private:
         Entry* entry = dynamic_cast<Entry*>(object);
         if (m_record == nullptr || entry == nullptr || !m_operations.move)
             return;
-        m_operations.move(*m_record, entry, row);
+        if (!m_operations.move(*m_record, entry, row))
+            return;
         Database::GetForChange();
         RefreshList();
     }

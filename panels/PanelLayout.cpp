@@ -152,7 +152,7 @@ private:
             auto node = std::make_unique<LayoutNode>(SpanKind(kind));
             node->name = Named(words[1]);
             return InBox(std::move(node));
-        } else if (kind == "list" || kind == "sortedlist") {
+        } else if (kind == "list" || kind == "draglist" || kind == "sortedlist") {
             if (count != 5)
                 return "\"" + kind + "\" takes a name, headers, properties and widths";
             auto node = std::make_unique<LayoutNode>(LayoutNode::kList);

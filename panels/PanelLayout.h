@@ -45,6 +45,8 @@
 //   kit HomeKit                     KitEditPanel (not growing)
 //   list Lines "Year|Club" "year,club" "60,200"  PropertiedListCtrl with its
 //                                                headers, properties, widths
+//   draglist Lines ...                           the same, its rows dragged
+//                                                to another row
 //   sortedlist Changes "Date" "date" "120"       DBRecordListCtrl, the same
 //
 // '#' starts a comment line. Answers false, with the line and what is

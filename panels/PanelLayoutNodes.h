@@ -21,7 +21,7 @@ struct LayoutNode
         kTable, // name; spans its box
         kButtons, // words: name, label, name, label...
         kKit, // name; spans its box
-        kList, // name; words: kind, headers, properties, widths; spans its box
+        kList, // name; words: kind (list, draglist, sortedlist), headers, properties, widths; spans its box
     };
 
     explicit LayoutNode(Kind nodeKind)

@@ -186,8 +186,10 @@ private:
             Line(in, "  <object class=\"wxScrolledWindow\" name=\"" + node.name
                     + "\"><style>wxVSCROLL|wxHSCROLL|wxTAB_TRAVERSAL</style></object>");
         } else if (node.kind == LayoutNode::kList) {
-            const wxString listClass = node.words[0] == "list" ? "PropertiedListCtrl" : "DBRecordListCtrl";
+            const wxString listClass = node.words[0] == "sortedlist" ? "DBRecordListCtrl" : "PropertiedListCtrl";
             Line(in, "  <object class=\"" + listClass + "\" name=\"" + node.name + "\">");
+            if (node.words[0] == "draglist")
+                Line(in, "    <AllowDrag>1</AllowDrag>");
             Line(in, "    <Headers>" + Escape(node.words[1]) + "</Headers>");
             Line(in, "    <Properties>" + Escape(node.words[2]) + "</Properties>");
             Line(in, "    <ColumnWidths>" + Escape(node.words[3]) + "</ColumnWidths>");

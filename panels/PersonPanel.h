@@ -21,6 +21,14 @@ public:
     // part); null otherwise. The projection of the parts that edit it.
     static ActualPerson* AsPlayer(ActualPerson& person) { return person.IsPlayer(true) ? &person : nullptr; }
     static Player* PlayerOf(ActualPerson& person) { return person.IsPlayer(true) ? person.GetPlayer() : nullptr; }
+    // The same for the non-player side (type 1 or 3 with the non-player
+    // part) and for an official (type 4 with the official part).
+    static ActualPerson* AsNonPlayer(ActualPerson& person) { return person.IsNonPlayer(true) ? &person : nullptr; }
+    static NonPlayer* NonPlayerOf(ActualPerson& person)
+    {
+        return person.IsNonPlayer(true) ? person.GetNonPlayer() : nullptr;
+    }
+    static Official* OfficialOf(ActualPerson& person) { return person.IsOfficial() ? person.GetOfficial() : nullptr; }
 };
 
 #endif

@@ -1,6 +1,7 @@
 #include "panels/PlayerRecordGrids.h"
 
 #include "panels/Fields.h"
+#include "panels/PersonLists.h"
 #include "panels/PersonPanel.h"
 #include "panels/RowGrid.h"
 #include "panels/ScrolledGridHost.h"
@@ -9,21 +10,6 @@
 #include "world/Ban.h"
 #include "world/BanLabels.h"
 #include "world/InjuryTable.h"
-
-namespace {
-
-// The items of a list the person counts with a byte, in its order; a
-// missing one keeps its place empty.
-template <class Item, class Count, class At>
-std::vector<Item*> ListOf(const ActualPerson& person, Count count, At at)
-{
-    std::vector<Item*> items;
-    for (unsigned i = 0; i < std::invoke(count, person); ++i)
-        items.push_back(std::invoke(at, person, static_cast<uint8_t>(i)));
-    return items;
-}
-
-} // namespace
 
 std::unique_ptr<PanelPart<ActualPerson>> MakeStartingInjuryGrid()
 {
@@ -43,7 +29,7 @@ std::unique_ptr<PanelPart<ActualPerson>> MakeStartingInjuryGrid()
     };
     Grid::Operations operations;
     operations.items = [](ActualPerson& person) {
-        return ListOf<StartingInjury>(person, &ActualPerson::GetStartingInjuryCount, &ActualPerson::GetStartingInjuryAt);
+        return PersonListItems<StartingInjury>(person, &ActualPerson::GetStartingInjuryCount, &ActualPerson::GetStartingInjuryAt);
     };
     operations.add = [](ActualPerson& person) { return person.AddStartingInjury(); };
     operations.remove = [](ActualPerson& person, StartingInjury* injury) { person.DeleteStartingInjury(injury); };
@@ -70,7 +56,7 @@ std::unique_ptr<PanelPart<ActualPerson>> MakeBanGrid()
     };
     Grid::Operations operations;
     operations.items = [](ActualPerson& person) {
-        return ListOf<Ban>(person, &ActualPerson::GetBanCount, &ActualPerson::GetBanAt);
+        return PersonListItems<Ban>(person, &ActualPerson::GetBanCount, &ActualPerson::GetBanAt);
     };
     operations.add = [](ActualPerson& person) { return person.AddBan(); };
     operations.remove = [](ActualPerson& person, Ban* ban) { person.DeleteBan(ban); };

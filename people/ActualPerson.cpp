@@ -282,7 +282,7 @@ uint8_t ActualPerson::GetLanguageCount() const
     return m_languages != nullptr ? static_cast<uint8_t>(m_languages->GetCount()) : 0;
 }
 
-PersonLanguageLink* ActualPerson::GetLanguageAt(uint8_t index) const
+PersonLanguageLink* ActualPerson::GetLanguageAt(size_t index) const
 {
     return m_languages != nullptr ? m_languages->GetAt(index) : nullptr;
 }

@@ -345,7 +345,7 @@ public:
 
     // Bans: records of the BanTable the person lists.
     uint8_t GetBanCount() const;
-    Ban* GetBanAt(uint8_t index) const;
+    Ban* GetBanAt(size_t index) const;
     // A new ban of the person, added to the BanTable; null when no unique
     // ID is left.
     Ban* AddBan();
@@ -365,11 +365,13 @@ public:
 
     // History lines beside the add and count operations: deleting takes the
     // line out of its list and deletes it, moving places it at a position
-    // (past the end: last), nothing without the list.
+    // (past the end: last), nothing without the list. Moving answers
+    // whether the line changed place (false for a line not in the list or
+    // already there).
     void DeletePlayingHistoryEntry(PlayingHistoryEntry* entry);
     void DeleteNonPlayingHistoryEntry(NonPlayingHistoryEntry* entry);
-    void MovePlayingHistoryEntry(PlayingHistoryEntry* entry, size_t position);
-    void MoveNonPlayingHistoryEntry(NonPlayingHistoryEntry* entry, size_t position);
+    bool MovePlayingHistoryEntry(PlayingHistoryEntry* entry, size_t position);
+    bool MoveNonPlayingHistoryEntry(NonPlayingHistoryEntry* entry, size_t position);
     // Empties the list, then lists every line in order.
     void GetPlayingHistoryEntries(PropertiedArray& entries) const;
     void GetNonPlayingHistoryEntries(PropertiedArray& entries) const;
@@ -406,12 +408,12 @@ public:
     void AttachLanguage(PersonLanguageLink* link);
     PersonLanguageArray* GetLanguages() const { return m_languages; }
     uint8_t GetLanguageCount() const;
-    PersonLanguageLink* GetLanguageAt(uint8_t index) const;
+    PersonLanguageLink* GetLanguageAt(size_t index) const;
 
     // Starting injuries: records of the StartingInjuryTable the person
     // lists in table order.
     uint8_t GetStartingInjuryCount() const;
-    StartingInjury* GetStartingInjuryAt(uint8_t index) const;
+    StartingInjury* GetStartingInjuryAt(size_t index) const;
     // Lists an existing starting injury (its link-up after loading).
     void AttachStartingInjury(StartingInjury* injury);
     // Takes the injury out of the list and out of its table, which deletes

@@ -34,16 +34,14 @@ void ActualPerson::DeleteNonPlayingHistoryEntry(NonPlayingHistoryEntry* entry)
     DeleteEntry(m_nonPlayingHistory, entry);
 }
 
-void ActualPerson::MovePlayingHistoryEntry(PlayingHistoryEntry* entry, size_t position)
+bool ActualPerson::MovePlayingHistoryEntry(PlayingHistoryEntry* entry, size_t position)
 {
-    if (m_playingHistory != nullptr)
-        m_playingHistory->MoveTo(entry, position);
+    return m_playingHistory != nullptr && m_playingHistory->MoveTo(entry, position);
 }
 
-void ActualPerson::MoveNonPlayingHistoryEntry(NonPlayingHistoryEntry* entry, size_t position)
+bool ActualPerson::MoveNonPlayingHistoryEntry(NonPlayingHistoryEntry* entry, size_t position)
 {
-    if (m_nonPlayingHistory != nullptr)
-        m_nonPlayingHistory->MoveTo(entry, position);
+    return m_nonPlayingHistory != nullptr && m_nonPlayingHistory->MoveTo(entry, position);
 }
 
 void ActualPerson::GetPlayingHistoryEntries(PropertiedArray& entries) const

@@ -51,7 +51,7 @@ uint8_t ActualPerson::GetStartingInjuryCount() const
     return ListCount(GetExtra(&ActualPersonExtras::startingInjuries));
 }
 
-StartingInjury* ActualPerson::GetStartingInjuryAt(uint8_t index) const
+StartingInjury* ActualPerson::GetStartingInjuryAt(size_t index) const
 {
     const StartingInjuryArray* injuries = GetExtra(&ActualPersonExtras::startingInjuries);
     return injuries != nullptr ? injuries->GetAt(index) : nullptr;

@@ -100,7 +100,7 @@ uint8_t ActualPerson::GetBanCount() const
     return bans != nullptr ? static_cast<uint8_t>(bans->GetCount()) : 0;
 }
 
-Ban* ActualPerson::GetBanAt(uint8_t index) const
+Ban* ActualPerson::GetBanAt(size_t index) const
 {
     const BanArray* bans = GetExtra(&ActualPersonExtras::bans);
     return bans != nullptr ? bans->GetAt(index) : nullptr;

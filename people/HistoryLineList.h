@@ -75,19 +75,23 @@ public:
     void Clear() { DeleteAll(); }
 
     // Moves the line to position, or to the end when position lies past
-    // it. Nothing when the line is not listed or already there.
-    void MoveTo(Entry* entry, size_t position)
+    // it. Nothing, answering false, when the line is not listed or already
+    // there.
+    bool MoveTo(Entry* entry, size_t position)
     {
         const int found = Index(entry);
-        if (found < 0 || static_cast<size_t>(found) == position)
-            return;
+        if (found < 0)
+            return false;
         const size_t from = static_cast<size_t>(found);
         const size_t to = std::min(position, static_cast<size_t>(m_count) - 1);
+        if (from == to)
+            return false;
         if (from < to)
             std::memmove(m_items + from, m_items + from + 1, (to - from) * sizeof(Entry*));
         else
             std::memmove(m_items + to + 1, m_items + to, (from - to) * sizeof(Entry*));
         m_items[to] = entry;
+        return true;
     }
 
 private:

@@ -115,6 +115,7 @@ scrolled Injuries
 buttons AddInjury "Add" DeleteInjury "Delete"
 table Debts
 list Lines "Year|Club" "year,club" "60,200"
+draglist Seasons "Year" "year" "60"
 sortedlist Changes "Date" "date" "120"
 recordlist Nations "Nations"
 relationships Liked "Liked" 1
@@ -126,7 +127,7 @@ shown Name "Name"
     wxString error;
     wxArrayString names;
     ASSERT_TRUE(WritePanelXrc(wxString::FromUTF8(list), xrc, error, &names)) << error;
-    EXPECT_EQ(names.size(), 13u);
+    EXPECT_EQ(names.size(), 14u);
     EXPECT_EQ(names.Index("Pages"), wxNOT_FOUND);
     EXPECT_NE(xrc.Find("<label>Aerial Ability</label>"), wxNOT_FOUND);
     EXPECT_NE(xrc.Find("<label>One On Ones</label>"), wxNOT_FOUND);
@@ -139,7 +140,8 @@ shown Name "Name"
         { "Pages", wxCLASSINFO(wxNotebook) }, { "InjuryTab", wxCLASSINFO(wxPanel) },
         { "AerialAbility", wxCLASSINFO(EditorSpinCtrl) }, { "Injuries", wxCLASSINFO(wxScrolledWindow) },
         { "AddInjury", wxCLASSINFO(wxButton) }, { "Debts", wxCLASSINFO(TablePanel) },
-        { "Lines", wxCLASSINFO(PropertiedListCtrl) }, { "Changes", wxCLASSINFO(DBRecordListCtrl) },
+        { "Lines", wxCLASSINFO(PropertiedListCtrl) }, { "Seasons", wxCLASSINFO(PropertiedListCtrl) },
+        { "Changes", wxCLASSINFO(DBRecordListCtrl) },
         { "Nations", wxCLASSINFO(RecordListPanel) }, { "Liked", wxCLASSINFO(RelationshipPanel) },
         { "Name", wxCLASSINFO(wxTextCtrl) },
     };
@@ -151,6 +153,9 @@ shown Name "Name"
     auto* lines = dynamic_cast<PropertiedListCtrl*>(panel->FindWindow(wxXmlResource::GetXRCID("Lines")));
     ASSERT_EQ(lines->GetColumns().GetCount(), 2u);
     EXPECT_EQ(lines->GetColumnProperty(1), vex::FourCC("club"));
+    // Only a drag list takes rows dropped on it.
+    EXPECT_EQ(lines->GetDropTarget(), nullptr);
+    EXPECT_NE(panel->FindWindow(wxXmlResource::GetXRCID("Seasons"))->GetDropTarget(), nullptr);
     EXPECT_EQ(dynamic_cast<RelationshipPanel*>(panel->FindWindow(wxXmlResource::GetXRCID("Liked")))->GetRelationshipType(), 1);
     panel->Destroy();
 }

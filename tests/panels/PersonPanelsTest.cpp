@@ -1,4 +1,4 @@
-#include "panels/PanelTestSupport.h"
+#include "panels/PersonPanelFixture.h"
 
 #include "core/DBSectionArray.h"
 #include "core/Database.h"
@@ -34,45 +34,8 @@
 
 namespace {
 
-class PersonPanelsTest : public RecordPanelFixture
+class PersonPanelsTest : public PersonPanelFixture
 {
-protected:
-    static std::vector<ActualPerson*> People()
-    {
-        std::vector<ActualPerson*> people;
-        for (DatabaseRecord* record : RecordsOf(Database::Get()->GetPersonTable()))
-            if (auto* person = dynamic_cast<ActualPerson*>(record))
-                people.push_back(person);
-        return people;
-    }
-    static ActualPerson* FirstWith(const std::function<bool(const ActualPerson&)>& rule, size_t skip = 0)
-    {
-        for (ActualPerson* person : People())
-            if (rule(*person) && skip-- == 0)
-                return person;
-        return nullptr;
-    }
-    static bool IsPlayer(const ActualPerson& person) { return person.IsPlayer(true); }
-    template <class T = wxWindow> static T* Named(wxWindow* panel, const wxString& name)
-    {
-        return dynamic_cast<T*>(panel->FindWindow(wxXmlResource::GetXRCID(name)));
-    }
-    static std::set<uint32_t> SectionsOf(ActualPerson& person)
-    {
-        DBSectionArray sections(&person);
-        person.GetSections(sections);
-        std::set<uint32_t> codes;
-        for (size_t i = 0; i < sections.GetCount(); ++i)
-            codes.insert(sections.GetAt(i)->GetCode());
-        return codes;
-    }
-    // Ticks the rows and presses the grid's delete button.
-    static void DeleteTicked(wxWindow* panel, const char* row, const char* button, std::initializer_list<int> rows)
-    {
-        for (int index : rows)
-            Named<wxCheckBox>(panel, wxString::Format(row, index))->SetValue(true);
-        SendCommand(Named(panel, button), wxEVT_BUTTON);
-    }
 };
 
 } // namespace
@@ -319,8 +282,10 @@ TEST_F(PersonPanelsTest, PreferredMovesAndRetirement)
 // a retired person leaves a person panel as it was.
 TEST_F(PersonPanelsTest, ShowingEveryPersonLeavesTheDatabaseUnmodified)
 {
-    const uint32_t sections[] = { vex::Section::kPersonDetails, vex::Section::kPersonPlayerData,
-        vex::Section::kPersonRelationships };
+    const uint32_t sections[] = { vex::Section::kPersonDetails, vex::Section::kPersonContract,
+        vex::Section::kPersonData, vex::Section::kPersonPlayerData, vex::Section::kPersonNonPlayerData,
+        vex::Section::kPersonOfficialData, vex::Section::kPersonRelationships, vex::Section::kPersonPlayingHistory,
+        vex::Section::kPersonNonPlayingHistory };
     std::vector<DatabaseRecordPanel*> panels;
     for (uint32_t section : sections)
         panels.push_back(MakePanel(vex::RecordType::kPerson, section));
@@ -342,6 +307,7 @@ TEST_F(PersonPanelsTest, ShowingEveryPersonLeavesTheDatabaseUnmodified)
     RetiredPerson retired;
     for (DatabaseRecordPanel* panel : panels) {
         DatabaseRecord* shown = panel->GetRecord();
+        EXPECT_NE(shown, nullptr) << "a section no person offers";
         panel->SetRecord(&retired);
         EXPECT_EQ(panel->GetRecord(), shown);
     }

@@ -32,6 +32,8 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -44,6 +46,9 @@ struct PanelCase
     // spares keeps records the case makes outside the Database.
     std::function<std::vector<DatabaseRecord*>(const Database&, std::vector<std::unique_ptr<DatabaseRecord>>& spares)>
         records;
+    // Controls left to the panel's own tests, where a change of the record
+    // changes what another control offers.
+    std::set<std::string> ownTests = {};
 };
 
 // The first two records of the table that the rule accepts.
@@ -61,6 +66,12 @@ bool IsPlayer(const DatabaseRecord* record)
 {
     const auto* person = dynamic_cast<const ActualPerson*>(record);
     return person != nullptr && person->IsPlayer(true);
+}
+
+template <uint8_t Type> bool IsOfType(const DatabaseRecord* record)
+{
+    const auto* person = dynamic_cast<const ActualPerson*>(record);
+    return person != nullptr && person->GetPersonType() == Type;
 }
 
 template <class Record> bool HasCurrentEntry(const DatabaseRecord* record)
@@ -108,6 +119,29 @@ const std::vector<PanelCase>& PanelCases()
                     return team->GetTeamType() != Team::kFirstTeam && team->GetClub() != nullptr;
                 });
             } },
+        { "PersonDataPanel", Type::kPerson, vex::Section::kPersonData,
+            [](const Database& db, auto&) { return FirstTwo(db.GetPersonTable(), &IsOfType<ActualPerson::kNonPlayer>); } },
+        { "NonPlayerDataPanel", Type::kPerson, vex::Section::kPersonNonPlayerData,
+            [](const Database& db, auto&) {
+                return FirstTwo(db.GetPersonTable(), &IsOfType<ActualPerson::kPlayerNonPlayer>);
+            } },
+        { "OfficialDataPanel", Type::kPerson, vex::Section::kPersonOfficialData,
+            [](const Database& db, std::vector<std::unique_ptr<DatabaseRecord>>& spares) {
+                std::vector<DatabaseRecord*> records = FirstTwo(db.GetPersonTable(), &IsOfType<ActualPerson::kOfficial>);
+                // A built database may hold a single official: the second
+                // one lives outside the Database.
+                if (records.size() == 1) {
+                    auto spare = std::make_unique<ActualPerson>(ActualPerson::kNonPlayer);
+                    spare->SetPersonType(ActualPerson::kOfficial);
+                    records.push_back(spare.get());
+                    spares.push_back(std::move(spare));
+                }
+                return records;
+            } },
+        { "PersonContractPanel", Type::kPerson, vex::Section::kPersonContract,
+            [](const Database& db, auto&) { return FirstTwo(db.GetPersonTable(), &IsOfType<ActualPerson::kPlayer>); },
+            // A player holds one club job; the links are PersonContractPanelTest's.
+            { "ClubJob", "ClubContracted", "LoanClub", "FutureTransferClub", "CoownedBy" } },
         { "NationDetailsPanel", Type::kNation, vex::Section::kNationDetails,
             [](const Database& db, auto&) { return FirstTwo(db.GetNationTable(), &HasCurrentEntry<Nation>); } },
         { "StadiumDetailsPanel", Type::kStadium, vex::Section::kStadiumDetails,
@@ -170,7 +204,7 @@ TEST_F(RecordPanelBindingsTest, EveryChangeIsStoredMarkedAndShownAgain)
         panel->SetRecord(records[0]);
         size_t driven = 0;
         for (const FoundControl& found : FindBoundControls(panel)) {
-            if (!IsEditingControl(found.control) || !found.control->IsEnabled())
+            if (!IsEditingControl(found.control) || !found.control->IsEnabled() || c.ownTests.count(found.bound.name))
                 continue;
             SCOPED_TRACE(found.bound.name);
             db->SetModified(false);

@@ -32,12 +32,6 @@ const std::set<Pair>& WaitingSections()
     namespace Type = vex::RecordType;
     namespace S = vex::Section;
     static const std::set<Pair> waiting = {
-        { Type::kPerson, S::kPersonContract },
-        { Type::kPerson, S::kPersonData },
-        { Type::kPerson, S::kPersonNonPlayerData },
-        { Type::kPerson, S::kPersonOfficialData },
-        { Type::kPerson, S::kPersonPlayingHistory },
-        { Type::kPerson, S::kPersonNonPlayingHistory },
         { Type::kClub, S::kClubStadium },
         { Type::kClub, S::kClubFinances },
         { Type::kClub, S::kClubCompetitions },

@@ -29,6 +29,8 @@ std::vector<int> Years(const Lines& list)
     return years;
 }
 
+// A move answers whether the line changed place: not for a line already
+// there (past the end is the last place) or one the list does not hold.
 TEST(HistoryLineList, MovesKeepEveryOtherLineInOrder)
 {
     const struct
@@ -36,16 +38,18 @@ TEST(HistoryLineList, MovesKeepEveryOtherLineInOrder)
         int line;
         size_t position;
         std::vector<int> years;
+        bool moved;
     } cases[] = {
-        {0, 4, {1, 2, 3, 4, 0}},   {0, 255, {1, 2, 3, 4, 0}}, {4, 0, {4, 0, 1, 2, 3}},
-        {1, 3, {0, 2, 3, 1, 4}},   {3, 1, {0, 3, 1, 2, 4}},   {2, 2, {0, 1, 2, 3, 4}},
-        {4, 255, {0, 1, 2, 3, 4}}, {-1, 0, {0, 1, 2, 3, 4}},
+        {0, 4, {1, 2, 3, 4, 0}, true},   {0, 255, {1, 2, 3, 4, 0}, true}, {4, 0, {4, 0, 1, 2, 3}, true},
+        {1, 3, {0, 2, 3, 1, 4}, true},   {3, 1, {0, 3, 1, 2, 4}, true},   {2, 2, {0, 1, 2, 3, 4}, false},
+        {4, 255, {0, 1, 2, 3, 4}, false}, {-1, 0, {0, 1, 2, 3, 4}, false},
     };
     for (const auto& c : cases) {
         Lines list;
         const auto lines = Fill(list, 5);
         PlayingHistoryEntry stranger;
-        list.MoveTo(c.line >= 0 ? lines[static_cast<size_t>(c.line)] : &stranger, c.position);
+        EXPECT_EQ(list.MoveTo(c.line >= 0 ? lines[static_cast<size_t>(c.line)] : &stranger, c.position), c.moved)
+            << c.line << " to " << c.position;
         EXPECT_EQ(Years(list), c.years) << c.line << " to " << c.position;
     }
 }

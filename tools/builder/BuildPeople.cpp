@@ -112,7 +112,7 @@ void AddLists(BuildContext& context, ActualPerson& person)
     for (int32_t i = 0; i < languages; ++i) {
         if (PersonLanguageLink* link = person.AddLanguage()) {
             link->SetLanguage(AnyOf(context, *database.GetLanguageTable()));
-            link->SetProficiency(context.Between(1, 20));
+            link->SetProficiency(context.Between(1, 10));
         }
     }
     if (context.Chance(3)) {

@@ -1,0 +1,61 @@
+#include "panels/PlayingHistoryPanel.h"
+
+#include "core/PropertiedArray.h"
+#include "panels/ClubTeamFilter.h"
+#include "panels/Fields.h"
+#include "panels/ListDetail.h"
+#include "people/PlayingHistoryEntry.h"
+#include "world/Team.h"
+#include "world/TeamTable.h"
+
+#include <algorithm>
+
+namespace {
+
+using Entry = PlayingHistoryEntry;
+using Seasons = ListDetail<ActualPerson, Entry>;
+
+// What the year shows while no season is selected: a year no season has.
+constexpr int kNoYear = 9100;
+
+FieldTable<Entry> SeasonFields()
+{
+    using F = Fields<Entry>;
+    return {
+        F::Spin("Year", &Entry::GetYear, &Entry::SetYear).NeutralNumber(kNoYear),
+        F::FilteredPicker("Club", &Database::GetTeamTable, &MakeClubTeamFilter, &Entry::GetTeam, &Entry::SetTeam),
+        F::Check("OnLoan", &Entry::IsOnLoan, &Entry::SetOnLoan),
+        F::SpinPanel("Apps", &Entry::GetApps, &Entry::SetApps),
+        F::SpinPanel("Goals", &Entry::GetGoals, &Entry::SetGoals),
+        F::SpinPanel("TransferFee", &Entry::GetTransferFee, &Entry::SetTransferFee),
+    };
+}
+
+Seasons::Operations SeasonOperations()
+{
+    Seasons::Operations operations;
+    operations.list = [](ActualPerson& person, PropertiedArray& entries) { person.GetPlayingHistoryEntries(entries); };
+    // A full history (255 lines) takes no more.
+    operations.add = [](ActualPerson& person) -> Entry* {
+        auto* entry = new Entry;
+        if (person.AddPlayingHistoryEntry(entry))
+            return entry;
+        delete entry;
+        return nullptr;
+    };
+    operations.remove = [](ActualPerson& person, Entry* entry) { person.DeletePlayingHistoryEntry(entry); };
+    operations.move = [](ActualPerson& person, Entry* entry, int row) {
+        return person.MovePlayingHistoryEntry(entry, static_cast<size_t>(std::max(row, 0)));
+    };
+    operations.recordOf = [](Entry& entry) -> DatabaseRecord* { return entry.GetTeam(); };
+    return operations;
+}
+
+} // namespace
+
+PlayingHistoryPanel::PlayingHistoryPanel(wxWindow* parent)
+    : PersonPanel(parent, "PlayingHistoryPanel", vex::Section::kPersonPlayingHistory, {})
+{
+    AddPart(std::make_unique<Seasons>(SeasonFields(), SeasonOperations(),
+        ListDetailForm().Names("PlayingHistoryList", "Add", "Delete")));
+}
