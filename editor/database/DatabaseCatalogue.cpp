@@ -139,8 +139,13 @@ bool DatabaseCatalogue::AddDatabase(const wxString& folder, bool gameDatabase)
 {
     auto entry = std::make_unique<DatabaseInfo>(gameDatabase, false);
     entry->SetFolder(folder);
-    if (!entry->ReadDescription())
-        return false;
+    if (!entry->ReadDescription()) {
+        // A description that cannot be read does not hide its database: it
+        // is listed under its folder's name, and a save writes a new one.
+        if (!entry->HasDescriptionFile())
+            return false;
+        entry->SetName(entry->GetFolderName());
+    }
     m_entries.push_back(std::move(entry));
     return true;
 }
@@ -200,7 +205,8 @@ DatabaseInfo* DatabaseCatalogue::CreateDatabase(const wxString& folderName)
     const wxString path = target.GetPath();
 
     wxLogNull quiet;
-    if (Exists(path)) {
+    const bool existed = Exists(path);
+    if (existed) {
         // An existing folder is known by where it really is, whatever path
         // led to it; one reached through a link, or lying elsewhere, is
         // not the user's to write.
@@ -218,30 +224,49 @@ DatabaseInfo* DatabaseCatalogue::CreateDatabase(const wxString& folderName)
         }
         if (listed != nullptr)
             return listed;
-    } else if (!wxFileName::Mkdir(path, 0755)) {
-        return nullptr;
     }
+    if (!existed && !wxFileName::Mkdir(path, 0755))
+        return nullptr;
 
     auto entry = std::make_unique<DatabaseInfo>(false, true);
+    entry->SetNewFolder(!existed);
     entry->SetFolder(path + wxFileName::GetPathSeparator());
     entry->SetName(folderName);
-    if (!entry->WriteDescription())
+    if (!entry->WriteDescription()) {
+        entry->DeleteNewFiles();
         return nullptr;
+    }
     m_entries.push_back(std::move(entry));
     return m_entries.back().get();
 }
 
-bool DatabaseCatalogue::CanDelete(const DatabaseInfo* entry, const wxString& loadedFolder) const
+bool DatabaseCatalogue::IsUsersFolder(const wxString& folder) const
 {
-    if (entry == nullptr || entry->IsGameDatabase())
-        return false;
-    const wxString path = WithoutSeparator(entry->GetFolder());
+    const wxString path = WithoutSeparator(folder);
     if (IsSymbolicLink(path) || !wxDirExists(path))
         return false;
     const wxString real = RealPath(path);
     const wxString realDb = RealPath(GetUserDatabasesFolder());
-    if (real.empty() || realDb.empty() || ParentOf(real) != realDb || IsBesideGameDatabases(realDb))
+    return !real.empty() && !realDb.empty() && ParentOf(real) == realDb && !IsBesideGameDatabases(realDb);
+}
+
+void DatabaseCatalogue::DropNewDatabase(const DatabaseInfo& entry)
+{
+    if (!entry.IsNew() || entry.IsGameDatabase() || !IsUsersFolder(entry.GetFolder()))
+        return;
+    entry.DeleteNewFiles();
+    const auto found = std::find_if(m_entries.begin(), m_entries.end(), [&entry](const auto& listed) {
+        return listed->IsNew() && listed->GetFolder() == entry.GetFolder();
+    });
+    if (found != m_entries.end())
+        m_entries.erase(found);
+}
+
+bool DatabaseCatalogue::CanDelete(const DatabaseInfo* entry, const wxString& loadedFolder) const
+{
+    if (entry == nullptr || entry->IsGameDatabase() || !IsUsersFolder(entry->GetFolder()))
         return false;
+    const wxString real = RealPath(WithoutSeparator(entry->GetFolder()));
     return loadedFolder.empty()
         || (entry->GetFolder() != loadedFolder && RealPath(WithoutSeparator(loadedFolder)) != real);
 }

@@ -8,8 +8,9 @@
 #include <memory>
 #include <vector>
 
-// The database folders the editor can open, each with a readable
-// description file, in the order found: the databases that came with the
+// The database folders the editor can open, each with a description file
+// (one that cannot be read lists its folder under the folder's name), in
+// the order found: the databases that came with the
 // game (data/db of the working folder or of the nearest ancestor's
 // "database" folder, and data/updates/*/db), the user's own under "db" of
 // the user data folder, and those installed for every user. Entries live
@@ -39,6 +40,12 @@ public:
     // database that came with the game.
     DatabaseInfo* CreateDatabase(const wxString& folderName);
 
+    // After a save into a new entry failed: takes back what CreateDatabase
+    // made for it (DatabaseInfo::DeleteNewFiles), so no empty database is
+    // left listed, and drops the entry. Nothing for an entry that is not
+    // new or not right inside the user's "db".
+    void DropNewDatabase(const DatabaseInfo& entry);
+
     // A database may be deleted when it did not come with the game, is not
     // the database loaded (loadedFolder, empty when none), and is a real
     // folder (not a symbolic link) right inside "db" of the user data folder.
@@ -48,7 +55,7 @@ public:
     bool DeleteDatabase(DatabaseInfo* entry, const wxString& loadedFolder);
 
     // Scanning steps. AddDatabase lists folder (ending with a separator)
-    // when its description file reads; AddDatabasesIn each subfolder of
+    // when it holds its description file; AddDatabasesIn each subfolder of
     // parent, not its subfolders' subfolders, and answers whether parent
     // exists.
     bool AddDatabase(const wxString& folder, bool gameDatabase);
@@ -62,6 +69,8 @@ public:
 private:
     bool AddProgramDatabases(const wxString& folder);
     bool IsBesideGameDatabases(const wxString& realFolder) const;
+    // A real folder (not a link) right inside the user's "db".
+    bool IsUsersFolder(const wxString& folder) const;
 
     std::vector<std::unique_ptr<DatabaseInfo>> m_entries;
     // The real paths of the folders whose subfolders came with the game.

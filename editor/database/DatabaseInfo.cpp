@@ -149,6 +149,38 @@ void AddLines(wxXmlNode* element, const wxString& text)
     if (!line.empty())
         add(new wxXmlNode(wxXML_TEXT_NODE, wxString(), line));
 }
+
+// The characters XML 1.0 allows, beside tab, line feed and carriage return.
+bool IsXmlCharacter(wxUniChar::value_type c)
+{
+    return (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+wxString AsDescriptionText(const wxString& text, bool lines)
+{
+    wxString kept;
+    kept.reserve(text.length());
+    for (const wxUniChar character : text) {
+        const wxUniChar::value_type c = character.GetValue();
+        if (IsXmlCharacter(c))
+            kept += character;
+        else if (c == '\n' || c == '\r' || c == '\t')
+            kept += lines ? character : wxUniChar(' ');
+        else if (c == '\v' || c == '\f')
+            kept += lines ? '\n' : ' ';
+    }
+    return kept;
+}
+}
+
+wxString DatabaseInfo::AsDescriptionLine(const wxString& text)
+{
+    return AsDescriptionText(text, false);
+}
+
+wxString DatabaseInfo::AsDescriptionLines(const wxString& text)
+{
+    return AsDescriptionText(text, true);
 }
 
 wxString DatabaseInfo::GetFolderName() const
@@ -163,10 +195,15 @@ wxString DatabaseInfo::GetDescriptionFilePath() const
     return wxFileName(m_folder, GetFolderName() + kExtension).GetFullPath();
 }
 
+bool DatabaseInfo::HasDescriptionFile() const
+{
+    return wxFileName::FileExists(GetDescriptionFilePath());
+}
+
 bool DatabaseInfo::ReadDescription()
 {
     const wxString path = GetDescriptionFilePath();
-    if (!wxFileName::FileExists(path))
+    if (!HasDescriptionFile())
         return false;
     wxLogNull quiet;
     wxFileInputStream file(path);
@@ -235,8 +272,23 @@ void DatabaseInfo::DeleteFiles() const
     for (const wxString& name : kDatabaseFiles)
         wxRemoveFile(wxFileName(m_folder, name).GetFullPath());
     wxRemoveFile(GetDescriptionFilePath());
-    // A save into another folder makes these two for the game's own
-    // files; they go only when empty.
+    RemoveEmptyFolders();
+}
+
+void DatabaseInfo::DeleteNewFiles() const
+{
+    if (!m_new)
+        return;
+    wxLogNull quiet;
+    wxRemoveFile(GetDescriptionFilePath());
+    if (m_newFolder)
+        RemoveEmptyFolders();
+}
+
+// A save into another folder makes "edt" and "lnc" for the game's own
+// files; they go only when empty, and the folder only when nothing is left.
+void DatabaseInfo::RemoveEmptyFolders() const
+{
     for (const wxString& name : kDatabaseFolders)
         wxFileName::Rmdir(wxFileName(m_folder, name).GetFullPath());
     wxFileName::Rmdir(m_folder);

@@ -27,7 +27,9 @@ SelectDatabaseDialog::SelectDatabaseDialog(
         Create(parent, wxID_ANY, _("Save Database"));
         return;
     }
-    SetSize(450, 250);
+    // Room for a description of a few paragraphs beside the list; a
+    // longer one scrolls.
+    SetSize(FromDIP(wxSize(640, 400)));
     m_list = FindXrcControl<wxListBox>(this, "DatabaseList");
     m_name = FindXrcControl<wxTextCtrl>(this, "Name");
     m_author = FindXrcControl<wxTextCtrl>(this, "Author");
@@ -39,9 +41,14 @@ SelectDatabaseDialog::SelectDatabaseDialog(
     if (saveMode && listPanel != nullptr)
         listPanel->Hide();
     for (wxTextCtrl* field : { m_name, m_author, m_description, m_version }) {
-        const bool editable = field == m_name ? saveMode && saveAsNew : saveMode;
-        if (field != nullptr)
-            field->Enable(editable);
+        if (field == nullptr)
+            continue;
+        // Loading, the texts are there to be read: a long description is
+        // scrolled, which a disabled field does not allow.
+        if (!saveMode)
+            field->SetEditable(false);
+        else
+            field->Enable(field != m_name || saveAsNew);
     }
     if (saveMode)
         SetTitle(_("Save Database"));
@@ -50,8 +57,11 @@ SelectDatabaseDialog::SelectDatabaseDialog(
     FillList();
     Layout();
     CentreOnOwnerWindow(*this);
+    // Loading, the keys choose from the list, not the texts beside it.
     if (saveAsNew && m_name != nullptr)
         m_name->SetFocus();
+    else if (!saveMode && m_list != nullptr)
+        m_list->SetFocus();
 }
 
 void SelectDatabaseDialog::FillList()
@@ -148,10 +158,15 @@ bool SelectDatabaseDialog::CreateNewDatabase()
 {
     if (m_name == nullptr)
         return false;
-    wxString name = m_name->GetValue();
+    // The folder is named after the name as the description keeps it.
+    wxString name = DatabaseInfo::AsDescriptionLine(m_name->GetValue());
     name.Trim(true).Trim(false);
-    if (name.empty())
+    if (name.empty()) {
+        wxMessageBox(_("Please type a name for the new database."), _("Save Database"),
+            wxOK | wxICON_EXCLAMATION | wxCENTRE, this);
+        m_name->SetFocus();
         return false;
+    }
     // The folder name comes only from the cleaning, which refuses what
     // could lead elsewhere or not be found again.
     wxString folderName;

@@ -29,6 +29,7 @@ MainFrame::MainFrame()
         Create(nullptr, wxID_ANY, GetApplicationName());
     SetIconAndMenus();
     SetSize(900, 650);
+    Layout();
     m_sections = FindXrcControl<SectionsTreeCtrl>(this, "Sections");
     m_bookmarks = FindXrcControl<DBRecordListBox>(this, "Bookmarks");
     m_sectionPanel = FindXrcControl<SectionPanel>(this, "SectionPanel");

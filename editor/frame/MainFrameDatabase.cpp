@@ -5,6 +5,7 @@
 #include "core/EditorRecord.h"
 #include "core/StringUtils.h"
 #include "editor/frame/DBRecordListBox.h"
+#include "editor/database/DatabaseCatalogue.h"
 #include "editor/database/DatabaseInfo.h"
 #include "editor/app/EditorApplication.h"
 #include "editor/app/EditorIdentity.h"
@@ -70,12 +71,14 @@ void MainFrame::OnLoadDatabase(wxCommandEvent&)
         folder = chooser.GetSelectedDatabase()->GetFolder();
         gameDatabase = chooser.GetSelectedDatabase()->IsGameDatabase();
     }
-    SetCurrentDatabase(folder, gameDatabase);
+    // The database loaded until now stays the current one when the chosen
+    // folder has gone: the next Save still finds it.
     const wxFileName path = wxFileName::DirName(folder);
     if (!path.DirExists()) {
         ShowFailure(kLoadFailed, kLoadCaption, FolderVanished(folder));
         return;
     }
+    SetCurrentDatabase(folder, gameDatabase);
     Database* database = Database::Get();
     const EditorSettings& settings = EditorSettings::Get();
     database->SetLoadAllLanguages(settings.GetLoadAllLanguages());
@@ -148,12 +151,14 @@ bool MainFrame::SaveDatabase(bool saveAsNew)
     if (chosen->IsGameDatabase())
         return false;
     const wxString& folder = chosen->GetFolder();
-    SetCurrentDatabase(folder, false);
     const wxFileName path = wxFileName::DirName(folder);
     if (!path.DirExists()) {
         ShowFailure(kSaveFailed, kSaveCaption, FolderVanished(folder));
         return false;
     }
+    const wxString formerFolder = m_currentFolder;
+    const bool formerGameDatabase = m_gameDatabase;
+    SetCurrentDatabase(folder, false);
     bool saved = false;
     {
         ProgressDialog progress(this);
@@ -163,6 +168,13 @@ bool MainFrame::SaveDatabase(bool saveAsNew)
         progress.Hide();
     }
     if (!saved) {
+        // A new database that holds nothing would be listed, and fail to
+        // load: the chooser's folder and description go again, and the
+        // database loaded stays where it was.
+        if (chosen->IsNew()) {
+            DatabaseCatalogue::Get().DropNewDatabase(*chosen);
+            SetCurrentDatabase(formerFolder, formerGameDatabase);
+        }
         ShowFailure(
             database->HasReadOnlyFile() ? kReadOnly : kSaveFailed, kSaveCaption, database->GetLastError());
         return false;

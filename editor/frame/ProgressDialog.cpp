@@ -3,15 +3,53 @@
 #include "editor/app/DialogPlacement.h"
 #include "editor/controls/XrcControl.h"
 
+#include <wx/eventfilter.h>
+#include <wx/evtloop.h>
 #include <wx/gauge.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/timer.h>
+#include <wx/utils.h>
 #include <wx/xrc/xmlres.h>
 
 #include <algorithm>
 
 namespace {
 constexpr uint32_t kPercentSteps = 20;
+
+// Handles the display's pending events that draw, lay out and map windows;
+// the user's input waits in the queue.
+void HandleDisplayEvents()
+{
+    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    if (loop != nullptr) {
+        loop->YieldFor(wxEVT_CATEGORY_UI);
+        return;
+    }
+    wxGUIEventLoop outside;
+    outside.YieldFor(wxEVT_CATEGORY_UI);
+}
+
+// While the job runs, a request to close a window (the toolkit counts it
+// among the display's events) and a timer's event are put back in their
+// handler's queue, handled once the main loop runs again.
+class DeferredEvents : public wxEventFilter
+{
+public:
+    int FilterEvent(wxEvent& event) override
+    {
+        const wxEventType type = event.GetEventType();
+        if (type != wxEVT_CLOSE_WINDOW && type != wxEVT_TIMER)
+            return Event_Skip;
+        auto* handler = dynamic_cast<wxEvtHandler*>(event.GetEventObject());
+        if (auto* window = dynamic_cast<wxWindow*>(handler))
+            handler = window->GetEventHandler();
+        if (handler == nullptr)
+            return Event_Skip;
+        handler->QueueEvent(event.Clone());
+        return Event_Processed;
+    }
+};
 }
 
 ProgressDialog::ProgressDialog(wxWindow* parent)
@@ -25,6 +63,49 @@ ProgressDialog::ProgressDialog(wxWindow* parent)
     m_partGauge = FindXrcControl<wxGauge>(this, "PartProgress");
     m_fullGauge = FindXrcControl<wxGauge>(this, "FullProgress");
     CentreOnOwnerWindow(*this);
+    Bind(wxEVT_PAINT, &ProgressDialog::OnPaint, this);
+}
+
+ProgressDialog::~ProgressDialog()
+{
+    if (m_deferrer)
+        wxEvtHandler::RemoveFilter(m_deferrer.get());
+}
+
+bool ProgressDialog::Show(bool show)
+{
+    const bool changed = wxDialog::Show(show);
+    if (show && !m_deferrer) {
+        m_deferrer = std::make_unique<DeferredEvents>();
+        wxEvtHandler::AddFilter(m_deferrer.get());
+    } else if (!show && m_deferrer) {
+        wxEvtHandler::RemoveFilter(m_deferrer.get());
+        m_deferrer.reset();
+    }
+    if (show && changed)
+        WaitUntilDrawn();
+    return changed;
+}
+
+// The display maps a window shown only after a round trip, and draws it
+// only then: until the first paint the dialog is an empty frame, and the
+// window that was closed just before still shows where the display has
+// not drawn anything else.
+void ProgressDialog::WaitUntilDrawn()
+{
+    m_painted = false;
+    const Clock::time_point limit = Clock::now() + kFirstDrawLimit;
+    HandleDisplayEvents();
+    while (!m_painted && Clock::now() < limit) {
+        wxMilliSleep(1);
+        HandleDisplayEvents();
+    }
+}
+
+void ProgressDialog::OnPaint(wxPaintEvent& event)
+{
+    m_painted = true;
+    event.Skip();
 }
 
 void ProgressDialog::ShowFullProgress(bool show)
@@ -39,10 +120,15 @@ void ProgressDialog::ShowFullProgress(bool show)
     GetSizer()->Fit(this);
 }
 
+// A new message is drawn at once unless the dialog was drawn just before:
+// the first one a job sets shows as soon as the job starts.
 void ProgressDialog::SetMessage(const wxString& text)
 {
-    if (m_message != nullptr)
-        m_message->SetLabel(text);
+    if (m_message == nullptr)
+        return;
+    m_message->SetLabel(text);
+    if (IsRepaintDue())
+        Redraw();
 }
 
 void ProgressDialog::SetFullRange(int32_t steps)
@@ -105,7 +191,7 @@ void ProgressDialog::SetPartValue(int32_t value)
     if (m_partGauge != nullptr) {
         m_partGauge->SetValue(static_cast<int>(percentage));
         if (IsRepaintDue())
-            RepaintPartGauge();
+            Redraw();
     }
 }
 
@@ -140,7 +226,13 @@ void ProgressDialog::StepPart()
     SetPartValue(static_cast<int32_t>(m_partValue + 1));
 }
 
-void ProgressDialog::RepaintPartGauge()
+// The display draws a window when its frame clock next ticks, at most
+// every sixtieth of a second or so, laying out what changed first (a
+// gauge's fill needs it): handling its events draws all that is due. A
+// message set just after a tick waits for the next one; Update draws it at
+// once, as the text needs no layout.
+void ProgressDialog::Redraw()
 {
-    m_partGauge->Update();
+    HandleDisplayEvents();
+    Update();
 }

@@ -7,20 +7,32 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 
+class wxEventFilter;
 class wxGauge;
+class wxPaintEvent;
 class wxStaticText;
 
 // The modeless dialog shown while a load, save or search runs on the GUI
 // thread: a message, the gauge of the part under way and the overall
 // gauge. Nothing can be cancelled. The work runs inside the caller's event
-// handler, so nothing repaints on its own; the part gauge is redrawn at
-// once when it reaches another fifth, unless the dialog was redrawn less
-// than kRepaintInterval before. A redraw waits for the display, and a load
-// runs through dozens of parts, most of them done in a few milliseconds:
+// handler, so nothing is drawn unless the dialog asks: showing it waits
+// until the display has drawn it, and the window it uncovered (the chooser
+// that closed just before) with it; then, whenever the message changes or
+// the part gauge reaches another fifth, and the dialog was last drawn at
+// least kRepaintInterval before, the display's pending drawing is done
+// (message, both gauges). A redraw waits for the display, and a load runs
+// through dozens of parts, most of them done in a few milliseconds:
 // drawing each of their fifths made the load slower by a fifth, while a
 // user sees no more than a few redraws a second anyway. A step costs one
 // comparison; a part at most five redraws.
+//
+// Drawing means handling the display's events while the job is under way:
+// only those that draw, lay out or map windows, never the user's input.
+// Requests to close a window and timer events (a delayed-report control's)
+// that arrive meanwhile wait until the dialog is hidden, so nothing changes
+// or closes under the job.
 //
 // Use: construct with the parent window, SetTitle, Show, run the work with
 // the dialog as its progress, then let the dialog go out of scope.
@@ -29,10 +41,17 @@ class ProgressDialog : public wxDialog, public DatabaseProgress
 public:
     using Clock = std::chrono::steady_clock;
 
-    // The shortest time between two redraws of the part gauge.
+    // The shortest time between two redraws.
     static constexpr std::chrono::milliseconds kRepaintInterval{50};
 
+    // The longest wait for the display to draw the dialog shown.
+    static constexpr std::chrono::milliseconds kFirstDrawLimit{1000};
+
     explicit ProgressDialog(wxWindow* parent);
+    ~ProgressDialog() override;
+
+    // Showing returns once the dialog is on screen, drawn.
+    bool Show(bool show = true) override;
 
     // Searches hide the overall gauge; loading and saving show it.
     void ShowFullProgress(bool show);
@@ -47,9 +66,10 @@ public:
     void StepPart() override;
 
 protected:
-    // Redraws the part gauge now (wxWindow::Update).
-    virtual void RepaintPartGauge();
-    // The time a redraw is due by; asked only when a fifth is reached.
+    // Draws now what changed of the dialog (the display's pending events).
+    virtual void Redraw();
+    // The time a redraw is due by; asked only when the message changes or
+    // a fifth is reached.
     virtual Clock::time_point Now() const;
 
     wxGauge* GetPartGauge() const { return m_partGauge; }
@@ -61,6 +81,8 @@ private:
     // a step to one of them changes nothing on screen.
     void SetQuietValues();
     bool IsRepaintDue();
+    void OnPaint(wxPaintEvent& event);
+    void WaitUntilDrawn();
 
     wxStaticText* m_message = nullptr;
     wxGauge* m_partGauge = nullptr;
@@ -74,6 +96,8 @@ private:
     uint32_t m_quietCount = 0;
     bool m_repainted = false;
     Clock::time_point m_lastRepaint;
+    bool m_painted = false;
+    std::unique_ptr<wxEventFilter> m_deferrer;
 };
 
 #endif

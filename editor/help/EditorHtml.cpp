@@ -5,6 +5,14 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(EditorHtml, wxHtmlWindow);
 
+bool EditorHtml::SetPage(const wxString& source)
+{
+    if (!wxHtmlWindow::SetPage(source))
+        return false;
+    CreateLayout();
+    return true;
+}
+
 bool EditorHtml::LoadPage(const wxString& location)
 {
     return wxHtmlWindow::LoadPage(wxGetApp().GetDataFolder() + location);

@@ -12,6 +12,11 @@ class EditorHtml : public wxHtmlWindow
 public:
     EditorHtml() = default;
 
+    // Lays the page out twice. The first layout, made for the view without
+    // scroll bars, shows those a long page needs, and GTK takes their room
+    // from the view: the page laid out for the wider view then scrolled
+    // sideways for nothing. Laid out again with them, it fits.
+    bool SetPage(const wxString& source) override;
     bool LoadPage(const wxString& location) override;
     void OnLinkClicked(const wxHtmlLinkInfo& link) override;
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <set>
@@ -97,6 +98,25 @@ TEST_F(DatabaseCatalogueTest, ListsTheGamesDatabasesThenUpdatesThenTheUsers)
     EditorSettings::Get().SetUserDataFolder(wxString::FromUTF8(m_program + "/data"));
     catalogue.Refresh();
     EXPECT_EQ(catalogue.GetCount(), 6u);
+}
+
+// A description file the editor cannot read does not hide its database;
+// a folder without one is no database.
+TEST_F(DatabaseCatalogueTest, ListsADatabaseWhoseDescriptionCannotBeReadUnderItsFolderName)
+{
+    AddDatabase("user/db/Readable", "Readable");
+    std::ofstream(m_root.MakeFolder("user/db/Broken") + "/Broken.xml")
+        << "<?xml version=\"1.0\"?><properties><string id=\"name\" value=\"a\x0b\"/></properties>";
+    std::ofstream(m_root.MakeFolder("user/db/Other Root") + "/Other Root.xml") << "<database/>";
+    m_root.MakeFolder("user/db/No Description");
+    DatabaseCatalogue::Get().Refresh();
+    std::vector<std::string> names = Names();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string> { "Broken", "Other Root", "Readable" }));
+    const DatabaseInfo* broken = DatabaseCatalogue::Get().FindByPath(Folder(m_user + "/db/Broken"));
+    ASSERT_NE(broken, nullptr);
+    EXPECT_EQ(broken->GetAuthor(), wxS(""));
+    EXPECT_EQ(broken->GetDescription(), wxS(""));
 }
 
 TEST_F(DatabaseCatalogueTest, LooksUpwardsForTheNearestDatabaseFolder)

@@ -170,6 +170,47 @@ TEST_F(DatabaseInfoTest, WritesTheFileTheGameReads)
     EXPECT_EQ(read.GetVersion(), wxS("1.1"));
 }
 
+// A line break pasted from elsewhere or a stray control character makes an
+// XML file nobody can read: the entry keeps only what the file can hold.
+TEST_F(DatabaseInfoTest, KeepsOnlyWhatTheFileCanHold)
+{
+    const wxString lone(static_cast<wchar_t>(0xD800));
+    const struct
+    {
+        const char* name;
+        wxString typed;
+        wxString line; // as a name, author or version
+        wxString lines; // as a description
+    } cases[] = {
+        { "vertical tab and form feed", wxS("one\vtwo\fthree"), wxS("one two three"),
+            wxS("one\ntwo\nthree") },
+        { "line breaks and a tab", wxS("one\r\ntwo\tthree"), wxS("one  two three"),
+            wxS("one\r\ntwo\tthree") },
+        { "other control characters", wxString(wxS("a\x01")) + wxS("b\x1F\x7F"), wxS("ab\x7F"), wxS("ab\x7F") },
+        { "non-characters and a lone surrogate",
+            wxS("a") + wxString(wxUniChar(0xFFFE)) + wxUniChar(0xFFFF) + lone + wxS("b"), wxS("ab"),
+            wxS("ab") },
+        { "what XML holds stays", wxS("Ünïcødé \u2028 \U0001F600 <&>"), wxS("Ünïcødé \u2028 \U0001F600 <&>"),
+            wxS("Ünïcødé \u2028 \U0001F600 <&>") },
+    };
+    for (const auto& test : cases) {
+        m_info.SetName(test.typed);
+        m_info.SetAuthor(test.typed);
+        m_info.SetDescription(test.typed);
+        m_info.SetVersion(test.typed);
+        EXPECT_EQ(m_info.GetName(), test.line) << test.name;
+        EXPECT_EQ(m_info.GetAuthor(), test.line) << test.name;
+        EXPECT_EQ(m_info.GetDescription(), test.lines) << test.name;
+        EXPECT_EQ(m_info.GetVersion(), test.line) << test.name;
+        ASSERT_TRUE(m_info.WriteDescription()) << test.name;
+        DatabaseInfo read(false, false);
+        read.SetFolder(m_info.GetFolder());
+        ASSERT_TRUE(read.ReadDescription()) << test.name;
+        EXPECT_EQ(read.GetName(), wxString(test.line).Trim(true).Trim(false)) << test.name;
+        EXPECT_EQ(read.GetVersion(), wxString(test.line).Trim(true).Trim(false)) << test.name;
+    }
+}
+
 TEST_F(DatabaseInfoTest, ReplacesTheFileWholeOrNotAtAll)
 {
     WriteText(DescriptionPath(), "old");

@@ -29,6 +29,8 @@
 #include <wx/textctrl.h>
 
 #include <map>
+#include <set>
+#include <utility>
 #include <memory>
 #include <typeindex>
 
@@ -120,6 +122,38 @@ TEST_F(FilterDialogTest, EveryShownRuleOfEveryKindHasAControlOfItsKindInTheKinds
         EXPECT_NE(dialog->FindWindow(wxID_CANCEL), nullptr);
         dialog->Show();
         TakeScreenshotIfAsked(wxString::Format("filter-dialog-%d", filter.GetKind()));
+        dialog->Hide();
+    }
+}
+
+// The ranges of a column of a dialog line up: every row as wide as the
+// widest (a spin control is only as wide as its range's longest number), the
+// two spin controls of a row alike.
+TEST_F(FilterDialogTest, TheRangeRowsOfAColumnAreOneWidth)
+{
+    for (const Filter& filter : KindFilters()) {
+        SCOPED_TRACE(filter.GetKind());
+        std::unique_ptr<FilterDialog> dialog(Cache().CreateDialog(filter));
+        ASSERT_NE(dialog, nullptr);
+        dialog->Show();
+        // The right edge of each row, by where its column starts.
+        std::map<std::pair<wxWindow*, int>, std::set<int>> rowEnds;
+        for (unsigned int i = 0; i < filter.GetRuleCount(); ++i) {
+            const FilterRule* rule = filter.GetRule(i);
+            wxString label;
+            if (rule == nullptr || rule->IsHidden() || !rule->GetLabel(label)
+                || rule->GetKind() != FilterRule::kMinMaxKind)
+                continue;
+            const wxSpinCtrl* low = Named<wxSpinCtrl>(*dialog, label + "Min");
+            const wxSpinCtrl* high = Named<wxSpinCtrl>(*dialog, label + "Max");
+            ASSERT_NE(low, nullptr);
+            ASSERT_NE(high, nullptr);
+            EXPECT_EQ(low->GetSize().x, high->GetSize().x) << label;
+            const wxRect start = low->GetScreenRect();
+            rowEnds[{ low->GetParent(), start.x }].insert(high->GetScreenRect().GetRight());
+        }
+        for (const auto& column : rowEnds)
+            EXPECT_EQ(column.second.size(), 1u) << "a column starting at " << column.first.second;
         dialog->Hide();
     }
 }

@@ -158,6 +158,27 @@ Items Join(std::initializer_list<Items> parts)
 }
 }
 
+// A taller window gives its height to the sections tree: on a screen of
+// 1280 by 800 every section of the search shows without scrolling, and the
+// recent items keep their height.
+TEST_F(MainFrameDatabaseTest, ATallerWindowGivesItsHeightToTheSectionsTree)
+{
+    SectionsTreeCtrl* tree = m_frame->GetSectionsTree();
+    wxWindow* recent = m_frame->FindWindow(XRCID("Bookmarks"));
+    ASSERT_NE(recent, nullptr);
+    FlushEvents();
+    const int recentHeight = recent->GetSize().y;
+    m_frame->SetSize(1280, 800);
+    FlushEvents();
+    const wxTreeItemId last = tree->GetLastChild(tree->GetRootItem());
+    ASSERT_TRUE(last.IsOk());
+    EXPECT_EQ(tree->GetItemText(last), wxS("Stage Names"));
+    wxRect shown;
+    ASSERT_TRUE(tree->GetBoundingRect(last, shown));
+    EXPECT_LE(shown.GetBottom(), tree->GetClientSize().y);
+    EXPECT_EQ(recent->GetSize().y, recentHeight);
+}
+
 TEST_F(MainFrameDatabaseTest, MenuItemsFollowTheDatabaseAndTheRecordShown)
 {
     const Items deleteItem = { "DeleteItemMenuItem" };

@@ -31,6 +31,8 @@
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -271,6 +273,8 @@ TEST_F(MainFrameLoadSaveTest, AFailedLoadSaysWhyAndLeavesNothingLoaded)
 TEST_F(MainFrameLoadSaveTest, AFolderThatVanishedIsReported)
 {
     const wxString mine = CopyBuilt("user/db/Mine", "Mine");
+    Load(wxS("Sample"));
+    ASSERT_TRUE(Database::Get()->IsLoaded());
     wxTEST_DIALOG(SendMenuCommand(*m_frame, "LoadDatabaseMenuItem"),
         ExpectDialog<SelectDatabaseDialog>([mine](SelectDatabaseDialog& chooser) {
             EXPECT_TRUE(ChooseDatabase(chooser, wxS("Mine")));
@@ -279,9 +283,12 @@ TEST_F(MainFrameLoadSaveTest, AFolderThatVanishedIsReported)
         }),
         ExpectMessageBox(wxS("The database failed to Load\n\nThe folder ") + mine + wxS(" no longer exists."),
             wxS("Loading Error"), wxOK | wxICON_ERROR));
-    EXPECT_FALSE(Database::Get()->IsLoaded());
+    // Nothing was loaded: the database loaded before is still the one a
+    // save writes, still as a new database.
+    EXPECT_TRUE(Database::Get()->IsLoaded());
+    EXPECT_EQ(m_frame->GetCurrentFolder(), m_sample);
+    EXPECT_TRUE(m_frame->IsGameDatabase());
 
-    Load(wxS("Sample"));
     const wxString gone = wxString::FromUTF8(UserDb()) + wxS("/Gone/");
     wxTEST_DIALOG(EXPECT_FALSE(m_frame->SaveDatabase(true)),
         ExpectDialog<SelectDatabaseDialog>([gone](SelectDatabaseDialog& chooser) {
@@ -293,7 +300,58 @@ TEST_F(MainFrameLoadSaveTest, AFolderThatVanishedIsReported)
         ExpectMessageBox(wxS("The database failed to Save\n\nThe folder ") + gone + wxS(" no longer exists."),
             wxS("Saving Error"), wxOK | wxICON_ERROR));
     EXPECT_FALSE(PathExists(UserDb() + "/Gone"));
+    EXPECT_EQ(m_frame->GetCurrentFolder(), m_sample);
+    EXPECT_TRUE(m_frame->IsGameDatabase());
 }
+
+// A save as a new database that fails takes back the folder and the
+// description the chooser made for it: no empty database is left to list
+// (it would fail to load), and the loaded database stays the current one.
+// A folder that was there before keeps everything but that description.
+TEST_F(MainFrameLoadSaveTest, ASaveAsNewThatFailsLeavesNoEmptyDatabase)
+{
+    Load(wxS("Sample"));
+    m_root.MakeFolder("user/db/Kept");
+    std::ofstream(UserDb() + "/Kept/notes.txt") << "mine";
+    for (const wxString& name : { wxString(wxS("Fails")), wxString(wxS("Kept")) }) {
+        Database::GetForChange();
+        FileFaultInjector::Reset();
+        FileFaultInjector::FailOperation(2);
+        wxString shown;
+        wxTEST_DIALOG(EXPECT_FALSE(m_frame->SaveDatabase(true)),
+            ExpectDialog<SelectDatabaseDialog>([name](SelectDatabaseDialog& chooser) {
+                FindXrcControl<wxTextCtrl>(&chooser, "Name")->SetValue(name);
+                return PressOk(chooser);
+            }),
+            ExpectFailure(wxS("The database failed to Save"), wxS("Saving Error"), &shown));
+        EXPECT_EQ(m_frame->GetCurrentFolder(), m_sample) << name;
+        EXPECT_TRUE(m_frame->IsGameDatabase()) << name;
+    }
+    FileFaultInjector::Reset();
+    EXPECT_FALSE(PathExists(UserDb() + "/Fails"));
+    EXPECT_TRUE(PathExists(UserDb() + "/Kept/notes.txt"));
+    EXPECT_FALSE(PathExists(UserDb() + "/Kept/Kept.xml"));
+    SelectDatabaseDialog chooser(m_frame, false, false, m_sample);
+    const wxArrayString listed = ListedNames(chooser);
+    EXPECT_EQ(listed.GetCount(), 1u);
+    EXPECT_NE(listed.Index(wxS("Sample")), wxNOT_FOUND);
+}
+
+#ifdef VEX_DBTOOL
+// dbtool make into the user's database folder makes a database the editor
+// lists under the folder's name, and loads.
+TEST_F(MainFrameLoadSaveTest, ADatabaseMadeByDbtoolInTheUsersFolderIsListedAndLoads)
+{
+    const std::string made = UserDb() + "/Made Here";
+    const std::string command = std::string("'") + VEX_DBTOOL + "' make '" + made + "' --people 60 --seed 5";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    Load(wxS("Made Here"));
+    ASSERT_TRUE(Database::Get()->IsLoaded());
+    EXPECT_EQ(m_frame->GetCurrentFolder(), wxString::FromUTF8(made) + wxS("/"));
+    EXPECT_FALSE(m_frame->IsGameDatabase());
+    EXPECT_GT(Database::Get()->GetPersonTable()->GetCount(), 0u);
+}
+#endif
 
 TEST_F(MainFrameLoadSaveTest, TheSaveQuestionBeforeALoadCanStopIt)
 {

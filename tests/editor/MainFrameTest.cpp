@@ -10,6 +10,7 @@
 #include "gui/MainFrameProbe.h"
 
 #include <gtest/gtest.h>
+#include <wx/html/htmlwin.h>
 #include <wx/menu.h>
 #include <wx/uiaction.h>
 #include <wx/xrc/xmlres.h>
@@ -89,6 +90,26 @@ TEST_F(MainFrameTest, HelpAboutAndTheTreeShowTheEditorsPages)
     SendMenuCommand(*m_frame, "AboutMenuItem");
     EXPECT_EQ(SelectedSection(*m_frame), wxS("About"));
     EXPECT_TRUE(RecentItemLines(*m_frame).empty());
+}
+
+// The editor's pages wrap to the width of their view: none of them scrolls
+// sideways, in the window's first size or the screen's.
+TEST_F(MainFrameTest, TheEditorsPagesNeverScrollSideways)
+{
+    EditorRecord* editor = EditorRecord::Get(wxS("Vex 2008 Data Editor"));
+    for (const wxSize size : { wxSize(900, 650), wxSize(1280, 800) }) {
+        m_frame->SetSize(size);
+        FlushEvents();
+        for (const uint32_t section :
+            { vex::FourCC("edta"), vex::FourCC("edtd"), vex::FourCC("edtl"), vex::FourCC("edth") }) {
+            m_frame->ShowRecord(editor, section);
+            FlushEvents();
+            auto* page = dynamic_cast<wxHtmlWindow*>(m_frame->FindWindow(XRCID("Help")));
+            ASSERT_NE(page, nullptr);
+            EXPECT_LE(page->GetScrollRange(wxHORIZONTAL), page->GetScrollThumb(wxHORIZONTAL))
+                << std::hex << section << std::dec << " at " << size.x << "x" << size.y;
+        }
+    }
 }
 
 TEST_F(MainFrameTest, ExitClosesTheWindowWhenNothingIsToBeSaved)

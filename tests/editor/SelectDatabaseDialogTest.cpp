@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/dir.h>
 #include <wx/listbox.h>
 #include <wx/panel.h>
 #include <wx/testing.h>
@@ -46,6 +47,11 @@ protected:
     {
         return FindXrcControl<wxButton>(&chooser, "DeleteDatabase");
     }
+    // Whether the user can type into the field.
+    static bool Typable(SelectDatabaseDialog& chooser, const char* field)
+    {
+        return Field(chooser, field)->IsThisEnabled() && Field(chooser, field)->IsEditable();
+    }
     static void Type(SelectDatabaseDialog& chooser, const char* field, const wxString& text)
     {
         Field(chooser, field)->SetValue(text);
@@ -55,6 +61,18 @@ protected:
     wxString m_mine;
     wxString m_other;
 };
+
+// The names in a folder, sorted.
+std::vector<std::string> ListFolder(const std::string& path)
+{
+    std::vector<std::string> names;
+    wxDir folder(wxString::FromUTF8(path));
+    wxString name;
+    for (bool more = folder.IsOpened() && folder.GetFirst(&name); more; more = folder.GetNext(&name))
+        names.push_back(name.utf8_string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 std::vector<wxString> Names(const wxArrayString& names)
 {
@@ -85,10 +103,14 @@ TEST_F(SelectDatabaseDialogTest, EachModeShowsWhatItIsFor)
         std::vector<wxString> listed = Names(ListedNames(*chooser));
         std::sort(listed.begin(), listed.end());
         EXPECT_EQ(listed, test.listed) << test.name;
-        EXPECT_EQ(Field(*chooser, "Name")->IsThisEnabled(), test.nameEnabled) << test.name;
+        EXPECT_EQ(Typable(*chooser, "Name"), test.nameEnabled) << test.name;
         for (const char* field : { "Author", "Description", "Version" })
-            EXPECT_EQ(Field(*chooser, field)->IsThisEnabled(), test.detailsEnabled)
-                << test.name << ' ' << field;
+            EXPECT_EQ(Typable(*chooser, field), test.detailsEnabled) << test.name << ' ' << field;
+        // Loading, a description too long for its field can still be
+        // scrolled through.
+        if (test.mode == Mode::Load) {
+            EXPECT_TRUE(Field(*chooser, "Description")->IsThisEnabled());
+        }
         EXPECT_EQ(chooser->GetTitle(), test.title) << test.name;
         const DatabaseInfo* selected = chooser->GetSelectedDatabase();
         EXPECT_EQ(selected != nullptr ? selected->GetName() : wxString(), test.selectedName) << test.name;
@@ -134,10 +156,24 @@ TEST_F(SelectDatabaseDialogTest, DeletesOnlyAnotherDatabaseOfTheUsersAfterAsking
 TEST_F(SelectDatabaseDialogTest, SavingAsNewMakesAFolderNamedAfterTheCleanedName)
 {
     SelectDatabaseDialog* chooser = Open(Mode::SaveAsNew);
-    // Blanks only: nothing happens and the chooser stays.
-    Type(*chooser, "Name", wxS("   "));
-    EXPECT_FALSE(chooser->Validate());
-    EXPECT_EQ(chooser->GetSelectedDatabase(), nullptr);
+    // No name, blanks only, or nothing a description can hold: the chooser
+    // says what is missing, stays, and makes nothing.
+    for (const wxString& name : { wxString(), wxString(wxS("   ")), wxString(wxS("\x01\x02 \v")) }) {
+        Type(*chooser, "Name", name);
+        wxTEST_DIALOG(EXPECT_FALSE(chooser->Validate()),
+            ExpectMessageBox(wxS("Please type a name for the new database."), wxS("Save Database"),
+                wxOK | wxICON_EXCLAMATION));
+        EXPECT_EQ(chooser->GetSelectedDatabase(), nullptr);
+    }
+    EXPECT_EQ(ListFolder(UserDb()), (std::vector<std::string> { "Mine", "Other" }));
+
+    // A line break pasted into the name is a blank in the folder's name too.
+    Type(*chooser, "Name", wxS("Pasted\vName\x01"));
+    ASSERT_TRUE(chooser->Validate());
+    ASSERT_NE(chooser->GetSelectedDatabase(), nullptr);
+    const wxString pasted = wxString::FromUTF8(UserDb()) + wxS("/Pasted Name/");
+    EXPECT_EQ(chooser->GetSelectedDatabase()->GetFolder(), pasted);
+    EXPECT_EQ(chooser->GetSelectedDatabase()->GetName(), wxS("Pasted Name"));
 
     Type(*chooser, "Name", wxS("  My DB: v2?  "));
     Type(*chooser, "Author", wxS("Ann"));
@@ -213,6 +249,35 @@ TEST_F(SelectDatabaseDialogTest, ADoubleClickChoosesAsOkDoes)
     SendCommand(list, wxEVT_LISTBOX_DCLICK, list->GetSelection());
     EXPECT_EQ(chooser->GetReturnCode(), wxID_OK);
     EXPECT_EQ(chooser->GetSelectedDatabase()->GetFolder(), m_other);
+    chooser->Destroy();
+}
+
+// A description of a few sentences shows whole beside the list, to its
+// last line.
+TEST_F(SelectDatabaseDialogTest, ADescriptionOfAFewLinesShowsWhole)
+{
+    const wxString text = wxS("A game-size world made by dbtool make: 250,000 people of every type, 15,000 "
+                              "clubs with about 32,000 teams, 240 nations, 1,200 competitions, 6,000 cities "
+                              "and 5,000 stadiums.\nEvery name in it is made up by the builder from its seed."
+                              "\nUse it to try the editor at the size of the real game.");
+    DatabaseInfo* mine = nullptr;
+    {
+        SelectDatabaseDialog writer(nullptr, true, false, m_mine);
+        mine = writer.GetSelectedDatabase();
+        ASSERT_NE(mine, nullptr);
+        mine->SetDescription(text);
+        ASSERT_TRUE(mine->WriteDescription());
+    }
+    SelectDatabaseDialog* chooser = Open(Mode::Load);
+    chooser->Show();
+    FlushEvents();
+    wxTextCtrl* description = Field(*chooser, "Description");
+    ASSERT_EQ(description->GetValue(), text);
+    const wxPoint end = description->PositionToCoords(description->GetLastPosition());
+    ASSERT_NE(end, wxDefaultPosition);
+    EXPECT_LE(end.y + description->GetCharHeight(), description->GetClientSize().y)
+        << "the last line is below the field's bottom";
+    TakeScreenshotIfAsked(wxS("chooser-description"));
     chooser->Destroy();
 }
 

@@ -11,6 +11,8 @@ count() { "$dbtool" info "$work/db" | awk -F': ' -v table="$1" '$1 == table { pr
 sums() { (cd "$work/db" && sha256sum *); }
 
 "$dbtool" make "$work/db" --people 300 --seed 4
+# The description file the editor lists the database by, named after the folder.
+grep -q '<string id="name" value="db"/>' "$work/db/db.xml"
 clubs=$(count ClubTable)
 teams=$(count TeamTable)
 
@@ -51,7 +53,7 @@ done
 
 mkdir "$work/copy"
 "$dbtool" resave "$work/db" "$work/copy"
-for file in "$work/db"/*; do
+for file in "$work/db"/*.dat; do
     cmp "$file" "$work/copy/$(basename "$file")"
 done
 echo "dbtool delete: ok"

@@ -1,6 +1,7 @@
 // dbtool: a development command over the data library.
 //   dbtool make OUT [--people N] [--seed S]   build a database folder (game size:
-//                                             250,000 people unless --people)
+//                                             250,000 people unless --people) with
+//                                             its description file OUT/<name>.xml
 //   dbtool resave IN OUT                      load everything from IN, save into OUT
 //   dbtool info DIR                           one line per table: <class>: <count>
 //   dbtool delete DIR TABLE POSITION...       delete records through their cascades, save in place
@@ -9,6 +10,7 @@
 #include "core/Database.h"
 #include "core/DatabaseFileLayout.h"
 #include "core/FileUtils.h"
+#include "editor/database/DatabaseInfo.h"
 #include "people/CommonNameLinkTable.h"
 #include "people/NonPlayingDataTable.h"
 #include "people/PersonDataTable.h"
@@ -77,10 +79,21 @@ int Make(int argc, char** argv)
         else
             return Usage();
     }
-    if (!DatabaseBuilder(options).Build(*Database::Get(), FolderName(argv[2]).GetPath())) {
+    const wxFileName folder = FolderName(argv[2]);
+    if (!DatabaseBuilder(options).Build(*Database::Get(), folder.GetPath())) {
         const wxString& error = Database::Get()->GetLastError();
         std::fprintf(stderr, "dbtool: could not build %s%s%s\n", argv[2], error.empty() ? "" : ": ",
                      static_cast<const char*>(error.utf8_str()));
+        return 1;
+    }
+    // The editor lists a database folder by its description file, named
+    // after the folder: the database is named after it too.
+    DatabaseInfo description(false, false);
+    description.SetFolder(folder.GetPathWithSep());
+    description.SetName(description.GetFolderName());
+    if (!description.WriteDescription()) {
+        std::fprintf(stderr, "dbtool: could not write %s\n",
+                     static_cast<const char*>(description.GetDescriptionFilePath().utf8_str()));
         return 1;
     }
     return 0;

@@ -112,9 +112,10 @@ void StaticText(XrcOut& out, const std::string& flag, int border, const std::str
     out.Close();
 }
 
+// The two spin controls of a range share their row's width.
 void Spin(XrcOut& out, const std::string& name, int32_t lowest, int32_t highest, int32_t value)
 {
-    out.Item("wxALIGN_CENTER_VERTICAL");
+    out.Item("wxALIGN_CENTER_VERTICAL", 0, 1);
     out.Object("wxSpinCtrl", name);
     out.Leaf("value", std::to_string(value));
     out.Leaf("min", std::to_string(lowest));
@@ -142,7 +143,9 @@ void RuleRow(XrcOut& out, const ShownRule& rule)
     StaticText(out, "wxALIGN_CENTER_VERTICAL", 0, words);
     switch (rule.kind) {
     case FilterRule::kMinMaxKind:
-        out.Item("wxALIGN_CENTER_VERTICAL");
+        // As wide as the widest row of its column, as the other rows are:
+        // a spin control is only as wide as its range's longest number.
+        out.Item("wxEXPAND|wxALIGN_CENTER_VERTICAL");
         out.Sizer("wxHORIZONTAL");
         Spin(out, rule.label + "Min", rule.lowest, rule.highest, rule.lowest);
         StaticText(out, "wxALIGN_CENTER_VERTICAL|wxLEFT|wxRIGHT", 4, "to");
