@@ -4,7 +4,11 @@
 #include "panels/AwardDetailsPanel.h"
 #include "panels/AwardRulesPanel.h"
 #include "panels/CityPanel.h"
+#include "panels/ClubCompetitionPanel.h"
 #include "panels/ClubDetailsPanel.h"
+#include "panels/ClubFinancePanel.h"
+#include "panels/ClubStadiumPanel.h"
+#include "panels/ClubStaffPanel.h"
 #include "panels/CompetitionDetailsPanel.h"
 #include "panels/CompetitionHistoryPanel.h"
 #include "panels/CompetitionTeamsPanel.h"
@@ -58,6 +62,10 @@ const std::vector<RecordPanelFactory>& GetRecordPanelFactories()
         { Type::kPerson, vex::Section::kPersonNonPlayingHistory, &MakeRecordPanel<NonPlayingHistoryPanel> },
         { Type::kPerson, vex::Section::kRetiredPersonDetails, &MakeRecordPanel<RetiredPersonDetailsPanel> },
         { Type::kClub, vex::Section::kClubDetails, &MakeRecordPanel<ClubDetailsPanel> },
+        { Type::kClub, vex::Section::kClubStadium, &MakeRecordPanel<ClubStadiumPanel> },
+        { Type::kClub, vex::Section::kClubFinances, &MakeRecordPanel<ClubFinancePanel> },
+        { Type::kClub, vex::Section::kClubCompetitions, &MakeRecordPanel<ClubCompetitionPanel> },
+        { Type::kClub, vex::Section::kClubStaffAndPlayers, &MakeRecordPanel<ClubStaffPanel> },
         { Type::kClub, vex::Section::kKitsAndColours, &MakeRecordPanelFor<TeamContainerKitPanel> },
         { Type::kTeam, vex::Section::kTeamDetails, &MakeRecordPanel<TeamDetailsPanel> },
         { Type::kTeam, vex::Section::kTeamStaffAndPlayers, &MakeRecordPanel<TeamStaffPanel> },

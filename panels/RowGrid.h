@@ -44,12 +44,14 @@ public:
             , header(columnHeader)
         {
         }
-        // A fixed width; -1 leaves it free, and the cell then stretches.
+        // A fixed width; -1 leaves it free, and the cell then stretches
+        // (a check box keeps its size).
         Column& Width(int pixels)
         {
             width = pixels;
             return *this;
         }
+        bool Stretches() const { return width < 0 && field.kind != ControlKind::kCheck; }
         // The range of a number cell.
         Column& Range(int minimum, int maximum)
         {
@@ -101,14 +103,14 @@ public:
     {
         m_owner = owner;
         m_refresh = std::move(refresh);
-        wxArrayString headers;
+        std::vector<GridHost::Heading> headings;
         for (const Column& column : m_columns)
-            headers.Add(wxGetTranslation(column.header));
+            headings.push_back({ wxGetTranslation(column.header), column.Stretches() });
         GridHost::Actions actions;
         actions.add = [this] { OnAdd(); };
         actions.remove = [this](wxClientData* row) { OnRemove(row); };
         actions.removed = [this] { Rebuild(); };
-        m_attached = m_host->Attach(owner, headers, std::move(actions));
+        m_attached = m_host->Attach(owner, headings, std::move(actions));
         if (!m_attached)
             return;
         for (size_t i = 0; i < m_columns.size(); ++i)

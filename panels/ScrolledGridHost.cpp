@@ -1,12 +1,12 @@
 #include "panels/ScrolledGridHost.h"
 
+#include "editor/controls/GridLines.h"
 #include "editor/controls/XrcControl.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
-#include <wx/statline.h>
 #include <wx/stattext.h>
 #include <wx/xrc/xmlres.h>
 
@@ -21,14 +21,15 @@ ScrolledGridHost::ScrolledGridHost(const char* windowName, const char* addName, 
 {
 }
 
-bool ScrolledGridHost::Attach(wxWindow* owner, const wxArrayString& headers, Actions actions)
+bool ScrolledGridHost::Attach(wxWindow* owner, const std::vector<Heading>& columns, Actions actions)
 {
     m_window = FindXrcControl<wxScrolledWindow>(owner, m_windowName);
     m_add = FindXrcControl<wxButton>(owner, m_addName);
     m_delete = FindXrcControl<wxButton>(owner, m_deleteName);
     if (m_window == nullptr)
         return false;
-    m_headers = headers;
+    GridLines::PaintOn(m_window);
+    m_columns = columns;
     m_actions = std::move(actions);
     owner->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_actions.add(); }, wxXmlResource::GetXRCID(m_addName));
     owner->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnDelete(); }, wxXmlResource::GetXRCID(m_deleteName));
@@ -46,19 +47,20 @@ void ScrolledGridHost::StartRows()
     m_window->SetSizer(nullptr, true);
     m_window->DestroyChildren();
     m_rows.clear();
-    const int columns = 2 * static_cast<int>(m_headers.size()) + 1;
-    m_grid = new wxFlexGridSizer(columns, 0, 0);
+    m_grid = new wxFlexGridSizer(2 * static_cast<int>(m_columns.size()) + 1, 0, 0);
     AddText(wxString());
-    for (const wxString& header : m_headers) {
-        AddLine(wxLI_VERTICAL);
-        AddText(header);
+    for (size_t i = 0; i < m_columns.size(); ++i) {
+        AddLine(wxVERTICAL);
+        AddText(m_columns[i].text);
+        if (m_columns[i].stretches)
+            m_grid->AddGrowableCol(2 * i + 2);
     }
 }
 
 void ScrolledGridHost::AddRow(wxClientData* row, size_t index)
 {
-    for (size_t i = 0; i < 2 * m_headers.size() + 1; ++i)
-        AddLine(wxLI_HORIZONTAL);
+    for (size_t i = 0; i < 2 * m_columns.size() + 1; ++i)
+        AddLine(wxHORIZONTAL);
     const wxString name = wxString::Format(wxString::FromUTF8(m_rowName), static_cast<int>(index));
     auto* box = new wxCheckBox(m_window, wxXmlResource::GetXRCID(name), wxString(), wxDefaultPosition, wxDefaultSize,
         0, wxDefaultValidator, wxS("check"));
@@ -69,12 +71,14 @@ void ScrolledGridHost::AddRow(wxClientData* row, size_t index)
 
 void ScrolledGridHost::AddCell(wxWindow* cell, int width, bool centred)
 {
-    AddLine(wxLI_VERTICAL);
+    AddLine(wxVERTICAL);
     // The width is the least the cell gets: a date or a number narrower
     // than its text and buttons could not be read.
     if (width >= 0)
         cell->SetMinSize(wxSize(std::max(width, cell->GetBestSize().x), -1));
-    const int flags = centred ? wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL : wxALIGN_CENTER_VERTICAL;
+    const int flags = centred   ? wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL
+        : width < 0 ? wxEXPAND | wxALIGN_CENTER_VERTICAL
+                    : wxALIGN_CENTER_VERTICAL;
     m_grid->Add(cell, 0, flags | wxALL, 2);
 }
 
@@ -115,10 +119,9 @@ void ScrolledGridHost::OnDelete()
     m_actions.removed();
 }
 
-void ScrolledGridHost::AddLine(long style)
+void ScrolledGridHost::AddLine(wxOrientation orientation)
 {
-    m_grid->Add(new wxStaticLine(m_window, wxID_ANY, wxDefaultPosition, wxDefaultSize, style, wxS("staticLine")), 0,
-        wxEXPAND | wxALL, 0);
+    GridLines::Add(m_grid, orientation);
 }
 
 void ScrolledGridHost::AddText(const wxString& text)

@@ -18,7 +18,7 @@ class ScrolledGridHost : public GridHost
 public:
     ScrolledGridHost(const char* windowName, const char* addName, const char* deleteName, const char* rowName);
 
-    bool Attach(wxWindow* owner, const wxArrayString& headers, Actions actions) override;
+    bool Attach(wxWindow* owner, const std::vector<Heading>& columns, Actions actions) override;
     wxWindow* GetCellParent() const override;
     void StartRows() override;
     void AddRow(wxClientData* row, size_t index) override;
@@ -30,7 +30,7 @@ public:
 
 private:
     void OnDelete();
-    void AddLine(long style);
+    void AddLine(wxOrientation orientation);
     void AddText(const wxString& text);
 
     const char* m_windowName;
@@ -41,7 +41,7 @@ private:
     wxButton* m_add = nullptr;
     wxButton* m_delete = nullptr;
     wxFlexGridSizer* m_grid = nullptr;
-    wxArrayString m_headers;
+    std::vector<Heading> m_columns;
     std::vector<wxCheckBox*> m_rows;
     Actions m_actions;
 };

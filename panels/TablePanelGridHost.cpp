@@ -6,21 +6,29 @@
 
 #include <wx/scrolwin.h>
 
+#include <algorithm>
+
 TablePanelGridHost::TablePanelGridHost(const char* tableName)
     : m_tableName(tableName)
 {
 }
 
-bool TablePanelGridHost::Attach(wxWindow* owner, const wxArrayString& headers, Actions actions)
+bool TablePanelGridHost::Attach(wxWindow* owner, const std::vector<Heading>& columns, Actions actions)
 {
     m_table = FindXrcControl<TablePanel>(owner, m_tableName);
     if (m_table == nullptr)
         return false;
     m_actions = std::move(actions);
-    m_table->SetColumnCount(static_cast<uint8_t>(headers.size()));
-    if (m_table->GetHeaders().empty())
-        for (const wxString& header : headers)
-            m_table->AddHeader(header);
+    m_table->SetColumnCount(static_cast<uint8_t>(columns.size()));
+    const bool headed = !m_table->GetHeaders().empty();
+    const std::vector<uint8_t> growing = m_table->GetGrowableColumns();
+    for (size_t i = 0; i < columns.size(); ++i) {
+        if (!headed)
+            m_table->AddHeader(columns[i].text);
+        const auto column = static_cast<uint8_t>(i);
+        if (columns[i].stretches && std::find(growing.begin(), growing.end(), column) == growing.end())
+            m_table->AddGrowableColumn(column);
+    }
     const int id = m_table->GetId();
     owner->Bind(TableRowAdd, [this](wxCommandEvent&) { m_actions.add(); }, id);
     owner->Bind(TableRowDelete, [this](wxCommandEvent& event) { m_actions.remove(event.GetClientObject()); }, id);
@@ -46,7 +54,8 @@ void TablePanelGridHost::AddRow(wxClientData* row, size_t)
 
 void TablePanelGridHost::AddCell(wxWindow* cell, int width, bool)
 {
-    m_table->AddCell(cell, width, width < 0);
+    // A number or a date narrower than its text and buttons could not be read.
+    m_table->AddCell(cell, width < 0 ? width : std::max(width, cell->GetBestSize().x), width < 0);
 }
 
 void TablePanelGridHost::EndRows()

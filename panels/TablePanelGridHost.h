@@ -8,13 +8,13 @@ class TablePanel;
 // Rows in a TablePanel of the resource: its own "Add" and "Delete" buttons
 // report TableRowAdd, then TableRowDelete for each ticked row and
 // TableRowsDeleted. Headers given by the resource are kept; a table
-// without them gets the grid's.
+// without them gets the grid's. The stretching columns grow with the table.
 class TablePanelGridHost : public GridHost
 {
 public:
     explicit TablePanelGridHost(const char* tableName);
 
-    bool Attach(wxWindow* owner, const wxArrayString& headers, Actions actions) override;
+    bool Attach(wxWindow* owner, const std::vector<Heading>& columns, Actions actions) override;
     wxWindow* GetCellParent() const override;
     void StartRows() override;
     void AddRow(wxClientData* row, size_t index) override;

@@ -35,6 +35,10 @@ bool EditorApplication::OnInit()
 bool EditorApplication::LoadResources()
 {
     wxXmlResource& resource = *wxXmlResource::Get();
+    // The resources never change while the editor runs: without this every
+    // panel loaded (a grid's pickers load one per cell) would look at the
+    // date of every resource file first.
+    resource.SetFlags(resource.GetFlags() | wxXRC_NO_RELOADING);
     resource.InitAllHandlers();
     AddEditorXmlHandlers(resource);
     SearchFilterEditor::Set(&FilterDialogCache::Get());

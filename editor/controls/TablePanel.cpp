@@ -4,12 +4,12 @@
 #include "editor/controls/DBRecordPanel.h"
 #include "editor/app/EditorEvents.h"
 #include "editor/controls/EditorSpinCtrl.h"
+#include "editor/controls/GridLines.h"
 
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
-#include <wx/statline.h>
 #include <wx/stattext.h>
 
 #include <algorithm>
@@ -41,7 +41,10 @@ bool TablePanel::Create(
     if (!LoadCompositePanel(*this, parent, wxS("TablePanel"), id, pos, size, style, name))
         return false;
     m_scrolledWindow = FindResourceChild<wxScrolledWindow>(*this, "ScrolledWindow");
-    return m_scrolledWindow != nullptr;
+    if (m_scrolledWindow == nullptr)
+        return false;
+    GridLines::PaintOn(m_scrolledWindow);
+    return true;
 }
 
 wxFlexGridSizer* TablePanel::GetGrid() const
@@ -75,9 +78,7 @@ void TablePanel::AddHeaderRow(wxFlexGridSizer* grid)
                   wxS("staticText")),
         0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
     for (const wxString& header : m_headers) {
-        grid->Add(new wxStaticLine(m_scrolledWindow, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                      wxLI_VERTICAL, wxS("staticLine")),
-            0, wxEXPAND | wxALL, 0);
+        GridLines::Add(grid, wxVERTICAL);
         grid->Add(new wxStaticText(m_scrolledWindow, wxID_ANY, header, wxDefaultPosition, wxDefaultSize, 0,
                       wxS("staticText")),
             0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
@@ -91,9 +92,7 @@ void TablePanel::AddRow(wxClientData* clientObject)
     if (grid == nullptr)
         return;
     for (int i = 0; i < 2 * m_columnCount + 1; ++i)
-        grid->Add(new wxStaticLine(m_scrolledWindow, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                      wxLI_HORIZONTAL, wxS("staticLine")),
-            0, wxEXPAND | wxALL, 0);
+        GridLines::Add(grid, wxHORIZONTAL);
     auto* check = new wxCheckBox(m_scrolledWindow, RowCheckBoxId(m_rowCount), wxString(), wxDefaultPosition,
         wxDefaultSize, 0, wxDefaultValidator, wxS("check"));
     check->SetClientObject(owned.release());
@@ -106,9 +105,7 @@ void TablePanel::AddSeparator()
     wxFlexGridSizer* grid = GetGrid();
     if (grid == nullptr)
         return;
-    grid->Add(new wxStaticLine(m_scrolledWindow, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLI_VERTICAL,
-                  wxS("staticLine")),
-        0, wxEXPAND | wxALL, 0);
+    GridLines::Add(grid, wxVERTICAL);
 }
 
 void TablePanel::PlaceCell(wxWindow* cell, wxClientData* clientObject, wxWindowID id, int width, bool expand)

@@ -82,7 +82,7 @@ void ControlFixture::SetUp()
 {
     m_log = new ErrorCountingLog(wxLog::GetActiveTarget());
     m_previousLog = wxLog::SetActiveTarget(m_log);
-    auto* resource = new wxXmlResource(wxXRC_USE_LOCALE);
+    auto* resource = new wxXmlResource(wxXRC_USE_LOCALE | wxXRC_NO_RELOADING);
     resource->InitAllHandlers();
     AddEditorXmlHandlers(*resource);
     ASSERT_TRUE(resource->LoadAllFiles(SourceResourcesFolder()));

@@ -8,10 +8,12 @@
 #include "editor/frame/MainFrame.h"
 #include "editor/frame/RecordPanelCache.h"
 #include "editor/frame/SectionPanel.h"
+#include "core/DBRecordArray.h"
 #include "gui/GuiTestHelpers.h"
 #include "world/Club.h"
 #include "world/ClubTable.h"
 
+#include <wx/notebook.h>
 #include <wx/uiaction.h>
 
 #include <set>
@@ -25,6 +27,10 @@ const struct
     const char* picture;
 } kSections[] = {
     { vex::Section::kClubDetails, "ClubDetailsPanel" },
+    { vex::Section::kClubStadium, "ClubStadiumPanel" },
+    { vex::Section::kClubFinances, "ClubFinancePanel" },
+    { vex::Section::kClubCompetitions, "ClubCompetitionPanel" },
+    { vex::Section::kClubStaffAndPlayers, "ClubStaffPanel" },
 };
 
 class ClubPanelsWalkTest : public ClubPanelFixture
@@ -34,6 +40,29 @@ protected:
     {
         RecordPanelCache::Get().Clear();
         ClubPanelFixture::TearDown();
+    }
+
+    // The club with the most lists that hold entries (then the most
+    // entries), to be pictured.
+    static Club* FullestClub()
+    {
+        Club* fullest = nullptr;
+        size_t most = 0;
+        for (Club* club : Clubs()) {
+            DBRecordArray people;
+            club->GetPlayers(people);
+            club->GetCoaches(people);
+            size_t entries = 0;
+            for (size_t count : { club->GetDebtCount(), club->GetBuyBackInfoCount(), club->GetNextSaleInfoCount(),
+                     club->GetAppearanceMoneyInfoCount(), club->GetAlternativeStadiumCount(),
+                     club->GetRegionalDivisionCount(), static_cast<size_t>(people.GetCount()) })
+                entries += count + (count > 0 ? 1000 : 0);
+            if (fullest == nullptr || entries > most) {
+                fullest = club;
+                most = entries;
+            }
+        }
+        return fullest;
     }
 
     // Presses Tab until the focus comes back where it started; answers how
@@ -82,12 +111,19 @@ TEST_F(ClubPanelsWalkTest, ShowingEveryClubInEverySectionChangesNothing)
         DatabaseRecordPanel* panel = frame->GetSectionPanel()->GetCurrentPanel();
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panel->GetPanelId(), shown.section);
-        Club* pictured = Clubs().front();
+        Club* pictured = FullestClub();
         frame->ShowRecord(pictured, shown.section);
         FlushEvents();
         panel->SetFocus();
         EXPECT_GT(TabThroughEverything(), 3u);
         TakeScreenshotIfAsked(shown.picture);
+        // Every further page of the panel's notebooks, pictured too.
+        for (wxWindow* child : panel->GetChildren())
+            if (auto* pages = dynamic_cast<wxNotebook*>(child))
+                for (size_t page = 1; page < pages->GetPageCount(); ++page) {
+                    pages->SetSelection(page);
+                    TakeScreenshotIfAsked(wxString::Format("%s%zu", shown.picture, page));
+                }
         frame->ShowRecord(clubs.back(), shown.section);
         FlushEvents();
         EXPECT_FALSE(db->IsModified());

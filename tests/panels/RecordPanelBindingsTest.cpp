@@ -178,6 +178,10 @@ const std::vector<PanelCase>& PanelCases()
                 return records;
             } },
         ClubCase("ClubDetailsPanel", vex::Section::kClubDetails),
+        ClubCase("ClubStadiumPanel", vex::Section::kClubStadium),
+        ClubCase("ClubFinancePanel", vex::Section::kClubFinances),
+        ClubCase("ClubCompetitionPanel", vex::Section::kClubCompetitions),
+        ClubCase("ClubStaffPanel", vex::Section::kClubStaffAndPlayers),
     };
     return cases;
 }

@@ -32,11 +32,7 @@ const std::set<Pair>& WaitingSections()
     namespace Type = vex::RecordType;
     namespace S = vex::Section;
     static const std::set<Pair> waiting = {
-        { Type::kClub, S::kClubStadium },
-        { Type::kClub, S::kClubFinances },
-        { Type::kClub, S::kClubCompetitions },
         { Type::kClub, S::kClubTacticalAttributes },
-        { Type::kClub, S::kClubStaffAndPlayers },
         { Type::kClub, S::kClubRelationships },
         { Type::kClub, S::kClubAffiliatedClubs },
         { Type::kClub, S::kClubRecords },

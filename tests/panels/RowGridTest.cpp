@@ -262,17 +262,57 @@ TEST_F(RowGridTest, AddAndDeleteTickedRows)
 }
 
 // Rows are counted and named with a full-width index: the 300th item has
-// its row.
+// its row. The lines between rows and cells are painted, not controls of
+// their own: the window holds the headers, and a box and a cell per row.
 TEST_F(RowGridTest, RowsBeyond255AreShown)
 {
+    for (Host host : kHosts) {
+        SCOPED_TRACE(host == Host::kTablePanel ? "table panel" : "scrolled window");
+        wxPanel* panel = Load();
+        Grid grid(MakeHost(host), { Grid::Column(CountField(), "Count").Range(0, 1000) }, PartOperations());
+        grid.Attach(panel, nullptr);
+        Holder holder = MakeHolder(300);
+        grid.Show(&holder);
+        EXPECT_EQ(grid.GetHost().GetRowCount(), 300);
+        EXPECT_EQ(ShownValue(Cell(panel, "PartCount", holder.parts[299].get())), wxS("309"));
+        const bool table = host == Host::kTablePanel;
+        EXPECT_NE(panel->FindWindow(wxXmlResource::GetXRCID(table ? "Selected299" : "PartSelected299")), nullptr);
+        wxWindow* window = panel->FindWindow(wxXmlResource::GetXRCID(table ? "Parts" : "PartsScroll"));
+        if (table)
+            window = dynamic_cast<TablePanel*>(window)->GetScrolledWindow();
+        EXPECT_EQ(window->GetChildren().GetCount(), 2u + 2 * 300);
+        panel->Destroy();
+    }
+}
+
+// In both hosts a free column stretches over the width to spare, while a
+// free check box keeps its size and a fixed width too narrow for a spin
+// cell's number and arrows is widened to them.
+TEST_F(RowGridTest, FreeColumnsStretchAndFixedOnesStayReadable)
+{
     wxPanel* panel = Load();
-    Grid grid(MakeHost(Host::kScrolledWindow), { Grid::Column(CountField(), "Count").Range(0, 1000) }, PartOperations());
-    grid.Attach(panel, nullptr);
-    Holder holder = MakeHolder(300);
-    grid.Show(&holder);
-    EXPECT_EQ(grid.GetHost().GetRowCount(), 300);
-    EXPECT_EQ(ShownValue(Cell(panel, "PartCount", holder.parts[299].get())), wxS("309"));
-    EXPECT_NE(panel->FindWindow(wxXmlResource::GetXRCID("PartSelected299")), nullptr);
+    for (Host host : { Host::kTablePanel, Host::kScrolledWindow }) {
+        using F = Fields<Part>;
+        Grid grid(MakeHost(host),
+            { Grid::Column(CountField(), "Count").Range(0, 1000000).Width(10),
+                Grid::Column(F::Check("PartFlag", &Part::flag, [](Part& p, bool v) { p.flag = v; }), "Flag"),
+                Grid::Column(F::Choice("PartSize", kSizes, &Part::size, [](Part& p, uint8_t v) { p.size = v; }), "Size") },
+            PartOperations());
+        grid.Attach(panel, nullptr);
+        Holder holder = MakeHolder(1);
+        grid.Show(&holder);
+        m_frame->SetSize(900, 640);
+        m_panel->Layout();
+        panel->Layout();
+        FlushEvents();
+        wxWindow* count = Cell(panel, "PartCount", holder.parts[0].get());
+        wxWindow* flag = Cell(panel, "PartFlag", holder.parts[0].get());
+        wxWindow* size = Cell(panel, "PartSize", holder.parts[0].get());
+        ASSERT_TRUE(count != nullptr && flag != nullptr && size != nullptr);
+        EXPECT_GE(count->GetSize().x, count->GetBestSize().x) << static_cast<int>(host);
+        EXPECT_LT(flag->GetSize().x, 60) << static_cast<int>(host);
+        EXPECT_GT(size->GetSize().x, 400) << static_cast<int>(host);
+    }
     panel->Destroy();
 }
 

@@ -43,6 +43,8 @@ struct ListedCase
 const ListedCase kListed[] = {
     {"inhabitants", vex::kInhabitantsRanges, 16, 0, "Not Set", 15, "20000001+"},
     {"professional status", vex::kProfessionalStatuses, 4, 0, "Not Set", 1, "Professional"},
+    {"debt source", vex::kDebtSources, 2, 1, "Bank", 2, "Chairman"},
+    {"appearance money", vex::kAppearanceMoneyTypes, 4, 0, "After League Appearances", 3, "After League Goals"},
     {"development", vex::kStatesOfDevelopment, 4, 0, "Not Set", 3, "Third World State"},
     {"importance", vex::kGameImportances, 5, 0, "Not Set", 4, "Completely Useless"},
     {"pitch", vex::kPitchTypes, 2, 1, "Grass", 2, "Synthetic"},
