@@ -12,6 +12,7 @@
 #include "editor/controls/SpinCtrlPanel.h"
 #include "editor/kits/ColourEditPanel.h"
 #include "editor/kits/KitEditPanel.h"
+#include "panels/FixedChoices.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -131,7 +132,7 @@ void ShowNeutralValue(ControlKind kind, wxWindow* control, int number)
         break;
     case ControlKind::kChoice:
     case ControlKind::kIndexChoice:
-        static_cast<wxComboBox*>(control)->SetSelection(wxNOT_FOUND);
+        ClearChoice(static_cast<wxComboBox*>(control));
         break;
     case ControlKind::kPicker:
         static_cast<DBRecordPanel*>(control)->SetRecord(nullptr);

@@ -194,8 +194,10 @@ template <class S> struct Fields
                 for (size_t i = 0; i < choices->GetCount(); ++i)
                     box->Append(choices->GetLabel(i));
             const long value = static_cast<long>(std::invoke(get, subject));
-            box->SetSelection(value >= 0 && value < static_cast<long>(box->GetCount()) ? static_cast<int>(value)
-                                                                                      : wxNOT_FOUND);
+            if (value >= 0 && value < static_cast<long>(box->GetCount()))
+                box->SetSelection(static_cast<int>(value));
+            else
+                ClearChoice(box);
         };
         field.store = [set](const Change& change, S& subject) {
             const int index = change.event.GetSelection();

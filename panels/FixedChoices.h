@@ -41,6 +41,14 @@ template <class T> const T* GetChoiceValue(const wxComboBox* box, int index)
     return TemplateClientData<T>::Find(box->GetClientObject(static_cast<unsigned>(index)));
 }
 
+// Shows no item. Clearing only the selection would leave a read-only
+// box showing the text of the item selected before.
+inline void ClearChoice(wxComboBox* box)
+{
+    box->SetSelection(wxNOT_FOUND);
+    box->ChangeValue(wxString());
+}
+
 // Selects the first item holding value; without one the selection stays
 // as it was and the answer is false.
 template <class T> bool SelectChoice(wxComboBox* box, T value)

@@ -17,6 +17,9 @@
 #include "panels/LanguagePanel.h"
 #include "panels/MediaSourcePanel.h"
 #include "panels/NationDetailsPanel.h"
+#include "panels/NationLanguagePanel.h"
+#include "panels/NationRelationshipPanel.h"
+#include "panels/NationWorldclassPlayerPanel.h"
 #include "panels/NonPlayerDataPanel.h"
 #include "panels/NonPlayingHistoryPanel.h"
 #include "panels/OfficialDataPanel.h"
@@ -71,6 +74,9 @@ const std::vector<RecordPanelFactory>& GetRecordPanelFactories()
         { Type::kTeam, vex::Section::kTeamStaffAndPlayers, &MakeRecordPanel<TeamStaffPanel> },
         { Type::kTeam, vex::Section::kKitsAndColours, &MakeRecordPanelFor<TeamContainerKitPanel> },
         { Type::kNation, vex::Section::kNationDetails, &MakeRecordPanel<NationDetailsPanel> },
+        { Type::kNation, vex::Section::kNationRelationships, &MakeRecordPanel<NationRelationshipPanel> },
+        { Type::kNation, vex::Section::kNationLanguages, &MakeRecordPanel<NationLanguagePanel> },
+        { Type::kNation, vex::Section::kNationFamousPlayers, &MakeRecordPanel<NationWorldclassPlayerPanel> },
         { Type::kNation, vex::Section::kKitsAndColours, &MakeRecordPanelFor<TeamContainerKitPanel> },
         { Type::kContinent, vex::kNullCode, &MakeRecordPanel<ContinentPanel> },
         { Type::kCity, vex::kNullCode, &MakeRecordPanel<CityPanel> },

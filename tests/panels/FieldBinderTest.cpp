@@ -150,6 +150,37 @@ TEST_F(FieldBinderTest, ARebuiltChoiceFollowsItsSubject)
     panel->Destroy();
 }
 
+// A box that shows no item shows no text either, whichever item it showed
+// before: an index out of the list, and the neutral value of a detail
+// form without an entry.
+TEST_F(FieldBinderTest, AChoiceWithoutAnItemShowsNoText)
+{
+    const FieldTable<Sample> table = {
+        Fields<Sample>::IndexChoice("Size", kSizes, [](const Sample& s) { return s.size; },
+            [](Sample& s, int v) { s.size = static_cast<uint8_t>(v); }),
+    };
+    FieldBinder<Sample> binder(table);
+    wxPanel* panel = Load();
+    binder.Attach(panel, [&] { binder.Refresh(); });
+    wxComboBox* sizes = Box(panel, "Size");
+    Sample sample;
+    sample.size = 1;
+    binder.Show(&sample);
+    EXPECT_EQ(sizes->GetValue(), wxS("Medium"));
+    sample.size = 7;
+    binder.Refresh();
+    EXPECT_EQ(sizes->GetSelection(), wxNOT_FOUND);
+    EXPECT_EQ(sizes->GetValue(), wxString());
+    sample.size = 2;
+    binder.Refresh();
+    EXPECT_EQ(sizes->GetValue(), wxS("Large"));
+    binder.ShowNeutral();
+    EXPECT_EQ(sizes->GetSelection(), wxNOT_FOUND);
+    EXPECT_EQ(sizes->GetValue(), wxString());
+    EXPECT_EQ(sample.size, 2) << "showing writes nothing";
+    panel->Destroy();
+}
+
 // A control enabled by a rule is judged on every showing and after a change
 // whose row asks for a refresh; without a subject a change does nothing.
 TEST_F(FieldBinderTest, EnablingFollowsTheSubjectAndNothingHappensWithoutOne)

@@ -22,7 +22,10 @@
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 #include <wx/xrc/xmlres.h>
+
+#include <set>
 
 void RecordPanelFixture::SetUp()
 {
@@ -166,4 +169,22 @@ wxString ShownValue(const wxWindow* control)
     if (const auto* label = dynamic_cast<const wxStaticText*>(control))
         return label->GetLabel();
     return wxString();
+}
+
+size_t TabThroughEverything()
+{
+    std::set<wxWindow*> visited;
+    wxWindow* first = nullptr;
+    wxUIActionSimulator keyboard;
+    for (int press = 0; press < 300; ++press) {
+        keyboard.Char(WXK_TAB);
+        FlushEvents();
+        wxWindow* focus = wxWindow::FindFocus();
+        if (focus == first)
+            break;
+        if (first == nullptr)
+            first = focus;
+        visited.insert(focus);
+    }
+    return visited.size();
 }

@@ -53,5 +53,8 @@ bool IsEditingControl(const wxWindow* control);
 bool ChangeAsUser(wxWindow* control);
 // What the control shows, as text (a picked record as its unique ID).
 wxString ShownValue(const wxWindow* control);
+// Presses Tab until the focus comes back where it started; answers how
+// many windows had it.
+size_t TabThroughEverything();
 
 #endif

@@ -39,10 +39,7 @@ const std::set<Pair>& WaitingSections()
         { Type::kClub, S::kClubHistory },
         { Type::kNation, S::kNationInformation },
         { Type::kNation, S::kNationTacticalAttributes },
-        { Type::kNation, S::kNationRelationships },
-        { Type::kNation, S::kNationLanguages },
         { Type::kNation, S::kNationFriendlies },
-        { Type::kNation, S::kNationFamousPlayers },
         { Type::kAward, S::kAwardHistory },
     };
     return waiting;
