@@ -297,8 +297,3 @@ bool AssignCString(wxString& out, const char* text)
         out.append(1, wxUniChar(static_cast<uint32_t>(static_cast<unsigned char>(*text))));
     return true;
 }
-
-void FormatShortDate(const wxDateTime& date, wxString& out)
-{
-    out = date.IsValid() ? date.Format("%x", wxDateTime::Local) : wxString();
-}

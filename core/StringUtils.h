@@ -71,7 +71,9 @@ bool StringFromUTF16(wxString& out, const uint16_t* units, size_t count);
 bool AssignCString(wxString& out, const char* text);
 
 // The date (local time) in the short date style of the current locale,
-// without a time; empty for an invalid date.
+// without a time, and with the whole year where the style has two digits
+// ("06/30/2007" under the C locale); empty for an invalid date. The
+// patterns and the reading of typed dates are in core/LocaleDate.h.
 void FormatShortDate(const wxDateTime& date, wxString& out);
 
 #endif

@@ -1,6 +1,10 @@
 #include "editor/controls/EditorDateCtrl.h"
 
+#include "core/LocaleDate.h"
 #include "editor/app/EditorEvents.h"
+
+#include <wx/combo.h>
+#include <wx/textctrl.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(EditorDateCtrl, wxDatePickerCtrl);
 
@@ -8,6 +12,7 @@ wxBEGIN_EVENT_TABLE(EditorDateCtrl, wxDatePickerCtrl)
     EVT_KILL_FOCUS(EditorDateCtrl::OnKillFocus)
     EVT_SET_FOCUS(EditorDateCtrl::OnSetFocus)
     EVT_DATE_CHANGED(wxID_ANY, EditorDateCtrl::OnDateChanged)
+    EVT_TEXT(wxID_ANY, EditorDateCtrl::OnText)
 wxEND_EVENT_TABLE()
 
 void EditorDateCtrl::SetValue(const wxDateTime& date)
@@ -30,8 +35,17 @@ void EditorDateCtrl::OnDateChanged(wxDateEvent& event)
     event.Skip();
 }
 
+void EditorDateCtrl::OnText(wxCommandEvent&)
+{
+    // Not passed on: the toolkit's picker reads its text after every key
+    // and takes, and announces, any date a part of it makes, so typing
+    // "03/02/2009" went through the years 2, 20 and 200. The text is read
+    // once, when it loses the focus.
+}
+
 void EditorDateCtrl::OnSetFocus(wxFocusEvent& event)
 {
+    WatchTypedText();
     // A picker made by a resource and never set from code compares with
     // what it showed when the user came in.
     if (!m_known) {
@@ -39,6 +53,36 @@ void EditorDateCtrl::OnSetFocus(wxFocusEvent& event)
         m_known = true;
     }
     event.Skip();
+}
+
+void EditorDateCtrl::WatchTypedText()
+{
+    if (m_watching)
+        return;
+    m_watching = true;
+    for (wxWindow* child : GetChildren()) {
+        if (auto* combo = dynamic_cast<wxComboCtrl*>(child)) {
+            m_typedText = combo->GetTextCtrl();
+            break;
+        }
+    }
+    // Bound after the picker's own reader, so called before it: the
+    // toolkit calls the handler bound last first.
+    if (m_typedText != nullptr)
+        m_typedText->Bind(wxEVT_KILL_FOCUS, &EditorDateCtrl::OnTypedTextLeft, this);
+}
+
+void EditorDateCtrl::OnTypedTextLeft(wxFocusEvent& event)
+{
+    // The picker's own reader follows, and knows the locale's pattern only
+    // as far as the toolkit spells it: a date typed under a pattern such
+    // as "%-d.%-m.%Y" would give way to the last date. Read here, the date
+    // is the picker's when that reader comes, and reported as the user's
+    // on the focus loss.
+    event.Skip();
+    wxDateTime typed;
+    if (ParseDate(m_typedText->GetValue(), ShortDatePattern(), typed) && !typed.IsSameDate(GetValue()))
+        wxDatePickerCtrl::SetValue(typed);
 }
 
 void EditorDateCtrl::OnKillFocus(wxFocusEvent& event)

@@ -203,13 +203,3 @@ TEST(StringUtils, AssignCStringTakesOneCharacterPerByte)
     EXPECT_TRUE(AssignCString(text, nullptr));
     EXPECT_TRUE(text.empty());
 }
-
-TEST(StringUtils, FormatShortDateUsesTheLocaleShortStyle)
-{
-    CLocale plain;
-    wxString text;
-    FormatShortDate(wxDateTime(30, wxDateTime::Jun, 2007, 23, 59), text);
-    EXPECT_EQ(text, "06/30/07");
-    FormatShortDate(wxDateTime(), text);
-    EXPECT_TRUE(text.empty());
-}

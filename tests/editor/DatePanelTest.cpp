@@ -4,13 +4,20 @@
 #include "editor/app/EditorEvents.h"
 #include "gui/ControlFixture.h"
 #include "gui/GuiTestHelpers.h"
+#include "support/ScopedLocale.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/combo.h>
 #include <wx/dateevt.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
 #include <wx/xrc/xmlres.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 const ShortDate kSomeDay(40, 2007); // 10 February 2007
@@ -55,6 +62,39 @@ protected:
         FlushEvents();
         EXPECT_TRUE(m_picker->HasFocus() || m_picker->IsDescendant(wxWindow::FindFocus()));
         m_elsewhere->SetFocus();
+        FlushEvents();
+    }
+
+    // A date panel made now, under the locale in force: the picker takes
+    // the locale's pattern when it is made.
+    DatePanel* AddDatePanel()
+    {
+        auto* date = new DatePanel(m_panel, wxID_ANY);
+        m_panel->GetSizer()->Add(date, 0, wxALL, 4);
+        m_panel->Layout();
+        FlushEvents();
+        return date;
+    }
+
+    // The text the user types into: the toolkit's picker on this platform
+    // is a combo control.
+    static wxTextCtrl* TypedText(DatePanel* date)
+    {
+        auto* picker = dynamic_cast<EditorDateCtrl*>(date->FindWindow(XRCID("Date")));
+        for (wxWindow* child : picker != nullptr ? picker->GetChildren() : wxWindowList())
+            if (auto* combo = dynamic_cast<wxComboCtrl*>(child))
+                return combo->GetTextCtrl();
+        return nullptr;
+    }
+
+    // Real keys over the whole text of date's picker, the focus left in it.
+    static void TypeOver(DatePanel* date, wxTextCtrl* text, const char* typed)
+    {
+        text->SetFocus();
+        FlushEvents();
+        ASSERT_TRUE(date->IsDescendant(wxWindow::FindFocus())) << "the focus in the picker";
+        text->SelectAll();
+        wxUIActionSimulator().Text(typed);
         FlushEvents();
     }
 
@@ -199,4 +239,74 @@ TEST_F(DatePanelTest, APanelNamedAsItsPickerStillWorks)
     picker->GetEventHandler()->ProcessEvent(event);
     ASSERT_EQ(recorder.Count(DatePanelChanged), 1u);
     EXPECT_EQ(ReportedDate(recorder.Events()[0]), later);
+}
+
+// A date typed key by key is the date reported, once, when the picker
+// loses the focus: never one its first keys make ("03/02/2" is the year 2),
+// in the locale's order, and shown with the whole year. Czech puts the day
+// first and writes "%-d.%-m.%Y", which the toolkit's own reader does not
+// follow.
+TEST_F(DatePanelTest, ATypedDateIsReportedOnceAsTypedInTheLocalesOrder)
+{
+    struct Case
+    {
+        std::string locale;
+        const char* typed;
+        const char* shown;
+    };
+    const ShortDate second_of_march(60, 2009);
+    const std::vector<Case> cases = {
+        {"C", "03/02/2009", "03/02/2009"},
+        {"cs_CZ.UTF-8", "2.3.2009", "2.3.2009"},
+    };
+    std::string missing;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale + " " + c.typed);
+        ScopedLocale locale(c.locale);
+        if (!locale.IsActive()) {
+            missing += " " + c.locale;
+            continue;
+        }
+        DatePanel* date = AddDatePanel();
+        date->SetDate(kSomeDay);
+        wxTextCtrl* text = TypedText(date);
+        ASSERT_NE(text, nullptr);
+        EventRecorder recorder(m_panel, { DatePanelChanged });
+        TypeOver(date, text, c.typed);
+        EXPECT_EQ(text->GetValue(), wxString::FromUTF8(c.typed)) << "the keys reached the picker";
+        EXPECT_EQ(recorder.Events().size(), 0u) << "nothing while typing";
+        EXPECT_EQ(date->GetDate(), kSomeDay);
+
+        m_elsewhere->SetFocus();
+        FlushEvents();
+        ASSERT_EQ(recorder.Events().size(), 1u);
+        EXPECT_EQ(recorder.Events()[0].object, date);
+        EXPECT_EQ(ReportedDate(recorder.Events()[0]), second_of_march);
+        EXPECT_EQ(date->GetDate(), second_of_march);
+        EXPECT_EQ(text->GetValue(), wxString::FromUTF8(c.shown));
+        TakeScreenshotIfAsked(wxS("date-typed-") + wxString::FromUTF8(c.locale.c_str()));
+        date->Destroy();
+        FlushEvents();
+    }
+    if (!missing.empty())
+        GTEST_SKIP() << "locales that could not be built:" << missing;
+}
+
+TEST_F(DatePanelTest, TypedTextThatIsNoDateGivesWayToTheLastDate)
+{
+    m_date->SetDate(kSomeDay);
+    wxTextCtrl* text = TypedText(m_date);
+    ASSERT_NE(text, nullptr);
+    const wxString shown = text->GetValue();
+    EXPECT_EQ(shown, wxS("02/10/2007"));
+    EventRecorder recorder(m_panel, { DatePanelChanged });
+    for (const char* typed : { "03/02/", "02/30/2009", "13/02/2009" }) {
+        SCOPED_TRACE(typed);
+        TypeOver(m_date, text, typed);
+        m_elsewhere->SetFocus();
+        FlushEvents();
+        EXPECT_EQ(text->GetValue(), shown);
+        EXPECT_EQ(m_date->GetDate(), kSomeDay);
+    }
+    EXPECT_EQ(recorder.Events().size(), 0u);
 }

@@ -1,15 +1,18 @@
 #include "editor/search/PropertiedListCtrl.h"
 #include "core/FourCC.h"
 #include "core/PropertiedArray.h"
+#include "core/ShortDate.h"
 #include "editor/app/EditorEvents.h"
 #include "editor/ListTestSupport.h"
 #include "editor/search/PropertiedClientData.h"
 #include "gui/GuiTestHelpers.h"
+#include "support/ScopedLocale.h"
 
 #include <gtest/gtest.h>
 #include <wx/dcclient.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -119,6 +122,35 @@ TEST_F(PropertiedListCtrlTest, CellsShowEachRowsPropertyInTheContextObject)
     EXPECT_EQ(m_list->GetColumnProperty(1), vex::FourCC("nati"));
     EXPECT_EQ(m_list->GetColumnProperty(2), vex::FourCC("name"));
     TakeScreenshotIfAsked(wxS("propertied-list"));
+}
+
+// A date cell is the date in the locale's order and with its whole year,
+// however the locale writes a short year ("%m/%d/%y" in the C locale): the
+// null date's 1900 read "01/01/0" once, 2007 "07".
+TEST_F(PropertiedListCtrlTest, ADateColumnShowsTheLocalesOrderWithTheWholeYear)
+{
+    m_elements[0]->Set("date", PropertyValue::FromDate(ShortDate::GetNullDate().GetDateTime()));
+    m_elements[1]->Set("date", PropertyValue::FromDate(ShortDate(181, 2007).GetDateTime()));
+    m_elements[2]->Set("date", PropertyValue::FromDate(ShortDate(400, 2007).GetDateTime()));
+    PropertyColumnList columns;
+    columns.Add(new PropertyColumn(vex::FourCC("name"), 150, wxS("Name")));
+    columns.Add(new PropertyColumn(vex::FourCC("date"), 120, wxS("Date")));
+    m_list->SetColumns(columns);
+    m_list->SetObjects(m_objects);
+    const std::vector<std::pair<std::string, std::vector<wxString>>> cases = {
+        {"C", {wxS("01/01/1900"), wxS("07/01/2007"), wxS("")}},
+        {"en_GB.UTF-8", {wxS("01/01/1900"), wxS("01/07/2007"), wxS("")}},
+    };
+    for (const auto& [name, dates] : cases) {
+        SCOPED_TRACE(name);
+        ScopedLocale locale(name);
+        if (!locale.IsActive())
+            GTEST_SKIP() << name << " could not be built";
+        for (long row = 0; row < 3; ++row)
+            EXPECT_EQ(m_list->GetItemText(row, 1), dates[static_cast<size_t>(row)]) << row;
+        m_list->Refresh();
+        TakeScreenshotIfAsked(wxS("date-column-") + wxString::FromUTF8(name.c_str()));
+    }
 }
 
 // The list itself would cut a text too wide for its column one character
