@@ -17,6 +17,7 @@
 #include "panels/LanguagePanel.h"
 #include "panels/MediaSourcePanel.h"
 #include "panels/NationDetailsPanel.h"
+#include "panels/NationInformationPanel.h"
 #include "panels/NationLanguagePanel.h"
 #include "panels/NationRelationshipPanel.h"
 #include "panels/NationWorldclassPlayerPanel.h"
@@ -74,6 +75,7 @@ const std::vector<RecordPanelFactory>& GetRecordPanelFactories()
         { Type::kTeam, vex::Section::kTeamStaffAndPlayers, &MakeRecordPanel<TeamStaffPanel> },
         { Type::kTeam, vex::Section::kKitsAndColours, &MakeRecordPanelFor<TeamContainerKitPanel> },
         { Type::kNation, vex::Section::kNationDetails, &MakeRecordPanel<NationDetailsPanel> },
+        { Type::kNation, vex::Section::kNationInformation, &MakeRecordPanel<NationInformationPanel> },
         { Type::kNation, vex::Section::kNationRelationships, &MakeRecordPanel<NationRelationshipPanel> },
         { Type::kNation, vex::Section::kNationLanguages, &MakeRecordPanel<NationLanguagePanel> },
         { Type::kNation, vex::Section::kNationFamousPlayers, &MakeRecordPanel<NationWorldclassPlayerPanel> },

@@ -33,6 +33,7 @@ const struct
     const char* list;
 } kSections[] = {
     { vex::Section::kNationDetails, "NationDetailsPanel", nullptr },
+    { vex::Section::kNationInformation, "NationInformationPanel", nullptr },
     { vex::Section::kNationRelationships, "NationRelationshipPanel", nullptr },
     { vex::Section::kNationLanguages, "NationLanguagePanel", "Languages" },
     { vex::Section::kNationFamousPlayers, "NationWorldclassPlayerPanel", "Players" },

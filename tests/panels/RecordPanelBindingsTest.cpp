@@ -144,6 +144,8 @@ const std::vector<PanelCase>& PanelCases()
             { "ClubJob", "ClubContracted", "LoanClub", "FutureTransferClub", "CoownedBy" } },
         { "NationDetailsPanel", Type::kNation, vex::Section::kNationDetails,
             [](const Database& db, auto&) { return FirstTwo(db.GetNationTable(), &HasCurrentEntry<Nation>); } },
+        { "NationInformationPanel", Type::kNation, vex::Section::kNationInformation,
+            [](const Database& db, auto&) { return FirstTwo(db.GetNationTable()); } },
         { "StadiumDetailsPanel", Type::kStadium, vex::Section::kStadiumDetails,
             [](const Database& db, auto&) { return FirstTwo(db.GetStadiumTable(), &HasCurrentEntry<Stadium>); } },
         { "InjuryPanel", Type::kInjury, vex::Section::kInjuryDetails,

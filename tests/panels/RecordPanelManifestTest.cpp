@@ -37,7 +37,6 @@ const std::set<Pair>& WaitingSections()
         { Type::kClub, S::kClubAffiliatedClubs },
         { Type::kClub, S::kClubRecords },
         { Type::kClub, S::kClubHistory },
-        { Type::kNation, S::kNationInformation },
         { Type::kNation, S::kNationTacticalAttributes },
         { Type::kNation, S::kNationFriendlies },
         { Type::kAward, S::kAwardHistory },
