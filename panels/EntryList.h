@@ -49,6 +49,9 @@ public:
     virtual void Empty() = 0;
     // Redraws the selected row after its entry changed.
     virtual void RedrawSelected() = 0;
+    // The object the rows' properties are worked out for (the record whose
+    // list it is); null for none.
+    virtual void SetContext(Propertied* context) = 0;
 };
 
 // The list of a form: sorted by sortKey, or in the record's order for

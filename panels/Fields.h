@@ -242,6 +242,28 @@ template <class S> struct Fields
         return field;
     }
 
+    // A link stored as a record that the picked one stands for: a club
+    // picked from the club table stores its main team (convert answers it
+    // from a Picked, or null). The picker shows the stored record itself,
+    // whose name is the club's. A pick of another class stores null; a pick
+    // that stands for the stored record writes nothing.
+    template <class Picked, class TableOf, class Convert, class Get, class Set>
+    static Field<S> PickerVia(const char* name, TableOf tableOf, Convert convert, Get get, Set set)
+    {
+        Field<S> field = Picker(name, tableOf, get, set);
+        field.store = [convert, get, set](const Change& change, S& subject) {
+            auto* picked = dynamic_cast<Picked*>(PickedRecord(change));
+            decltype(std::invoke(get, std::as_const(subject))) value = nullptr;
+            if (picked != nullptr)
+                value = std::invoke(convert, *picked);
+            if (value == std::invoke(get, std::as_const(subject)))
+                return false;
+            std::invoke(set, subject, value);
+            return true;
+        };
+        return field;
+    }
+
     // A link to a record of any kind whose table the subject decides (a
     // media source's area, by its scope): tableOf answers the table, null
     // for none (the picker then shows no record), or nothing to leave the
@@ -509,13 +531,18 @@ private:
         return field;
     }
 
+    // The record a picker's change names: the event's, or the picker's own
+    // when the event carries none.
+    static DatabaseRecord* PickedRecord(const Change& change)
+    {
+        const auto* data = dynamic_cast<const DBRecordClientData*>(change.event.GetClientObject());
+        return data != nullptr ? data->GetRecord() : static_cast<DBRecordPanel*>(change.control)->GetRecord();
+    }
+
     template <class Target, class Set> static auto StorePicked(Set set)
     {
         return [set](const Change& change, S& subject) {
-            const auto* data = dynamic_cast<const DBRecordClientData*>(change.event.GetClientObject());
-            DatabaseRecord* record = data != nullptr ? data->GetRecord()
-                                                     : static_cast<DBRecordPanel*>(change.control)->GetRecord();
-            return Applied(set, subject, dynamic_cast<Target*>(record));
+            return Applied(set, subject, dynamic_cast<Target*>(PickedRecord(change)));
         };
     }
 

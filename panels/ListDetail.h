@@ -9,12 +9,14 @@
 #include "panels/FieldBinder.h"
 #include "panels/ListDetailForm.h"
 #include "panels/PanelPart.h"
+#include "panels/SeenFrom.h"
 #include "panels/ShowRecordEvent.h"
 
 #include <wx/button.h>
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 // List-and-detail editing of a record's list of small entries (history
@@ -30,11 +32,16 @@
 // Activating the current entry (double click, Enter) asks the main window
 // to show the record it stands for, when the operations name one.
 //
+// The detail controls' subject, Detail, is the entry itself, or
+// SeenFrom<Record, Entry> (panels/SeenFrom.h) where what they show depends
+// on the record whose list it is (the other club of a link). The record
+// shown is the list's context object, so a column can do the same.
+//
 // Without a record (a projection that gave nothing, or a record about to
 // be freed) the list is emptied, since its rows draw the entries
 // themselves, and the list, the buttons and the detail controls are
 // disabled.
-template <class Record, class Entry> class ListDetail : public PanelPart<Record>
+template <class Record, class Entry, class Detail = Entry> class ListDetail : public PanelPart<Record>
 {
 public:
     // What the record does with its entries.
@@ -54,17 +61,17 @@ public:
         // The record an activated entry stands for (its division, its
         // club), which the main window is asked to show. None: activating
         // does nothing.
-        std::function<DatabaseRecord*(Entry&)> recordOf;
+        std::function<DatabaseRecord*(Detail&)> recordOf;
     };
 
-    ListDetail(FieldTable<Entry> details, Operations operations, ListDetailForm form)
+    ListDetail(FieldTable<Detail> details, Operations operations, ListDetailForm form)
         : m_details(std::move(details))
         , m_operations(std::move(operations))
         , m_form(std::move(form))
         , m_list(MakeEntryList(m_form.sortKey))
     {
     }
-    ListDetail(FieldTable<Entry> details, Operations operations, const char* listName = "List",
+    ListDetail(FieldTable<Detail> details, Operations operations, const char* listName = "List",
         const char* addName = "Add", const char* deleteName = "Delete")
         : ListDetail(
             std::move(details), std::move(operations), ListDetailForm().Names(listName, addName, deleteName))
@@ -104,6 +111,7 @@ public:
     {
         m_record = record;
         SetCurrent(nullptr);
+        SetListContext(record);
         for (wxWindow* window : { m_list->GetWindow(), static_cast<wxWindow*>(m_addButton) })
             if (window != nullptr)
                 window->Enable(record != nullptr);
@@ -123,9 +131,10 @@ public:
         m_record = nullptr;
         SetCurrent(nullptr);
         m_list->Empty();
+        SetListContext(nullptr);
     }
 
-    Entry* GetCurrentEntry() const { return m_details.GetSubject(); }
+    Entry* GetCurrentEntry() const { return m_current; }
 
     void AppendBoundControls(std::vector<BoundControl>& controls) const override
     {
@@ -136,10 +145,32 @@ public:
     }
 
 private:
+    static constexpr bool kEntryIsDetail = std::is_same_v<Detail, Entry>;
+
     void SetCurrent(Entry* entry)
     {
+        m_current = entry;
         // Without an entry every detail control is disabled, wherever it sits.
-        m_details.Show(entry);
+        m_details.Show(CurrentDetail());
+    }
+
+    // The detail controls' subject for the current entry; null without one.
+    Detail* CurrentDetail()
+    {
+        if constexpr (kEntryIsDetail) {
+            return m_current;
+        } else {
+            m_seen = Detail { m_record, m_current };
+            return m_current != nullptr && m_record != nullptr ? &m_seen : nullptr;
+        }
+    }
+
+    void SetListContext(Record* record)
+    {
+        if constexpr (std::is_convertible_v<Record*, Propertied*>)
+            m_list->SetContext(record);
+        else
+            static_cast<void>(record);
     }
 
     void RefreshList()
@@ -171,7 +202,7 @@ private:
 
     wxWindow* FirstDetailControl() const
     {
-        for (const Field<Entry>& field : m_details.GetTable())
+        for (const Field<Detail>& field : m_details.GetTable())
             if (wxWindow* control = m_details.GetControl(field.name))
                 return control;
         return nullptr;
@@ -193,6 +224,10 @@ private:
         if (entry == nullptr)
             return;
         Database::GetForChange();
+        if (!m_form.addSelects) {
+            RefreshList();
+            return;
+        }
         SetCurrent(entry);
         RefreshList();
         UpdateEntryControls();
@@ -212,9 +247,9 @@ private:
 
     void OnActivated()
     {
-        Entry* entry = GetCurrentEntry();
-        if (m_record != nullptr && entry != nullptr && m_operations.recordOf)
-            SendShowRecord(m_owner, m_operations.recordOf(*entry));
+        Detail* detail = CurrentDetail();
+        if (m_record != nullptr && detail != nullptr && m_operations.recordOf)
+            SendShowRecord(m_owner, m_operations.recordOf(*detail));
     }
 
     void OnDropped(Propertied* object, int row)
@@ -228,7 +263,7 @@ private:
         RefreshList();
     }
 
-    FieldBinder<Entry> m_details;
+    FieldBinder<Detail> m_details;
     Operations m_operations;
     const ListDetailForm m_form;
     const std::unique_ptr<EntryList> m_list;
@@ -237,6 +272,9 @@ private:
     wxButton* m_addButton = nullptr;
     wxButton* m_deleteButton = nullptr;
     Record* m_record = nullptr;
+    Entry* m_current = nullptr;
+    // The current entry as seen from the record, when the details need it.
+    std::conditional_t<kEntryIsDetail, bool, Detail> m_seen {};
 };
 
 #endif

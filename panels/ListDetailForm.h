@@ -28,6 +28,9 @@ struct ListDetailForm
     bool refillAfterChange = false;
     // Selecting a row marks the database modified.
     bool selectionMarksModified = false;
+    // A new entry becomes the current one; otherwise the selection stays
+    // where it was and the user selects the new row to edit it.
+    bool addSelects = true;
     // Controls whose sizers hold the detail windows, all enabled together;
     // empty: the sizer of the first detail control.
     std::vector<const char*> detailSizers;
@@ -52,6 +55,11 @@ struct ListDetailForm
     ListDetailForm& SelectionMarksModified()
     {
         selectionMarksModified = true;
+        return *this;
+    }
+    ListDetailForm& AddLeavesSelection()
+    {
+        addSelects = false;
         return *this;
     }
     ListDetailForm& DetailSizers(std::vector<const char*> controls)

@@ -54,3 +54,9 @@ void PropertiedEntryList::RedrawSelected()
     if (m_list != nullptr)
         m_list->RefreshSelectedItem();
 }
+
+void PropertiedEntryList::SetContext(Propertied* context)
+{
+    if (m_list != nullptr)
+        m_list->SetContextObject(context);
+}

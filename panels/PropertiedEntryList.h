@@ -19,6 +19,7 @@ public:
     void Fill(const PropertiedArray& entries, Propertied* current) override;
     void Empty() override;
     void RedrawSelected() override;
+    void SetContext(Propertied* context) override;
 
 private:
     wxWeakRef<PropertiedListCtrl> m_list;

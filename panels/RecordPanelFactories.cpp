@@ -4,11 +4,16 @@
 #include "panels/AwardDetailsPanel.h"
 #include "panels/AwardRulesPanel.h"
 #include "panels/CityPanel.h"
+#include "panels/ClubAffiliationsPanel.h"
 #include "panels/ClubCompetitionPanel.h"
 #include "panels/ClubDetailsPanel.h"
 #include "panels/ClubFinancePanel.h"
+#include "panels/ClubHistoryPanel.h"
+#include "panels/ClubRecordsPanel.h"
+#include "panels/ClubRelationshipPanel.h"
 #include "panels/ClubStadiumPanel.h"
 #include "panels/ClubStaffPanel.h"
+#include "panels/ClubTacticalAttributesPanel.h"
 #include "panels/CompetitionDetailsPanel.h"
 #include "panels/CompetitionHistoryPanel.h"
 #include "panels/CompetitionTeamsPanel.h"
@@ -69,7 +74,12 @@ const std::vector<RecordPanelFactory>& GetRecordPanelFactories()
         { Type::kClub, vex::Section::kClubStadium, &MakeRecordPanel<ClubStadiumPanel> },
         { Type::kClub, vex::Section::kClubFinances, &MakeRecordPanel<ClubFinancePanel> },
         { Type::kClub, vex::Section::kClubCompetitions, &MakeRecordPanel<ClubCompetitionPanel> },
+        { Type::kClub, vex::Section::kClubTacticalAttributes, &MakeRecordPanel<ClubTacticalAttributesPanel> },
         { Type::kClub, vex::Section::kClubStaffAndPlayers, &MakeRecordPanel<ClubStaffPanel> },
+        { Type::kClub, vex::Section::kClubRelationships, &MakeRecordPanel<ClubRelationshipPanel> },
+        { Type::kClub, vex::Section::kClubAffiliatedClubs, &MakeRecordPanel<ClubAffiliationsPanel> },
+        { Type::kClub, vex::Section::kClubRecords, &MakeRecordPanel<ClubRecordsPanel> },
+        { Type::kClub, vex::Section::kClubHistory, &MakeRecordPanel<ClubHistoryPanel> },
         { Type::kClub, vex::Section::kKitsAndColours, &MakeRecordPanelFor<TeamContainerKitPanel> },
         { Type::kTeam, vex::Section::kTeamDetails, &MakeRecordPanel<TeamDetailsPanel> },
         { Type::kTeam, vex::Section::kTeamStaffAndPlayers, &MakeRecordPanel<TeamStaffPanel> },

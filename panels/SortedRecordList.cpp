@@ -77,3 +77,9 @@ void SortedRecordList::RedrawSelected()
     if (m_list != nullptr)
         m_list->RefreshSelectedItem();
 }
+
+void SortedRecordList::SetContext(Propertied* context)
+{
+    if (m_list != nullptr)
+        m_list->SetContextObject(context);
+}

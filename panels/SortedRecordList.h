@@ -28,6 +28,7 @@ public:
     void Fill(const PropertiedArray& entries, Propertied* current) override;
     void Empty() override;
     void RedrawSelected() override;
+    void SetContext(Propertied* context) override;
 
     const SearchData& GetSearch() const { return m_search; }
 

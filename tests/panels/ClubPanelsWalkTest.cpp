@@ -12,6 +12,7 @@
 #include "gui/GuiTestHelpers.h"
 #include "world/Club.h"
 #include "world/ClubTable.h"
+#include "world/Team.h"
 
 #include <wx/notebook.h>
 #include <wx/uiaction.h>
@@ -30,7 +31,12 @@ const struct
     { vex::Section::kClubStadium, "ClubStadiumPanel" },
     { vex::Section::kClubFinances, "ClubFinancePanel" },
     { vex::Section::kClubCompetitions, "ClubCompetitionPanel" },
+    { vex::Section::kClubTacticalAttributes, "ClubTacticalAttributesPanel" },
     { vex::Section::kClubStaffAndPlayers, "ClubStaffPanel" },
+    { vex::Section::kClubRelationships, "ClubRelationshipPanel" },
+    { vex::Section::kClubAffiliatedClubs, "ClubAffiliationsPanel" },
+    { vex::Section::kClubRecords, "ClubRecordsPanel" },
+    { vex::Section::kClubHistory, "ClubHistoryPanel" },
 };
 
 class ClubPanelsWalkTest : public ClubPanelFixture
@@ -52,10 +58,14 @@ protected:
             DBRecordArray people;
             club->GetPlayers(people);
             club->GetCoaches(people);
+            DBRecordArray seasons;
+            club->GetHistory(seasons);
             size_t entries = 0;
             for (size_t count : { club->GetDebtCount(), club->GetBuyBackInfoCount(), club->GetNextSaleInfoCount(),
                      club->GetAppearanceMoneyInfoCount(), club->GetAlternativeStadiumCount(),
-                     club->GetRegionalDivisionCount(), static_cast<size_t>(people.GetCount()) })
+                     club->GetRegionalDivisionCount(), static_cast<size_t>(people.GetCount()),
+                     club->GetClubLinkCount(), static_cast<size_t>(seasons.GetCount()),
+                     static_cast<size_t>(club->GetMainTeam()->GetClubRecordCount()) })
                 entries += count + (count > 0 ? 1000 : 0);
             if (fullest == nullptr || entries > most) {
                 fullest = club;

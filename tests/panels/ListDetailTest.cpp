@@ -1,6 +1,7 @@
 #include "panels/PanelTestSupport.h"
 
 #include "core/Database.h"
+#include "core/DatabaseRecord.h"
 #include "core/FourCC.h"
 #include "core/Propertied.h"
 #include "core/PropertyValue.h"
@@ -41,6 +42,32 @@ public:
     int year = 2000;
     bool marked = false;
     DatabaseRecord* about = nullptr; // the record an activated line shows
+};
+
+// A record of lines that counts its years from a year of its own: its lines
+// show and take their years counted from it, in the details and in the
+// list, whose rows work their year out for the shelf as context.
+class Shelf : public Propertied
+{
+public:
+    bool Read(BufferedDataInputStream&) override { return true; }
+    bool Write(BufferedDataOutputStream&) override { return true; }
+    bool GetProperty(uint32_t, PropertyValue&) const override { return false; }
+    std::vector<std::unique_ptr<Line>> lines;
+    int firstYear = 1900;
+};
+
+class ShelfLine : public Line
+{
+public:
+    bool GetProperty(uint32_t id, PropertyValue& value) const override
+    {
+        const auto* shelf = dynamic_cast<const Shelf*>(GetPropertyContext());
+        if (id != vex::FourCC("year") || shelf == nullptr)
+            return false;
+        value = PropertyValue::FromInt(year - shelf->firstYear);
+        return true;
+    }
 };
 
 // A record of lines. It lists them by year when asked to.
@@ -363,5 +390,51 @@ TEST_F(ListDetailTest, ActivatingAnEntryShowsTheRecordItNames)
     }
     ASSERT_EQ(shown.Count(RecordPanelShowRecord), 1u);
     EXPECT_EQ(shown.Events()[0].record, book.lines[1]->about);
+    panel->Destroy();
+}
+
+// Details that see the entry from the record: the detail controls and the
+// list's rows show the line's year counted from the shelf's own, and a
+// change is counted back. A form that leaves the selection keeps it where
+// it was after Add: the new line is listed, not made current.
+TEST_F(ListDetailTest, DetailsSeeTheEntryFromTheRecord)
+{
+    using Seen = SeenFrom<Shelf, Line>;
+    wxPanel* panel = LoadPanel("BookPanel");
+    ASSERT_NE(panel, nullptr);
+    ListDetail<Shelf, Line, Seen>::Operations operations;
+    operations.list = [](Shelf& shelf, PropertiedArray& entries) {
+        for (auto& line : shelf.lines)
+            entries.Add(line.get());
+    };
+    operations.add = [](Shelf& shelf) {
+        shelf.lines.push_back(std::make_unique<ShelfLine>());
+        return shelf.lines.back().get();
+    };
+    const FieldTable<Seen> details = { Fields<Seen>::Spin(
+        "Year", [](const Seen& seen) { return seen.entry->year - seen.record->firstYear + 1900; },
+        [](Seen& seen, int shown) { seen.entry->year = shown - 1900 + seen.record->firstYear; }) };
+    ListDetail<Shelf, Line, Seen> editor(details, operations, ListDetailForm().AddLeavesSelection());
+    editor.Attach(panel);
+    auto* list = Find<PropertiedListCtrl>(panel, "List");
+    auto* year = Find<EditorSpinCtrl>(panel, "Year");
+
+    Shelf shelf;
+    shelf.firstYear = 1950;
+    shelf.lines.push_back(std::make_unique<ShelfLine>());
+    shelf.lines[0]->year = 1960;
+    editor.Show(&shelf);
+    EXPECT_EQ(list->GetItemText(0, 0), wxS("10"));
+    Select(list, shelf.lines[0].get());
+    EXPECT_EQ(year->GetValue(), 1910);
+    EXPECT_TRUE(SendControlEvent(year, EditorSpinChanged, 1920));
+    EXPECT_EQ(shelf.lines[0]->year, 1970);
+
+    EXPECT_TRUE(SendCommand(Find(panel, "Add"), wxEVT_BUTTON));
+    ASSERT_EQ(shelf.lines.size(), 2u);
+    EXPECT_EQ(list->GetItemCount(), 2);
+    EXPECT_EQ(editor.GetCurrentEntry(), shelf.lines[0].get());
+    EXPECT_EQ(list->GetSelectedObject(), shelf.lines[0].get());
+    editor.Forget();
     panel->Destroy();
 }

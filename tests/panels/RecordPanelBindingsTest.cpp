@@ -183,7 +183,9 @@ const std::vector<PanelCase>& PanelCases()
         ClubCase("ClubStadiumPanel", vex::Section::kClubStadium),
         ClubCase("ClubFinancePanel", vex::Section::kClubFinances),
         ClubCase("ClubCompetitionPanel", vex::Section::kClubCompetitions),
+        ClubCase("ClubTacticalAttributesPanel", vex::Section::kClubTacticalAttributes),
         ClubCase("ClubStaffPanel", vex::Section::kClubStaffAndPlayers),
+        ClubCase("ClubRecordsPanel", vex::Section::kClubRecords),
     };
     return cases;
 }

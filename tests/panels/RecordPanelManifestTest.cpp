@@ -32,11 +32,6 @@ const std::set<Pair>& WaitingSections()
     namespace Type = vex::RecordType;
     namespace S = vex::Section;
     static const std::set<Pair> waiting = {
-        { Type::kClub, S::kClubTacticalAttributes },
-        { Type::kClub, S::kClubRelationships },
-        { Type::kClub, S::kClubAffiliatedClubs },
-        { Type::kClub, S::kClubRecords },
-        { Type::kClub, S::kClubHistory },
         { Type::kNation, S::kNationTacticalAttributes },
         { Type::kNation, S::kNationFriendlies },
         { Type::kAward, S::kAwardHistory },
