@@ -2,6 +2,7 @@
 #include "panels/RecordPanelFactory.h"
 #include "editor/search/SearchRecordPanel.h"
 #include "panels/AwardDetailsPanel.h"
+#include "panels/AwardHistoryPanel.h"
 #include "panels/AwardRulesPanel.h"
 #include "panels/CityPanel.h"
 #include "panels/ClubAffiliationsPanel.h"
@@ -103,6 +104,7 @@ const std::vector<RecordPanelFactory>& GetRecordPanelFactories()
         { Type::kLanguage, vex::kNullCode, &MakeRecordPanel<LanguagePanel> },
         { Type::kAward, vex::Section::kAwardDetails, &MakeRecordPanel<AwardDetailsPanel> },
         { Type::kAward, vex::Section::kAwardRules, &MakeRecordPanel<AwardRulesPanel> },
+        { Type::kAward, vex::Section::kAwardHistory, &MakeRecordPanel<AwardHistoryPanel> },
         { Type::kStageName, vex::kNullCode, &MakeRecordPanel<StageNamePanel> },
     };
     return factories;

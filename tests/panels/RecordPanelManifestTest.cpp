@@ -34,7 +34,6 @@ const std::set<Pair>& WaitingSections()
     static const std::set<Pair> waiting = {
         { Type::kNation, S::kNationTacticalAttributes },
         { Type::kNation, S::kNationFriendlies },
-        { Type::kAward, S::kAwardHistory },
     };
     return waiting;
 }

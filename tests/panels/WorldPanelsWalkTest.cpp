@@ -6,6 +6,7 @@
 #include "core/SectionCodes.h"
 #include "editor/frame/DatabaseRecordPanel.h"
 #include "gui/GuiTestHelpers.h"
+#include "world/Award.h"
 #include "world/AwardTable.h"
 #include "world/ClubTable.h"
 #include "world/Competition.h"
@@ -58,6 +59,8 @@ const std::vector<WalkedSection>& WalkedSections()
     static const std::vector<WalkedSection> sections = {
         { "AwardDetailsPanel", T::kAward, S::kAwardDetails, awards },
         { "AwardRulesPanel", T::kAward, S::kAwardRules, awards },
+        { "AwardHistoryPanel", T::kAward, S::kAwardHistory, awards,
+            [](const DatabaseRecord& record) { return static_cast<const Award&>(record).GetHistoryCount() > 1; } },
         { "CompetitionDetailsPanel", T::kCompetition, S::kCompetitionDetails, competitions },
         { "CompetitionHistoryPanel", T::kCompetition, S::kCompetitionHistory, competitions,
             [](const DatabaseRecord& record) { return static_cast<const Competition&>(record).GetHistoryCount() > 0; } },
