@@ -32,19 +32,8 @@ const std::set<Pair>& WaitingSections()
     namespace Type = vex::RecordType;
     namespace S = vex::Section;
     static const std::set<Pair> waiting = {
-        { Type::kClub, S::kKitsAndColours },
-        { Type::kTeam, S::kTeamDetails },
-        { Type::kTeam, S::kTeamStaffAndPlayers },
-        { Type::kTeam, S::kKitsAndColours },
         { Type::kNation, S::kNationTacticalAttributes },
         { Type::kNation, S::kNationFriendlies },
-        { Type::kNation, S::kKitsAndColours },
-        { Type::kCompetition, S::kCompetitionDetails },
-        { Type::kCompetition, S::kCompetitionTeams },
-        { Type::kCompetition, S::kCompetitionHistory },
-        { Type::kAward, S::kAwardDetails },
-        { Type::kAward, S::kAwardRules },
-        { Type::kAward, S::kAwardHistory },
     };
     return waiting;
 }
