@@ -15,9 +15,10 @@ wxEND_EVENT_TABLE()
 
 RecordListPanel::~RecordListPanel()
 {
-    // The list is a child, destroyed after this panel's members.
+    // The list is a child, destroyed after this panel's members; its
+    // widgets are being torn down already, so it is not redrawn.
     if (m_list != nullptr)
-        m_list->SetSearchData(nullptr);
+        m_list->ForgetSearchData();
 }
 
 RecordListPanel::RecordListPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,

@@ -26,6 +26,9 @@ public:
     // Shows the search's results (kept by address, not owned; null shows
     // nothing); no row stays current.
     void SetSearchData(SearchData* search);
+    // Lets go of the search without drawing anything: the owner of the
+    // search is going, and the list with it.
+    void ForgetSearchData() { m_search = nullptr; }
     SearchData* GetSearchData() const { return m_search; }
 
     DatabaseRecord* GetSelectedRecord() const;

@@ -24,9 +24,10 @@ wxEND_EVENT_TABLE()
 
 SearchPanel::~SearchPanel()
 {
-    // The list is a child, destroyed after this panel's members.
+    // The list is a child, destroyed after this panel's members; its
+    // widgets are being torn down already, so it is not redrawn.
     if (m_results != nullptr)
-        m_results->SetSearchData(nullptr);
+        m_results->ForgetSearchData();
 }
 
 bool SearchPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,

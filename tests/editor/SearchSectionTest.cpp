@@ -16,6 +16,7 @@
 #include "gui/MainFrameProbe.h"
 #include "gui/SearchSectionWindow.h"
 #include "gui/StandInPanel.h"
+#include "gui/ToolkitWarnings.h"
 #include "people/PersonTable.h"
 #include "support/BuiltFolder.h"
 
@@ -201,6 +202,26 @@ TEST_F(SearchSectionTest, ADoubleClickAsksTheMainWindowToShowTheRecord)
     ASSERT_NE(Panel(), nullptr);
     EXPECT_EQ(List()->GetItemCount(), static_cast<long>(rows.size()));
     EXPECT_EQ(List()->GetSelectedRecord(), rows[1]);
+}
+
+// The window closes with results listed in the search section, scrolled
+// down to the last one, which opened in another panel: the list lets go of
+// its search without drawing into widgets already torn down.
+TEST_F(SearchSectionTest, ClosingTheWindowWithResultsListedWarnsOfNothing)
+{
+    StandInPanels<> people(3);
+    TypeAndEnter(wxString());
+    ASSERT_GT(List()->GetItemCount(), 0);
+    DatabaseRecord* last = Rows().back();
+    List()->SelectRecord(last);
+    FlushEvents();
+    ListFrame::SendListEvent(List(), wxEVT_LIST_ITEM_ACTIVATED, List()->GetItemCount() - 1);
+    ASSERT_EQ(m_frame->GetCurrentRecord(), last);
+    ToolkitWarnings warnings;
+    ASSERT_TRUE(warnings.IsWatching());
+    m_frame->Destroy();
+    FlushEvents();
+    EXPECT_TRUE(warnings.GetMessages().empty()) << warnings.GetMessages().front();
 }
 
 TEST_F(SearchSectionTest, TheSearchCommandSelectsTheWholeSearchText)

@@ -114,7 +114,8 @@ bool RightClick(const wxWindow* window, wxPoint at)
 
 bool Type(const wxString& text)
 {
-    return RunXdotool({ "type", "--delay", "20", std::string(text.utf8_str()) });
+    // "--": a text that starts with a minus is not an option.
+    return RunXdotool({ "type", "--delay", "20", "--", std::string(text.utf8_str()) });
 }
 
 bool Keys(const wxString& keys)

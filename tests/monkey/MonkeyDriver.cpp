@@ -266,7 +266,8 @@ bool MonkeyDriver::Ending()
         if (IsNative(dialog)) {
             FocusTop();
             RealInput::Keys(wxS("Escape"));
-        } else {
+        } else if (dialog->IsModal()) {
+            // Not one that a click of its own is ending already.
             dialog->EndModal(wxID_CANCEL);
         }
         return true;
