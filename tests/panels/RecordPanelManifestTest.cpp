@@ -36,8 +36,6 @@ const std::set<Pair>& WaitingSections()
         { Type::kTeam, S::kTeamDetails },
         { Type::kTeam, S::kTeamStaffAndPlayers },
         { Type::kTeam, S::kKitsAndColours },
-        { Type::kNation, S::kNationTacticalAttributes },
-        { Type::kNation, S::kNationFriendlies },
         { Type::kNation, S::kKitsAndColours },
         { Type::kCompetition, S::kCompetitionDetails },
         { Type::kCompetition, S::kCompetitionTeams },
