@@ -5,11 +5,14 @@
 // Then, on the people of the loaded folder, the result list's figures
 // (bench/ListBench.h): a search shown in the list against the search
 // alone, header sorts against sorting the values fetched beforehand, and
-// the time to draw another page.
+// the time to draw another page; and, in the main window over a fresh load,
+// the time a person takes to come up in the player data section
+// (bench/PersonBench.h), from the search list and from the recent items.
 // Needs a display: run it under xvfb-run -a, from the build folder (it
 // finds "editor data" upwards from the working folder or the program's).
 
 #include "bench/ListBench.h"
+#include "bench/PersonBench.h"
 
 #include "core/Database.h"
 #include "editor/app/EditorDataFolder.h"
@@ -89,6 +92,24 @@ int PrintListFigures(const wxString& folder, const wxString& data)
     return 0;
 }
 
+int PrintPersonFigures(const wxString& folder)
+{
+    Database* database = Database::Get();
+    database->SetLoadAllLanguages(true);
+    database->SetLoadPlayingHistories(true);
+    database->SetLoadNonPlayingHistories(true);
+    PersonFigures people;
+    const bool measured = database->Load(wxFileName::DirName(folder), 0, nullptr) && MeasurePersonOpening(*database, people);
+    Database::Destroy();
+    if (!measured) {
+        std::fprintf(stderr, "editorbench: could not open people in the main window\n");
+        return 1;
+    }
+    std::printf("open_person_ms: %.2f\n", people.openMilliseconds);
+    std::printf("next_person_ms: %.2f\n", people.nextMilliseconds);
+    return 0;
+}
+
 int Run(const wxString& folder)
 {
     wxString data;
@@ -118,7 +139,8 @@ int Run(const wxString& folder)
     std::printf("load_s: %.3f\n", plain);
     std::printf("gui_load_s: %.3f\n", gui);
     std::printf("gui_load_vs_load: %.3f\n", gui / plain);
-    return PrintListFigures(folder, data);
+    const int lists = PrintListFigures(folder, data);
+    return lists != 0 ? lists : PrintPersonFigures(folder);
 }
 }
 

@@ -10,6 +10,8 @@
 #include "editor/controls/RelationshipPanel.h"
 #include "core/ShortDate.h"
 #include "editor/controls/SpinCtrlPanel.h"
+#include "editor/kits/ColourEditPanel.h"
+#include "editor/kits/KitEditPanel.h"
 #include "panels/FixedChoices.h"
 
 #include <wx/button.h>
@@ -28,6 +30,7 @@ const wxClassInfo* GetControlClass(ControlKind kind)
     case ControlKind::kLabel:
         return wxCLASSINFO(wxStaticText);
     case ControlKind::kEditButton:
+    case ControlKind::kButton:
         return wxCLASSINFO(wxButton);
     case ControlKind::kWindow:
     case ControlKind::kCheckGroup:
@@ -53,6 +56,10 @@ const wxClassInfo* GetControlClass(ControlKind kind)
         return wxCLASSINFO(RecordListPanel);
     case ControlKind::kRelationships:
         return wxCLASSINFO(RelationshipPanel);
+    case ControlKind::kColour:
+        return wxCLASSINFO(ColourEditPanel);
+    case ControlKind::kKit:
+        return wxCLASSINFO(KitEditPanel);
     }
     return wxCLASSINFO(wxWindow);
 }
@@ -61,6 +68,7 @@ std::vector<wxEventType> GetChangeEvents(ControlKind kind)
 {
     switch (kind) {
     case ControlKind::kEditButton:
+    case ControlKind::kButton:
         return { wxEVT_BUTTON };
     case ControlKind::kText:
         return { EditorTextChanged };
@@ -82,6 +90,10 @@ std::vector<wxEventType> GetChangeEvents(ControlKind kind)
         return { DatePanelChanged };
     case ControlKind::kRecordList:
         return { RecordListAdded, RecordListRemoved };
+    case ControlKind::kColour:
+        return { ColourChanged };
+    case ControlKind::kKit:
+        return { KitChanged, KitRemoved };
     default:
         return {};
     }

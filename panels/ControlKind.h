@@ -29,6 +29,9 @@ enum class ControlKind {
     kRecordList, // RecordListPanel, RecordListAdded and RecordListRemoved
     kCheckGroup, // a window holding check boxes built in code, which share the field's item name
     kRelationships, // RelationshipPanel, which changes its holder itself; no change event here
+    kColour, // ColourEditPanel, ColourChanged
+    kKit, // KitEditPanel, KitChanged and KitRemoved
+    kButton, // wxButton doing work on the subject (adding an item), button clicked
 };
 
 // The class a control of the kind must have.

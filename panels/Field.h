@@ -13,7 +13,7 @@ class wxWindow;
 enum class AfterChange {
     kNothing,
     kShowDisplays, // the display-only fields (labels, unique ID) are shown again
-    kRefresh, // the whole panel is shown again from the record
+    kRefresh, // the whole panel is shown again from the record, even when nothing was written
 };
 
 // One row of a binding table: a control found by its XRC name, how it
@@ -52,6 +52,10 @@ template <class Subject> struct Field
     // When set, the control is enabled exactly when this answers true,
     // judged last on every showing.
     std::function<bool(const Subject& subject)> enabledWhen;
+    // When set, the control is shown exactly when this answers true (an
+    // Add button while there is nothing to edit), judged on every showing
+    // before the enabling.
+    std::function<bool(const Subject& subject)> shownWhen;
     AfterChange after = AfterChange::kNothing;
     // The number a spin shows while there is nothing to show (a list's
     // detail controls without a current entry).
@@ -63,6 +67,11 @@ template <class Subject> struct Field
     Field& EnabledWhen(std::function<bool(const Subject&)> rule)
     {
         enabledWhen = std::move(rule);
+        return *this;
+    }
+    Field& ShownWhen(std::function<bool(const Subject&)> rule)
+    {
+        shownWhen = std::move(rule);
         return *this;
     }
     Field& NeutralNumber(int value)

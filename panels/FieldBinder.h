@@ -9,6 +9,7 @@
 #include <wx/window.h>
 #include <wx/xrc/xmlres.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <utility>
@@ -155,13 +156,14 @@ private:
             if (m_afterChange)
                 m_afterChange();
         }
-        if (!written && field.kind != ControlKind::kEditButton)
-            return;
-        if (field.then)
+        if ((written || field.kind == ControlKind::kEditButton) && field.then)
             field.then(m_owner, *m_subject);
+        // A refreshing row shows the record as stored even when its setter
+        // refused the value (a cleared picker whose setter keeps the link),
+        // so the control never shows what the record does not hold.
         if (field.after == AfterChange::kRefresh && m_refresh) {
             m_refresh();
-        } else if (field.after == AfterChange::kShowDisplays && m_subject != nullptr) {
+        } else if (written && field.after == AfterChange::kShowDisplays && m_subject != nullptr) {
             for (size_t i = 0; i < m_table.size(); ++i)
                 if (m_controls[i] != nullptr && !m_table[i].store && m_table[i].show)
                     m_table[i].show(m_controls[i], *m_subject);
@@ -170,6 +172,7 @@ private:
 
     void ApplyEnabling()
     {
+        ApplyShowing();
         for (size_t i = 0; i < m_table.size(); ++i) {
             const Field<Subject>& field = m_table[i];
             if (m_controls[i] == nullptr)
@@ -181,6 +184,35 @@ private:
             else if (IsEditingKind(field.kind))
                 m_controls[i]->Enable();
         }
+    }
+
+    // Shows or hides the controls whose rows have a rule, then lays out
+    // again every window between them and the owner, innermost first, so
+    // that what stays takes the room of what went.
+    void ApplyShowing()
+    {
+        std::vector<wxWindow*> changed;
+        for (size_t i = 0; i < m_table.size(); ++i) {
+            wxWindow* control = m_controls[i];
+            if (control == nullptr || !m_table[i].shownWhen)
+                continue;
+            if (control->Show(m_table[i].shownWhen(*m_subject)))
+                changed.push_back(control);
+        }
+        if (changed.empty())
+            return;
+        std::vector<wxWindow*> containers;
+        for (wxWindow* control : changed)
+            for (wxWindow* window = control->GetParent(); window != nullptr; window = window->GetParent()) {
+                if (std::find(containers.begin(), containers.end(), window) == containers.end())
+                    containers.push_back(window);
+                if (window == m_owner)
+                    break;
+            }
+        for (wxWindow* container : containers)
+            if (container->GetSizer() != nullptr)
+                container->Layout();
+        m_owner->Refresh();
     }
 
     // Without a subject: every control the user could change, and every

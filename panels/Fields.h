@@ -18,6 +18,11 @@
 #include "editor/controls/RelationshipPanel.h"
 #include "editor/controls/SpinCtrlPanel.h"
 #include "editor/controls/TemplateClientData.h"
+#include "editor/kits/ColourClientData.h"
+#include "editor/kits/ColourConversion.h"
+#include "editor/kits/ColourEditPanel.h"
+#include "editor/kits/KitClientData.h"
+#include "editor/kits/KitEditPanel.h"
 #include "filters/Filter.h"
 #include "panels/Field.h"
 #include "panels/FixedChoices.h"
@@ -326,10 +331,8 @@ template <class S> struct Fields
             if (record == nullptr)
                 return false;
             if (change.event.GetEventType() == RecordListAdded)
-                std::invoke(add, subject, record);
-            else
-                std::invoke(remove, subject, record);
-            return true;
+                return Applied(add, subject, record);
+            return Applied(remove, subject, record);
         };
         return field;
     }
@@ -429,24 +432,92 @@ template <class S> struct Fields
     // The Edit button of a per-language text: the language dialog, titled
     // with the translated title, gets a row per language entry of the
     // subject in its order; on OK every entry takes its row's text. The
-    // panel is shown again whatever the answer. The resource disables it
-    // when the Database holds only the current language.
+    // panel is shown again whatever the answer. It is enabled exactly when
+    // the Database holds every language, judged on every showing.
     template <class Get, class Set> static Field<S> EditButton(const char* name, const char* title, Get get, Set set)
     {
+        return EditButtonOf(name, title, [](S& subject) { return &subject; }, get, set);
+    }
+
+    // The Edit button of a per-language text held by another record (a
+    // team's names are its club's): holderOf answers the record whose
+    // entries the dialog edits, or null, and the button then does nothing.
+    template <class HolderOf, class Get, class Set>
+    static Field<S> EditButtonOf(const char* name, const char* title, HolderOf holderOf, Get get, Set set)
+    {
         Field<S> field = Make(name, ControlKind::kEditButton);
-        field.store = [title, get, set](const Change& change, S& subject) {
+        field.store = [title, holderOf, get, set](const Change& change, S& subject) {
+            auto* holder = std::invoke(holderOf, subject);
+            if (holder == nullptr)
+                return false;
             LanguageDialog dialog(change.owner);
             dialog.SetTitle(wxGetTranslation(title));
-            for (size_t i = 0; i < subject.GetLanguageCount(); ++i)
-                if (const auto* entry = subject.GetLanguageAt(i))
+            for (size_t i = 0; i < holder->GetLanguageCount(); ++i)
+                if (const auto* entry = holder->GetLanguageAt(i))
                     dialog.AddText(entry->GetLanguage(), std::invoke(get, *entry));
             if (dialog.ShowModal() != wxID_OK)
                 return false;
-            for (size_t i = 0; i < subject.GetLanguageCount(); ++i)
-                if (auto* entry = subject.GetLanguageAt(i))
+            for (size_t i = 0; i < holder->GetLanguageCount(); ++i)
+                if (auto* entry = holder->GetLanguageAt(i))
                     std::invoke(set, *entry, dialog.GetText(entry->GetLanguage()));
             return true;
         };
+        field.enabledWhen = [](const S&) { return Database::Get()->IsLoadAllLanguages(); };
+        field.after = AfterChange::kRefresh;
+        return field;
+    }
+
+    // A colour of the subject in a colour swatch, shown and stored in the
+    // file's five-bit form: a colour chosen comes back with the low three
+    // bits of each channel cleared. get answers the Colour, set takes one.
+    template <class Get, class Set> static Field<S> ColourEdit(const char* name, Get get, Set set)
+    {
+        Field<S> field = Make(name, ControlKind::kColour);
+        field.show = [get](wxWindow* control, const S& subject) {
+            static_cast<ColourEditPanel*>(control)->SetColour(vex::ToWxColour(std::invoke(get, subject)));
+        };
+        field.store = [set](const Change& change, S& subject) {
+            const auto* data = dynamic_cast<const ColourClientData*>(change.event.GetClientObject());
+            if (data == nullptr)
+                return false;
+            std::invoke(set, subject, vex::ToColour(data->GetColour()));
+            return true;
+        };
+        return field;
+    }
+
+    // A kit of the subject in a kit editor: get answers the kit, or null
+    // when there is none (the editor then keeps what it showed; a rule
+    // hides it). The kit the editor reports goes to set; its Remove button
+    // calls remove. The panel is shown again after either.
+    template <class Get, class Set, class Remove> static Field<S> Kit(const char* name, Get get, Set set, Remove remove)
+    {
+        Field<S> field = Make(name, ControlKind::kKit);
+        field.show = [get](wxWindow* control, const S& subject) {
+            if (const ColourPair* kit = std::invoke(get, subject))
+                static_cast<KitEditPanel*>(control)->SetKit(*kit);
+        };
+        field.store = [set, remove](const Change& change, S& subject) {
+            if (change.event.GetEventType() == KitRemoved) {
+                std::invoke(remove, subject);
+                return true;
+            }
+            const auto* data = dynamic_cast<const KitClientData*>(change.event.GetClientObject());
+            if (data == nullptr)
+                return false;
+            std::invoke(set, subject, data->GetKit());
+            return true;
+        };
+        field.after = AfterChange::kRefresh;
+        return field;
+    }
+
+    // A button that does work on the subject (adds an item); work answers
+    // whether it changed anything. The panel is shown again after it.
+    template <class Work> static Field<S> Button(const char* name, Work work)
+    {
+        Field<S> field = Make(name, ControlKind::kButton);
+        field.store = [work](const Change&, S& subject) { return Applied(work, subject); };
         field.after = AfterChange::kRefresh;
         return field;
     }
@@ -471,9 +542,21 @@ private:
     template <class Target, class Set> static auto StorePicked(Set set)
     {
         return [set](const Change& change, S& subject) {
-            std::invoke(set, subject, dynamic_cast<Target*>(PickedRecord(change)));
-            return true;
+            return Applied(set, subject, dynamic_cast<Target*>(PickedRecord(change)));
         };
+    }
+
+    // Calls work with the arguments; its answer, when it gives one, tells
+    // whether anything was written (a setter that may refuse), else it
+    // always writes.
+    template <class Work, class... Args> static bool Applied(const Work& work, Args&&... args)
+    {
+        if constexpr (std::is_same_v<std::invoke_result_t<const Work&, Args...>, bool>)
+            return std::invoke(work, std::forward<Args>(args)...);
+        else {
+            std::invoke(work, std::forward<Args>(args)...);
+            return true;
+        }
     }
 
     static void BuildCheckGroup(wxWindow* parent, const char* itemName, const ChoiceList& choices)

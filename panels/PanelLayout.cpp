@@ -41,7 +41,7 @@ const std::map<wxString, size_t>& ExtraWords()
     static const std::map<wxString, size_t> extra = {
         { "uid", 0 }, { "text", 0 }, { "langtext", 0 }, { "shown", 0 }, { "spin", 2 }, { "spinpanel", 3 },
         { "double", 2 }, { "check", 0 }, { "combo", 0 }, { "picker", 0 }, { "date", 0 }, { "label", 0 },
-        { "recordlist", 0 }, { "relationships", 1 },
+        { "recordlist", 0 }, { "relationships", 1 }, { "colour", 0 },
     };
     return extra;
 }
@@ -146,10 +146,10 @@ private:
             m_notebook = nullptr;
             m_page = nullptr;
             CloseBoxes();
-        } else if (kind == "scrolled" || kind == "table") {
+        } else if (kind == "scrolled" || kind == "table" || kind == "kit") {
             if (count != 2)
                 return "\"" + kind + "\" takes a name";
-            auto node = std::make_unique<LayoutNode>(kind == "scrolled" ? LayoutNode::kScrolled : LayoutNode::kTable);
+            auto node = std::make_unique<LayoutNode>(SpanKind(kind));
             node->name = Named(words[1]);
             return InBox(std::move(node));
         } else if (kind == "list" || kind == "draglist" || kind == "sortedlist") {
@@ -182,6 +182,13 @@ private:
             return Field(words);
         }
         return wxString();
+    }
+
+    static LayoutNode::Kind SpanKind(const wxString& kind)
+    {
+        if (kind == "scrolled")
+            return LayoutNode::kScrolled;
+        return kind == "table" ? LayoutNode::kTable : LayoutNode::kKit;
     }
 
     wxString Field(const wxArrayString& words)

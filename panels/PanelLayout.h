@@ -35,12 +35,14 @@
 //   label Total "Total"             wxStaticText the panel fills
 //   recordlist Nations "Nations"    RecordListPanel
 //   relationships Liked "Liked" TYPE             RelationshipPanel of a type
+//   colour ForegroundColour "Foreground"         ColourEditPanel
 //
 // Items across their box, which then grows with the panel:
 //
 //   scrolled Moves                  wxScrolledWindow (rows or boxes made in code)
 //   table Debts                     TablePanel
 //   buttons AddBan "Add" DeleteBan "Delete"      a row of buttons (not growing)
+//   kit HomeKit                     KitEditPanel (not growing)
 //   list Lines "Year|Club" "year,club" "60,200"  PropertiedListCtrl with its
 //                                                headers, properties, widths
 //   draglist Lines ...                           the same, its rows dragged

@@ -20,6 +20,7 @@ struct LayoutNode
         kScrolled, // name; spans its box
         kTable, // name; spans its box
         kButtons, // words: name, label, name, label...
+        kKit, // name; spans its box
         kList, // name; words: kind (list, draglist, sortedlist), headers, properties, widths; spans its box
     };
 

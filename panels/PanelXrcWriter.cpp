@@ -11,8 +11,16 @@ wxString Escape(const wxString& text)
     return escaped;
 }
 
+// A field that takes the height its box is given (a list of records).
+bool IsGrowingField(const LayoutNode& node)
+{
+    return node.kind == LayoutNode::kField && node.words[0] == "recordlist";
+}
+
 bool Grows(const LayoutNode& node)
 {
+    if (IsGrowingField(node))
+        return true;
     if (node.kind == LayoutNode::kScrolled || node.kind == LayoutNode::kTable || node.kind == LayoutNode::kNotebook
         || node.kind == LayoutNode::kList)
         return true;
@@ -100,11 +108,18 @@ private:
         Line(in, "<object class=\"wxStaticBoxSizer\">");
         Line(in, "  <orient>wxVERTICAL</orient>");
         Line(in, "  <label>" + Escape(box.title) + "</label>");
-        const bool onlyFields = !Grows(box);
+        // Fields take the box's height when nothing else across it grows,
+        // or when one of them does.
+        bool spanGrows = false;
+        for (const auto& child : box.children)
+            spanGrows = spanGrows || (child->kind != LayoutNode::kField && Grows(*child));
         std::vector<const LayoutNode*> fields;
         auto flush = [&] {
+            bool fieldGrows = false;
+            for (const LayoutNode* field : fields)
+                fieldGrows = fieldGrows || IsGrowingField(*field);
             if (!fields.empty())
-                Grid(fields, box.columns, onlyFields, in + "  ");
+                Grid(fields, box.columns, !spanGrows || fieldGrows, in + "  ");
             fields.clear();
         };
         for (const auto& child : box.children) {
@@ -130,6 +145,17 @@ private:
         for (int i = 0; i < columns; ++i)
             growable << (i > 0 ? "," : "") << 3 * i + 1;
         Line(in, "    <growablecols>" + growable + "</growablecols>");
+        wxString rows;
+        size_t lastRow = fields.size();
+        for (size_t i = 0; i < fields.size(); ++i) {
+            const size_t row = i / static_cast<size_t>(columns);
+            if (IsGrowingField(*fields[i]) && row != lastRow)
+                rows << (rows.empty() ? "" : ",") << row;
+            if (IsGrowingField(*fields[i]))
+                lastRow = row;
+        }
+        if (!rows.empty())
+            Line(in, "    <growablerows>" + rows + "</growablerows>");
         for (const LayoutNode* field : fields)
             Field(field->words, in + "    ");
         Line(in, "  </object>");
@@ -146,6 +172,12 @@ private:
                 Item(in + "    ", "wxLEFT", "<object class=\"wxButton\" name=\"" + node.words[i] + "\"><label>"
                         + Escape(node.words[i + 1]) + "</label></object>", 6);
             Line(in, "  </object>");
+            Line(in, "</object>");
+            return;
+        }
+        if (node.kind == LayoutNode::kKit) {
+            OpenItem(in, 0, "wxALIGN_CENTER_HORIZONTAL|wxALL", 3);
+            Line(in, "  <object class=\"KitEditPanel\" name=\"" + node.name + "\"/>");
             Line(in, "</object>");
             return;
         }
@@ -183,9 +215,19 @@ private:
     {
         const wxString& kind = words[0];
         const wxString& name = words[1];
-        Item(in, "wxALIGN_CENTER_VERTICAL", "<object class=\"wxStaticText\"><label>" + Escape(words[2]) + "</label></object>");
-        // Numbers keep their natural width; texts, lists and pickers take the column's.
-        const bool number = kind == "spin" || kind == "spinpanel" || kind == "double" || kind == "date" || kind == "check";
+        const wxString label = "<object class=\"wxStaticText\"><label>" + Escape(words[2]) + "</label></object>";
+        // A list that takes its row's height fills its cell (an alignment
+        // would keep it at its own height), its label at its top.
+        if (kind == "recordlist") {
+            Item(in, "wxALIGN_TOP|wxTOP", label, 6);
+            Item(in, "wxEXPAND", Control(kind, name, words));
+            Line(in, "<object class=\"spacer\"><size>0,0</size></object>");
+            return;
+        }
+        Item(in, "wxALIGN_CENTER_VERTICAL", label);
+        // Numbers keep their natural width; texts and pickers take the column's.
+        const bool number = kind == "spin" || kind == "spinpanel" || kind == "double" || kind == "date" || kind == "check"
+            || kind == "colour";
         Item(in, number ? "wxALIGN_CENTER_VERTICAL" : "wxEXPAND|wxALIGN_CENTER_VERTICAL", Control(kind, name, words));
         if (kind == "langtext")
             Item(in, "wxALIGN_CENTER_VERTICAL",
@@ -218,6 +260,8 @@ private:
             return "<object class=\"DBRecordPanel\"" + named + "/>";
         if (kind == "date")
             return "<object class=\"DatePanel\"" + named + "/>";
+        if (kind == "colour")
+            return "<object class=\"ColourEditPanel\"" + named + "/>";
         if (kind == "recordlist")
             return "<object class=\"RecordListPanel\"" + named + "/>";
         if (kind == "relationships")

@@ -23,7 +23,8 @@
 // Showing, keeping, forgetting and listing controls walk the parts.
 //
 // SetRecord takes only a Record (a null record or one of another class
-// leaves the panel as it was); a value still waiting in a delayed-report
+// leaves the panel as it was), or what SubjectOf finds through the record
+// handed over; a value still waiting in a delayed-report
 // control is first written to the record it was typed for, then the
 // record is shown between Freeze and Thaw. A panel whose record may lack
 // the values it shows (no entry in the current language) overrides
@@ -45,15 +46,30 @@ public:
         AddPart(std::move(fields));
     }
 
-    DatabaseRecord* GetRecord() const override { return m_record; }
+    // The record handed over last (a team, where the panel edits its
+    // club's kits).
+    DatabaseRecord* GetRecord() const override { return m_given; }
     void SetRecord(DatabaseRecord* record) override
     {
-        auto* typed = dynamic_cast<Record*>(record);
-        if (typed == nullptr)
+        Record* subject = record != nullptr ? SubjectOf(*record) : nullptr;
+        if (subject == nullptr) {
+            if (m_forgetsRefused) {
+                CommitPendingEdits(this);
+                ClearRecord();
+            }
             return;
+        }
         CommitPendingEdits(this);
-        m_record = typed;
+        m_given = record;
+        m_record = subject;
         RefreshControls();
+    }
+    // The record handed over or the one edited through it is about to be
+    // freed.
+    void ReleaseRecord(const DatabaseRecord* record) override
+    {
+        if (record != nullptr && (record == m_given || record == m_record))
+            ClearRecord();
     }
     uint32_t GetPanelId() const override { return m_panelId; }
     int GetRecordType() const override { return m_recordType; }
@@ -85,6 +101,16 @@ protected:
         return added;
     }
 
+    // What the panel edits of a record handed to it: the record itself
+    // when it is a Record. A panel over a record reached through the one
+    // handed (a team's owner) answers that one; null when it cannot show
+    // the record.
+    virtual Record* SubjectOf(DatabaseRecord& record) const { return dynamic_cast<Record*>(&record); }
+    // Handed a record it cannot show (or none), the panel holds no record
+    // from then on, instead of keeping the previous one; its controls keep
+    // what they showed and change nothing.
+    void ForgetRefusedRecords() { m_forgetsRefused = true; }
+
     // Shows the record in every part; a record without its own values
     // keeps the previous values, disabled.
     virtual void UpdateControls(Record& record)
@@ -105,6 +131,7 @@ protected:
     }
     void ClearRecord() override
     {
+        m_given = nullptr;
         m_record = nullptr;
         for (const auto& part : m_parts)
             part->Forget();
@@ -125,6 +152,8 @@ private:
     int m_recordType;
     uint32_t m_panelId;
     bool m_built = false;
+    bool m_forgetsRefused = false;
+    DatabaseRecord* m_given = nullptr;
     Record* m_record = nullptr;
     FieldBinder<Record>* m_fields = nullptr;
     std::vector<std::unique_ptr<PanelPart<Record>>> m_parts;

@@ -1,6 +1,9 @@
 #include "editor/help/EditorPanel.h"
 #include "panels/RecordPanelFactory.h"
 #include "editor/search/SearchRecordPanel.h"
+#include "panels/AwardDetailsPanel.h"
+#include "panels/AwardHistoryPanel.h"
+#include "panels/AwardRulesPanel.h"
 #include "panels/CityPanel.h"
 #include "panels/ClubAffiliationsPanel.h"
 #include "panels/ClubCompetitionPanel.h"
@@ -12,6 +15,9 @@
 #include "panels/ClubStadiumPanel.h"
 #include "panels/ClubStaffPanel.h"
 #include "panels/ClubTacticalAttributesPanel.h"
+#include "panels/CompetitionDetailsPanel.h"
+#include "panels/CompetitionHistoryPanel.h"
+#include "panels/CompetitionTeamsPanel.h"
 #include "panels/ContinentPanel.h"
 #include "panels/InjuryPanel.h"
 #include "panels/LanguagePanel.h"
@@ -36,6 +42,9 @@
 #include "panels/StadiumCapacityChangesPanel.h"
 #include "panels/StadiumDetailsPanel.h"
 #include "panels/StageNamePanel.h"
+#include "panels/TeamContainerKitPanel.h"
+#include "panels/TeamDetailsPanel.h"
+#include "panels/TeamStaffPanel.h"
 #include "panels/WeatherPanel.h"
 
 #include "editor/frame/DatabaseRecordPanel.h"
@@ -74,6 +83,10 @@ const std::vector<RecordPanelFactory>& GetRecordPanelFactories()
         { Type::kClub, vex::Section::kClubAffiliatedClubs, &MakeRecordPanel<ClubAffiliationsPanel> },
         { Type::kClub, vex::Section::kClubRecords, &MakeRecordPanel<ClubRecordsPanel> },
         { Type::kClub, vex::Section::kClubHistory, &MakeRecordPanel<ClubHistoryPanel> },
+        { Type::kClub, vex::Section::kKitsAndColours, &MakeRecordPanelFor<TeamContainerKitPanel> },
+        { Type::kTeam, vex::Section::kTeamDetails, &MakeRecordPanel<TeamDetailsPanel> },
+        { Type::kTeam, vex::Section::kTeamStaffAndPlayers, &MakeRecordPanel<TeamStaffPanel> },
+        { Type::kTeam, vex::Section::kKitsAndColours, &MakeRecordPanelFor<TeamContainerKitPanel> },
         { Type::kNation, vex::Section::kNationDetails, &MakeRecordPanel<NationDetailsPanel> },
         { Type::kNation, vex::Section::kNationInformation, &MakeRecordPanel<NationInformationPanel> },
         { Type::kNation, vex::Section::kNationTacticalAttributes, &MakeRecordPanel<NationTacticalAttributesPanel> },
@@ -81,14 +94,21 @@ const std::vector<RecordPanelFactory>& GetRecordPanelFactories()
         { Type::kNation, vex::Section::kNationLanguages, &MakeRecordPanel<NationLanguagePanel> },
         { Type::kNation, vex::Section::kNationFriendlies, &MakeRecordPanel<NationFriendliesPanel> },
         { Type::kNation, vex::Section::kNationFamousPlayers, &MakeRecordPanel<NationWorldclassPlayerPanel> },
+        { Type::kNation, vex::Section::kKitsAndColours, &MakeRecordPanelFor<TeamContainerKitPanel> },
         { Type::kContinent, vex::kNullCode, &MakeRecordPanel<ContinentPanel> },
         { Type::kCity, vex::kNullCode, &MakeRecordPanel<CityPanel> },
+        { Type::kCompetition, vex::Section::kCompetitionDetails, &MakeRecordPanel<CompetitionDetailsPanel> },
+        { Type::kCompetition, vex::Section::kCompetitionHistory, &MakeRecordPanel<CompetitionHistoryPanel> },
+        { Type::kCompetition, vex::Section::kCompetitionTeams, &MakeRecordPanel<CompetitionTeamsPanel> },
         { Type::kStadium, vex::Section::kStadiumDetails, &MakeRecordPanel<StadiumDetailsPanel> },
         { Type::kStadium, vex::Section::kStadiumCapacityChanges, &MakeRecordPanel<StadiumCapacityChangesPanel> },
         { Type::kWeather, vex::kNullCode, &MakeRecordPanel<WeatherPanel> },
         { Type::kInjury, vex::kNullCode, &MakeRecordPanel<InjuryPanel> },
         { Type::kMediaSource, vex::kNullCode, &MakeRecordPanel<MediaSourcePanel> },
         { Type::kLanguage, vex::kNullCode, &MakeRecordPanel<LanguagePanel> },
+        { Type::kAward, vex::Section::kAwardDetails, &MakeRecordPanel<AwardDetailsPanel> },
+        { Type::kAward, vex::Section::kAwardRules, &MakeRecordPanel<AwardRulesPanel> },
+        { Type::kAward, vex::Section::kAwardHistory, &MakeRecordPanel<AwardHistoryPanel> },
         { Type::kStageName, vex::kNullCode, &MakeRecordPanel<StageNamePanel> },
     };
     return factories;

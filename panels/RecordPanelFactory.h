@@ -36,4 +36,11 @@ template <class Panel> DatabaseRecordPanel* MakeRecordPanel(wxWindow* parent, in
     return KeepIfBuilt(new Panel(parent));
 }
 
+// A maker for a panel class that serves several record types and is told
+// which one it reports (the kit panel).
+template <class Panel> DatabaseRecordPanel* MakeRecordPanelFor(wxWindow* parent, int recordType)
+{
+    return KeepIfBuilt(new Panel(parent, recordType));
+}
+
 #endif

@@ -9,6 +9,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include <cstdlib>
+#include <vector>
 
 wxString SourceResourcesFolder()
 {
@@ -43,17 +44,43 @@ void DestroyTopLevelWindows()
     FlushEvents();
 }
 
-void TakeScreenshotIfAsked(const wxString& name)
+namespace {
+// ImageMagick's import of the whole screen, or of the part of it given as
+// a crop geometry ("WxH+X+Y").
+void ImportScreen(const wxString& name, const wxString& crop)
 {
     const char* folder = std::getenv("VEX_SCREENSHOT_DIR");
     if (folder == nullptr || *folder == '\0')
         return;
     FlushEvents();
     const wxString path = wxFileName(wxString::FromUTF8(folder), name, wxS("png")).GetFullPath();
-    const wxString command[] = { wxS("import"), wxS("-window"), wxS("root"), path };
-    const wchar_t* argv[]
-        = { command[0].wc_str(), command[1].wc_str(), command[2].wc_str(), command[3].wc_str(), nullptr };
-    wxExecute(argv, wxEXEC_SYNC);
+    std::vector<wxString> command = { wxS("import"), wxS("-window"), wxS("root") };
+    if (!crop.empty()) {
+        command.push_back(wxS("-crop"));
+        command.push_back(crop);
+        command.push_back(wxS("+repage"));
+    }
+    command.push_back(path);
+    std::vector<const wchar_t*> argv;
+    for (const wxString& argument : command)
+        argv.push_back(argument.wc_str());
+    argv.push_back(nullptr);
+    wxExecute(argv.data(), wxEXEC_SYNC);
+}
+}
+
+void TakeScreenshotIfAsked(const wxString& name)
+{
+    ImportScreen(name, wxString());
+}
+
+void TakeWindowScreenshotIfAsked(const wxString& name, const wxWindow* window)
+{
+    const wxWindow* top = window != nullptr ? wxGetTopLevelParent(const_cast<wxWindow*>(window)) : nullptr;
+    if (top == nullptr)
+        return ImportScreen(name, wxString());
+    const wxRect rect = top->GetScreenRect();
+    ImportScreen(name, wxString::Format("%dx%d+%d+%d", rect.width, rect.height, rect.x, rect.y));
 }
 
 CurrentFolderGuard::CurrentFolderGuard(const wxString& folder)
@@ -65,6 +92,21 @@ CurrentFolderGuard::CurrentFolderGuard(const wxString& folder)
 CurrentFolderGuard::~CurrentFolderGuard()
 {
     wxSetWorkingDirectory(m_previous);
+}
+
+RealDialogs::RealDialogs()
+{
+    ++s_count;
+}
+
+RealDialogs::~RealDialogs()
+{
+    --s_count;
+}
+
+bool RealDialogs::Allowed()
+{
+    return s_count > 0;
 }
 
 void UseFreshXmlResource()

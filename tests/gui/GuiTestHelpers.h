@@ -3,6 +3,7 @@
 
 #include <wx/event.h>
 #include <wx/string.h>
+#include <wx/toplevel.h>
 
 class wxWindow;
 
@@ -25,6 +26,18 @@ void DestroyTopLevelWindows();
 // With VEX_SCREENSHOT_DIR set, saves a picture of the whole screen as
 // name.png in that folder (after FlushEvents); nothing otherwise.
 void TakeScreenshotIfAsked(const wxString& name);
+// The same, cut to the top-level window that holds window (a dialog
+// opened over it is in the middle of it).
+void TakeWindowScreenshotIfAsked(const wxString& name, const wxWindow* window);
+
+// The modal dialog of class T open now; null when none.
+template <class T> T* OpenModalDialog()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* dialog = dynamic_cast<T*>(window); dialog != nullptr && dialog->IsModal())
+            return dialog;
+    return nullptr;
+}
 
 // Runs a block with another working directory, restored on leaving.
 class CurrentFolderGuard
@@ -38,6 +51,24 @@ public:
 
 private:
     wxString m_previous;
+};
+
+// While one lives, modal dialogs are shown and wait for the user (real
+// input, InputScript) instead of being failed and cancelled by the test
+// main.
+class RealDialogs
+{
+public:
+    RealDialogs();
+    ~RealDialogs();
+
+    RealDialogs(const RealDialogs&) = delete;
+    RealDialogs& operator=(const RealDialogs&) = delete;
+
+    static bool Allowed();
+
+private:
+    static inline int s_count = 0;
 };
 
 // Replaces the global XRC resource object by an empty one (no handlers, no

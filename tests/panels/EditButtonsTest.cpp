@@ -4,22 +4,28 @@
 #include "editor/controls/LanguageDialog.h"
 #include "gui/ExpectDialog.h"
 #include "gui/GuiTestHelpers.h"
+#include "panels/AwardDetailsPanel.h"
 #include "panels/CityPanel.h"
 #include "panels/ClubDetailsPanel.h"
+#include "panels/CompetitionDetailsPanel.h"
 #include "panels/ContinentPanel.h"
 #include "panels/InjuryPanel.h"
 #include "panels/MediaSourcePanel.h"
 #include "panels/NationDetailsPanel.h"
 #include "panels/StadiumDetailsPanel.h"
 #include "panels/StageNamePanel.h"
+#include "panels/TeamDetailsPanel.h"
 #include "people/StageNameTable.h"
+#include "world/AwardTable.h"
 #include "world/CityTable.h"
 #include "world/ClubTable.h"
+#include "world/CompetitionTable.h"
 #include "world/ContinentTable.h"
 #include "world/InjuryTable.h"
 #include "world/MediaSourceTable.h"
 #include "world/NationTable.h"
 #include "world/StadiumTable.h"
+#include "world/TeamTable.h"
 
 #include <wx/button.h>
 #include <wx/textctrl.h>
@@ -46,6 +52,31 @@ template <class Record> DatabaseRecord* WithEntries(const BaseDatabaseTable* tab
         if (auto* typed = dynamic_cast<Record*>(record); typed != nullptr && typed->GetLanguageCount() > 1)
             return typed;
     return nullptr;
+}
+
+// A club's other team whose club has entries in every language.
+DatabaseRecord* TeamWithNamedClub(const Database& db)
+{
+    for (DatabaseRecord* record : RecordsOf(db.GetTeamTable()))
+        if (auto* team = dynamic_cast<Team*>(record); team != nullptr && team->GetTeamType() != Team::kFirstTeam) {
+            const Club* club = TeamPanel::ClubOf(*team);
+            if (club != nullptr && club->GetLanguageCount() > 1)
+                return team;
+        }
+    return nullptr;
+}
+
+// The texts of a team's club's entries.
+template <class Get> auto ClubText(Get get)
+{
+    return [get](DatabaseRecord* record, size_t index, wxString& text) -> const wxString* {
+        const Club* club = TeamPanel::ClubOf(*static_cast<Team*>(record));
+        auto* entry = club != nullptr ? club->GetLanguageAt(index) : nullptr;
+        if (entry == nullptr)
+            return nullptr;
+        text = std::invoke(get, *entry);
+        return &text;
+    };
 }
 
 template <class Record, class Get> auto EntryText(Get get)
@@ -97,6 +128,23 @@ const std::vector<EditCase>& EditCases()
         ClubCase("EditSixLetterName", "Edit Six Letter Name", &ClubLang::GetSixLetterName),
         ClubCase("EditNickname", "Edit Nickname", &ClubLang::GetNickname),
         ClubCase("EditNickname2", "Edit Second Nickname", &ClubLang::GetNickname2),
+        // An award's dialogs are titled with the texts' names alone.
+        { "EditName", "Name", [](wxWindow* parent) { return new AwardDetailsPanel(parent); },
+            [](const Database& db) { return WithEntries<Award>(db.GetAwardTable()); },
+            EntryText<Award>(&AwardLang::GetName) },
+        { "EditShortName", "Short Name", [](wxWindow* parent) { return new AwardDetailsPanel(parent); },
+            [](const Database& db) { return WithEntries<Award>(db.GetAwardTable()); },
+            EntryText<Award>(&AwardLang::GetShortName) },
+        { "EditThreeLetterName", "Edit Three Letter Name",
+            [](wxWindow* parent) { return new CompetitionDetailsPanel(parent); },
+            [](const Database& db) { return WithEntries<Competition>(db.GetCompetitionTable()); },
+            EntryText<Competition>(&CompetitionLang::GetThreeLetterName) },
+        { "EditShortName", "Edit Short Name", [](wxWindow* parent) { return new CompetitionDetailsPanel(parent); },
+            [](const Database& db) { return WithEntries<Competition>(db.GetCompetitionTable()); },
+            EntryText<Competition>(&CompetitionLang::GetShortName) },
+        // A team's names are its club's.
+        { "EditShortName", "Edit Short Name", [](wxWindow* parent) { return new TeamDetailsPanel(parent); },
+            &TeamWithNamedClub, ClubText(&ClubLang::GetShortName) },
     };
     return cases;
 }

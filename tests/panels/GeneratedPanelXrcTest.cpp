@@ -8,6 +8,8 @@
 #include "editor/controls/RecordListPanel.h"
 #include "editor/controls/RelationshipPanel.h"
 #include "editor/controls/TablePanel.h"
+#include "editor/kits/ColourEditPanel.h"
+#include "editor/kits/KitEditPanel.h"
 #include "editor/search/DBRecordListCtrl.h"
 #include "editor/search/PropertiedListCtrl.h"
 
@@ -155,5 +157,45 @@ shown Name "Name"
     EXPECT_EQ(lines->GetDropTarget(), nullptr);
     EXPECT_NE(panel->FindWindow(wxXmlResource::GetXRCID("Seasons"))->GetDropTarget(), nullptr);
     EXPECT_EQ(dynamic_cast<RelationshipPanel*>(panel->FindWindow(wxXmlResource::GetXRCID("Liked")))->GetRelationshipType(), 1);
+    panel->Destroy();
+}
+
+// Kit editors and colour swatches load as their classes, and a record
+// list takes the height its box is given instead of keeping its own.
+TEST_F(GeneratedLayoutTest, KitsColoursAndRecordListsTakingTheirBoxesHeight)
+{
+    const char* const list = R"(panel KitsPanel
+row
+box "Home"
+kit HomeKit
+buttons HomeKitAdd "Add"
+box "Colours"
+colour ForegroundColour "Foreground"
+endrow
+box "Coaches"
+recordlist Coaches "Coaches"
+)";
+    wxString xrc;
+    wxString error;
+    wxArrayString names;
+    ASSERT_TRUE(WritePanelXrc(wxString::FromUTF8(list), xrc, error, &names)) << error;
+    EXPECT_EQ(names.size(), 4u);
+    ASSERT_TRUE(LoadResourceText(xrc));
+    wxPanel* panel = wxXmlResource::Get()->LoadPanel(m_panel, "KitsPanel");
+    ASSERT_NE(panel, nullptr);
+    const std::pair<const char*, wxClassInfo*> expected[] = {
+        { "HomeKit", wxCLASSINFO(KitEditPanel) }, { "HomeKitAdd", wxCLASSINFO(wxButton) },
+        { "ForegroundColour", wxCLASSINFO(ColourEditPanel) }, { "Coaches", wxCLASSINFO(RecordListPanel) },
+    };
+    for (const auto& [name, info] : expected) {
+        wxWindow* window = panel->FindWindow(wxXmlResource::GetXRCID(name));
+        ASSERT_NE(window, nullptr) << name;
+        EXPECT_TRUE(window->IsKindOf(info)) << name;
+    }
+    m_panel->GetSizer()->Add(panel, 1, wxEXPAND);
+    m_frame->SetSize(700, 700);
+    m_panel->Layout();
+    wxWindow* coaches = panel->FindWindow(wxXmlResource::GetXRCID("Coaches"));
+    EXPECT_GT(coaches->GetSize().GetHeight(), coaches->GetBestSize().GetHeight() + 100);
     panel->Destroy();
 }

@@ -10,10 +10,14 @@
 #include "people/ActualPerson.h"
 #include "people/PersonTable.h"
 #include "people/RetiredPerson.h"
+#include "world/Award.h"
+#include "world/AwardTable.h"
 #include "world/City.h"
 #include "world/Club.h"
 #include "world/ClubTable.h"
 #include "world/CityTable.h"
+#include "world/Competition.h"
+#include "world/CompetitionTable.h"
 #include "world/Continent.h"
 #include "world/ContinentTable.h"
 #include "world/InjuryTable.h"
@@ -21,6 +25,8 @@
 #include "world/MediaSourceTable.h"
 #include "world/NationTable.h"
 #include "world/StadiumTable.h"
+#include "world/Team.h"
+#include "world/TeamTable.h"
 #include "world/WeatherTable.h"
 
 #include <algorithm>
@@ -100,6 +106,19 @@ const std::vector<PanelCase>& PanelCases()
             [](const Database& db, auto&) { return FirstTwo(db.GetContinentTable(), &HasCurrentEntry<Continent>); } },
         { "WeatherPanel", Type::kWeather, vex::Section::kWeatherDetails,
             [](const Database& db, auto&) { return FirstTwo(db.GetWeatherTable()); } },
+        { "AwardDetailsPanel", Type::kAward, vex::Section::kAwardDetails,
+            [](const Database& db, auto&) { return FirstTwo(db.GetAwardTable(), &HasCurrentEntry<Award>); } },
+        { "AwardRulesPanel", Type::kAward, vex::Section::kAwardRules,
+            [](const Database& db, auto&) { return FirstTwo(db.GetAwardTable()); } },
+        { "CompetitionDetailsPanel", Type::kCompetition, vex::Section::kCompetitionDetails,
+            [](const Database& db, auto&) { return FirstTwo(db.GetCompetitionTable(), &HasCurrentEntry<Competition>); } },
+        { "TeamDetailsPanel", Type::kTeam, vex::Section::kTeamDetails,
+            [](const Database& db, auto&) {
+                return FirstTwo(db.GetTeamTable(), [](const DatabaseRecord* record) {
+                    const auto* team = static_cast<const Team*>(record);
+                    return team->GetTeamType() != Team::kFirstTeam && team->GetClub() != nullptr;
+                });
+            } },
         { "PersonDataPanel", Type::kPerson, vex::Section::kPersonData,
             [](const Database& db, auto&) { return FirstTwo(db.GetPersonTable(), &IsOfType<ActualPerson::kNonPlayer>); } },
         { "NonPlayerDataPanel", Type::kPerson, vex::Section::kPersonNonPlayerData,

@@ -29,21 +29,7 @@ using Pair = std::pair<int, uint32_t>;
 // factory table leaves this list (the test below fails until it does).
 const std::set<Pair>& WaitingSections()
 {
-    namespace Type = vex::RecordType;
-    namespace S = vex::Section;
-    static const std::set<Pair> waiting = {
-        { Type::kClub, S::kKitsAndColours },
-        { Type::kTeam, S::kTeamDetails },
-        { Type::kTeam, S::kTeamStaffAndPlayers },
-        { Type::kTeam, S::kKitsAndColours },
-        { Type::kNation, S::kKitsAndColours },
-        { Type::kCompetition, S::kCompetitionDetails },
-        { Type::kCompetition, S::kCompetitionTeams },
-        { Type::kCompetition, S::kCompetitionHistory },
-        { Type::kAward, S::kAwardDetails },
-        { Type::kAward, S::kAwardRules },
-        { Type::kAward, S::kAwardHistory },
-    };
+    static const std::set<Pair> waiting = {};
     return waiting;
 }
 

@@ -1,5 +1,6 @@
 #include "tools/builder/BuildContext.h"
 #include "tools/builder/BuildSteps.h"
+#include "tools/builder/WorldKits.h"
 #include "tools/builder/WorldNames.h"
 
 #include "core/ColourPair.h"
@@ -280,6 +281,7 @@ bool BuildClubs(BuildContext& context)
         if (context.Chance(30) && !AddAveragePoints(context, *club->GetMainTeam()))
             return false;
         AddLists(context, *club, static_cast<size_t>(n));
+        AddWorldKits(*club, n);
     }
     return true;
 }

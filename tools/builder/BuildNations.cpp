@@ -1,5 +1,6 @@
 #include "tools/builder/BuildContext.h"
 #include "tools/builder/BuildSteps.h"
+#include "tools/builder/WorldKits.h"
 #include "tools/builder/WorldNames.h"
 
 #include "core/Database.h"
@@ -107,6 +108,7 @@ bool BuildNations(BuildContext& context)
         GradeNation(context, *nation);
         if (!FillNationLists(context, *nation) || !AddNationalTeam(database, *nation))
             return false;
+        AddWorldKits(*nation, n + 1);
     }
     for (uint32_t i = 0; i < nations.GetCount(); ++i) {
         Nation* nation = nations.GetAt(static_cast<int32_t>(i));
