@@ -23,9 +23,11 @@
 #include "panels/LanguagePanel.h"
 #include "panels/MediaSourcePanel.h"
 #include "panels/NationDetailsPanel.h"
+#include "panels/NationFriendliesPanel.h"
 #include "panels/NationInformationPanel.h"
 #include "panels/NationLanguagePanel.h"
 #include "panels/NationRelationshipPanel.h"
+#include "panels/NationTacticalAttributesPanel.h"
 #include "panels/NationWorldclassPlayerPanel.h"
 #include "panels/NonPlayerDataPanel.h"
 #include "panels/NonPlayingHistoryPanel.h"
@@ -87,8 +89,10 @@ const std::vector<RecordPanelFactory>& GetRecordPanelFactories()
         { Type::kTeam, vex::Section::kKitsAndColours, &MakeRecordPanelFor<TeamContainerKitPanel> },
         { Type::kNation, vex::Section::kNationDetails, &MakeRecordPanel<NationDetailsPanel> },
         { Type::kNation, vex::Section::kNationInformation, &MakeRecordPanel<NationInformationPanel> },
+        { Type::kNation, vex::Section::kNationTacticalAttributes, &MakeRecordPanel<NationTacticalAttributesPanel> },
         { Type::kNation, vex::Section::kNationRelationships, &MakeRecordPanel<NationRelationshipPanel> },
         { Type::kNation, vex::Section::kNationLanguages, &MakeRecordPanel<NationLanguagePanel> },
+        { Type::kNation, vex::Section::kNationFriendlies, &MakeRecordPanel<NationFriendliesPanel> },
         { Type::kNation, vex::Section::kNationFamousPlayers, &MakeRecordPanel<NationWorldclassPlayerPanel> },
         { Type::kNation, vex::Section::kKitsAndColours, &MakeRecordPanelFor<TeamContainerKitPanel> },
         { Type::kContinent, vex::kNullCode, &MakeRecordPanel<ContinentPanel> },

@@ -17,6 +17,7 @@
 // clang-format off
 wxBEGIN_EVENT_TABLE(BasePropertiedListCtrl, wxListCtrl)
     EVT_LIST_ITEM_FOCUSED(wxID_ANY, BasePropertiedListCtrl::OnItemFocused)
+    EVT_LIST_ITEM_SELECTED(wxID_ANY, BasePropertiedListCtrl::OnItemSelected)
     EVT_LIST_ITEM_ACTIVATED(wxID_ANY, BasePropertiedListCtrl::OnItemActivated)
     EVT_SIZE(BasePropertiedListCtrl::OnSize)
     EVT_LIST_COL_CLICK(wxID_ANY, BasePropertiedListCtrl::OnColumnClick)
@@ -93,10 +94,15 @@ int BasePropertiedListCtrl::SelectObject(Propertied* object)
     const int row = FindObjectRow(object);
     if (row < 0)
         return -1;
-    m_selectedRow = row;
-    m_selectedObject = object;
     const long state = wxLIST_STATE_FOCUSED | wxLIST_STATE_SELECTED;
     SetItemState(row, state, state);
+    // A row the list had made current and selected already sends no event.
+    if (m_selectedRow != row) {
+        wxListEvent event(wxEVT_LIST_ITEM_SELECTED, GetId());
+        event.SetEventObject(this);
+        event.m_itemIndex = row;
+        TakeRow(event);
+    }
     EnsureVisible(row);
     return row;
 }
@@ -168,8 +174,23 @@ void BasePropertiedListCtrl::SendObjectDropped(Propertied* object, wxCoord x, wx
 
 void BasePropertiedListCtrl::OnItemFocused(wxListEvent& event)
 {
-    m_selectedRow = static_cast<int>(event.GetIndex());
-    m_selectedObject = GetObject(m_selectedRow);
+    TakeRow(event);
+}
+
+// Taking the focus makes the first row current without a focus event, so a
+// click on it only selects it.
+void BasePropertiedListCtrl::OnItemSelected(wxListEvent& event)
+{
+    TakeRow(event);
+}
+
+void BasePropertiedListCtrl::TakeRow(wxListEvent& event)
+{
+    const int row = static_cast<int>(event.GetIndex());
+    if (row == m_selectedRow && GetObject(row) == m_selectedObject)
+        return;
+    m_selectedRow = row;
+    m_selectedObject = GetObject(row);
     OnObjectSelected(event);
 }
 

@@ -42,8 +42,9 @@ public:
     Propertied* GetSelectedObject() const { return m_selectedObject; }
     int GetSelectedRow() const { return m_selectedRow; }
     // Makes the object's row current, selected and visible, which is
-    // reported as a selection by the user would be. -1, with nothing
-    // changed, when the object is not listed.
+    // reported as a selection by the user would be (once; not at all for
+    // the row reported already). -1, with nothing changed, when the object
+    // is not listed.
     int SelectObject(Propertied* object);
     // The first row showing the object; -1 when none (and for null).
     int FindObjectRow(const Propertied* object) const;
@@ -83,6 +84,10 @@ private:
     void FitTextToColumn(wxString& text, long column) const;
 
     void OnItemFocused(wxListEvent& event);
+    void OnItemSelected(wxListEvent& event);
+    // The row of a focus or selection event becomes the current one and is
+    // reported, once: a row reported already is not reported again.
+    void TakeRow(wxListEvent& event);
     void OnItemActivated(wxListEvent& event);
     void OnSize(wxSizeEvent& event);
     void OnColumnClick(wxListEvent& event);

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/dcclient.h>
+#include <wx/uiaction.h>
 
 #include <memory>
 #include <string>
@@ -243,6 +244,38 @@ TEST_F(PropertiedListCtrlTest, SelectingFromCodeIsReportedAsTheUsersChoice)
 
     EXPECT_EQ(m_list->SelectObject(&stranger), -1);
     EXPECT_EQ(m_list->GetSelectedObject(), m_elements[2].get());
+}
+
+// A list that takes the focus from the keyboard makes its first row
+// current without choosing it: a click on that row, or choosing it from
+// code, is still reported, once.
+TEST_F(PropertiedListCtrlTest, TheFirstRowIsReportedAfterTheFocusMadeItCurrent)
+{
+    m_frame->Show();
+    m_list->SetObjects(m_objects);
+    FlushEvents();
+    for (const bool click : { false, true }) {
+        SCOPED_TRACE(click ? "clicked" : "chosen from code");
+        m_list->SetObjects(m_objects);
+        m_list->SetFocus();
+        FlushEvents();
+        m_frame->m_events.clear();
+        if (click) {
+            wxRect row;
+            ASSERT_TRUE(m_list->GetItemRect(0, row));
+            wxUIActionSimulator mouse;
+            mouse.MouseMove(m_list->ClientToScreen(row.GetPosition() + wxPoint(20, row.height / 2)));
+            FlushEvents();
+            mouse.MouseClick();
+            FlushEvents();
+        } else {
+            EXPECT_EQ(m_list->SelectObject(m_elements[0].get()), 0);
+        }
+        EXPECT_EQ(m_list->GetSelectedObject(), m_elements[0].get());
+        ASSERT_EQ(m_frame->m_events.size(), 1u);
+        EXPECT_EQ(m_frame->m_events[0].type, PropertiedListSelected);
+        EXPECT_EQ(m_frame->m_events[0].object, m_elements[0].get());
+    }
 }
 
 TEST_F(PropertiedListCtrlTest, ActivationAndBothDeleteKeysSendTheCurrentObject)

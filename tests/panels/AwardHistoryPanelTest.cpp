@@ -148,6 +148,8 @@ TEST_F(AwardHistoryPanelTest, APlacesNameFollowsItsPerson)
     EXPECT_EQ(line->GetPlacedName(0), wxS("Typed Winner"));
     EXPECT_EQ(m_list->GetSelectedRecord(), line);
     award->DeleteHistory(line);
+    // The list lets go of the line before it is drawn again.
+    m_history->SetRecord(award);
 }
 
 // Activating a line whose winner is a person asks the main window to show
@@ -172,6 +174,7 @@ TEST_F(AwardHistoryPanelTest, ActivatingALineShowsItsWinner)
     ASSERT_EQ(shown.Count(RecordPanelShowRecord), 1u);
     EXPECT_EQ(shown.Events()[0].record, person);
     award->DeleteHistory(line);
+    m_history->SetRecord(award);
 }
 
 // The list points at the panel's sorted search: when the list control goes

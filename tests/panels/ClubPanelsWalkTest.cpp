@@ -15,9 +15,6 @@
 #include "world/Team.h"
 
 #include <wx/notebook.h>
-#include <wx/uiaction.h>
-
-#include <set>
 
 namespace {
 
@@ -73,26 +70,6 @@ protected:
             }
         }
         return fullest;
-    }
-
-    // Presses Tab until the focus comes back where it started; answers how
-    // many windows had it.
-    static size_t TabThroughEverything()
-    {
-        std::set<wxWindow*> visited;
-        wxWindow* first = nullptr;
-        wxUIActionSimulator keyboard;
-        for (int press = 0; press < 300; ++press) {
-            keyboard.Char(WXK_TAB);
-            FlushEvents();
-            wxWindow* focus = wxWindow::FindFocus();
-            if (focus == first)
-                break;
-            if (first == nullptr)
-                first = focus;
-            visited.insert(focus);
-        }
-        return visited.size();
     }
 };
 

@@ -327,3 +327,22 @@ TEST_F(CompetitionPanelsTest, SwapsThatChangeNothingAndATeamWithoutADivision)
     free->SetOwnerClubNation(freeNation);
     panel->Destroy();
 }
+
+// The teams list points at the panel's search: when the list control goes
+// first, the panel still shows competitions and swaps nothing through it.
+TEST_F(CompetitionPanelsTest, TheTeamsListMayGoBeforeThePanel)
+{
+    Competition* home = PlayedIn();
+    ASSERT_NE(home, nullptr);
+    auto* panel = Place(new CompetitionTeamsPanel(m_panel));
+    panel->SetRecord(home);
+    auto* list = Named<DBRecordListCtrl>(panel, "Teams");
+    ASSERT_NE(list->GetSearchData(), nullptr);
+    list->Destroy();
+    panel->SetRecord(Competitions().back());
+    panel->SetRecord(home);
+    Database::Get()->SetModified(false);
+    SendCommand(Named(panel, "SwapTeam"), wxEVT_BUTTON);
+    EXPECT_FALSE(Database::Get()->IsModified());
+    panel->Destroy();
+}

@@ -34,8 +34,10 @@ const struct
 } kSections[] = {
     { vex::Section::kNationDetails, "NationDetailsPanel", nullptr },
     { vex::Section::kNationInformation, "NationInformationPanel", nullptr },
+    { vex::Section::kNationTacticalAttributes, "NationTacticalAttributesPanel", nullptr },
     { vex::Section::kNationRelationships, "NationRelationshipPanel", nullptr },
     { vex::Section::kNationLanguages, "NationLanguagePanel", "Languages" },
+    { vex::Section::kNationFriendlies, "NationFriendliesPanel", "Friendlies" },
     { vex::Section::kNationFamousPlayers, "NationWorldclassPlayerPanel", "Players" },
 };
 
@@ -129,6 +131,12 @@ TEST_F(NationPanelsWalkTest, ShowingEveryNationInEverySectionChangesNothing)
         panel->SetFocus();
         EXPECT_GT(TabThroughEverything(), 3u);
         TakeScreenshotIfAsked(shown.picture);
+        // The list's first entry selected, pictured too.
+        if (auto* list = shown.list != nullptr ? Find<PropertiedListCtrl>(panel, shown.list) : nullptr;
+            list != nullptr && list->GetItemCount() > 0) {
+            list->SelectObject(list->GetObject(0));
+            TakeScreenshotIfAsked(wxString(shown.picture) + "Selected");
+        }
         frame->ShowRecord(nations.back(), shown.section);
         FlushEvents();
         EXPECT_FALSE(db->IsModified());

@@ -146,6 +146,8 @@ const std::vector<PanelCase>& PanelCases()
             [](const Database& db, auto&) { return FirstTwo(db.GetNationTable(), &HasCurrentEntry<Nation>); } },
         { "NationInformationPanel", Type::kNation, vex::Section::kNationInformation,
             [](const Database& db, auto&) { return FirstTwo(db.GetNationTable()); } },
+        { "NationTacticalAttributesPanel", Type::kNation, vex::Section::kNationTacticalAttributes,
+            [](const Database& db, auto&) { return FirstTwo(db.GetNationTable()); } },
         { "StadiumDetailsPanel", Type::kStadium, vex::Section::kStadiumDetails,
             [](const Database& db, auto&) { return FirstTwo(db.GetStadiumTable(), &HasCurrentEntry<Stadium>); } },
         { "InjuryPanel", Type::kInjury, vex::Section::kInjuryDetails,

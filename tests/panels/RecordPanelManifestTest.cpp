@@ -29,12 +29,7 @@ using Pair = std::pair<int, uint32_t>;
 // factory table leaves this list (the test below fails until it does).
 const std::set<Pair>& WaitingSections()
 {
-    namespace Type = vex::RecordType;
-    namespace S = vex::Section;
-    static const std::set<Pair> waiting = {
-        { Type::kNation, S::kNationTacticalAttributes },
-        { Type::kNation, S::kNationFriendlies },
-    };
+    static const std::set<Pair> waiting = {};
     return waiting;
 }
 
