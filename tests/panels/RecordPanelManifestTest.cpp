@@ -25,14 +25,6 @@ namespace {
 
 using Pair = std::pair<int, uint32_t>;
 
-// The sections whose panels are still to come. A panel that joins the
-// factory table leaves this list (the test below fails until it does).
-const std::set<Pair>& WaitingSections()
-{
-    static const std::set<Pair> waiting = {};
-    return waiting;
-}
-
 // National teams have no panel of their own (a list shows a national
 // team's nation instead).
 bool IsKindWithoutPanels(int recordType)
@@ -94,9 +86,8 @@ TEST_F(RecordPanelManifestTest, EveryFactoryBuildsItsPanelWithEveryBoundControl)
     }
 }
 
-// Every section a record of the built database offers has a panel, except
-// those still waiting for theirs; and none of those has one yet.
-TEST_F(RecordPanelManifestTest, EverySectionARecordOffersHasAPanelOrIsWaiting)
+// Every section a record of the built database offers has a panel.
+TEST_F(RecordPanelManifestTest, EverySectionARecordOffersHasAPanel)
 {
     std::set<Pair> offered;
     for (BaseDatabaseTable* table : Database::Get()->GetRecordTables())
@@ -109,12 +100,10 @@ TEST_F(RecordPanelManifestTest, EverySectionARecordOffersHasAPanelOrIsWaiting)
     for (const Pair& pair : offered) {
         if (IsKindWithoutPanels(pair.first)) {
             EXPECT_FALSE(HasFactory(pair)) << Describe(pair);
-        } else if (WaitingSections().count(pair) == 0) {
+        } else {
             EXPECT_TRUE(HasFactory(pair)) << Describe(pair) << " has no panel";
         }
     }
-    for (const Pair& pair : WaitingSections())
-        EXPECT_FALSE(HasFactory(pair)) << Describe(pair) << " has its panel: take it off the waiting list";
 }
 
 // Every control a generated resource names is bound by some panel of the
