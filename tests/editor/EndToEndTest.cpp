@@ -54,6 +54,58 @@ protected:
             [] {});
     }
 
+    // File, Load, the sample database; then, once it is loaded, act.
+    static void LoadSample(UserSteps& user, InputScript& script, InputScript::Act act)
+    {
+        user.ChooseMenuItem(wxS("f"), wxS("l"));
+        user.ChooseDatabase(wxS("Sample Database"));
+        script.Then(wxS("the sample database loaded"), [] { return Database::Get()->IsLoaded(); }, std::move(act));
+    }
+
+    // File, Load, the database saved under that name, loaded with no
+    // dialog left open.
+    void LoadSaved(UserSteps& user, InputScript& script, const wxString& database)
+    {
+        user.ChooseMenuItem(wxS("f"), wxS("l"));
+        user.ChooseDatabase(database);
+        script.Then(
+            wxS("the new database loaded"),
+            [this, database] {
+                return Database::Get()->IsLoaded() && OpenModalDialog<wxDialog>() == nullptr
+                    && m_frame->GetCurrentFolder().Contains(database);
+            },
+            [] {});
+    }
+
+    // The player a test changes: known once the database has loaded, so
+    // the steps read it when they run.
+    struct ChosenPlayer
+    {
+        wxString name;
+        int32_t id = -1;
+        int ability = 0;
+    };
+
+    // Takes the player's name and ID and an ability other than his own
+    // (ability, or otherwise when he has it already).
+    static void Choose(ChosenPlayer& chosen, const ActualPerson& player, int ability, int otherwise)
+    {
+        chosen.id = player.GetUniqueID();
+        chosen.name = player.GetSecondName();
+        chosen.ability = player.GetPlayer()->GetCurrentAbility() == ability ? otherwise : ability;
+    }
+
+    // Opens the player and types his new current ability into Player Data.
+    void TypeAbility(UserSteps& user, InputScript& script, const ChosenPlayer& player)
+    {
+        OpenPerson(user, script, [&player] { return player.name; }, [&player] { return player.id; });
+        user.ChooseSection(wxS("Player Data"));
+        user.TypeInto("PlayingCurrentAbility", [&player] { return wxString::Format("%d", player.ability); });
+        script.Then(
+            wxS("the ability taken"),
+            [&player] { return PlayerOf(player.id)->GetCurrentAbility() == player.ability; }, [] {});
+    }
+
     static ActualPerson* PersonOf(int32_t id)
     {
         return dynamic_cast<ActualPerson*>(Database::Get()->GetPersonTable()->FindByID(id));
@@ -104,33 +156,21 @@ TEST_F(EndToEndTest, ChangesMadeWithKeysAndClicksAreSavedAsANewDatabaseAndLoaded
     if (!contracts)
         std::fprintf(stderr, "No contract panel yet: the player's club is not changed.\n");
     const wxString newDatabase = wxS("End To End");
-    wxString name;
-    int ability = 0;
-    int32_t playerId = -1;
+    ChosenPlayer chosen;
     int32_t clubId = -1;
     wxString clubName;
     InputScript script;
     UserSteps user(script, *m_frame);
-    user.ChooseMenuItem(wxS("f"), wxS("l"));
-    user.ChooseDatabase(wxS("Sample Database"));
-    script.Then(
-        wxS("the sample database loaded"), [] { return Database::Get()->IsLoaded(); },
-        [&] {
-            ActualPerson* player = FindPlayer(*Database::Get());
-            ASSERT_NE(player, nullptr);
-            playerId = player->GetUniqueID();
-            name = player->GetSecondName();
-            ability = player->GetPlayer()->GetCurrentAbility() == 150 ? 151 : 150;
-            Club* club = FindOtherClub(*Database::Get(), *player);
-            ASSERT_NE(club, nullptr);
-            clubId = club->GetUniqueID();
-            clubName = club->GetName();
-        });
-    OpenPerson(user, script, [&] { return name; }, [&] { return playerId; });
-    user.ChooseSection(wxS("Player Data"));
-    user.TypeInto("PlayingCurrentAbility", [&] { return wxString::Format("%d", ability); });
-    script.Then(
-        wxS("the ability taken"), [&] { return PlayerOf(playerId)->GetCurrentAbility() == ability; }, [] {});
+    LoadSample(user, script, [&] {
+        ActualPerson* player = FindPlayer(*Database::Get());
+        ASSERT_NE(player, nullptr);
+        Choose(chosen, *player, 150, 151);
+        Club* club = FindOtherClub(*Database::Get(), *player);
+        ASSERT_NE(club, nullptr);
+        clubId = club->GetUniqueID();
+        clubName = club->GetName();
+    });
+    TypeAbility(user, script, chosen);
     if (contracts) {
         user.ChooseSection(wxS("Contract"));
         user.PickRecord("ClubContracted", [&] { return clubName; },
@@ -138,16 +178,8 @@ TEST_F(EndToEndTest, ChangesMadeWithKeysAndClicksAreSavedAsANewDatabaseAndLoaded
     }
     user.ChooseMenuItem(wxS("f"), wxS("a"));
     user.NameAndSave(newDatabase);
-    user.ChooseMenuItem(wxS("f"), wxS("l"));
-    user.ChooseDatabase(newDatabase);
-    script.Then(
-        wxS("the new database loaded"),
-        [&] {
-            return Database::Get()->IsLoaded() && OpenModalDialog<wxDialog>() == nullptr
-                && m_frame->GetCurrentFolder().Contains(newDatabase);
-        },
-        [] {});
-    OpenPerson(user, script, [&] { return name; }, [&] { return playerId; });
+    LoadSaved(user, script, newDatabase);
+    OpenPerson(user, script, [&] { return chosen.name; }, [&] { return chosen.id; });
     user.ChooseSection(wxS("Player Data"));
     script.Then(
         wxS("the player data shown"),
@@ -156,11 +188,11 @@ TEST_F(EndToEndTest, ChangesMadeWithKeysAndClicksAreSavedAsANewDatabaseAndLoaded
     ASSERT_TRUE(script.Run());
     TakeScreenshotIfAsked(wxS("end-to-end-player-data"));
 
-    ActualPerson* reloaded = PersonOf(playerId);
+    ActualPerson* reloaded = PersonOf(chosen.id);
     ASSERT_NE(reloaded, nullptr);
     EXPECT_EQ(m_frame->GetCurrentRecord(), reloaded);
-    EXPECT_EQ(reloaded->GetPlayer()->GetCurrentAbility(), ability);
-    EXPECT_EQ(user.ShownControl<EditorSpinCtrl>("PlayingCurrentAbility")->GetValue(), ability);
+    EXPECT_EQ(reloaded->GetPlayer()->GetCurrentAbility(), chosen.ability);
+    EXPECT_EQ(user.ShownControl<EditorSpinCtrl>("PlayingCurrentAbility")->GetValue(), chosen.ability);
     if (contracts) {
         ASSERT_NE(reloaded->GetContractedTeam(), nullptr);
         EXPECT_EQ(reloaded->GetContractedTeam()->GetContainer()->GetUniqueID(), clubId);
@@ -180,11 +212,7 @@ TEST_F(EndToEndTest, ACreatedAndNamedClubIsSavedAndFoundAfterLoading)
     int32_t clubId = -1;
     InputScript script;
     UserSteps user(script, *m_frame);
-    user.ChooseMenuItem(wxS("f"), wxS("l"));
-    user.ChooseDatabase(wxS("Sample Database"));
-    script.Then(
-        wxS("the sample database loaded"), [] { return Database::Get()->IsLoaded(); },
-        [&] { clubs = Database::Get()->GetClubTable()->GetCount(); });
+    LoadSample(user, script, [&] { clubs = Database::Get()->GetClubTable()->GetCount(); });
     // Create is a sub-menu of Edit: its letter opens it, the next one
     // chooses the club.
     user.ChooseMenuItem(wxS("e"), wxS("c"));
@@ -200,15 +228,7 @@ TEST_F(EndToEndTest, ACreatedAndNamedClubIsSavedAndFoundAfterLoading)
     user.EditNames("EditName", clubName);
     user.ChooseMenuItem(wxS("f"), wxS("s"));
     user.NameAndSave(newDatabase);
-    user.ChooseMenuItem(wxS("f"), wxS("l"));
-    user.ChooseDatabase(newDatabase);
-    script.Then(
-        wxS("the new database loaded"),
-        [&] {
-            return Database::Get()->IsLoaded() && OpenModalDialog<wxDialog>() == nullptr
-                && m_frame->GetCurrentFolder().Contains(newDatabase);
-        },
-        [] {});
+    LoadSaved(user, script, newDatabase);
     user.ChooseSection(wxS("Clubs"));
     user.OpenFromSearch([&] { return clubName; },
         [&] { return static_cast<DatabaseRecord*>(Database::Get()->GetClubTable()->FindByID(clubId)); });
@@ -231,27 +251,15 @@ TEST_F(EndToEndTest, ACreatedAndNamedClubIsSavedAndFoundAfterLoading)
 TEST_F(EndToEndTest, ClosingWithAChangeAsksCancelKeepsItAndYesSavesIt)
 {
     const wxString newDatabase = wxS("Saved On Closing");
-    wxString name;
-    int ability = 0;
-    int32_t playerId = -1;
+    ChosenPlayer chosen;
     InputScript script;
     UserSteps user(script, *m_frame);
-    user.ChooseMenuItem(wxS("f"), wxS("l"));
-    user.ChooseDatabase(wxS("Sample Database"));
-    script.Then(
-        wxS("the sample database loaded"), [] { return Database::Get()->IsLoaded(); },
-        [&] {
-            ActualPerson* player = FindPlayer(*Database::Get());
-            ASSERT_NE(player, nullptr);
-            playerId = player->GetUniqueID();
-            name = player->GetSecondName();
-            ability = player->GetPlayer()->GetCurrentAbility() == 99 ? 98 : 99;
-        });
-    OpenPerson(user, script, [&] { return name; }, [&] { return playerId; });
-    user.ChooseSection(wxS("Player Data"));
-    user.TypeInto("PlayingCurrentAbility", [&] { return wxString::Format("%d", ability); });
-    script.Then(
-        wxS("the ability taken"), [&] { return PlayerOf(playerId)->GetCurrentAbility() == ability; }, [] {});
+    LoadSample(user, script, [&] {
+        ActualPerson* player = FindPlayer(*Database::Get());
+        ASSERT_NE(player, nullptr);
+        Choose(chosen, *player, 99, 98);
+    });
+    TypeAbility(user, script, chosen);
     user.ChooseMenuItem(wxS("f"), wxS("x"));
     user.AnswerSaveQuestion(wxS("Escape"));
     script.Then(wxS("the window kept"), [&] {
@@ -266,6 +274,6 @@ TEST_F(EndToEndTest, ClosingWithAChangeAsksCancelKeepsItAndYesSavesIt)
 
     Database::Destroy();
     ASSERT_TRUE(LoadEverything(*Database::Get(), std::string((m_user + wxS("db/") + newDatabase).utf8_str())));
-    ASSERT_NE(PlayerOf(playerId), nullptr);
-    EXPECT_EQ(PlayerOf(playerId)->GetCurrentAbility(), ability);
+    ASSERT_NE(PlayerOf(chosen.id), nullptr);
+    EXPECT_EQ(PlayerOf(chosen.id)->GetCurrentAbility(), chosen.ability);
 }
