@@ -277,26 +277,6 @@ protected:
         FlushEvents();
     }
 
-    // Presses Tab until the focus comes back where it started, and answers
-    // every window that had it.
-    std::set<wxWindow*> TabThroughEverything()
-    {
-        std::set<wxWindow*> visited;
-        wxWindow* first = nullptr;
-        wxUIActionSimulator keyboard;
-        for (int press = 0; press < 200; ++press) {
-            keyboard.Char(WXK_TAB);
-            FlushEvents();
-            wxWindow* focus = wxWindow::FindFocus();
-            if (focus == first)
-                break;
-            if (first == nullptr)
-                first = focus;
-            visited.insert(focus);
-        }
-        return visited;
-    }
-
     // Whether one of windows is control or lies inside it.
     static bool Reached(const std::set<wxWindow*>& windows, const char* control, wxWindow* panel)
     {

@@ -4,6 +4,7 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/toplevel.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 #include <wx/window.h>
 #include <wx/xrc/xmlres.h>
@@ -32,6 +33,24 @@ void FlushEvents()
         wxYield();
         wxMilliSleep(10);
     }
+}
+
+std::set<wxWindow*> TabThroughEverything()
+{
+    std::set<wxWindow*> visited;
+    wxWindow* first = nullptr;
+    wxUIActionSimulator keyboard;
+    for (int press = 0; press < 300; ++press) {
+        keyboard.Char(WXK_TAB);
+        FlushEvents();
+        wxWindow* focus = wxWindow::FindFocus();
+        if (focus == first)
+            break;
+        if (first == nullptr)
+            first = focus;
+        visited.insert(focus);
+    }
+    return visited;
 }
 
 void DestroyTopLevelWindows()

@@ -5,6 +5,8 @@
 #include <wx/string.h>
 #include <wx/toplevel.h>
 
+#include <set>
+
 class wxWindow;
 
 // The resources folder of the source tree, laid out as "editor data".
@@ -18,6 +20,10 @@ bool SendCommand(wxWindow* control, wxEventType type, int intValue = 0, const wx
 
 // Lets the toolkit run pending events, paints and idle handlers.
 void FlushEvents();
+
+// Presses Tab until the focus comes back where it started (300 presses at
+// the most); answers every window that had it.
+std::set<wxWindow*> TabThroughEverything();
 
 // Destroys every top-level window and lets the toolkit finish the job.
 // The test main does it after each test too, so no window outlives its test.

@@ -6,8 +6,6 @@
 #include "editor/controls/SpinCtrlPanel.h"
 #include "editor/controls/TablePanel.h"
 #include "editor/controls/TemplateClientData.h"
-#include "editor/search/RecordSearchRunner.h"
-#include "filters/SearchData.h"
 #include "gui/GuiTestHelpers.h"
 #include "panels/ClubFinancePanel.h"
 #include "people/ActualPerson.h"
@@ -80,12 +78,6 @@ const std::vector<GridCase>& GridCases()
 class ClubFinancePanelTest : public ClubPanelFixture
 {
 protected:
-    void TearDown() override
-    {
-        SetRecordSearchRunner(nullptr);
-        ClubPanelFixture::TearDown();
-    }
-
     // The items the table's rows name, top to bottom.
     static std::vector<void*> RowItems(TablePanel* table, const GridCase& grid)
     {
@@ -236,13 +228,7 @@ TEST_F(ClubFinancePanelTest, PlayerPickersOfferOnlyTheClubsPlayers)
             SendCommand(Find<TablePanel>(panel, grid.table)->FindWindow(wxXmlResource::GetXRCID("Add")), wxEVT_BUTTON);
 
     std::set<DatabaseRecord*> offered;
-    SetRecordSearchRunner([&offered](wxWindow*, SearchData& search) {
-        search.Search(nullptr);
-        offered.clear();
-        for (size_t i = 0; i < search.GetResults().GetCount(); ++i)
-            offered.insert(search.GetResults().GetAt(i));
-        return false;
-    });
+    NoteOfferedRecords(offered);
     std::set<DatabaseRecord*> players;
     for (DatabaseRecord* record : RecordsOf(Database::Get()->GetPersonTable()))
         if (auto* person = dynamic_cast<ActualPerson*>(record);

@@ -6,8 +6,7 @@
 #include "editor/controls/EditorSpinCtrl.h"
 #include "editor/controls/EditorTextCtrl.h"
 #include "editor/frame/MainFrame.h"
-#include "editor/frame/RecordPanelCache.h"
-#include "editor/frame/SectionPanel.h"
+#include "editor/frame/DatabaseRecordPanel.h"
 #include "core/DBRecordArray.h"
 #include "gui/GuiTestHelpers.h"
 #include "world/Club.h"
@@ -39,12 +38,6 @@ const struct
 class ClubPanelsWalkTest : public ClubPanelFixture
 {
 protected:
-    void TearDown() override
-    {
-        RecordPanelCache::Get().Clear();
-        ClubPanelFixture::TearDown();
-    }
-
     // The club with the most lists that hold entries (then the most
     // entries), to be pictured.
     static Club* FullestClub()
@@ -80,13 +73,8 @@ protected:
 // club changes and the database stays unmodified.
 TEST_F(ClubPanelsWalkTest, ShowingEveryClubInEverySectionChangesNothing)
 {
-    RecordPanelCache::Get().Clear();
-    m_frame->Hide();
-    auto* frame = new MainFrame;
-    frame->SetSize(0, 0, 1280, 800);
-    frame->Show();
+    MainFrame* frame = OpenMainWindow();
     Database* db = Database::Get();
-    db->SetModified(false);
     const std::vector<DatabaseRecord*> clubs = RecordsOf(db->GetClubTable());
     ASSERT_GE(clubs.size(), 2u);
     for (const auto& shown : kSections) {
@@ -95,15 +83,8 @@ TEST_F(ClubPanelsWalkTest, ShowingEveryClubInEverySectionChangesNothing)
             frame->ShowRecord(club, shown.section);
             FlushEvents();
         }
-        DatabaseRecordPanel* panel = frame->GetSectionPanel()->GetCurrentPanel();
+        DatabaseRecordPanel* panel = TabAndPicture(*frame, FullestClub(), shown.section, shown.picture);
         ASSERT_NE(panel, nullptr);
-        EXPECT_EQ(panel->GetPanelId(), shown.section);
-        Club* pictured = FullestClub();
-        frame->ShowRecord(pictured, shown.section);
-        FlushEvents();
-        panel->SetFocus();
-        EXPECT_GT(TabThroughEverything(), 3u);
-        TakeScreenshotIfAsked(shown.picture);
         // Every further page of the panel's notebooks, pictured too.
         for (wxWindow* child : panel->GetChildren())
             if (auto* pages = dynamic_cast<wxNotebook*>(child))

@@ -20,12 +20,6 @@ namespace {
 class ClubStaffPanelTest : public ClubPanelFixture
 {
 protected:
-    void TearDown() override
-    {
-        SetRecordSearchRunner(nullptr);
-        ClubPanelFixture::TearDown();
-    }
-
     // The living persons whose type has every bit of the given one.
     static std::set<DatabaseRecord*> PersonsOfType(uint8_t bits)
     {
@@ -47,13 +41,7 @@ TEST_F(ClubStaffPanelTest, EachSearchOffersOnlyThePersonsItsFilterAllows)
     auto* panel = Place(new ClubStaffPanel(m_panel));
     panel->SetRecord(Clubs().front());
     std::set<DatabaseRecord*> offered;
-    SetRecordSearchRunner([&offered](wxWindow*, SearchData& search) {
-        search.Search(nullptr);
-        offered.clear();
-        for (size_t i = 0; i < search.GetResults().GetCount(); ++i)
-            offered.insert(search.GetResults().GetAt(i));
-        return false;
-    });
+    NoteOfferedRecords(offered);
     const std::set<DatabaseRecord*> nonPlayers = PersonsOfType(1);
     const std::set<DatabaseRecord*> players = PersonsOfType(2);
     ASSERT_FALSE(nonPlayers.empty());

@@ -32,12 +32,6 @@ namespace {
 class CompetitionPanelsTest : public RecordPanelFixture
 {
 protected:
-    void TearDown() override
-    {
-        SetRecordSearchRunner(nullptr);
-        RecordPanelFixture::TearDown();
-    }
-
     static std::vector<Competition*> Competitions()
     {
         std::vector<Competition*> competitions;

@@ -16,12 +16,6 @@ namespace {
 
 class MainWindowPanelsTest : public RecordPanelFixture
 {
-protected:
-    void TearDown() override
-    {
-        RecordPanelCache::Get().Clear();
-        RecordPanelFixture::TearDown();
-    }
 };
 
 } // namespace

@@ -5,8 +5,8 @@
 #include "core/RecordTypes.h"
 #include "core/SectionCodes.h"
 #include "editor/controls/RelationshipPanel.h"
+#include "editor/frame/DatabaseRecordPanel.h"
 #include "editor/frame/MainFrame.h"
-#include "editor/frame/RecordPanelCache.h"
 #include "editor/frame/SectionPanel.h"
 #include "editor/search/PropertiedListCtrl.h"
 #include "gui/GuiTestHelpers.h"
@@ -44,12 +44,6 @@ const struct
 class NationPanelsWalkTest : public RecordPanelFixture
 {
 protected:
-    void TearDown() override
-    {
-        RecordPanelCache::Get().Clear();
-        RecordPanelFixture::TearDown();
-    }
-
     static std::vector<Nation*> Nations()
     {
         std::vector<Nation*> nations;
@@ -101,13 +95,8 @@ protected:
 // the database stays unmodified.
 TEST_F(NationPanelsWalkTest, ShowingEveryNationInEverySectionChangesNothing)
 {
-    RecordPanelCache::Get().Clear();
-    m_frame->Hide();
-    auto* frame = new MainFrame;
-    frame->SetSize(0, 0, 1280, 800);
-    frame->Show();
+    MainFrame* frame = OpenMainWindow();
     Database* db = Database::Get();
-    db->SetModified(false);
     const std::vector<Nation*> nations = Nations();
     ASSERT_GE(nations.size(), 2u);
     for (const auto& shown : kSections) {
@@ -124,13 +113,8 @@ TEST_F(NationPanelsWalkTest, ShowingEveryNationInEverySectionChangesNothing)
                 EXPECT_EQ(list->SelectObject(list->GetObject(row)), row);
         }
         EXPECT_TRUE(shown.list == nullptr || selected > 0);
-        DatabaseRecordPanel* panel = frame->GetSectionPanel()->GetCurrentPanel();
-        EXPECT_EQ(panel->GetPanelId(), shown.section);
-        frame->ShowRecord(FullestNation(), shown.section);
-        FlushEvents();
-        panel->SetFocus();
-        EXPECT_GT(TabThroughEverything(), 3u);
-        TakeScreenshotIfAsked(shown.picture);
+        DatabaseRecordPanel* panel = TabAndPicture(*frame, FullestNation(), shown.section, shown.picture);
+        ASSERT_NE(panel, nullptr);
         // The list's first entry selected, pictured too.
         if (auto* list = shown.list != nullptr ? Find<PropertiedListCtrl>(panel, shown.list) : nullptr;
             list != nullptr && list->GetItemCount() > 0) {

@@ -1,6 +1,7 @@
 #include "panels/PanelTestSupport.h"
 
 #include "core/BaseDatabaseTable.h"
+#include "core/Database.h"
 #include "core/DatabaseRecord.h"
 #include "editor/controls/DBRecordClientData.h"
 #include "editor/controls/DBRecordPanel.h"
@@ -12,8 +13,12 @@
 #include "editor/app/EditorEvents.h"
 #include "editor/controls/EditorSpinCtrl.h"
 #include "editor/controls/EditorTextCtrl.h"
+#include "editor/frame/MainFrame.h"
 #include "editor/frame/RecordPanelCache.h"
+#include "editor/frame/SectionPanel.h"
+#include "editor/search/RecordSearchRunner.h"
 #include "editor/controls/SpinCtrlPanel.h"
+#include "filters/SearchData.h"
 #include "gui/GuiTestHelpers.h"
 
 #include <wx/checkbox.h>
@@ -22,15 +27,20 @@
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/uiaction.h>
 #include <wx/xrc/xmlres.h>
 
-#include <set>
 
 void RecordPanelFixture::SetUp()
 {
     LoadedControlFixture::SetUp();
     m_frame->SetSize(900, 640);
+}
+
+void RecordPanelFixture::TearDown()
+{
+    RecordPanelCache::Get().Clear();
+    SetRecordSearchRunner(nullptr);
+    LoadedControlFixture::TearDown();
 }
 
 DatabaseRecordPanel* RecordPanelFixture::MakePanel(int recordType, uint32_t section)
@@ -39,12 +49,50 @@ DatabaseRecordPanel* RecordPanelFixture::MakePanel(int recordType, uint32_t sect
     return panel != nullptr ? Place(panel) : nullptr;
 }
 
+MainFrame* RecordPanelFixture::OpenMainWindow()
+{
+    RecordPanelCache::Get().Clear();
+    m_frame->Hide();
+    auto* frame = new MainFrame;
+    frame->SetSize(0, 0, 1280, 800);
+    frame->Show();
+    Database::Get()->SetModified(false);
+    return frame;
+}
+
+DatabaseRecordPanel* RecordPanelFixture::TabAndPicture(
+    MainFrame& frame, DatabaseRecord* record, uint32_t section, const wxString& picture)
+{
+    frame.ShowRecord(record, section);
+    FlushEvents();
+    DatabaseRecordPanel* panel = frame.GetSectionPanel()->GetCurrentPanel();
+    if (panel == nullptr || panel->GetPanelId() != section) {
+        ADD_FAILURE() << "no panel shows the section";
+        return nullptr;
+    }
+    panel->SetFocus();
+    EXPECT_GT(TabThroughEverything().size(), 3u);
+    TakeScreenshotIfAsked(picture);
+    return panel;
+}
+
 std::vector<DatabaseRecord*> RecordsOf(const BaseDatabaseTable* table)
 {
     std::vector<DatabaseRecord*> records;
     for (uint32_t i = 0; table != nullptr && i < table->GetCount(); ++i)
         records.push_back(table->GetRecord(static_cast<int32_t>(i)));
     return records;
+}
+
+void NoteOfferedRecords(std::set<DatabaseRecord*>& offered)
+{
+    SetRecordSearchRunner([&offered](wxWindow*, SearchData& search) {
+        search.Search(nullptr);
+        offered.clear();
+        for (size_t i = 0; i < search.GetResults().GetCount(); ++i)
+            offered.insert(search.GetResults().GetAt(i));
+        return false;
+    });
 }
 
 namespace {
@@ -169,22 +217,4 @@ wxString ShownValue(const wxWindow* control)
     if (const auto* label = dynamic_cast<const wxStaticText*>(control))
         return label->GetLabel();
     return wxString();
-}
-
-size_t TabThroughEverything()
-{
-    std::set<wxWindow*> visited;
-    wxWindow* first = nullptr;
-    wxUIActionSimulator keyboard;
-    for (int press = 0; press < 300; ++press) {
-        keyboard.Char(WXK_TAB);
-        FlushEvents();
-        wxWindow* focus = wxWindow::FindFocus();
-        if (focus == first)
-            break;
-        if (first == nullptr)
-            first = focus;
-        visited.insert(focus);
-    }
-    return visited.size();
 }

@@ -7,11 +7,13 @@
 #include <wx/panel.h>
 #include <wx/sizer.h>
 
+#include <set>
 #include <vector>
 
 class BaseDatabaseTable;
 class DatabaseRecord;
 class DatabaseRecordPanel;
+class MainFrame;
 
 // The record panels' suites: a built database loaded as the editor's one,
 // and a shown frame to hold the panel under test.
@@ -20,6 +22,9 @@ class RecordPanelFixture : public LoadedControlFixture<20, 31>
 protected:
     // The frame gets the size of a main window's section area.
     void SetUp() override;
+    // Empties the record panel cache, which a main window fills, and
+    // takes back a record search runner the test set.
+    void TearDown() override;
     // Puts the panel in the frame's panel, laid out and shown.
     template <class Panel> Panel* Place(Panel* panel)
     {
@@ -29,10 +34,25 @@ protected:
     }
     // A new panel from the record panel cache's factory table.
     DatabaseRecordPanel* MakePanel(int recordType, uint32_t section);
+    // A main window of its own, 1280 by 800, over the frame (hidden), with
+    // an empty panel cache and the database unmodified. The test destroys
+    // it.
+    MainFrame* OpenMainWindow();
+    // Shows the record in the section of the main window, gives its panel
+    // the focus and tabs through more than three windows, then pictures
+    // it when asked. Answers the panel; null, failing the test, when the
+    // section has none.
+    static DatabaseRecordPanel* TabAndPicture(
+        MainFrame& frame, DatabaseRecord* record, uint32_t section, const wxString& picture);
 };
 
 // Every record of the table, in order.
 std::vector<DatabaseRecord*> RecordsOf(const BaseDatabaseTable* table);
+
+// Sets a record search runner that runs each search without a text, keeps
+// what it found in offered (in place of what an earlier search found) and
+// cancels.
+void NoteOfferedRecords(std::set<DatabaseRecord*>& offered);
 
 // The controls a window and every window below it bind (a weather panel
 // and its season pages), each with the window that binds it.
@@ -53,8 +73,5 @@ bool IsEditingControl(const wxWindow* control);
 bool ChangeAsUser(wxWindow* control);
 // What the control shows, as text (a picked record as its unique ID).
 wxString ShownValue(const wxWindow* control);
-// Presses Tab until the focus comes back where it started; answers how
-// many windows had it.
-size_t TabThroughEverything();
 
 #endif

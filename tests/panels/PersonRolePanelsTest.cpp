@@ -28,11 +28,6 @@ using P = ActualPerson;
 class PersonRolePanelsTest : public PersonPanelFixture
 {
 protected:
-    void TearDown() override
-    {
-        SetRecordSearchRunner(nullptr);
-        PersonPanelFixture::TearDown();
-    }
     static Team* AnyClubTeam() { return static_cast<Club*>(RecordsOf(Database::Get()->GetClubTable()).at(0))->GetMainTeam(); }
     // The user changes the spin control to value.
     static bool Spin(wxWindow* panel, const char* name, int value)
