@@ -143,6 +143,8 @@ wxWindow* Cell(wxWindow* panel, const char* column, const Part* part)
     return nullptr;
 }
 
+const Host kHosts[] = { Host::kTablePanel, Host::kScrolledWindow };
+
 class RowGridTest : public RecordPanelFixture
 {
 protected:
@@ -163,6 +165,21 @@ protected:
         }
         return holder;
     }
+    // Runs the check on either host with a panel loaded, a grid of every
+    // cell kind attached to it and a holder of two parts, not shown yet;
+    // the panel goes after.
+    template <class Check> void OnEitherHost(Check check)
+    {
+        for (Host host : kHosts) {
+            SCOPED_TRACE(host == Host::kTablePanel ? "table panel" : "scrolled window");
+            wxPanel* panel = Load();
+            auto grid = MakeGrid(host);
+            grid->Attach(panel, nullptr);
+            Holder holder = MakeHolder(2);
+            check(host, panel, *grid, holder);
+            panel->Destroy();
+        }
+    }
     // Ticks the row's box and presses the host's Delete.
     static void DeleteRows(Host host, wxWindow* panel, std::initializer_list<int> rows)
     {
@@ -182,8 +199,6 @@ protected:
     }
 };
 
-const Host kHosts[] = { Host::kTablePanel, Host::kScrolledWindow };
-
 } // namespace
 
 // Every kind of cell shows its row's item and writes a user's change into
@@ -192,16 +207,11 @@ TEST_F(RowGridTest, EveryCellKindShowsAndWritesItsOwnItem)
 {
     const char* const columns[] = { "PartCount", "PartOptional", "PartDay", "PartFlag", "PartLanguage", "PartSize",
         "PartKind" };
-    for (Host host : kHosts) {
-        SCOPED_TRACE(host == Host::kTablePanel ? "table panel" : "scrolled window");
-        wxPanel* panel = Load();
-        auto grid = MakeGrid(host);
-        grid->Attach(panel, nullptr);
-        Holder holder = MakeHolder(2);
+    OnEitherHost([&](Host, wxPanel* panel, Grid& grid, Holder& holder) {
         holder.parts[1]->size = 2;
         holder.parts[1]->kind = 1;
-        grid->Show(&holder);
-        EXPECT_EQ(grid->GetHost().GetRowCount(), 2);
+        grid.Show(&holder);
+        EXPECT_EQ(grid.GetHost().GetRowCount(), 2);
         EXPECT_EQ(ShownValue(Cell(panel, "PartCount", holder.parts[1].get())), wxS("11"));
         EXPECT_EQ(ShownValue(Cell(panel, "PartSize", holder.parts[1].get())), wxS("item 1"));
         EXPECT_EQ(ShownValue(Cell(panel, "PartKind", holder.parts[1].get())), wxS("item 1"));
@@ -219,8 +229,7 @@ TEST_F(RowGridTest, EveryCellKindShowsAndWritesItsOwnItem)
             EXPECT_EQ(holder.parts[0]->language, before0.language);
             EXPECT_TRUE(Database::Get()->IsModified());
         }
-        panel->Destroy();
-    }
+    });
 }
 
 // Add adds an item and its row; ticking rows 0 and 2 of three and pressing
@@ -228,25 +237,20 @@ TEST_F(RowGridTest, EveryCellKindShowsAndWritesItsOwnItem)
 // host. The grid lists its host's controls.
 TEST_F(RowGridTest, AddAndDeleteTickedRows)
 {
-    for (Host host : kHosts) {
-        SCOPED_TRACE(host == Host::kTablePanel ? "table panel" : "scrolled window");
-        wxPanel* panel = Load();
-        auto grid = MakeGrid(host);
-        grid->Attach(panel, nullptr);
-        Holder holder = MakeHolder(2);
-        grid->Show(&holder);
+    OnEitherHost([&](Host host, wxPanel* panel, Grid& grid, Holder& holder) {
+        grid.Show(&holder);
 
         Database::Get()->SetModified(false);
         EXPECT_TRUE(SendCommand(Button(host, panel, true), wxEVT_BUTTON));
         ASSERT_EQ(holder.parts.size(), 3u);
-        EXPECT_EQ(grid->GetHost().GetRowCount(), 3);
+        EXPECT_EQ(grid.GetHost().GetRowCount(), 3);
         EXPECT_TRUE(Database::Get()->IsModified());
 
         Part* middle = holder.parts[1].get();
         DeleteRows(host, panel, { 0, 2 });
         ASSERT_EQ(holder.parts.size(), 1u);
         EXPECT_EQ(holder.parts[0].get(), middle);
-        EXPECT_EQ(grid->GetHost().GetRowCount(), 1);
+        EXPECT_EQ(grid.GetHost().GetRowCount(), 1);
         const char* box = host == Host::kTablePanel ? "Selected0" : "PartSelected0";
         auto* first = dynamic_cast<wxCheckBox*>(panel->FindWindow(wxXmlResource::GetXRCID(box)));
         ASSERT_NE(first, nullptr);
@@ -254,11 +258,10 @@ TEST_F(RowGridTest, AddAndDeleteTickedRows)
         EXPECT_FALSE(first->IsChecked());
 
         std::vector<BoundControl> controls;
-        grid->AppendBoundControls(controls);
+        grid.AppendBoundControls(controls);
         ASSERT_EQ(controls.size(), host == Host::kTablePanel ? 1u : 3u);
         EXPECT_STREQ(controls[0].name, host == Host::kTablePanel ? "Parts" : "PartsScroll");
-        panel->Destroy();
-    }
+    });
 }
 
 // Rows are counted and named with a full-width index: the 300th item has
@@ -341,16 +344,11 @@ TEST_F(RowGridTest, OutOfListChoicesAreUnselectedAndPickersTakeTheRecordsFilter)
 // Add nor Delete acts on what they show.
 TEST_F(RowGridTest, WithoutARecordTheRowsActOnNothing)
 {
-    for (Host host : kHosts) {
-        SCOPED_TRACE(host == Host::kTablePanel ? "table panel" : "scrolled window");
-        wxPanel* panel = Load();
-        auto grid = MakeGrid(host);
-        grid->Attach(panel, nullptr);
-        Holder holder = MakeHolder(2);
-        grid->Show(&holder);
-        grid->Show(nullptr);
+    OnEitherHost([&](Host host, wxPanel* panel, Grid& grid, Holder& holder) {
+        grid.Show(&holder);
+        grid.Show(nullptr);
         EXPECT_FALSE(Button(host, panel, true)->IsEnabled());
-        EXPECT_EQ(grid->GetHost().GetRowCount(), 2);
+        EXPECT_EQ(grid.GetHost().GetRowCount(), 2);
         Database::Get()->SetModified(false);
         EXPECT_TRUE(SendControlEvent(Cell(panel, "PartCount", holder.parts[0].get()), EditorSpinChanged, 33));
         EXPECT_TRUE(SendCommand(Button(host, panel, true), wxEVT_BUTTON));
@@ -358,6 +356,5 @@ TEST_F(RowGridTest, WithoutARecordTheRowsActOnNothing)
         EXPECT_EQ(holder.parts.size(), 2u);
         EXPECT_EQ(holder.parts[0]->count, 10);
         EXPECT_FALSE(Database::Get()->IsModified());
-        panel->Destroy();
-    }
+    });
 }
