@@ -14,7 +14,7 @@
 #include "gui/ExpectMessageBox.h"
 #include "gui/GuiTestHelpers.h"
 #include "gui/MainFrameProbe.h"
-#include "gui/SearchSectionWindow.h"
+#include "gui/SearchSectionSuite.h"
 #include "gui/StandInPanel.h"
 #include "gui/ToolkitWarnings.h"
 #include "people/PersonTable.h"
@@ -34,33 +34,9 @@ constexpr uint32_t kClubs = vex::FourCC("srcc");
 
 // The main window over a built database, loaded afresh for each test, in
 // its search section; people open in a stand-in panel.
-class SearchSectionTest : public BuiltFolderSuite<400, 2501, EditorDataFixture>
+class SearchSectionTest : public SearchSectionSuite<400, 2501>
 {
 protected:
-    void SetUp() override
-    {
-        EditorDataFixture::SetUp();
-        ASSERT_TRUE(LoadResources());
-        // The start-up registers the filter dialogs; these tests play the
-        // filter editor themselves, or have none.
-        SearchFilterEditor::Set(nullptr);
-        m_frame = OpenSearchSectionOver(s_folder->Path());
-        ASSERT_NE(m_frame, nullptr);
-    }
-    void TearDown() override
-    {
-        SearchFilterEditor::Set(nullptr);
-        CloseSearchSection();
-        EditorDataFixture::TearDown();
-    }
-
-    SearchRecordPanel* Panel() const
-    {
-        return dynamic_cast<SearchRecordPanel*>(m_frame->GetSectionPanel()->GetCurrentPanel());
-    }
-    SearchPanel* Search() const { return Panel()->GetSearchPanel(); }
-    DBRecordListCtrl* List() const { return Search()->GetResultList(); }
-
     // Types the text into the search box and presses Enter.
     void TypeAndEnter(const wxString& text)
     {
@@ -69,7 +45,6 @@ protected:
         SendCommand(box, wxEVT_TEXT_ENTER, 0, text);
         FlushEvents();
     }
-    void ShowSection(uint32_t section) { m_frame->ShowRecord(&SearchRecord::Get(), section); }
 
     std::vector<DatabaseRecord*> Rows() const
     {
@@ -87,8 +62,6 @@ protected:
         Database::Get()->GetPersonTable()->GetAt(7)->GetName(name);
         return name.Left(3).Lower();
     }
-
-    MainFrame* m_frame = nullptr;
 };
 
 TEST_F(SearchSectionTest, TypingANameAndEnterListsTheMatchesInThePeopleColumns)

@@ -22,7 +22,7 @@
 #include "gui/EditorDataFixture.h"
 #include "gui/GuiTestHelpers.h"
 #include "gui/MainFrameProbe.h"
-#include "gui/SearchSectionWindow.h"
+#include "gui/SearchSectionSuite.h"
 #include "support/BuiltFolder.h"
 #include "world/Team.h"
 #include "world/TeamContainer.h"
@@ -38,28 +38,13 @@ namespace {
 
 // The main window over a built database in its search section, as the
 // editor starts after a load.
-class EveryRecordOpensTest : public BuiltFolderSuite<60, 4301, EditorDataFixture>
+class EveryRecordOpensTest : public SearchSectionSuite<60, 4301>
 {
 protected:
-    void SetUp() override
-    {
-        EditorDataFixture::SetUp();
-        ASSERT_TRUE(LoadResources());
-        SearchFilterEditor::Set(nullptr);
-        m_frame = OpenSearchSectionOver(s_folder->Path());
-        ASSERT_NE(m_frame, nullptr);
-    }
-    void TearDown() override
-    {
-        CloseSearchSection();
-        EditorDataFixture::TearDown();
-    }
-
     DBRecordListCtrl* ShowSearchSection(uint32_t section)
     {
-        m_frame->ShowRecord(&SearchRecord::Get(), section);
-        auto* panel = dynamic_cast<SearchRecordPanel*>(m_frame->GetSectionPanel()->GetCurrentPanel());
-        return panel != nullptr ? panel->GetSearchPanel()->GetResultList() : nullptr;
+        ShowSection(section);
+        return Panel() != nullptr ? List() : nullptr;
     }
 
     // What the main window shows for a record a user asks for: a team
@@ -97,8 +82,6 @@ protected:
         press.SetEventObject(label);
         label->GetEventHandler()->ProcessEvent(press);
     }
-
-    MainFrame* m_frame = nullptr;
 };
 
 // The record pickers of a window and the windows below it.
@@ -124,9 +107,7 @@ TEST_F(EveryRecordOpensTest, EveryListedRecordOpensFromTheSearchListTheRecentIte
         const uint32_t section = sections.GetAt(i)->GetCode();
         DBRecordListCtrl* list = ShowSearchSection(section);
         ASSERT_NE(list, nullptr);
-        SearchPanel* search = dynamic_cast<SearchRecordPanel*>(m_frame->GetSectionPanel()->GetCurrentPanel())
-                                  ->GetSearchPanel();
-        SendCommand(search->GetSearchBox(), wxEVT_TEXT_ENTER);
+        SendCommand(Search()->GetSearchBox(), wxEVT_TEXT_ENTER);
         const DBRecordArray& results = list->GetSearchData()->GetResults();
         EXPECT_GT(results.GetCount(), 0u) << DescribeShown(&SearchRecord::Get(), section);
         for (size_t row = 0; row < results.GetCount(); ++row) {
