@@ -52,14 +52,6 @@ bool ShownRuleLabel(const FilterRule* rule, wxString& label)
     return rule != nullptr && !rule->IsHidden() && rule->GetLabel(label);
 }
 
-void FillSpin(wxSpinCtrl* spin, const MinMaxFilterRule& rule, int32_t value)
-{
-    if (spin == nullptr)
-        return;
-    spin->SetRange(rule.GetLowest(), rule.GetHighest());
-    spin->SetValue(value);
-}
-
 void FillCombo(wxComboBox& combo, const ListFilterRule& rule)
 {
     // The choices are added once in the dialog's life; later fillings
@@ -87,6 +79,83 @@ void ReadCombo(const wxComboBox& combo, ListFilterRule& rule)
         rule.SetValue(*value);
 }
 
+// Puts each kind of rule into its control (max: the range's upper spin).
+struct Filling
+{
+    void operator()(wxSpinCtrl& spin, MinMaxFilterRule& range, bool max) const
+    {
+        spin.SetRange(range.GetLowest(), range.GetHighest());
+        spin.SetValue(max ? range.GetMax() : range.GetMin());
+    }
+    void operator()(wxTextCtrl& text, StringFilterRule& string) const { text.ChangeValue(string.GetText()); }
+    void operator()(DBRecordPanel& picker, DBRecordFilterRule& record) const
+    {
+        picker.SetTable(record.GetTable());
+        picker.SetRecord(record.GetRecord());
+    }
+    void operator()(wxCheckBox& box, BooleanFilterRule& boolean) const
+    {
+        box.SetValue(boolean.GetValue() != 0);
+    }
+    void operator()(wxComboBox& combo, ListFilterRule& list) const { FillCombo(combo, list); }
+};
+
+// Takes each kind of rule back from its control.
+struct Reading
+{
+    void operator()(wxSpinCtrl& spin, MinMaxFilterRule& range, bool max) const
+    {
+        if (max)
+            range.SetMax(spin.GetValue());
+        else
+            range.SetMin(spin.GetValue());
+    }
+    void operator()(wxTextCtrl& text, StringFilterRule& string) const { string.SetText(text.GetValue()); }
+    void operator()(DBRecordPanel& picker, DBRecordFilterRule& record) const
+    {
+        record.SetRecord(picker.GetRecord());
+    }
+    void operator()(wxCheckBox& box, BooleanFilterRule& boolean) const
+    {
+        boolean.SetValue(box.GetValue() ? 1 : 0);
+    }
+    void operator()(wxComboBox& combo, ListFilterRule& list) const { ReadCombo(combo, list); }
+};
+
+// Runs work (Filling or Reading) on the controls of every shown rule: the
+// rule's kind decides the class of its control, named after its label.
+template <class Work> void ForEachShownRule(wxWindow& dialog, Filter& filter, const Work& work)
+{
+    for (unsigned int i = 0; i < filter.GetRuleCount(); ++i) {
+        FilterRule* rule = filter.GetRule(i);
+        wxString label;
+        if (!ShownRuleLabel(rule, label))
+            continue;
+        switch (rule->GetKind()) {
+        case FilterRule::kMinMaxKind:
+            for (bool max : { false, true })
+                WithRuleControl<wxSpinCtrl, MinMaxFilterRule>(dialog, *rule,
+                    label + (max ? wxS("Max") : wxS("Min")),
+                    [&work, max](wxSpinCtrl& spin, MinMaxFilterRule& range) { work(spin, range, max); });
+            break;
+        case FilterRule::kStringKind:
+            WithRuleControl<wxTextCtrl, StringFilterRule>(dialog, *rule, label, work);
+            break;
+        case FilterRule::kRecordKind:
+            WithRuleControl<DBRecordPanel, DBRecordFilterRule>(dialog, *rule, label, work);
+            break;
+        case FilterRule::kBooleanKind:
+            WithRuleControl<wxCheckBox, BooleanFilterRule>(dialog, *rule, label, work);
+            break;
+        case FilterRule::kListKind:
+            WithRuleControl<wxComboBox, ListFilterRule>(dialog, *rule, label, work);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
 } // namespace
 
 FilterDialog::FilterDialog(wxWindow* parent, const Filter& filter, const wxString& resource, int32_t kind)
@@ -110,89 +179,14 @@ void FilterDialog::SetFilter(const Filter& filter)
 
 void FilterDialog::FillControls()
 {
-    if (!m_loaded)
-        return;
-    for (unsigned int i = 0; i < m_filter.GetRuleCount(); ++i) {
-        FilterRule* rule = m_filter.GetRule(i);
-        wxString label;
-        if (ShownRuleLabel(rule, label))
-            FillControls(*rule, label);
-    }
+    if (m_loaded)
+        ForEachShownRule(*this, m_filter, Filling());
 }
 
 void FilterDialog::ReadControls()
 {
-    if (!m_loaded)
-        return;
-    for (unsigned int i = 0; i < m_filter.GetRuleCount(); ++i) {
-        FilterRule* rule = m_filter.GetRule(i);
-        wxString label;
-        if (ShownRuleLabel(rule, label))
-            ReadControls(*rule, label);
-    }
-}
-
-void FilterDialog::FillControls(FilterRule& rule, const wxString& label)
-{
-    switch (rule.GetKind()) {
-    case FilterRule::kMinMaxKind:
-        WithRuleControl<wxSpinCtrl, MinMaxFilterRule>(*this, rule, label + wxS("Min"),
-            [](wxSpinCtrl& spin, MinMaxFilterRule& range) { FillSpin(&spin, range, range.GetMin()); });
-        WithRuleControl<wxSpinCtrl, MinMaxFilterRule>(*this, rule, label + wxS("Max"),
-            [](wxSpinCtrl& spin, MinMaxFilterRule& range) { FillSpin(&spin, range, range.GetMax()); });
-        break;
-    case FilterRule::kStringKind:
-        WithRuleControl<wxTextCtrl, StringFilterRule>(*this, rule, label,
-            [](wxTextCtrl& text, StringFilterRule& string) { text.ChangeValue(string.GetText()); });
-        break;
-    case FilterRule::kRecordKind:
-        WithRuleControl<DBRecordPanel, DBRecordFilterRule>(
-            *this, rule, label, [](DBRecordPanel& picker, DBRecordFilterRule& record) {
-                picker.SetTable(record.GetTable());
-                picker.SetRecord(record.GetRecord());
-            });
-        break;
-    case FilterRule::kBooleanKind:
-        WithRuleControl<wxCheckBox, BooleanFilterRule>(*this, rule, label,
-            [](wxCheckBox& box, BooleanFilterRule& boolean) { box.SetValue(boolean.GetValue() != 0); });
-        break;
-    case FilterRule::kListKind:
-        WithRuleControl<wxComboBox, ListFilterRule>(
-            *this, rule, label, [](wxComboBox& combo, ListFilterRule& list) { FillCombo(combo, list); });
-        break;
-    default:
-        break;
-    }
-}
-
-void FilterDialog::ReadControls(FilterRule& rule, const wxString& label)
-{
-    switch (rule.GetKind()) {
-    case FilterRule::kMinMaxKind:
-        WithRuleControl<wxSpinCtrl, MinMaxFilterRule>(*this, rule, label + wxS("Min"),
-            [](wxSpinCtrl& spin, MinMaxFilterRule& range) { range.SetMin(spin.GetValue()); });
-        WithRuleControl<wxSpinCtrl, MinMaxFilterRule>(*this, rule, label + wxS("Max"),
-            [](wxSpinCtrl& spin, MinMaxFilterRule& range) { range.SetMax(spin.GetValue()); });
-        break;
-    case FilterRule::kStringKind:
-        WithRuleControl<wxTextCtrl, StringFilterRule>(*this, rule, label,
-            [](wxTextCtrl& text, StringFilterRule& string) { string.SetText(text.GetValue()); });
-        break;
-    case FilterRule::kRecordKind:
-        WithRuleControl<DBRecordPanel, DBRecordFilterRule>(*this, rule, label,
-            [](DBRecordPanel& picker, DBRecordFilterRule& record) { record.SetRecord(picker.GetRecord()); });
-        break;
-    case FilterRule::kBooleanKind:
-        WithRuleControl<wxCheckBox, BooleanFilterRule>(*this, rule, label,
-            [](wxCheckBox& box, BooleanFilterRule& boolean) { boolean.SetValue(box.GetValue() ? 1 : 0); });
-        break;
-    case FilterRule::kListKind:
-        WithRuleControl<wxComboBox, ListFilterRule>(
-            *this, rule, label, [](wxComboBox& combo, ListFilterRule& list) { ReadCombo(combo, list); });
-        break;
-    default:
-        break;
-    }
+    if (m_loaded)
+        ForEachShownRule(*this, m_filter, Reading());
 }
 
 bool FilterDialog::Validate()

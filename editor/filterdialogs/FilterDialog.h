@@ -7,8 +7,6 @@
 
 #include <cstdint>
 
-class FilterRule;
-
 // The modal dialog in which the user edits the rules of a search filter.
 // It works on its own copy of the filter: every rule that is shown (not
 // hidden, with a label) is edited in the control named after its label,
@@ -42,8 +40,6 @@ public:
     bool Validate() override;
 
 private:
-    void FillControls(FilterRule& rule, const wxString& label);
-    void ReadControls(FilterRule& rule, const wxString& label);
     void OnReset(wxCommandEvent& event);
 
     Filter m_filter;
