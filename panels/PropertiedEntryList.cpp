@@ -25,16 +25,6 @@ bool PropertiedEntryList::Attach(wxWindow* owner, const char* name, Handlers han
     return m_list != nullptr;
 }
 
-wxWindow* PropertiedEntryList::GetWindow() const
-{
-    return m_list.get();
-}
-
-const wxClassInfo* PropertiedEntryList::GetControlClass() const
-{
-    return wxCLASSINFO(PropertiedListCtrl);
-}
-
 void PropertiedEntryList::Fill(const PropertiedArray& entries, Propertied* current)
 {
     if (m_list == nullptr)
@@ -47,16 +37,4 @@ void PropertiedEntryList::Empty()
 {
     if (m_list != nullptr)
         m_list->SetObjects(PropertiedArray());
-}
-
-void PropertiedEntryList::RedrawSelected()
-{
-    if (m_list != nullptr)
-        m_list->RefreshSelectedItem();
-}
-
-void PropertiedEntryList::SetContext(Propertied* context)
-{
-    if (m_list != nullptr)
-        m_list->SetContextObject(context);
 }

@@ -38,16 +38,6 @@ bool SortedRecordList::Attach(wxWindow* owner, const char* name, Handlers handle
     return m_list != nullptr;
 }
 
-wxWindow* SortedRecordList::GetWindow() const
-{
-    return m_list.get();
-}
-
-const wxClassInfo* SortedRecordList::GetControlClass() const
-{
-    return wxCLASSINFO(DBRecordListCtrl);
-}
-
 void SortedRecordList::Fill(const PropertiedArray& entries, Propertied* current)
 {
     DBRecordArray records;
@@ -70,16 +60,4 @@ void SortedRecordList::Empty()
     m_search.SetSelectedRecord(nullptr);
     if (m_list != nullptr)
         m_list->SetSearchData(&m_search);
-}
-
-void SortedRecordList::RedrawSelected()
-{
-    if (m_list != nullptr)
-        m_list->RefreshSelectedItem();
-}
-
-void SortedRecordList::SetContext(Propertied* context)
-{
-    if (m_list != nullptr)
-        m_list->SetContextObject(context);
 }

@@ -3,9 +3,7 @@
 
 #include "editor/search/DBRecordListCtrl.h"
 #include "filters/SearchData.h"
-#include "panels/EntryList.h"
-
-#include <wx/weakref.h>
+#include "panels/ListCtrlEntryList.h"
 
 #include <cstdint>
 
@@ -15,27 +13,21 @@
 // search goes, whichever of the two is destroyed first. A header click
 // sorts by another column from then on. Being a live search, it drops a
 // record the editor deletes.
-class SortedRecordList : public EntryList
+class SortedRecordList : public ListCtrlEntryList<DBRecordListCtrl>
 {
 public:
     explicit SortedRecordList(uint32_t sortKey);
     ~SortedRecordList() override;
 
     bool Attach(wxWindow* owner, const char* name, Handlers handlers) override;
-    wxWindow* GetWindow() const override;
-    const wxClassInfo* GetControlClass() const override;
     // Entries that are not records are left out.
     void Fill(const PropertiedArray& entries, Propertied* current) override;
     void Empty() override;
-    void RedrawSelected() override;
-    void SetContext(Propertied* context) override;
 
     const SearchData& GetSearch() const { return m_search; }
 
 private:
     SearchData m_search;
-    wxWeakRef<DBRecordListCtrl> m_list;
-    Handlers m_handlers;
 };
 
 #endif
