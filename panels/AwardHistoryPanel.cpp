@@ -1,6 +1,5 @@
 #include "panels/AwardHistoryPanel.h"
 
-#include "core/DBRecordArray.h"
 #include "panels/Fields.h"
 #include "panels/ListDetail.h"
 #include "people/PersonTable.h"
@@ -47,12 +46,7 @@ FieldTable<H> LineFields()
 HistoryList::Operations LineOperations()
 {
     HistoryList::Operations operations;
-    operations.list = [](Award& award, PropertiedArray& entries) {
-        DBRecordArray lines;
-        award.GetHistories(lines);
-        for (size_t i = 0; i < lines.GetCount(); ++i)
-            entries.Add(lines.GetAt(i));
-    };
+    operations.list = HistoryList::Operations::ListedAsRecords(&Award::GetHistories);
     operations.add = [](Award& award) { return award.AddHistory(); };
     operations.remove = [](Award& award, H* line) { award.DeleteHistory(line); };
     operations.recordOf = [](H& line) -> DatabaseRecord* { return line.GetPlaced(0); };

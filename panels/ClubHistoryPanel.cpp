@@ -1,6 +1,5 @@
 #include "panels/ClubHistoryPanel.h"
 
-#include "core/DBRecordArray.h"
 #include "panels/Fields.h"
 #include "panels/ListDetail.h"
 #include "world/ClubHistory.h"
@@ -31,12 +30,7 @@ FieldTable<ClubHistory> LineFields()
 HistoryList::Operations LineOperations()
 {
     HistoryList::Operations operations;
-    operations.list = [](Club& club, PropertiedArray& entries) {
-        DBRecordArray lines;
-        club.GetHistory(lines);
-        for (size_t i = 0; i < lines.GetCount(); ++i)
-            entries.Add(lines.GetAt(i));
-    };
+    operations.list = HistoryList::Operations::ListedAsRecords(&Club::GetHistory);
     // A club without teams has no lines and takes none.
     operations.add = [](Club& club) { return club.AddHistory(); };
     operations.remove = [](Club& club, ClubHistory* line) { club.DeleteHistory(line); };

@@ -1,6 +1,7 @@
 #ifndef VEX_PANELS_LISTDETAIL_H
 #define VEX_PANELS_LISTDETAIL_H
 
+#include "core/DBRecordArray.h"
 #include "core/Database.h"
 #include "core/PropertiedArray.h"
 #include "editor/controls/XrcControl.h"
@@ -62,6 +63,18 @@ public:
         // club), which the main window is asked to show. None: activating
         // does nothing.
         std::function<DatabaseRecord*(Detail&)> recordOf;
+
+        // A list over a getter that gives the entries as records.
+        static std::function<void(Record&, PropertiedArray&)> ListedAsRecords(
+            void (Record::*get)(DBRecordArray&) const)
+        {
+            return [get](Record& record, PropertiedArray& entries) {
+                DBRecordArray records;
+                (record.*get)(records);
+                for (size_t i = 0; i < records.GetCount(); ++i)
+                    entries.Add(records.GetAt(i));
+            };
+        }
     };
 
     ListDetail(FieldTable<Detail> details, Operations operations, ListDetailForm form)

@@ -1,14 +1,12 @@
 #include "panels/NonPlayingHistoryPanel.h"
 
-#include "core/PropertiedArray.h"
 #include "panels/Fields.h"
 #include "panels/JobChoices.h"
 #include "panels/ListDetail.h"
+#include "panels/PersonHistoryOperations.h"
 #include "people/NonPlayingHistoryEntry.h"
 #include "world/Club.h"
 #include "world/ClubTable.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -33,22 +31,9 @@ FieldTable<Entry> PostFields()
 
 Posts::Operations PostOperations()
 {
-    Posts::Operations operations;
-    operations.list = [](ActualPerson& person, PropertiedArray& entries) {
-        person.GetNonPlayingHistoryEntries(entries);
-    };
-    // A full history (255 lines) takes no more.
-    operations.add = [](ActualPerson& person) -> Entry* {
-        auto* entry = new Entry;
-        if (person.AddNonPlayingHistoryEntry(entry))
-            return entry;
-        delete entry;
-        return nullptr;
-    };
-    operations.remove = [](ActualPerson& person, Entry* entry) { person.DeleteNonPlayingHistoryEntry(entry); };
-    operations.move = [](ActualPerson& person, Entry* entry, int row) {
-        return person.MoveNonPlayingHistoryEntry(entry, static_cast<size_t>(std::max(row, 0)));
-    };
+    Posts::Operations operations = PersonHistoryOperations<Entry>(&ActualPerson::GetNonPlayingHistoryEntries,
+        &ActualPerson::AddNonPlayingHistoryEntry, &ActualPerson::DeleteNonPlayingHistoryEntry,
+        &ActualPerson::MoveNonPlayingHistoryEntry);
     operations.recordOf = [](Entry& entry) -> DatabaseRecord* { return entry.GetClub(); };
     return operations;
 }

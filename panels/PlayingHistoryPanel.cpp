@@ -1,14 +1,12 @@
 #include "panels/PlayingHistoryPanel.h"
 
-#include "core/PropertiedArray.h"
 #include "panels/ClubTeamFilter.h"
 #include "panels/Fields.h"
 #include "panels/ListDetail.h"
+#include "panels/PersonHistoryOperations.h"
 #include "people/PlayingHistoryEntry.h"
 #include "world/Team.h"
 #include "world/TeamTable.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -33,20 +31,9 @@ FieldTable<Entry> SeasonFields()
 
 Seasons::Operations SeasonOperations()
 {
-    Seasons::Operations operations;
-    operations.list = [](ActualPerson& person, PropertiedArray& entries) { person.GetPlayingHistoryEntries(entries); };
-    // A full history (255 lines) takes no more.
-    operations.add = [](ActualPerson& person) -> Entry* {
-        auto* entry = new Entry;
-        if (person.AddPlayingHistoryEntry(entry))
-            return entry;
-        delete entry;
-        return nullptr;
-    };
-    operations.remove = [](ActualPerson& person, Entry* entry) { person.DeletePlayingHistoryEntry(entry); };
-    operations.move = [](ActualPerson& person, Entry* entry, int row) {
-        return person.MovePlayingHistoryEntry(entry, static_cast<size_t>(std::max(row, 0)));
-    };
+    Seasons::Operations operations = PersonHistoryOperations<Entry>(&ActualPerson::GetPlayingHistoryEntries,
+        &ActualPerson::AddPlayingHistoryEntry, &ActualPerson::DeletePlayingHistoryEntry,
+        &ActualPerson::MovePlayingHistoryEntry);
     operations.recordOf = [](Entry& entry) -> DatabaseRecord* { return entry.GetTeam(); };
     return operations;
 }

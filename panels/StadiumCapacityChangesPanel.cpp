@@ -1,6 +1,5 @@
 #include "panels/StadiumCapacityChangesPanel.h"
 
-#include "core/DBRecordArray.h"
 #include "core/SectionCodes.h"
 #include "panels/Fields.h"
 #include "panels/ListDetail.h"
@@ -22,12 +21,7 @@ FieldTable<StadiumChange> ChangeFields()
 ChangeList::Operations ChangeOperations()
 {
     ChangeList::Operations operations;
-    operations.list = [](Stadium& stadium, PropertiedArray& entries) {
-        DBRecordArray changes;
-        stadium.GetChanges(changes);
-        for (size_t i = 0; i < changes.GetCount(); ++i)
-            entries.Add(changes.GetAt(i));
-    };
+    operations.list = ChangeList::Operations::ListedAsRecords(&Stadium::GetChanges);
     operations.add = [](Stadium& stadium) { return stadium.AddChange(); };
     operations.remove = [](Stadium& stadium, StadiumChange* change) { stadium.DeleteChange(change); };
     return operations;
