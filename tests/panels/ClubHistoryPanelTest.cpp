@@ -54,10 +54,7 @@ protected:
     {
         DBRecordArray records;
         club.GetHistory(records);
-        std::vector<ClubHistory*> lines;
-        for (size_t i = 0; i < records.GetCount(); ++i)
-            lines.push_back(dynamic_cast<ClubHistory*>(records.GetAt(i)));
-        return lines;
+        return ItemsOf<ClubHistory>(records);
     }
 
     // A club of the built database with at least two lines.

@@ -42,27 +42,21 @@ protected:
     // entries), to be pictured.
     static Club* FullestClub()
     {
-        Club* fullest = nullptr;
-        size_t most = 0;
-        for (Club* club : Clubs()) {
+        return HighestScoring(Clubs(), [](Club& club) {
             DBRecordArray people;
-            club->GetPlayers(people);
-            club->GetCoaches(people);
+            club.GetPlayers(people);
+            club.GetCoaches(people);
             DBRecordArray seasons;
-            club->GetHistory(seasons);
+            club.GetHistory(seasons);
             size_t entries = 0;
-            for (size_t count : { club->GetDebtCount(), club->GetBuyBackInfoCount(), club->GetNextSaleInfoCount(),
-                     club->GetAppearanceMoneyInfoCount(), club->GetAlternativeStadiumCount(),
-                     club->GetRegionalDivisionCount(), static_cast<size_t>(people.GetCount()),
-                     club->GetClubLinkCount(), static_cast<size_t>(seasons.GetCount()),
-                     static_cast<size_t>(club->GetMainTeam()->GetClubRecordCount()) })
+            for (size_t count : { club.GetDebtCount(), club.GetBuyBackInfoCount(), club.GetNextSaleInfoCount(),
+                     club.GetAppearanceMoneyInfoCount(), club.GetAlternativeStadiumCount(),
+                     club.GetRegionalDivisionCount(), static_cast<size_t>(people.GetCount()), club.GetClubLinkCount(),
+                     static_cast<size_t>(seasons.GetCount()),
+                     static_cast<size_t>(club.GetMainTeam()->GetClubRecordCount()) })
                 entries += count + (count > 0 ? 1000 : 0);
-            if (fullest == nullptr || entries > most) {
-                fullest = club;
-                most = entries;
-            }
-        }
-        return fullest;
+            return entries;
+        });
     }
 };
 

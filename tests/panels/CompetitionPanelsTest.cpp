@@ -73,10 +73,7 @@ protected:
     static std::vector<DatabaseRecord*> Listed(wxWindow* panel)
     {
         const SearchData* search = Named<DBRecordListCtrl>(panel, "Teams")->GetSearchData();
-        std::vector<DatabaseRecord*> records;
-        for (size_t i = 0; search != nullptr && i < search->GetResults().GetCount(); ++i)
-            records.push_back(search->GetResults().GetAt(i));
-        return records;
+        return search != nullptr ? ItemsOf(search->GetResults()) : std::vector<DatabaseRecord*>();
     }
     static bool Lists(wxWindow* panel, const DatabaseRecord* record)
     {

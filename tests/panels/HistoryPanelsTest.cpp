@@ -33,10 +33,7 @@ protected:
             person.GetPlayingHistoryEntries(entries);
         else
             person.GetNonPlayingHistoryEntries(entries);
-        std::vector<Propertied*> lines;
-        for (size_t i = 0; i < entries.GetCount(); ++i)
-            lines.push_back(entries.Item(static_cast<int>(i)));
-        return lines;
+        return ItemsOf(entries);
     }
     static PropertiedListCtrl* List(wxWindow* panel, const char* name) { return Named<PropertiedListCtrl>(panel, name); }
     // Drops the line, dragged from the list, at a point of the list, as the

@@ -26,10 +26,7 @@ protected:
     {
         PropertiedArray rows;
         nation.GetNationLanguages(rows);
-        std::vector<NationLanguage*> entries;
-        for (size_t i = 0; i < rows.GetCount(); ++i)
-            entries.push_back(dynamic_cast<NationLanguage*>(rows.Item(static_cast<int>(i))));
-        return entries;
+        return ItemsOf<NationLanguage>(rows);
     }
 
     bool SetPercentage(int value)

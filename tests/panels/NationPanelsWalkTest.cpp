@@ -56,20 +56,13 @@ protected:
     // The nation with the most entries in its lists, to be pictured.
     static Nation* FullestNation()
     {
-        Nation* fullest = nullptr;
-        size_t most = 0;
-        for (Nation* nation : Nations()) {
+        return HighestScoring(Nations(), [](Nation& nation) {
             PropertiedArray entries;
-            nation->GetNationLanguages(entries);
-            nation->GetWorldclassPlayers(entries);
-            nation->GetFriendlies(entries);
-            const size_t count = entries.GetCount() + nation->GetRelationshipCount();
-            if (fullest == nullptr || count > most) {
-                fullest = nation;
-                most = count;
-            }
-        }
-        return fullest;
+            nation.GetNationLanguages(entries);
+            nation.GetWorldclassPlayers(entries);
+            nation.GetFriendlies(entries);
+            return entries.GetCount() + nation.GetRelationshipCount();
+        });
     }
 
     template <class T> static T* Find(wxWindow* panel, const char* name)

@@ -29,10 +29,7 @@ protected:
     {
         PropertiedArray rows;
         nation.GetWorldclassPlayers(rows);
-        std::vector<NationWorldclassPlayer*> entries;
-        for (size_t i = 0; i < rows.GetCount(); ++i)
-            entries.push_back(dynamic_cast<NationWorldclassPlayer*>(rows.Item(static_cast<int>(i))));
-        return entries;
+        return ItemsOf<NationWorldclassPlayer>(rows);
     }
 
     // Chooses the item with the text, as the user does.

@@ -1,12 +1,16 @@
 #ifndef VEX_TESTS_PANELS_PANELTESTSUPPORT_H
 #define VEX_TESTS_PANELS_PANELTESTSUPPORT_H
 
+#include "core/DBRecordArray.h"
+#include "core/DatabaseRecord.h"
+#include "core/PropertiedArray.h"
 #include "gui/LoadedControlFixture.h"
 #include "panels/BoundControls.h"
 
 #include <wx/panel.h>
 #include <wx/sizer.h>
 
+#include <cstddef>
 #include <set>
 #include <vector>
 
@@ -48,6 +52,36 @@ protected:
 
 // Every record of the table, in order.
 std::vector<DatabaseRecord*> RecordsOf(const BaseDatabaseTable* table);
+
+// The items of an array in order, each as a T (null for one of another
+// class).
+template <class T = Propertied> std::vector<T*> ItemsOf(const PropertiedArray& array)
+{
+    std::vector<T*> items;
+    for (size_t i = 0; i < array.GetCount(); ++i)
+        items.push_back(dynamic_cast<T*>(array.Item(static_cast<int>(i))));
+    return items;
+}
+template <class T = DatabaseRecord> std::vector<T*> ItemsOf(const DBRecordArray& array)
+{
+    std::vector<T*> items;
+    for (size_t i = 0; i < array.GetCount(); ++i)
+        items.push_back(dynamic_cast<T*>(array.GetAt(i)));
+    return items;
+}
+
+// The first of the records that scores highest; null for none.
+template <class T, class Score> T* HighestScoring(const std::vector<T*>& records, Score score)
+{
+    T* highest = nullptr;
+    size_t best = 0;
+    for (T* record : records)
+        if (const size_t scored = score(*record); highest == nullptr || scored > best) {
+            highest = record;
+            best = scored;
+        }
+    return highest;
+}
 
 // Sets a record search runner that runs each search without a text, keeps
 // what it found in offered (in place of what an earlier search found) and

@@ -69,10 +69,7 @@ std::vector<Competition*> Listed(const Official& official, bool referee)
         official.GetRefereeCompetitions(records);
     else
         official.GetAssistantCompetitions(records);
-    std::vector<Competition*> competitions;
-    for (size_t i = 0; i < records.GetCount(); ++i)
-        competitions.push_back(static_cast<Competition*>(records.GetAt(i)));
-    return competitions;
+    return ItemsOf<Competition>(records);
 }
 
 } // namespace
