@@ -107,14 +107,12 @@ private:
     void OnClose(wxCloseEvent& event);
     void OnIdle(wxIdleEvent& event);
 
-    void OnUpdateSave(wxUpdateUIEvent& event);
-    void OnUpdateSaveAs(wxUpdateUIEvent& event);
+    // Save, Save As, Search and the Edit sub-menu: only with a database.
     void OnUpdateLoadedOnly(wxUpdateUIEvent& event);
     void OnUpdateCreate(wxUpdateUIEvent& event);
     void OnUpdateDeleteItem(wxUpdateUIEvent& event);
     void OnUpdateAddReserveTeam(wxUpdateUIEvent& event);
     void OnUpdateDeleteReserveTeam(wxUpdateUIEvent& event);
-    void OnUpdateSearch(wxUpdateUIEvent& event);
 
     SectionsTreeCtrl* m_sections = nullptr;
     DBRecordListBox* m_bookmarks = nullptr;

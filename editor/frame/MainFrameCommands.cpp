@@ -314,21 +314,6 @@ void MainFrame::OnClose(wxCloseEvent& event)
     event.Skip();
 }
 
-void MainFrame::OnUpdateSave(wxUpdateUIEvent& event)
-{
-    event.Enable(IsLoaded());
-}
-
-void MainFrame::OnUpdateSaveAs(wxUpdateUIEvent& event)
-{
-    event.Enable(IsLoaded());
-}
-
-void MainFrame::OnUpdateSearch(wxUpdateUIEvent& event)
-{
-    event.Enable(IsLoaded());
-}
-
 void MainFrame::OnUpdateLoadedOnly(wxUpdateUIEvent& event)
 {
     event.Enable(IsLoaded());
