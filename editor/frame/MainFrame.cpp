@@ -19,9 +19,40 @@
 #include <wx/intl.h>
 #include <wx/menu.h>
 #include <wx/splitter.h>
+#include <wx/weakref.h>
 #include <wx/xrc/xmlres.h>
 
 #include "editor/app/EditorIcon.xpm"
+
+namespace {
+
+// The toolkit's notebook gives the keyboard focus to every page it
+// selects, also while a panel is built from its resource or switches its
+// page for a section. A user walking the sections tree or the recent
+// items with the arrow keys keeps the keyboard where it was: in the panel,
+// the next Down would turn its first spin down, an edit nobody asked for.
+class FocusOutsideKept
+{
+public:
+    explicit FocusOutsideKept(const wxWindow* area)
+    {
+        wxWindow* focused = wxWindow::FindFocus();
+        if (focused != nullptr && area != nullptr && !area->IsDescendant(focused))
+            m_focused = focused;
+    }
+    ~FocusOutsideKept()
+    {
+        if (m_focused && wxWindow::FindFocus() != m_focused.get())
+            m_focused->SetFocus();
+    }
+    FocusOutsideKept(const FocusOutsideKept&) = delete;
+    FocusOutsideKept& operator=(const FocusOutsideKept&) = delete;
+
+private:
+    wxWeakRef<wxWindow> m_focused;
+};
+
+} // namespace
 
 MainFrame::MainFrame()
 {
@@ -73,6 +104,7 @@ void MainFrame::ShowRecord(DatabaseRecord* record, uint32_t section)
     DatabaseRecord* owner = record->GetOwner();
     if (owner == nullptr)
         return;
+    const FocusOutsideKept keeper(m_sectionPanel);
     DatabaseRecordPanel* panel
         = RecordPanelCache::Get().GetPanel(record->GetRecordType(), section, m_sectionPanel);
     if (panel == nullptr)
