@@ -226,9 +226,7 @@ void MonkeyDriver::ChooseMenuCommand(MainFrame& frame)
         return;
     wxMenuItem* item = items[static_cast<size_t>(Roll(static_cast<int>(items.size())))];
     Log(wxS("menu ") + item->GetItemLabelText());
-    auto* event = new wxCommandEvent(wxEVT_MENU, item->GetId());
-    event->SetEventObject(&frame);
-    frame.GetEventHandler()->QueueEvent(event);
+    QueueMenuCommand(frame, item->GetId());
 }
 
 void MonkeyDriver::AnswerDialog()

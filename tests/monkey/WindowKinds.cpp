@@ -12,6 +12,8 @@
 #include "filters/SearchRecord.h"
 
 #include <wx/button.h>
+#include <wx/modalhook.h>
+#include <wx/weakref.h>
 #include <wx/xrc/xmlres.h>
 
 #include <set>
@@ -76,13 +78,6 @@ wxString ShowRandomRecord(int type, MainFrame& frame, std::mt19937& random)
     return wxString::Format("show record #%d in section %08x", index, section);
 }
 
-void QueueMenu(MainFrame& frame, const char* item)
-{
-    auto* event = new wxCommandEvent(wxEVT_MENU, XRCID(item));
-    event->SetEventObject(&frame);
-    frame.GetEventHandler()->QueueEvent(event);
-}
-
 void QueueClick(wxWindow* button)
 {
     auto* event = new wxCommandEvent(wxEVT_BUTTON, button->GetId());
@@ -109,7 +104,46 @@ void CollectPickers(wxWindow* window, std::vector<wxWindow*>& buttons)
         CollectPickers(child, buttons);
 }
 
+// How many modal dialogs are open, native message boxes too.
+class ModalDialogCount : public wxModalDialogHook
+{
+public:
+    int Open() const { return m_open; }
+
+protected:
+    int Enter(wxDialog*) override
+    {
+        ++m_open;
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override { --m_open; }
+
+private:
+    int m_open = 0;
+};
+
 } // namespace
+
+void QueueMenuCommand(MainFrame& frame, int id)
+{
+    // A click that opens a modal dialog may still be on its way when the
+    // command is chosen, and a real menu takes nothing while the dialog is
+    // open. Sent anyway, a command ran inside the dialog's loop and deleted
+    // the record the dialog was editing.
+    static ModalDialogCount* const modal = [] {
+        auto* count = new ModalDialogCount;
+        count->Register();
+        return count;
+    }();
+    wxWeakRef<MainFrame> target(&frame);
+    frame.CallAfter([target, id] {
+        if (!target || !target->IsEnabled() || modal->Open() > 0)
+            return;
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetEventObject(target.get());
+        target->GetEventHandler()->ProcessEvent(event);
+    });
+}
 
 std::vector<WindowKind> AllWindowKinds()
 {
@@ -149,11 +183,11 @@ wxString BringUp(const WindowKind& kind, MainFrame& frame, std::mt19937& random)
     }
     if (kind.name == wxS("chooser")) {
         const bool load = std::uniform_int_distribution<int>(0, 1)(random) == 0;
-        QueueMenu(frame, load ? "LoadDatabaseMenuItem" : "SaveDatabaseAsMenuItem");
+        QueueMenuCommand(frame, XRCID(load ? "LoadDatabaseMenuItem" : "SaveDatabaseAsMenuItem"));
         return load ? wxS("Load Database") : wxS("Save Database As");
     }
     if (kind.name == wxS("options")) {
-        QueueMenu(frame, "OptionsMenuItem");
+        QueueMenuCommand(frame, XRCID("OptionsMenuItem"));
         return wxS("Options");
     }
     // A record picker's search dialog, from a person's panel.

@@ -29,4 +29,8 @@ bool FindWindowKind(const wxString& name, WindowKind& kind);
 // runs from the event loop). Answers what it did, for the log.
 wxString BringUp(const WindowKind& kind, MainFrame& frame, std::mt19937& random);
 
+// Sends the menu command with that id to the main window from the event
+// loop, as its menu would: not while a modal dialog has disabled the window.
+void QueueMenuCommand(MainFrame& frame, int id);
+
 #endif
