@@ -68,21 +68,6 @@ void SetTemporaryHome(const TempFolder& home)
     // what a test process spends starting.
     ::setenv("GDK_GL", "disable", 1);
 }
-
-// When ctest hands this test a display of its own ("id:N,slots:1", see
-// scripts/ctest-on-displays), the test runs on display :N.
-void UseDisplayGivenByCTest()
-{
-    const char* group = std::getenv("CTEST_RESOURCE_GROUP_0_DISPLAY");
-    if (!group)
-        return;
-    const std::string given(group);
-    const std::string::size_type id = given.find("id:");
-    if (id == std::string::npos)
-        return;
-    const std::string number = given.substr(id + 3, given.find(',', id) - id - 3);
-    ::setenv("DISPLAY", (":" + number).c_str(), 1);
-}
 }
 
 int main(int argc, char** argv)
@@ -92,7 +77,6 @@ int main(int argc, char** argv)
     if (home->Path().empty())
         return 1;
     SetTemporaryHome(*home);
-    UseDisplayGivenByCTest();
     wxSetAssertHandler(FailOnAssert);
     if (!wxEntryStart(argc, argv)) {
         std::fprintf(stderr, "The GUI tests need a display (run them under xvfb-run -a).\n");
