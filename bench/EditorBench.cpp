@@ -15,9 +15,9 @@
 #include "bench/PersonBench.h"
 
 #include "core/Database.h"
-#include "editor/app/EditorDataFolder.h"
+#include "editor/base/EditorDataFolder.h"
 #include "editor/app/EditorXmlHandlers.h"
-#include "editor/frame/ProgressDialog.h"
+#include "editor/base/ProgressDialog.h"
 
 #include <wx/app.h>
 #include <wx/filename.h>

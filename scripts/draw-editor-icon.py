@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the editor's 32 x 32 window icon and writes it as an XPM array
-(editor/app/EditorIcon.xpm): a mown pitch with its touchlines, halfway line and
+(editor/frame/EditorIcon.xpm): a mown pitch with its touchlines, halfway line and
 centre circle, and a ball on the centre spot. Shapes are sampled 8 x 8 per
 pixel; edge pixels outside the rounded tile are transparent."""
 import math
@@ -115,4 +115,4 @@ def main(out):
 
 
 if __name__ == '__main__':
-    main(sys.argv[1] if len(sys.argv) > 1 else 'editor/app/EditorIcon.xpm')
+    main(sys.argv[1] if len(sys.argv) > 1 else 'editor/frame/EditorIcon.xpm')

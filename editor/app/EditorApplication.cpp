@@ -1,16 +1,17 @@
 #include "editor/app/EditorApplication.h"
 
 #include "core/Database.h"
-#include "editor/app/EditorDataFolder.h"
-#include "editor/app/EditorIdentity.h"
-#include "editor/app/EditorSettings.h"
+#include "editor/base/EditorDataFolder.h"
+#include "editor/base/EditorIdentity.h"
+#include "editor/base/EditorSettings.h"
 #include "editor/app/EditorXmlHandlers.h"
 #include "editor/filterdialogs/FilterDialogCache.h"
 #include "editor/frame/MainFrame.h"
 #include "editor/frame/RecordPanelCache.h"
 #include "editor/search/RecordSearchRunner.h"
-#include "editor/app/UILanguageManager.h"
+#include "editor/base/UILanguageManager.h"
 #include "filters/SearchRecord.h"
+#include "panels/RecordPanelFactories.h"
 
 #include <wx/image.h>
 #include <wx/intl.h>
@@ -42,6 +43,7 @@ bool EditorApplication::LoadResources()
     resource.InitAllHandlers();
     AddEditorXmlHandlers(resource);
     SearchFilterEditor::Set(&FilterDialogCache::Get());
+    RecordPanelCache::Get().SetFactories(GetRecordPanelFactories());
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxImage::AddHandler(new wxPNGHandler);
 

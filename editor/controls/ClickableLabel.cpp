@@ -1,6 +1,6 @@
 #include "editor/controls/ClickableLabel.h"
 
-#include "editor/app/EditorEvents.h"
+#include "editor/base/EditorEvents.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(ClickableLabel, wxStaticText);
 

@@ -4,7 +4,7 @@
 #include <wx/stattext.h>
 
 // A static text that reports a press of the left mouse button with
-// LabelClicked (editor/app/EditorEvents.h), carrying nothing but its id and
+// LabelClicked (editor/base/EditorEvents.h), carrying nothing but its id and
 // itself. The press goes on to the toolkit afterwards. Resources create it
 // as a wxStaticText with the subclass "ClickableLabel".
 class ClickableLabel : public wxStaticText

@@ -4,7 +4,7 @@
 #include "core/DatabaseRecord.h"
 #include "editor/controls/ClickableLabel.h"
 #include "editor/controls/CompositePanel.h"
-#include "editor/app/EditorEvents.h"
+#include "editor/base/EditorEvents.h"
 
 #include <wx/bitmap.h>
 #include <wx/button.h>

@@ -1,7 +1,7 @@
 #ifndef VEX_EDITOR_DBRECORDPANEL_H
 #define VEX_EDITOR_DBRECORDPANEL_H
 
-#include "editor/controls/DBRecordClientData.h"
+#include "editor/base/DBRecordClientData.h"
 #include "editor/search/RecordSearchRunner.h"
 #include "filters/SearchData.h"
 

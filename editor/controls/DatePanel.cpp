@@ -2,7 +2,7 @@
 
 #include "editor/controls/CompositePanel.h"
 #include "editor/controls/EditorDateCtrl.h"
-#include "editor/app/EditorEvents.h"
+#include "editor/base/EditorEvents.h"
 
 #include <wx/checkbox.h>
 #include <wx/dateevt.h>

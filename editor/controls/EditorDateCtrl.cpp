@@ -1,7 +1,7 @@
 #include "editor/controls/EditorDateCtrl.h"
 
 #include "core/LocaleDate.h"
-#include "editor/app/EditorEvents.h"
+#include "editor/base/EditorEvents.h"
 
 #include <wx/combo.h>
 #include <wx/textctrl.h>

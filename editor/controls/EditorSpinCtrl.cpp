@@ -1,6 +1,6 @@
 #include "editor/controls/EditorSpinCtrl.h"
 
-#include "editor/app/EditorEvents.h"
+#include "editor/base/EditorEvents.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "editor/controls/EditorTextCtrl.h"
 
-#include "editor/app/EditorEvents.h"
+#include "editor/base/EditorEvents.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(EditorTextCtrl, wxTextCtrl);
 

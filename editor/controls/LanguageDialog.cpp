@@ -1,7 +1,7 @@
 #include "editor/controls/LanguageDialog.h"
 
-#include "editor/app/DialogPlacement.h"
-#include "editor/controls/TemplateClientData.h"
+#include "editor/base/DialogPlacement.h"
+#include "editor/base/TemplateClientData.h"
 #include "world/Language.h"
 
 #include <wx/sizer.h>

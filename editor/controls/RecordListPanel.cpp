@@ -3,7 +3,7 @@
 #include "core/BaseDatabaseTable.h"
 #include "editor/controls/CompositePanel.h"
 #include "editor/search/DBRecordListCtrl.h"
-#include "editor/app/EditorEvents.h"
+#include "editor/base/EditorEvents.h"
 #include "editor/search/RecordSearchRunner.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(RecordListPanel, wxPanel);

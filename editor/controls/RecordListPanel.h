@@ -1,7 +1,7 @@
 #ifndef VEX_EDITOR_RECORDLISTPANEL_H
 #define VEX_EDITOR_RECORDLISTPANEL_H
 
-#include "editor/controls/DBRecordClientData.h"
+#include "editor/base/DBRecordClientData.h"
 #include "filters/SearchData.h"
 
 #include <wx/panel.h>

@@ -2,7 +2,7 @@
 
 #include "editor/controls/CompositePanel.h"
 #include "editor/controls/DBRecordPanel.h"
-#include "editor/app/EditorEvents.h"
+#include "editor/base/EditorEvents.h"
 #include "editor/controls/EditorSpinCtrl.h"
 #include "editor/controls/GridLines.h"
 

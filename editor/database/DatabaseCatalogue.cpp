@@ -1,8 +1,8 @@
 #include "editor/database/DatabaseCatalogue.h"
 
 #include "core/FileUtils.h"
-#include "editor/app/EditorIdentity.h"
-#include "editor/app/EditorSettings.h"
+#include "editor/base/EditorIdentity.h"
+#include "editor/base/EditorSettings.h"
 
 #include <wx/dir.h>
 #include <wx/filefn.h>

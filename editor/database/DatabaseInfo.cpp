@@ -1,6 +1,6 @@
 #include "editor/database/DatabaseInfo.h"
 
-#include "editor/app/EditorIdentity.h"
+#include "editor/base/EditorIdentity.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -1,10 +1,10 @@
 #include "editor/database/OptionsDialog.h"
 
-#include "editor/app/DialogPlacement.h"
-#include "editor/app/EditorSettings.h"
-#include "editor/controls/LanguageIDClientData.h"
-#include "editor/app/UILanguageManager.h"
-#include "editor/controls/XrcControl.h"
+#include "editor/base/DialogPlacement.h"
+#include "editor/base/EditorSettings.h"
+#include "editor/database/LanguageIDClientData.h"
+#include "editor/base/UILanguageManager.h"
+#include "editor/base/XrcControl.h"
 
 #include <wx/checkbox.h>
 #include <wx/combobox.h>

@@ -2,11 +2,11 @@
 
 #include "core/FileUtils.h"
 #include "core/StringUtils.h"
-#include "editor/app/DialogPlacement.h"
+#include "editor/base/DialogPlacement.h"
 #include "editor/database/DatabaseCatalogue.h"
 #include "editor/database/DatabaseInfo.h"
 #include "editor/database/DatabaseInfoClientData.h"
-#include "editor/controls/XrcControl.h"
+#include "editor/base/XrcControl.h"
 
 #include <wx/button.h>
 #include <wx/intl.h>

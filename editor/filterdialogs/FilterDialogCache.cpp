@@ -1,6 +1,6 @@
 #include "editor/filterdialogs/FilterDialogCache.h"
 
-#include "editor/app/DialogPlacement.h"
+#include "editor/base/DialogPlacement.h"
 #include "editor/filterdialogs/AwardFilterDialog.h"
 #include "editor/filterdialogs/CityFilterDialog.h"
 #include "editor/filterdialogs/ClubFilterDialog.h"

@@ -2,8 +2,8 @@
 
 #include "core/DatabaseRecord.h"
 #include "core/PropertyValue.h"
-#include "editor/controls/DBRecordClientData.h"
-#include "editor/app/EditorEvents.h"
+#include "editor/base/DBRecordClientData.h"
+#include "editor/base/EditorEvents.h"
 
 #include <algorithm>
 

@@ -6,13 +6,13 @@
 #include "core/PropertyValue.h"
 #include "core/StringUtils.h"
 #include "editor/frame/DBRecordListBox.h"
-#include "editor/frame/DatabaseRecordPanel.h"
-#include "editor/app/EditorEvents.h"
-#include "editor/app/EditorIdentity.h"
+#include "editor/base/DatabaseRecordPanel.h"
+#include "editor/base/EditorEvents.h"
+#include "editor/base/EditorIdentity.h"
 #include "editor/frame/RecordPanelCache.h"
 #include "editor/frame/SectionPanel.h"
 #include "editor/frame/SectionsTreeCtrl.h"
-#include "editor/controls/XrcControl.h"
+#include "editor/base/XrcControl.h"
 #include "filters/SearchRecord.h"
 
 #include <wx/icon.h>
@@ -22,7 +22,7 @@
 #include <wx/weakref.h>
 #include <wx/xrc/xmlres.h>
 
-#include "editor/app/EditorIcon.xpm"
+#include "editor/frame/EditorIcon.xpm"
 
 namespace {
 

@@ -7,16 +7,16 @@
 #include "editor/frame/DBRecordListBox.h"
 #include "editor/database/DatabaseCatalogue.h"
 #include "editor/database/DatabaseInfo.h"
-#include "editor/app/EditorApplication.h"
-#include "editor/app/EditorIdentity.h"
-#include "editor/app/EditorSettings.h"
+#include "editor/base/EditorHost.h"
+#include "editor/base/EditorIdentity.h"
+#include "editor/base/EditorSettings.h"
 #include "editor/filterdialogs/FilterDialogCache.h"
 #include "editor/database/OptionsDialog.h"
-#include "editor/frame/ProgressDialog.h"
+#include "editor/base/ProgressDialog.h"
 #include "editor/frame/RecordPanelCache.h"
 #include "editor/frame/SectionPanel.h"
 #include "editor/database/SelectDatabaseDialog.h"
-#include "editor/app/UILanguageManager.h"
+#include "editor/base/UILanguageManager.h"
 #include "filters/SearchRecord.h"
 
 #include <wx/filename.h>
@@ -216,7 +216,7 @@ void MainFrame::OnOptions(wxCommandEvent&)
     EditorSettings& settings = EditorSettings::Get();
     settings.Save();
     // Only a language the user chose and confirmed rebuilds the window.
-    if (!languageChanged || !wxGetApp().SetLanguage(settings.GetLanguage(), true))
+    if (!languageChanged || EditorHost::Get() == nullptr || !EditorHost::Get()->SetLanguage(settings.GetLanguage(), true))
         return;
     settings.SetLanguage(UILanguageManager::Get().GetCurrentLanguage());
     HandOverDatabase();

@@ -1,5 +1,7 @@
 #include "editor/frame/RecordPanelCache.h"
 
+#include "editor/base/ResourcePanel.h"
+
 #include <algorithm>
 
 RecordPanelCache& RecordPanelCache::Get()
@@ -8,10 +10,7 @@ RecordPanelCache& RecordPanelCache::Get()
     return cache;
 }
 
-RecordPanelCache::RecordPanelCache()
-    : m_factories(GetRecordPanelFactories())
-{
-}
+RecordPanelCache::RecordPanelCache() = default;
 
 DatabaseRecordPanel* RecordPanelCache::GetPanel(int recordType, uint32_t section, wxWindow* parent)
 {
@@ -85,4 +84,13 @@ void RecordPanelCache::RemoveFactory(int recordType, uint32_t section)
     });
     if (found != m_factories.end())
         m_factories.erase(found);
+}
+
+DatabaseRecordPanel* KeepIfBuilt(DatabaseRecordPanel* panel)
+{
+    const auto* loaded = dynamic_cast<const ResourcePanel*>(panel);
+    if (loaded == nullptr || loaded->IsBuilt())
+        return panel;
+    panel->Destroy();
+    return nullptr;
 }

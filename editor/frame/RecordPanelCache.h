@@ -1,8 +1,8 @@
 #ifndef VEX_EDITOR_RECORDPANELCACHE_H
 #define VEX_EDITOR_RECORDPANELCACHE_H
 
-#include "editor/frame/DatabaseRecordPanel.h"
-#include "panels/RecordPanelFactory.h"
+#include "editor/base/DatabaseRecordPanel.h"
+#include "editor/frame/RecordPanelFactory.h"
 
 #include <wx/weakref.h>
 

@@ -1,6 +1,6 @@
 #include "editor/frame/SectionPanel.h"
 
-#include "editor/frame/DatabaseRecordPanel.h"
+#include "editor/base/DatabaseRecordPanel.h"
 
 #include <wx/sizer.h>
 

@@ -3,7 +3,7 @@
 #include "core/DBSectionArray.h"
 #include "core/DatabaseRecord.h"
 #include "core/PropertyValue.h"
-#include "editor/app/EditorEvents.h"
+#include "editor/base/EditorEvents.h"
 #include "editor/frame/SectionClientData.h"
 
 #include <wx/scopeguard.h>

@@ -1,7 +1,7 @@
 #include "editor/help/EditorHtml.h"
 
-#include "editor/app/BrowserLink.h"
-#include "editor/app/EditorApplication.h"
+#include "editor/base/BrowserLink.h"
+#include "editor/base/EditorHost.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(EditorHtml, wxHtmlWindow);
 
@@ -15,7 +15,7 @@ bool EditorHtml::SetPage(const wxString& source)
 
 bool EditorHtml::LoadPage(const wxString& location)
 {
-    return wxHtmlWindow::LoadPage(wxGetApp().GetDataFolder() + location);
+    return wxHtmlWindow::LoadPage(GetEditorDataFolder() + location);
 }
 
 void EditorHtml::OnLinkClicked(const wxHtmlLinkInfo& link)

@@ -3,8 +3,8 @@
 #include "core/EditorRecord.h"
 #include "editor/help/EditorHtml.h"
 #include "editor/help/HelpPages.h"
-#include "editor/app/UILanguageManager.h"
-#include "editor/controls/XrcControl.h"
+#include "editor/base/UILanguageManager.h"
+#include "editor/base/XrcControl.h"
 
 #include <wx/notebook.h>
 #include <wx/xrc/xmlres.h>

@@ -1,7 +1,7 @@
 #ifndef VEX_EDITOR_EDITORPANEL_H
 #define VEX_EDITOR_EDITORPANEL_H
 
-#include "editor/frame/DatabaseRecordPanel.h"
+#include "editor/base/DatabaseRecordPanel.h"
 
 class EditorHtml;
 class EditorRecord;

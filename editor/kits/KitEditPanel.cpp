@@ -5,7 +5,7 @@
 #include "editor/kits/ColourConversion.h"
 #include "editor/kits/ColourEditPanel.h"
 #include "editor/controls/CompositePanel.h"
-#include "editor/app/EditorEvents.h"
+#include "editor/base/EditorEvents.h"
 #include "editor/kits/KitImage.h"
 #include "editor/kits/SelectKitDialog.h"
 

@@ -1,6 +1,6 @@
 #include "editor/kits/KitPicture.h"
 
-#include "editor/app/EditorApplication.h"
+#include "editor/base/EditorHost.h"
 #include "editor/kits/RecolourImage.h"
 
 #include <wx/filename.h>
@@ -21,10 +21,10 @@ int GetKitPictureHeight()
 
 wxString GetKitPictureFile(uint8_t design)
 {
-    const auto* app = dynamic_cast<const EditorApplication*>(wxTheApp);
-    if (app == nullptr || app->GetDataFolder().empty())
+    const wxString dataFolder = GetEditorDataFolder();
+    if (dataFolder.empty())
         return wxString();
-    wxFileName file = wxFileName::DirName(app->GetDataFolder());
+    wxFileName file = wxFileName::DirName(dataFolder);
     file.AppendDir(wxS("kits"));
     file.SetFullName(wxString::Format(wxS("%d.png"), design == 0 ? 1 : design));
     return file.GetFullPath();

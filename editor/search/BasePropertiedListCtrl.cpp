@@ -3,7 +3,7 @@
 #include "core/DatabaseRecord.h"
 #include "core/FourCC.h"
 #include "core/PropertyValue.h"
-#include "editor/app/EditorEvents.h"
+#include "editor/base/EditorEvents.h"
 #include "editor/search/PropertiedClientData.h"
 #include "editor/search/PropertiedDataObject.h"
 #include "editor/search/PropertiedDropTarget.h"

@@ -1,6 +1,6 @@
 #include "editor/search/ColumnListCatalogue.h"
 
-#include "editor/app/EditorApplication.h"
+#include "editor/base/EditorHost.h"
 
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -47,11 +47,11 @@ void ColumnListCatalogue::LoadOnce()
 {
     if (m_loaded)
         return;
-    const auto* app = dynamic_cast<const EditorApplication*>(wxTheApp);
+    const wxString dataFolder = GetEditorDataFolder();
     // Before the data folder is known there is nothing to read yet.
-    if (app == nullptr || app->GetDataFolder().empty())
+    if (dataFolder.empty())
         return;
-    Load(wxFileName(app->GetDataFolder(), kColumnsFileName).GetFullPath());
+    Load(wxFileName(dataFolder, kColumnsFileName).GetFullPath());
 }
 
 const DBClassColumnList* ColumnListCatalogue::Find(int32_t recordType)

@@ -1,7 +1,7 @@
 #include "editor/search/PropertiedListCtrl.h"
 
 #include "core/FourCC.h"
-#include "editor/app/EditorEvents.h"
+#include "editor/base/EditorEvents.h"
 #include "editor/search/PropertiedClientData.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(PropertiedListCtrl, wxListCtrl);

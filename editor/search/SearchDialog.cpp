@@ -1,9 +1,9 @@
 #include "editor/search/SearchDialog.h"
 
-#include "editor/app/DialogPlacement.h"
-#include "editor/app/EditorEvents.h"
+#include "editor/base/DialogPlacement.h"
+#include "editor/base/EditorEvents.h"
 #include "editor/search/SearchPanel.h"
-#include "editor/controls/XrcControl.h"
+#include "editor/base/XrcControl.h"
 
 #include <wx/xrc/xmlres.h>
 

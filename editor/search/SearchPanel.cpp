@@ -2,12 +2,12 @@
 
 #include "core/BaseDatabaseTable.h"
 #include "editor/search/DBClassColumnList.h"
-#include "editor/controls/DBRecordClientData.h"
+#include "editor/base/DBRecordClientData.h"
 #include "editor/search/DBRecordListCtrl.h"
-#include "editor/app/EditorEvents.h"
-#include "editor/frame/ProgressDialog.h"
+#include "editor/base/EditorEvents.h"
+#include "editor/base/ProgressDialog.h"
 #include "editor/search/SearchFilterEditor.h"
-#include "editor/controls/XrcControl.h"
+#include "editor/base/XrcControl.h"
 
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>

@@ -3,7 +3,7 @@
 #include "core/FourCC.h"
 #include "core/StringUtils.h"
 #include "editor/search/SearchPanel.h"
-#include "editor/controls/XrcControl.h"
+#include "editor/base/XrcControl.h"
 #include "filters/SearchRecord.h"
 #include "filters/SectionSearchData.h"
 

@@ -1,7 +1,7 @@
 #ifndef VEX_EDITOR_SEARCHRECORDPANEL_H
 #define VEX_EDITOR_SEARCHRECORDPANEL_H
 
-#include "editor/frame/DatabaseRecordPanel.h"
+#include "editor/base/DatabaseRecordPanel.h"
 
 class SearchPanel;
 class SearchRecord;

@@ -1,4 +1,4 @@
-#include "editor/app/BrowserLink.h"
+#include "editor/base/BrowserLink.h"
 #include "editor/help/EditorHtml.h"
 #include "gui/GuiTestHelpers.h"
 #include "support/TempFolder.h"

@@ -1,5 +1,5 @@
 #include "editor/controls/ClickableLabel.h"
-#include "editor/app/EditorEvents.h"
+#include "editor/base/EditorEvents.h"
 #include "gui/ControlFixture.h"
 #include "gui/GuiTestHelpers.h"
 

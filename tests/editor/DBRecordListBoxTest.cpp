@@ -1,6 +1,6 @@
 #include "editor/frame/DBRecordListBox.h"
-#include "editor/controls/DBRecordClientData.h"
-#include "editor/app/EditorEvents.h"
+#include "editor/base/DBRecordClientData.h"
+#include "editor/base/EditorEvents.h"
 #include "gui/GuiTestHelpers.h"
 #include "support/TestRecord.h"
 

@@ -1,7 +1,7 @@
 #include "editor/search/DBRecordListCtrl.h"
 #include "core/DBRecordArray.h"
 #include "core/FourCC.h"
-#include "editor/app/EditorEvents.h"
+#include "editor/base/EditorEvents.h"
 #include "editor/ListTestSupport.h"
 #include "filters/PropertyRecord.h"
 #include "filters/SearchData.h"

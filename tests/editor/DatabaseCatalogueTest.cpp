@@ -1,5 +1,5 @@
 #include "editor/database/DatabaseCatalogue.h"
-#include "editor/app/EditorSettings.h"
+#include "editor/base/EditorSettings.h"
 #include "gui/GuiTestHelpers.h"
 #include "support/TempFolder.h"
 

@@ -1,7 +1,7 @@
 #include "editor/controls/DatePanel.h"
 #include "editor/controls/DateClientData.h"
 #include "editor/controls/EditorDateCtrl.h"
-#include "editor/app/EditorEvents.h"
+#include "editor/base/EditorEvents.h"
 #include "gui/ControlFixture.h"
 #include "gui/GuiTestHelpers.h"
 #include "support/ScopedLocale.h"

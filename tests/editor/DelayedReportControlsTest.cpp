@@ -2,7 +2,7 @@
 // edit, after the pause or on leaving, and none for values set from code.
 // Typing and focus changes go through the toolkit on the virtual screen;
 // the delay timer is fired by the test instead of waited for.
-#include "editor/app/EditorEvents.h"
+#include "editor/base/EditorEvents.h"
 #include "editor/controls/EditorSpinCtrl.h"
 #include "editor/controls/EditorTextCtrl.h"
 #include "gui/ControlFixture.h"

@@ -1,4 +1,4 @@
-#include "editor/app/EditorDataFolder.h"
+#include "editor/base/EditorDataFolder.h"
 #include "gui/GuiTestHelpers.h"
 #include "support/TempFolder.h"
 

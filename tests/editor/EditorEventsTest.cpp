@@ -1,4 +1,4 @@
-#include "editor/app/EditorEvents.h"
+#include "editor/base/EditorEvents.h"
 #include "gui/GuiTestHelpers.h"
 #include "support/TempFolder.h"
 

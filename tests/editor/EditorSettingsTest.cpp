@@ -1,4 +1,4 @@
-#include "editor/app/EditorSettings.h"
+#include "editor/base/EditorSettings.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "core/Database.h"
 #include "editor/app/EditorApplication.h"
-#include "editor/app/EditorSettings.h"
-#include "editor/app/UILanguageManager.h"
+#include "editor/base/EditorSettings.h"
+#include "editor/base/UILanguageManager.h"
 #include "gui/EditorDataFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "editor/app/EditorApplication.h"
-#include "editor/app/EditorSettings.h"
+#include "editor/base/EditorSettings.h"
 #include "editor/frame/MainFrame.h"
 #include "gui/ExpectMessageBox.h"
 #include "gui/GuiTestHelpers.h"

@@ -2,7 +2,7 @@
 #include "core/EditorRecord.h"
 #include "core/FourCC.h"
 #include "editor/controls/DBRecordPanel.h"
-#include "editor/app/EditorSettings.h"
+#include "editor/base/EditorSettings.h"
 #include "editor/filterdialogs/FilterDialogCache.h"
 #include "editor/FilterTestSupport.h"
 #include "editor/frame/MainFrame.h"

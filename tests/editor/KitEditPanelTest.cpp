@@ -4,7 +4,7 @@
 #include "editor/kits/ColourConversion.h"
 #include "editor/kits/ColourEditPanel.h"
 #include "editor/controls/DateClientData.h"
-#include "editor/app/EditorEvents.h"
+#include "editor/base/EditorEvents.h"
 #include "editor/app/EditorXmlHandlers.h"
 #include "editor/kits/KitClientData.h"
 #include "editor/kits/KitImage.h"

@@ -1,7 +1,7 @@
 #include "editor/ListTestSupport.h"
 
-#include "editor/controls/DBRecordClientData.h"
-#include "editor/app/EditorEvents.h"
+#include "editor/base/DBRecordClientData.h"
+#include "editor/base/EditorEvents.h"
 #include "editor/search/PropertiedClientData.h"
 
 ListFrame::ListFrame()

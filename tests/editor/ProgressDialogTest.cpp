@@ -1,4 +1,4 @@
-#include "editor/frame/ProgressDialog.h"
+#include "editor/base/ProgressDialog.h"
 #include "core/Database.h"
 #include "gui/DisplayAccess.h"
 #include "gui/EditorDataFixture.h"

@@ -1,5 +1,5 @@
 #include "core/PropertiedArray.h"
-#include "editor/app/EditorEvents.h"
+#include "editor/base/EditorEvents.h"
 #include "editor/ListTestSupport.h"
 #include "editor/search/PropertiedDataObject.h"
 #include "editor/search/PropertiedDropTarget.h"

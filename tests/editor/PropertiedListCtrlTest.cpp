@@ -2,7 +2,7 @@
 #include "core/FourCC.h"
 #include "core/PropertiedArray.h"
 #include "core/ShortDate.h"
-#include "editor/app/EditorEvents.h"
+#include "editor/base/EditorEvents.h"
 #include "editor/ListTestSupport.h"
 #include "editor/search/PropertiedClientData.h"
 #include "gui/GuiTestHelpers.h"

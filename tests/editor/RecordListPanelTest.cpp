@@ -6,7 +6,7 @@
 #include "core/Database.h"
 #include "editor/search/ColumnTexts.h"
 #include "editor/search/DBRecordListCtrl.h"
-#include "editor/app/EditorEvents.h"
+#include "editor/base/EditorEvents.h"
 #include "editor/ListTestSupport.h"
 #include "editor/search/RecordSearchRunner.h"
 #include "editor/search/SearchDialog.h"

@@ -10,7 +10,7 @@
 #include "editor/filterdialogs/FilterDialog.h"
 #include "editor/filterdialogs/FilterDialogCache.h"
 #include "editor/frame/MainFrame.h"
-#include "editor/frame/ProgressDialog.h"
+#include "editor/base/ProgressDialog.h"
 #include "editor/frame/SectionPanel.h"
 #include "editor/kits/ColourConversion.h"
 #include "editor/kits/SelectKitDialog.h"

@@ -1,6 +1,6 @@
 #include "editor/frame/SectionsTreeCtrl.h"
 #include "core/DBSectionArray.h"
-#include "editor/app/EditorEvents.h"
+#include "editor/base/EditorEvents.h"
 #include "editor/frame/SectionClientData.h"
 #include "editor/frame/SectionPanel.h"
 #include "gui/GuiTestHelpers.h"

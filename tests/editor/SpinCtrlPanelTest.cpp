@@ -1,5 +1,5 @@
 #include "editor/controls/SpinCtrlPanel.h"
-#include "editor/app/EditorEvents.h"
+#include "editor/base/EditorEvents.h"
 #include "editor/controls/EditorSpinCtrl.h"
 #include "gui/ControlFixture.h"
 #include "gui/GuiTestHelpers.h"

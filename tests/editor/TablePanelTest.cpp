@@ -1,8 +1,8 @@
 #include "editor/controls/TablePanel.h"
 #include "editor/controls/DBRecordPanel.h"
-#include "editor/app/EditorEvents.h"
+#include "editor/base/EditorEvents.h"
 #include "editor/controls/EditorSpinCtrl.h"
-#include "editor/controls/TemplateClientData.h"
+#include "editor/base/TemplateClientData.h"
 #include "gui/ControlFixture.h"
 #include "gui/GuiTestHelpers.h"
 

@@ -1,4 +1,4 @@
-#include "editor/app/UILanguageManager.h"
+#include "editor/base/UILanguageManager.h"
 #include "gui/MoFile.h"
 #include "support/TempFolder.h"
 

@@ -1,6 +1,6 @@
 #include "gui/ControlFixture.h"
 
-#include "editor/controls/DBRecordClientData.h"
+#include "editor/base/DBRecordClientData.h"
 #include "editor/controls/DateClientData.h"
 #include "editor/app/EditorXmlHandlers.h"
 #include "gui/GuiTestHelpers.h"

@@ -1,9 +1,9 @@
 #include "gui/DatabaseChooserFixture.h"
 
 #include "editor/database/DatabaseCatalogue.h"
-#include "editor/app/EditorSettings.h"
+#include "editor/base/EditorSettings.h"
 #include "editor/database/SelectDatabaseDialog.h"
-#include "editor/controls/XrcControl.h"
+#include "editor/base/XrcControl.h"
 
 #include <wx/listbox.h>
 

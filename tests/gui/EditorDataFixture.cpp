@@ -1,8 +1,8 @@
 #include "gui/EditorDataFixture.h"
 
 #include "editor/app/EditorApplication.h"
-#include "editor/app/EditorSettings.h"
-#include "editor/app/UILanguageManager.h"
+#include "editor/base/EditorSettings.h"
+#include "editor/base/UILanguageManager.h"
 #include "gui/GuiTestHelpers.h"
 #include "gui/MoFile.h"
 

@@ -2,7 +2,7 @@
 #define VEX_TESTS_GUI_STANDINPANEL_H
 
 #include "core/FourCC.h"
-#include "editor/frame/DatabaseRecordPanel.h"
+#include "editor/base/DatabaseRecordPanel.h"
 #include "editor/frame/RecordPanelCache.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include "core/Database.h"
 #include "core/FourCC.h"
 #include "editor/app/EditorApplication.h"
-#include "editor/app/EditorSettings.h"
+#include "editor/base/EditorSettings.h"
 #include "editor/database/DatabaseCatalogue.h"
 #include "editor/filterdialogs/FilterDialogCache.h"
 #include "editor/frame/MainFrame.h"

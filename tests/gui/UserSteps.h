@@ -1,7 +1,7 @@
 #ifndef VEX_TESTS_GUI_USERSTEPS_H
 #define VEX_TESTS_GUI_USERSTEPS_H
 
-#include "editor/frame/DatabaseRecordPanel.h"
+#include "editor/base/DatabaseRecordPanel.h"
 #include "editor/frame/MainFrame.h"
 #include "editor/frame/SectionPanel.h"
 

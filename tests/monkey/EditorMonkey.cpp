@@ -10,9 +10,9 @@
 // The same seed plays the same choices again. scripts/monkey runs it.
 #include "core/Database.h"
 #include "editor/app/EditorApplication.h"
-#include "editor/app/EditorSettings.h"
+#include "editor/base/EditorSettings.h"
 #include "editor/frame/MainFrame.h"
-#include "editor/frame/ProgressDialog.h"
+#include "editor/base/ProgressDialog.h"
 #include "filters/SearchRecord.h"
 #include "monkey/MonkeyDriver.h"
 #include "monkey/WindowKinds.h"

@@ -1,6 +1,6 @@
 #include "monkey/MonkeyDriver.h"
 
-#include "editor/app/EditorSettings.h"
+#include "editor/base/EditorSettings.h"
 #include "editor/database/OptionsDialog.h"
 #include "editor/frame/MainFrame.h"
 #include "gui/RealInput.h"

@@ -2,14 +2,14 @@
 
 #include "core/Database.h"
 #include "core/ShortDate.h"
-#include "editor/app/EditorEvents.h"
-#include "editor/controls/TemplateClientData.h"
+#include "editor/base/EditorEvents.h"
+#include "editor/base/TemplateClientData.h"
 #include "editor/kits/ColourClientData.h"
 #include "editor/kits/ColourConversion.h"
 #include "editor/kits/ColourEditPanel.h"
 #include "gui/GuiTestHelpers.h"
-#include "panels/AwardDetailsPanel.h"
-#include "panels/AwardRulesPanel.h"
+#include "panels/awards/AwardDetailsPanel.h"
+#include "panels/awards/AwardRulesPanel.h"
 #include "world/AwardTable.h"
 
 #include <wx/checkbox.h>

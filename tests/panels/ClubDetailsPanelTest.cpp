@@ -2,7 +2,7 @@
 
 #include "core/Database.h"
 #include "gui/GuiTestHelpers.h"
-#include "panels/ClubDetailsPanel.h"
+#include "panels/clubs/ClubDetailsPanel.h"
 #include "world/Club.h"
 
 #include <wx/combobox.h>

@@ -6,7 +6,7 @@
 #include "editor/controls/EditorSpinCtrl.h"
 #include "editor/controls/EditorTextCtrl.h"
 #include "editor/frame/MainFrame.h"
-#include "editor/frame/DatabaseRecordPanel.h"
+#include "editor/base/DatabaseRecordPanel.h"
 #include "core/DBRecordArray.h"
 #include "gui/GuiTestHelpers.h"
 #include "world/Club.h"

@@ -3,7 +3,7 @@
 #include "core/Database.h"
 #include "editor/controls/RelationshipPanel.h"
 #include "gui/GuiTestHelpers.h"
-#include "panels/ClubRelationshipPanel.h"
+#include "panels/clubs/ClubRelationshipPanel.h"
 #include "people/PersonTable.h"
 #include "people/Relationship.h"
 #include "world/Club.h"

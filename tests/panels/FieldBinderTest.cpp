@@ -2,12 +2,12 @@
 
 #include "core/Database.h"
 #include "core/Vocabulary.h"
-#include "editor/controls/DBRecordClientData.h"
-#include "editor/app/EditorEvents.h"
+#include "editor/base/DBRecordClientData.h"
+#include "editor/base/EditorEvents.h"
 #include "gui/GuiTestHelpers.h"
-#include "panels/FieldBinder.h"
-#include "panels/Fields.h"
-#include "panels/ShowRecordEvent.h"
+#include "panels/binding/FieldBinder.h"
+#include "panels/binding/Fields.h"
+#include "panels/binding/ShowRecordEvent.h"
 
 #include <wx/checkbox.h>
 #include <wx/combobox.h>

@@ -1,6 +1,6 @@
 #include "gui/ControlFixture.h"
 #include "gui/GuiTestHelpers.h"
-#include "panels/PanelLayout.h"
+#include "panels/layout/PanelLayout.h"
 
 #include "core/FourCC.h"
 
@@ -46,9 +46,8 @@ TEST(GeneratedPanelXrcTest, EveryResourceMatchesItsFieldList)
     wxFileName layouts = wxFileName::DirName(resources);
     layouts.RemoveLastDir();
     layouts.AppendDir("panels");
-    layouts.AppendDir("layouts");
     wxArrayString lists;
-    wxDir::GetAllFiles(layouts.GetPath(), &lists, "*.fields", wxDIR_FILES);
+    wxDir::GetAllFiles(layouts.GetPath(), &lists, "*.fields");
     ASSERT_FALSE(lists.empty()) << layouts.GetPath();
     const bool write = wxGetEnv("VEX_WRITE_PANEL_XRC", nullptr);
     for (const wxString& list : lists) {

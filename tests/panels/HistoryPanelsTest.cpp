@@ -5,7 +5,7 @@
 #include "core/SectionCodes.h"
 #include "editor/controls/EditorSpinCtrl.h"
 #include "editor/controls/SpinCtrlPanel.h"
-#include "editor/controls/TemplateClientData.h"
+#include "editor/base/TemplateClientData.h"
 #include "editor/search/PropertiedClientData.h"
 #include "editor/search/PropertiedDataObject.h"
 #include "editor/search/PropertiedDropTarget.h"

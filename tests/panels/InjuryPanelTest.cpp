@@ -2,7 +2,7 @@
 
 #include "core/Database.h"
 #include "gui/GuiTestHelpers.h"
-#include "panels/InjuryPanel.h"
+#include "panels/single/InjuryPanel.h"
 #include "world/Injury.h"
 #include "world/InjuryTable.h"
 

@@ -2,9 +2,9 @@
 
 #include "core/Database.h"
 #include "gui/GuiTestHelpers.h"
-#include "panels/CityPanel.h"
-#include "panels/ContinentPanel.h"
-#include "panels/StageNamePanel.h"
+#include "panels/single/CityPanel.h"
+#include "panels/single/ContinentPanel.h"
+#include "panels/single/StageNamePanel.h"
 #include "people/StageNameTable.h"
 #include "world/CityTable.h"
 #include "world/ContinentTable.h"

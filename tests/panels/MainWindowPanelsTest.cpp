@@ -2,14 +2,14 @@
 
 #include "core/Database.h"
 #include "editor/controls/DBRecordPanel.h"
-#include "editor/app/EditorEvents.h"
+#include "editor/base/EditorEvents.h"
 #include "editor/frame/MainFrame.h"
 #include "editor/frame/RecordPanelCache.h"
 #include "editor/frame/SectionPanel.h"
 #include "gui/GuiTestHelpers.h"
-#include "panels/CityPanel.h"
-#include "panels/LanguagePanel.h"
-#include "panels/ShowRecordEvent.h"
+#include "panels/single/CityPanel.h"
+#include "panels/single/LanguagePanel.h"
+#include "panels/binding/ShowRecordEvent.h"
 #include "world/CityTable.h"
 
 namespace {

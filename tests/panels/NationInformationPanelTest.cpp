@@ -3,11 +3,11 @@
 #include "core/Database.h"
 #include "core/RecordTypes.h"
 #include "core/SectionCodes.h"
-#include "editor/app/EditorEvents.h"
+#include "editor/base/EditorEvents.h"
 #include "editor/controls/DecimalText.h"
 #include "editor/controls/DoubleSpinCtrl.h"
 #include "editor/controls/EditorSpinCtrl.h"
-#include "editor/frame/DatabaseRecordPanel.h"
+#include "editor/base/DatabaseRecordPanel.h"
 #include "gui/GuiTestHelpers.h"
 #include "world/Nation.h"
 

@@ -3,10 +3,10 @@
 
 #include "panels/PanelTestSupport.h"
 
-#include "editor/app/EditorEvents.h"
-#include "editor/controls/DBRecordClientData.h"
+#include "editor/base/EditorEvents.h"
+#include "editor/base/DBRecordClientData.h"
 #include "editor/controls/DBRecordPanel.h"
-#include "editor/frame/DatabaseRecordPanel.h"
+#include "editor/base/DatabaseRecordPanel.h"
 #include "editor/search/PropertiedListCtrl.h"
 #include "gui/GuiTestHelpers.h"
 #include "world/Nation.h"

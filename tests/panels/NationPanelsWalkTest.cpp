@@ -5,7 +5,7 @@
 #include "core/RecordTypes.h"
 #include "core/SectionCodes.h"
 #include "editor/controls/RelationshipPanel.h"
-#include "editor/frame/DatabaseRecordPanel.h"
+#include "editor/base/DatabaseRecordPanel.h"
 #include "editor/frame/MainFrame.h"
 #include "editor/frame/SectionPanel.h"
 #include "editor/search/PropertiedListCtrl.h"

@@ -2,7 +2,7 @@
 
 #include "core/Database.h"
 #include "core/SectionCodes.h"
-#include "editor/controls/TemplateClientData.h"
+#include "editor/base/TemplateClientData.h"
 #include "people/Person.h"
 #include "people/PersonTable.h"
 #include "world/Nation.h"

@@ -5,7 +5,7 @@
 #include "core/DatabaseRecord.h"
 #include "core/PropertiedArray.h"
 #include "gui/LoadedControlFixture.h"
-#include "panels/BoundControls.h"
+#include "panels/binding/BoundControls.h"
 
 #include <wx/panel.h>
 #include <wx/sizer.h>

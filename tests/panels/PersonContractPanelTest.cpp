@@ -3,7 +3,7 @@
 #include "core/RecordTypes.h"
 #include "core/SectionCodes.h"
 #include "editor/controls/SpinCtrlPanel.h"
-#include "editor/controls/TemplateClientData.h"
+#include "editor/base/TemplateClientData.h"
 #include "people/Contract.h"
 #include "people/ContractList.h"
 #include "world/Club.h"

@@ -3,7 +3,7 @@
 #include "core/RecordTypes.h"
 #include "core/SectionCodes.h"
 #include "editor/controls/EditorSpinCtrl.h"
-#include "editor/controls/TemplateClientData.h"
+#include "editor/base/TemplateClientData.h"
 #include "editor/search/RecordSearchRunner.h"
 #include "filters/SearchData.h"
 #include "people/JobPreferences.h"

@@ -5,7 +5,7 @@
 #include "core/DatabaseRecord.h"
 #include "core/RecordTypes.h"
 #include "core/SectionCodes.h"
-#include "editor/frame/DatabaseRecordPanel.h"
+#include "editor/base/DatabaseRecordPanel.h"
 
 #include "people/ActualPerson.h"
 #include "people/PersonTable.h"

@@ -7,11 +7,11 @@
 #include "core/FourCC.h"
 #include "core/RecordTypes.h"
 #include "core/SectionCodes.h"
-#include "editor/frame/DatabaseRecordPanel.h"
-#include "panels/RecordPanelFactory.h"
-#include "editor/controls/XrcControl.h"
+#include "editor/base/DatabaseRecordPanel.h"
+#include "editor/frame/RecordPanelFactory.h"
+#include "editor/base/XrcControl.h"
 #include "gui/GuiTestHelpers.h"
-#include "panels/PanelLayout.h"
+#include "panels/layout/PanelLayout.h"
 
 #include <wx/dir.h>
 #include <wx/ffile.h>

@@ -2,7 +2,7 @@
 
 #include "core/Database.h"
 #include "gui/GuiTestHelpers.h"
-#include "panels/StadiumDetailsPanel.h"
+#include "panels/stadiums/StadiumDetailsPanel.h"
 #include "world/Stadium.h"
 #include "world/StadiumTable.h"
 

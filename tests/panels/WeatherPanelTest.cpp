@@ -1,11 +1,11 @@
 #include "panels/PanelTestSupport.h"
 
 #include "core/Database.h"
-#include "editor/app/EditorEvents.h"
+#include "editor/base/EditorEvents.h"
 #include "editor/controls/EditorSpinCtrl.h"
 #include "gui/GuiTestHelpers.h"
-#include "panels/WeatherPanel.h"
-#include "panels/WeatherSeasonPanel.h"
+#include "panels/weather/WeatherPanel.h"
+#include "panels/weather/WeatherSeasonPanel.h"
 #include "world/WeatherTable.h"
 
 #include <wx/notebook.h>

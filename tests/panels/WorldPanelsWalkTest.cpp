@@ -4,7 +4,7 @@
 #include "core/DatabaseRecord.h"
 #include "core/RecordTypes.h"
 #include "core/SectionCodes.h"
-#include "editor/frame/DatabaseRecordPanel.h"
+#include "editor/base/DatabaseRecordPanel.h"
 #include "gui/GuiTestHelpers.h"
 #include "world/Award.h"
 #include "world/AwardTable.h"

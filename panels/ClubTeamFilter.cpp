@@ -1,9 +1,0 @@
-#include "panels/ClubTeamFilter.h"
-
-#include "filters/TeamTypeRule.h"
-#include "world/Team.h"
-
-Filter MakeClubTeamFilter()
-{
-    return Filter(new TeamTypeRule(Team::kStreamKind, true));
-}

@@ -1,0 +1,73 @@
+#include "panels/clubs/ClubStadiumPanel.h"
+
+#include "panels/binding/Fields.h"
+#include "panels/binding/RowGrid.h"
+#include "panels/binding/TablePanelGridHost.h"
+#include "world/AlternativeStadium.h"
+#include "world/Competition.h"
+#include "world/CompetitionTable.h"
+#include "world/Stadium.h"
+#include "world/StadiumTable.h"
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+FieldTable<Club> StadiumFields()
+{
+    using F = Fields<Club>;
+    const auto stadiums = &Database::GetStadiumTable;
+    // The pending change comes and goes with its stadiums, and its dates
+    // take only while it exists: each change shows the panel again.
+    const AfterChange change = AfterChange::kRefresh;
+    return {
+        F::Picker("Stadium", stadiums, &Club::GetStadium, &Club::SetStadium),
+        F::Picker("ReserveStadium", stadiums, &Club::GetReserveStadium, &Club::SetReserveStadium),
+        F::Spin("Attendance", &Club::GetAttendance, &Club::SetAttendance),
+        F::Spin("MinimumAttendance", &Club::GetMinimumAttendance, &Club::SetMinimumAttendance),
+        F::Spin("MaximumAttendance", &Club::GetMaximumAttendance, &Club::SetMaximumAttendance),
+        F::Spin("Training", &Club::GetTraining, &Club::SetTraining),
+        F::Spin("YouthSetup", &Club::GetYouthSetup, &Club::SetYouthSetup),
+        F::Check("YouthAcademy", &Club::HasYouthAcademy, &Club::SetYouthAcademy),
+        F::Spin("HardcoreFansPercentage", &Club::GetHardcoreFansPercentage, &Club::SetHardcoreFansPercentage),
+        F::Picker("NewStadium", stadiums, &Club::GetNewStadium, &Club::SetNewStadium).After(change),
+        F::Picker("AlternativeStadium", stadiums, &Club::GetAlternativeStadium, &Club::SetAlternativeStadium)
+            .After(change),
+        F::Date("LeaveDate", &Club::GetStadiumLeaveDate, &Club::SetStadiumLeaveDate).After(change),
+        F::Date("StartDate", &Club::GetStadiumStartDate, &Club::SetStadiumStartDate).After(change),
+    };
+}
+
+std::unique_ptr<RowGrid<Club, AlternativeStadium>> AlternativeStadiumGrid()
+{
+    using Grid = RowGrid<Club, AlternativeStadium>;
+    using F = Fields<AlternativeStadium>;
+    std::vector<Grid::Column> columns = {
+        Grid::Column(F::Picker("ASCompetition", &Database::GetCompetitionTable, &AlternativeStadium::GetCompetition,
+                         &AlternativeStadium::SetCompetition),
+            wxTRANSLATE("Competition")),
+        Grid::Column(F::Picker("ASStadium", &Database::GetStadiumTable, &AlternativeStadium::GetStadium,
+                         &AlternativeStadium::SetStadium),
+            wxTRANSLATE("Stadium")),
+    };
+    Grid::Operations operations;
+    operations.items = [](Club& club) {
+        std::vector<AlternativeStadium*> grounds;
+        for (size_t i = 0, count = club.GetAlternativeStadiumCount(); i < count; ++i)
+            grounds.push_back(club.GetAlternativeStadiumAt(i));
+        return grounds;
+    };
+    operations.add = [](Club& club) { return club.AddAlternativeStadium(); };
+    operations.remove = [](Club& club, AlternativeStadium* ground) { club.RemoveAlternativeStadium(ground); };
+    return std::make_unique<Grid>(
+        std::make_unique<TablePanelGridHost>("AlternativeStadiums"), std::move(columns), std::move(operations));
+}
+
+} // namespace
+
+ClubStadiumPanel::ClubStadiumPanel(wxWindow* parent)
+    : ClubPanel(parent, "ClubStadiumPanel", vex::Section::kClubStadium, StadiumFields())
+{
+    AddPart(AlternativeStadiumGrid());
+}

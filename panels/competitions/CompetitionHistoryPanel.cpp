@@ -1,0 +1,54 @@
+#include "panels/competitions/CompetitionHistoryPanel.h"
+
+#include "panels/binding/Fields.h"
+#include "panels/binding/RowGrid.h"
+#include "panels/binding/TablePanelGridHost.h"
+#include "world/CompetitionHistory.h"
+#include "world/TeamTable.h"
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Line = CompetitionHistory;
+using Grid = RowGrid<Competition, Line>;
+
+std::vector<Grid::Column> HistoryColumns()
+{
+    using F = Fields<Line>;
+    return {
+        Grid::Column(F::Spin("Year", &Line::GetYear, &Line::SetYear), wxTRANSLATE("Year")).Range(1800, 2006).Width(60),
+        Grid::Column(F::Picker("1st Placed Team", &Database::GetTeamTable, &Line::GetFirstPlacedTeam,
+                         &Line::SetFirstPlacedTeam),
+            wxTRANSLATE("1st Placed Team")),
+        Grid::Column(F::Picker("2nd Placed Team", &Database::GetTeamTable, &Line::GetSecondPlacedTeam,
+                         &Line::SetSecondPlacedTeam),
+            wxTRANSLATE("2nd Placed Team")),
+        Grid::Column(F::Picker("3rd Placed Team", &Database::GetTeamTable, &Line::GetThirdPlacedTeam,
+                         &Line::SetThirdPlacedTeam),
+            wxTRANSLATE("3rd Placed Team")),
+    };
+}
+
+Grid::Operations HistoryOperations()
+{
+    Grid::Operations operations;
+    operations.items = [](Competition& competition) {
+        std::vector<Line*> lines;
+        for (size_t i = 0; i < competition.GetHistoryCount(); ++i)
+            lines.push_back(competition.GetHistoryAt(i));
+        return lines;
+    };
+    operations.add = [](Competition& competition) { return competition.AddHistory(); };
+    operations.remove = [](Competition& competition, Line* line) { competition.DeleteHistory(line); };
+    return operations;
+}
+
+} // namespace
+
+CompetitionHistoryPanel::CompetitionHistoryPanel(wxWindow* parent)
+    : CompetitionPanel(parent, "CompetitionHistoryPanel", vex::Section::kCompetitionHistory)
+{
+    AddPart(std::make_unique<Grid>(std::make_unique<TablePanelGridHost>("History"), HistoryColumns(), HistoryOperations()));
+}

@@ -1,0 +1,43 @@
+#include "panels/nations/NationWorldclassPlayerPanel.h"
+
+#include "core/SectionCodes.h"
+#include "panels/binding/Fields.h"
+#include "panels/binding/ListDetail.h"
+#include "people/PersonTable.h"
+#include "world/NationWorldclassPlayer.h"
+#include "world/WorldclassPlayerLabels.h"
+
+namespace {
+
+using PlayerList = ListDetail<Nation, NationWorldclassPlayer>;
+
+FieldTable<NationWorldclassPlayer> PlayerFields()
+{
+    using F = Fields<NationWorldclassPlayer>;
+    using P = NationWorldclassPlayer;
+    return {
+        F::Picker("Player", &Database::GetPersonTable, &P::GetPlayer, &P::SetPlayer),
+        F::Choice("Height", vex::kWorldclassPlayerHeights, &P::GetHeight, &P::SetHeight, ChoiceWrite::kWhenDifferent),
+        F::Choice("Description", vex::kWorldclassPlayerTypes, &P::GetPlayerType, &P::SetPlayerType,
+            ChoiceWrite::kWhenDifferent),
+    };
+}
+
+PlayerList::Operations PlayerOperations()
+{
+    PlayerList::Operations operations;
+    operations.list = [](Nation& nation, PropertiedArray& entries) { nation.GetWorldclassPlayers(entries); };
+    operations.add = [](Nation& nation) { return nation.AddWorldclassPlayer(); };
+    operations.remove = [](Nation& nation, NationWorldclassPlayer* entry) { nation.DeleteWorldclassPlayer(entry); };
+    operations.recordOf = [](NationWorldclassPlayer& entry) -> DatabaseRecord* { return entry.GetPlayer(); };
+    return operations;
+}
+
+} // namespace
+
+NationWorldclassPlayerPanel::NationWorldclassPlayerPanel(wxWindow* parent)
+    : NationPanel(parent, "NationWorldclassPlayerPanel", vex::Section::kNationFamousPlayers, {})
+{
+    AddPart(std::make_unique<PlayerList>(PlayerFields(), PlayerOperations(),
+        ListDetailForm().Names("Players", "AddPlayer", "DeletePlayer")));
+}

@@ -1,0 +1,86 @@
+#include "panels/single/MediaSourcePanel.h"
+
+#include "core/RecordTypes.h"
+#include "core/SectionCodes.h"
+#include "panels/binding/Fields.h"
+#include "world/CityTable.h"
+#include "world/ClubTable.h"
+#include "world/CompetitionTable.h"
+#include "world/ContinentTable.h"
+#include "world/MediaSourceLabels.h"
+#include "world/NationTable.h"
+#include "world/RegionTable.h"
+
+#include <optional>
+
+namespace {
+
+// The table the area is picked from for the source's scope: none for a
+// worldwide source, and nothing for a scope without a meaning, whose
+// picker is left as it was.
+std::optional<BaseDatabaseTable*> AreaTableOf(const MediaSource& source)
+{
+    const Database& db = *Database::Get();
+    switch (source.GetScope()) {
+    case MediaSource::kClubScope:
+        return db.GetClubTable();
+    case MediaSource::kLocalScope:
+        return db.GetCityTable();
+    case MediaSource::kRegionalScope:
+        return db.GetRegionTable();
+    case MediaSource::kNationalScope:
+        return db.GetNationTable();
+    case MediaSource::kContinentalScope:
+        return db.GetContinentTable();
+    case MediaSource::kCompetitionScope:
+        return db.GetCompetitionTable();
+    case MediaSource::kWorldwideScope:
+        return nullptr;
+    default:
+        return std::nullopt;
+    }
+}
+
+// An area can be picked only where the scope names its table.
+bool HasAreaTable(const MediaSource& source)
+{
+    const std::optional<BaseDatabaseTable*> table = AreaTableOf(source);
+    return table.has_value() && *table != nullptr;
+}
+
+FieldTable<MediaSource> MediaSourceFields()
+{
+    using F = Fields<MediaSource>;
+    constexpr ChoiceWrite kChanged = ChoiceWrite::kWhenDifferent;
+    return {
+        F::LanguageText("ShortName", &MediaSourceLang::GetShortName),
+        F::LanguageText("LongName", &MediaSourceLang::GetLongName),
+        F::EditButton("EditShortName", wxTRANSLATE("Edit Short Name"), &MediaSourceLang::GetShortName,
+            &MediaSourceLang::SetShortName),
+        F::EditButton("EditLongName", wxTRANSLATE("Edit Long Name"), &MediaSourceLang::GetLongName,
+            &MediaSourceLang::SetLongName),
+        F::Text("Url", &MediaSource::GetUrl, &MediaSource::SetUrl),
+        F::Choice("Type", vex::kMediaSourceTypes, &MediaSource::GetType, &MediaSource::SetType, kChanged),
+        F::Choice(
+            "Period", vex::kMediaSourcePeriods, &MediaSource::GetPeriod, &MediaSource::SetPeriod, kChanged),
+        // Another scope clears the area: the picker then offers the new
+        // scope's table with no record.
+        F::Choice("Scope", vex::kMediaSourceScopes, &MediaSource::GetScope, &MediaSource::SetScope, kChanged)
+            .After(AfterChange::kRefresh),
+        F::PickerOverTableOf("Area", &AreaTableOf, &MediaSource::GetArea, &MediaSource::SetArea)
+            .EnabledWhen(&HasAreaTable),
+    };
+}
+
+} // namespace
+
+MediaSourcePanel::MediaSourcePanel(wxWindow* parent)
+    : RecordPanel(parent, "MediaSourcePanel", vex::RecordType::kMediaSource,
+        vex::Section::kMediaSourceDetails, MediaSourceFields())
+{
+}
+
+bool MediaSourcePanel::HasOwnValues(const MediaSource& record) const
+{
+    return record.GetCurrentLanguageEntry() != nullptr;
+}

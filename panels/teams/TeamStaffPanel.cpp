@@ -1,0 +1,66 @@
+#include "panels/teams/TeamStaffPanel.h"
+
+#include "filters/PersonTypeRule.h"
+#include "panels/binding/Fields.h"
+#include "people/ActualPerson.h"
+#include "people/PersonTable.h"
+
+namespace {
+
+using T = Team;
+
+Filter NonPlayers()
+{
+    return Filter(new PersonTypeRule(1, true));
+}
+
+Filter Players()
+{
+    return Filter(new PersonTypeRule(2, true));
+}
+
+// The staff operations answer whether the team's staff changed, so that
+// a person refused, or one already listed, is no edit.
+bool ChangeManager(T& team, Person* person)
+{
+    Person* before = team.GetManager();
+    team.SetManager(person);
+    return team.GetManager() != before;
+}
+
+template <bool (T::*Has)(const Person*) const, void (T::*Add)(Person*)> bool Join(T& team, ActualPerson* person)
+{
+    const bool listed = (team.*Has)(person);
+    (team.*Add)(person);
+    return !listed && (team.*Has)(person);
+}
+
+template <bool (T::*Has)(const Person*) const, void (T::*Remove)(Person*)> bool Leave(T& team, ActualPerson* person)
+{
+    const bool listed = (team.*Has)(person);
+    (team.*Remove)(person);
+    return listed;
+}
+
+FieldTable<Team> StaffFields()
+{
+    using F = Fields<T>;
+    return {
+        F::FilteredPicker("Manager", &Database::GetPersonTable, &NonPlayers, &T::GetManager, &ChangeManager)
+            .After(AfterChange::kRefresh),
+        F::FilteredRecordList<ActualPerson>("Coaches", &Database::GetPersonTable, &NonPlayers, &T::GetCoaches,
+            &Join<&T::HasCoach, &T::AddCoach>, &Leave<&T::HasCoach, &T::RemoveCoach>)
+            .After(AfterChange::kRefresh),
+        F::FilteredRecordList<ActualPerson>("Players", &Database::GetPersonTable, &Players,
+            [](const T& team, DBRecordArray& records) { team.GetPlayers(records); }, &Join<&T::HasPlayer, &T::AddPlayer>,
+            &Leave<&T::HasPlayer, &T::RemovePlayer>)
+            .After(AfterChange::kRefresh),
+    };
+}
+
+} // namespace
+
+TeamStaffPanel::TeamStaffPanel(wxWindow* parent)
+    : TeamPanel(parent, "TeamStaffPanel", vex::Section::kTeamStaffAndPlayers, StaffFields())
+{
+}
