@@ -3,7 +3,7 @@
 #include "editor/kits/ColourEditPanelXmlHandler.h"
 #include "editor/frame/DBRecordListBoxXmlHandler.h"
 #include "editor/search/DBRecordListCtrlXmlHandler.h"
-#include "editor/controls/DBRecordPanelXmlHandler.h"
+#include "editor/controls/RecordPickerXmlHandler.h"
 #include "editor/controls/DatePanelXmlHandler.h"
 #include "editor/controls/DoubleSpinCtrlXmlHandler.h"
 #include "editor/kits/KitEditPanelXmlHandler.h"
@@ -21,7 +21,7 @@
 
 // The handlers are added in this order, each at its place as its control
 // is built (the others are not written yet):
-//   DatePanelXmlHandler, DBRecordPanelXmlHandler, RecordListPanelXmlHandler,
+//   DatePanelXmlHandler, RecordPickerXmlHandler, RecordListPanelXmlHandler,
 //   SpinCtrlPanelXmlHandler, RelationshipPanelXmlHandler,
 //   TablePanelXmlHandler, DBRecordListCtrlXmlHandler,
 //   SectionsTreeCtrlXmlHandler, SectionPanelXmlHandler,
@@ -35,7 +35,7 @@ std::vector<wxXmlResourceHandler*> CreateEditorXmlHandlers()
 {
     std::vector<wxXmlResourceHandler*> handlers;
     handlers.push_back(new DatePanelXmlHandler);
-    handlers.push_back(new DBRecordPanelXmlHandler);
+    handlers.push_back(new RecordPickerXmlHandler);
     handlers.push_back(new RecordListPanelXmlHandler);
     handlers.push_back(new SpinCtrlPanelXmlHandler);
     handlers.push_back(new RelationshipPanelXmlHandler);

@@ -35,10 +35,10 @@ wxDECLARE_EVENT(DatePanelChanged, wxCommandEvent);
 wxDECLARE_EVENT(RecordListSelected, wxCommandEvent);
 wxDECLARE_EVENT(RecordListActivated, wxCommandEvent);
 wxDECLARE_EVENT(RecordListDelete, wxCommandEvent);
-// DBRecordPanel: the picked record changed, or its name was clicked;
+// RecordPicker: the picked record changed, or its name was clicked;
 // client object a DBRecordClientData.
-wxDECLARE_EVENT(RecordPanelChanged, wxCommandEvent);
-wxDECLARE_EVENT(RecordPanelShowRecord, wxCommandEvent);
+wxDECLARE_EVENT(RecordPickerChanged, wxCommandEvent);
+wxDECLARE_EVENT(ShowRecordRequested, wxCommandEvent);
 // RecordListPanel: a record was added or removed; client object a
 // DBRecordClientData.
 wxDECLARE_EVENT(RecordListAdded, wxCommandEvent);

@@ -2,7 +2,7 @@
 
 #include "core/Database.h"
 #include "editor/controls/CompositePanel.h"
-#include "editor/controls/DBRecordPanel.h"
+#include "editor/controls/RecordPicker.h"
 #include "editor/base/EditorEvents.h"
 #include "editor/controls/EditorSpinCtrl.h"
 #include "editor/base/TemplateClientData.h"
@@ -26,7 +26,7 @@
 wxIMPLEMENT_DYNAMIC_CLASS(RelationshipPanel, wxPanel);
 
 wxBEGIN_EVENT_TABLE(RelationshipPanel, wxPanel)
-    EVT_COMMAND(XRCID("Record"), RecordPanelChanged, RelationshipPanel::OnRecordChanged)
+    EVT_COMMAND(XRCID("Record"), RecordPickerChanged, RelationshipPanel::OnRecordChanged)
     EVT_COMMAND(XRCID("Level"), EditorSpinChanged, RelationshipPanel::OnLevelChanged)
     EVT_BUTTON(XRCID("AddRelationship"), RelationshipPanel::OnAddRelationship)
     EVT_BUTTON(XRCID("RemoveRelationship"), RelationshipPanel::OnRemoveRelationship)
@@ -189,7 +189,7 @@ void RelationshipPanel::AddRow(wxFlexGridSizer* grid, Relationship* relationship
     grid->Add(check, 0, wxALL | wxALIGN_CENTER_VERTICAL, 2);
     AddLine(grid, m_scroll, wxLI_VERTICAL);
 
-    auto* picker = new DBRecordPanel(
+    auto* picker = new RecordPicker(
         m_scroll, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, wxS("panel"));
     picker->SetId(XRCID("Record"));
     picker->SetClientObject(new RelationshipData(relationship));
@@ -211,7 +211,7 @@ void RelationshipPanel::AddRow(wxFlexGridSizer* grid, Relationship* relationship
 
 void RelationshipPanel::OnRecordChanged(wxCommandEvent& event)
 {
-    auto* picker = dynamic_cast<DBRecordPanel*>(event.GetEventObject());
+    auto* picker = dynamic_cast<RecordPicker*>(event.GetEventObject());
     Relationship* relationship = picker != nullptr ? RowRelationship(picker) : nullptr;
     if (relationship == nullptr)
         return;

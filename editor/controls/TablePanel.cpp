@@ -1,7 +1,7 @@
 #include "editor/controls/TablePanel.h"
 
 #include "editor/controls/CompositePanel.h"
-#include "editor/controls/DBRecordPanel.h"
+#include "editor/controls/RecordPicker.h"
 #include "editor/base/EditorEvents.h"
 #include "editor/controls/EditorSpinCtrl.h"
 #include "editor/controls/GridLines.h"
@@ -130,14 +130,14 @@ void TablePanel::AddCell(wxWindow* cell, int width, bool expand)
     PutInGrid(cell, width, expand);
 }
 
-DBRecordPanel* TablePanel::AddRecordCell(BaseDatabaseTable* table, DatabaseRecord* record,
+RecordPicker* TablePanel::AddRecordCell(BaseDatabaseTable* table, DatabaseRecord* record,
     wxClientData* clientObject, wxWindowID id, int width, bool expand, const Filter* fixedFilter)
 {
     std::unique_ptr<wxClientData> owned(clientObject);
     if (GetGrid() == nullptr)
         return nullptr;
     AddSeparator();
-    auto* picker = new DBRecordPanel(
+    auto* picker = new RecordPicker(
         m_scrolledWindow, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, wxS("panel"));
     picker->SetTable(table);
     picker->SetRecord(record);

@@ -8,7 +8,7 @@
 #include <vector>
 
 class BaseDatabaseTable;
-class DBRecordPanel;
+class RecordPicker;
 class DatabaseRecord;
 class EditorSpinCtrl;
 class Filter;
@@ -55,7 +55,7 @@ public:
     void AddRow(wxClientData* clientObject);
     // The cells of the current row; each owns its client object. width -1
     // leaves the width free. Null before the first ResetRows.
-    DBRecordPanel* AddRecordCell(BaseDatabaseTable* table, DatabaseRecord* record, wxClientData* clientObject,
+    RecordPicker* AddRecordCell(BaseDatabaseTable* table, DatabaseRecord* record, wxClientData* clientObject,
         wxWindowID id, int width, bool expand, const Filter* fixedFilter = nullptr);
     EditorSpinCtrl* AddSpinCell(int minimum, int maximum, int value, wxClientData* clientObject,
         wxWindowID id, int width, bool expand);

@@ -1,6 +1,6 @@
 #include "editor/filterdialogs/FilterDialog.h"
 
-#include "editor/controls/DBRecordPanel.h"
+#include "editor/controls/RecordPicker.h"
 #include "editor/base/TemplateClientData.h"
 #include "filters/BooleanFilterRule.h"
 #include "filters/DBRecordFilterRule.h"
@@ -88,7 +88,7 @@ struct Filling
         spin.SetValue(max ? range.GetMax() : range.GetMin());
     }
     void operator()(wxTextCtrl& text, StringFilterRule& string) const { text.ChangeValue(string.GetText()); }
-    void operator()(DBRecordPanel& picker, DBRecordFilterRule& record) const
+    void operator()(RecordPicker& picker, DBRecordFilterRule& record) const
     {
         picker.SetTable(record.GetTable());
         picker.SetRecord(record.GetRecord());
@@ -111,7 +111,7 @@ struct Reading
             range.SetMin(spin.GetValue());
     }
     void operator()(wxTextCtrl& text, StringFilterRule& string) const { string.SetText(text.GetValue()); }
-    void operator()(DBRecordPanel& picker, DBRecordFilterRule& record) const
+    void operator()(RecordPicker& picker, DBRecordFilterRule& record) const
     {
         record.SetRecord(picker.GetRecord());
     }
@@ -142,7 +142,7 @@ template <class Work> void ForEachShownRule(wxWindow& dialog, Filter& filter, co
             WithRuleControl<wxTextCtrl, StringFilterRule>(dialog, *rule, label, work);
             break;
         case FilterRule::kRecordKind:
-            WithRuleControl<DBRecordPanel, DBRecordFilterRule>(dialog, *rule, label, work);
+            WithRuleControl<RecordPicker, DBRecordFilterRule>(dialog, *rule, label, work);
             break;
         case FilterRule::kBooleanKind:
             WithRuleControl<wxCheckBox, BooleanFilterRule>(dialog, *rule, label, work);

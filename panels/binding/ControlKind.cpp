@@ -1,7 +1,7 @@
 #include "panels/binding/ControlKind.h"
 
 #include "editor/base/EditorEvents.h"
-#include "editor/controls/DBRecordPanel.h"
+#include "editor/controls/RecordPicker.h"
 #include "editor/controls/DatePanel.h"
 #include "editor/controls/DoubleSpinCtrl.h"
 #include "editor/controls/EditorSpinCtrl.h"
@@ -49,7 +49,7 @@ const wxClassInfo* GetControlClass(ControlKind kind)
     case ControlKind::kIndexChoice:
         return wxCLASSINFO(wxComboBox);
     case ControlKind::kPicker:
-        return wxCLASSINFO(DBRecordPanel);
+        return wxCLASSINFO(RecordPicker);
     case ControlKind::kDate:
         return wxCLASSINFO(DatePanel);
     case ControlKind::kRecordList:
@@ -85,7 +85,7 @@ std::vector<wxEventType> GetChangeEvents(ControlKind kind)
     case ControlKind::kIndexChoice:
         return { wxEVT_COMBOBOX };
     case ControlKind::kPicker:
-        return { RecordPanelChanged };
+        return { RecordPickerChanged };
     case ControlKind::kDate:
         return { DatePanelChanged };
     case ControlKind::kRecordList:
@@ -135,7 +135,7 @@ void ShowNeutralValue(ControlKind kind, wxWindow* control, int number)
         ClearChoice(static_cast<wxComboBox*>(control));
         break;
     case ControlKind::kPicker:
-        static_cast<DBRecordPanel*>(control)->SetRecord(nullptr);
+        static_cast<RecordPicker*>(control)->SetRecord(nullptr);
         break;
     case ControlKind::kDate:
         static_cast<DatePanel*>(control)->SetDate(ShortDate::GetNullDate());

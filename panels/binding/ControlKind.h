@@ -24,7 +24,7 @@ enum class ControlKind {
     kCheck, // wxCheckBox, check box clicked
     kChoice, // read-only wxComboBox of fixed choices carrying their values, combo box selected
     kIndexChoice, // read-only wxComboBox whose item index is the value, combo box selected
-    kPicker, // DBRecordPanel, RecordPanelChanged
+    kPicker, // RecordPicker, RecordPickerChanged
     kDate, // DatePanel, DatePanelChanged
     kRecordList, // RecordListPanel, RecordListAdded and RecordListRemoved
     kCheckGroup, // a window holding check boxes built in code, which share the field's item name

@@ -7,7 +7,7 @@
 #include "core/LangDBRecord.h"
 #include "editor/base/EditorEvents.h"
 #include "editor/base/DBRecordClientData.h"
-#include "editor/controls/DBRecordPanel.h"
+#include "editor/controls/RecordPicker.h"
 #include "editor/controls/DateClientData.h"
 #include "editor/controls/DatePanel.h"
 #include "editor/controls/DoubleSpinCtrl.h"
@@ -234,7 +234,7 @@ template <class S> struct Fields
         using Target = std::remove_pointer_t<std::decay_t<std::invoke_result_t<Get, const S&>>>;
         Field<S> field = Make(name, ControlKind::kPicker);
         field.show = [tableOf, get](wxWindow* control, const S& subject) {
-            auto* picker = static_cast<DBRecordPanel*>(control);
+            auto* picker = static_cast<RecordPicker*>(control);
             picker->SetTable(std::invoke(tableOf, *Database::Get()));
             picker->SetRecord(std::invoke(get, subject));
         };
@@ -276,7 +276,7 @@ template <class S> struct Fields
             const std::optional<BaseDatabaseTable*> table = std::invoke(tableOf, subject);
             if (!table)
                 return;
-            auto* picker = static_cast<DBRecordPanel*>(control);
+            auto* picker = static_cast<RecordPicker*>(control);
             picker->SetTable(*table);
             picker->SetRecord(*table != nullptr ? std::invoke(get, subject) : nullptr);
         };
@@ -291,7 +291,7 @@ template <class S> struct Fields
     static Field<S> FilteredPicker(const char* name, TableOf tableOf, Filter (*makeFilter)(), Get get, Set set)
     {
         Field<S> field = Picker(name, tableOf, get, set);
-        field.setUp = [makeFilter](wxWindow* control) { static_cast<DBRecordPanel*>(control)->SetFilter(makeFilter()); };
+        field.setUp = [makeFilter](wxWindow* control) { static_cast<RecordPicker*>(control)->SetFilter(makeFilter()); };
         return field;
     }
 
@@ -303,7 +303,7 @@ template <class S> struct Fields
         Field<S> field = Picker(name, tableOf, get, set);
         auto showRecord = field.show;
         field.show = [filterOf, showRecord](wxWindow* control, const S& subject) {
-            static_cast<DBRecordPanel*>(control)->SetFilter(std::invoke(filterOf, subject));
+            static_cast<RecordPicker*>(control)->SetFilter(std::invoke(filterOf, subject));
             showRecord(control, subject);
         };
         return field;
@@ -536,7 +536,7 @@ private:
     static DatabaseRecord* PickedRecord(const Change& change)
     {
         const auto* data = dynamic_cast<const DBRecordClientData*>(change.event.GetClientObject());
-        return data != nullptr ? data->GetRecord() : static_cast<DBRecordPanel*>(change.control)->GetRecord();
+        return data != nullptr ? data->GetRecord() : static_cast<RecordPicker*>(change.control)->GetRecord();
     }
 
     template <class Target, class Set> static auto StorePicked(Set set)

@@ -1,6 +1,6 @@
 #include "panels/binding/GridCells.h"
 
-#include "editor/controls/DBRecordPanel.h"
+#include "editor/controls/RecordPicker.h"
 #include "editor/controls/DatePanel.h"
 #include "editor/controls/EditorSpinCtrl.h"
 #include "editor/controls/SpinCtrlPanel.h"
@@ -29,7 +29,7 @@ wxWindow* MakeGridCell(ControlKind kind, wxWindow* parent, int id, const CellRan
     case ControlKind::kPicker: {
         // The picker's children take the id it is made with; the cell's id
         // is given after.
-        auto* picker = new DBRecordPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL,
+        auto* picker = new RecordPicker(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL,
             wxS("panel"));
         picker->SetId(id);
         return picker;

@@ -14,7 +14,7 @@ struct CellRange
 };
 
 // A new cell control of the kind as a child of parent, with the id: an
-// EditorSpinCtrl, SpinCtrlPanel, DatePanel, wxCheckBox, DBRecordPanel or a
+// EditorSpinCtrl, SpinCtrlPanel, DatePanel, wxCheckBox, RecordPicker or a
 // read-only, unsorted wxComboBox. Null for a kind that has no cell.
 wxWindow* MakeGridCell(ControlKind kind, wxWindow* parent, int id, const CellRange& range);
 

@@ -2,7 +2,7 @@
 #define VEX_PANELS_ROWGRID_H
 
 #include "core/Database.h"
-#include "editor/controls/DBRecordPanel.h"
+#include "editor/controls/RecordPicker.h"
 #include "editor/base/TemplateClientData.h"
 #include "filters/Filter.h"
 #include "panels/binding/Field.h"
@@ -170,7 +170,7 @@ private:
             if (column.field.setUp)
                 column.field.setUp(cell);
             if (column.filterOf)
-                static_cast<DBRecordPanel*>(cell)->SetFilter(filters[i]);
+                static_cast<RecordPicker*>(cell)->SetFilter(filters[i]);
             if (column.field.show)
                 column.field.show(cell, item);
             m_host->AddCell(cell, column.width, column.field.kind == ControlKind::kCheck);

@@ -9,5 +9,5 @@ bool SendShowRecord(wxWindow* from, DatabaseRecord* record)
         return false;
     DBRecordClientData data;
     data.SetRecord(record);
-    return SendControlEvent(from, RecordPanelShowRecord, 0, &data);
+    return SendControlEvent(from, ShowRecordRequested, 0, &data);
 }

@@ -30,7 +30,7 @@
 //   double Latitude "Latitude" MIN MAX           DoubleSpinCtrl
 //   check Active "Active"           wxCheckBox
 //   combo Size "Size"               read-only wxComboBox
-//   picker Nation "Nation"          DBRecordPanel
+//   picker Nation "Nation"          RecordPicker
 //   date Born "Born"                DatePanel
 //   label Total "Total"             wxStaticText the panel fills
 //   recordlist Nations "Nations"    RecordListPanel

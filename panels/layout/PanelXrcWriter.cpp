@@ -257,7 +257,7 @@ private:
         if (kind == "combo")
             return "<object class=\"wxComboBox\"" + named + "><style>wxCB_DROPDOWN|wxCB_READONLY</style></object>";
         if (kind == "picker")
-            return "<object class=\"DBRecordPanel\"" + named + "/>";
+            return "<object class=\"RecordPicker\"" + named + "/>";
         if (kind == "date")
             return "<object class=\"DatePanel\"" + named + "/>";
         if (kind == "colour")

@@ -1,4 +1,4 @@
-#include "editor/controls/DBRecordPanel.h"
+#include "editor/controls/RecordPicker.h"
 #include "editor/controls/DatePanel.h"
 #include "editor/controls/DoubleSpinCtrl.h"
 #include "editor/controls/RecordListPanel.h"
@@ -20,7 +20,7 @@ TEST_F(ControlFixture, WithoutTheirResourcePanelsCompositeControlsFailToCreate)
     auto* number = new SpinCtrlPanel;
     auto* decimal = new DoubleSpinCtrl;
     auto* table = new TablePanel;
-    auto* picker = new DBRecordPanel;
+    auto* picker = new RecordPicker;
     auto* records = new RecordListPanel;
     auto* relationships = new RelationshipPanel;
     EXPECT_FALSE(date->Create(m_panel, wxID_ANY));

@@ -1,5 +1,5 @@
 #include "editor/base/DialogPlacement.h"
-#include "editor/controls/DBRecordPanel.h"
+#include "editor/controls/RecordPicker.h"
 #include "editor/controls/LanguageDialog.h"
 #include "editor/database/OptionsDialog.h"
 #include "editor/database/SelectDatabaseDialog.h"
@@ -106,7 +106,7 @@ TEST_F(DialogPlacementTest, ADialogGoesToTheMiddleOfItsOwnersWindowAndStaysOnThe
 // window when it appears, out of sight of the program.)
 TEST_F(DialogPlacementTest, EveryDialogOfTheEditorOpensInTheMiddleOfTheWindowItIsOpenedOver)
 {
-    auto* picker = new DBRecordPanel(m_panel, wxID_ANY);
+    auto* picker = new RecordPicker(m_panel, wxID_ANY);
     auto* kit = new KitEditPanel(m_panel, wxID_ANY);
     for (wxWindow* control : std::initializer_list<wxWindow*> { picker, kit })
         m_panel->GetSizer()->Add(control, 0, wxALL, 4);

@@ -3,7 +3,7 @@
 // nothing, while a real edit goes through.
 #include "core/Database.h"
 #include "core/ShortDate.h"
-#include "editor/controls/DBRecordPanel.h"
+#include "editor/controls/RecordPicker.h"
 #include "editor/controls/DateClientData.h"
 #include "editor/controls/DatePanel.h"
 #include "editor/controls/DoubleSpinCtrl.h"
@@ -81,7 +81,7 @@ const wxString kPanelResource = wxS(R"(<?xml version="1.0" encoding="UTF-8"?>
       </object>
       <object class="sizeritem">
         <flag>wxEXPAND</flag>
-        <object class="DBRecordPanel" name="Nation"/>
+        <object class="RecordPicker" name="Nation"/>
       </object>
       <object class="sizeritem">
         <object class="wxStaticText"><label>Debts</label></object>
@@ -113,7 +113,7 @@ public:
         m_yearFounded = dynamic_cast<SpinCtrlPanel*>(FindWindow(XRCID("YearFounded")));
         m_incomeEnd = dynamic_cast<DatePanel*>(FindWindow(XRCID("FutureIncomeEndDate")));
         m_ticketPrice = dynamic_cast<DoubleSpinCtrl*>(FindWindow(XRCID("TicketPrice")));
-        m_nation = dynamic_cast<DBRecordPanel*>(FindWindow(XRCID("Nation")));
+        m_nation = dynamic_cast<RecordPicker*>(FindWindow(XRCID("Nation")));
         m_debts = dynamic_cast<TablePanel*>(FindWindow(XRCID("Debts")));
         return m_nickname && m_attendance && m_yearFounded && m_incomeEnd && m_ticketPrice && m_nation
             && m_debts;
@@ -228,7 +228,7 @@ private:
     SpinCtrlPanel* m_yearFounded = nullptr;
     DatePanel* m_incomeEnd = nullptr;
     DoubleSpinCtrl* m_ticketPrice = nullptr;
-    DBRecordPanel* m_nation = nullptr;
+    RecordPicker* m_nation = nullptr;
     TablePanel* m_debts = nullptr;
 
     wxDECLARE_EVENT_TABLE();
@@ -240,7 +240,7 @@ wxBEGIN_EVENT_TABLE(ClubTestPanel, wxPanel)
     EVT_COMMAND(XRCID("YearFounded"), SpinPanelChanged, ClubTestPanel::OnYearFounded)
     EVT_COMMAND(XRCID("FutureIncomeEndDate"), DatePanelChanged, ClubTestPanel::OnIncomeEnd)
     EVT_COMMAND(XRCID("TicketPrice"), DoubleSpinChanged, ClubTestPanel::OnTicketPrice)
-    EVT_COMMAND(XRCID("Nation"), RecordPanelChanged, ClubTestPanel::OnNation)
+    EVT_COMMAND(XRCID("Nation"), RecordPickerChanged, ClubTestPanel::OnNation)
     EVT_COMMAND(XRCID("DebtAmount"), EditorSpinChanged, ClubTestPanel::OnDebtAmount)
     EVT_COMMAND(XRCID("DebtMonths"), EditorSpinChanged, ClubTestPanel::OnDebtMonths)
     EVT_COMMAND(XRCID("Debts"), TableRowAdd, ClubTestPanel::OnDebtAdd)

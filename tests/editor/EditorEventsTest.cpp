@@ -48,7 +48,7 @@ private:
 wxBEGIN_EVENT_TABLE(WiredPanel, wxPanel)
     EVT_COMMAND(XRCID("Finishing"), EditorSpinChanged, WiredPanel::OnFinishing)
     EVT_COMMAND(XRCID("Name"), EditorTextChanged, WiredPanel::OnName)
-    EVT_COMMAND(wxID_ANY, RecordPanelChanged, WiredPanel::OnAnyRecordPanelChanged)
+    EVT_COMMAND(wxID_ANY, RecordPickerChanged, WiredPanel::OnAnyRecordPanelChanged)
 wxEND_EVENT_TABLE()
     // clang-format on
 
@@ -61,7 +61,7 @@ TEST(EditorEventsTest, EveryEventTypeIsItsOwn)
 {
     const wxEventType types[] = { PropertiedObjectDropped, PropertiedListSelected, PropertiedListActivated,
         PropertiedListDelete, LabelClicked, ColourChanged, KitChanged, KitRemoved, DatePanelChanged,
-        RecordListSelected, RecordListActivated, RecordListDelete, RecordPanelChanged, RecordPanelShowRecord,
+        RecordListSelected, RecordListActivated, RecordListDelete, RecordPickerChanged, ShowRecordRequested,
         RecordListAdded, RecordListRemoved, DoubleSpinChanged, DoubleTextChanged, EditorDateChanged,
         EditorSpinChanged, EditorTextChanged, SpinPanelChanged, SectionSelected, TableRowAdd, TableRowDelete,
         TableRowsDeleted };
@@ -104,8 +104,8 @@ TEST(EditorEventsTest, AControlsEventClimbsToTheStaticTableEntryOfItsXrcName)
     Marker marker;
     EXPECT_TRUE(SendControlEvent(name, EditorTextChanged, wxS("Gr\u00f8nning")));
     EXPECT_EQ(panel->text, wxS("Gr\u00f8nning"));
-    EXPECT_TRUE(SendControlEvent(name, RecordPanelChanged, 0, &marker));
-    EXPECT_TRUE(SendControlEvent(passing, RecordPanelChanged, 0, &marker));
+    EXPECT_TRUE(SendControlEvent(name, RecordPickerChanged, 0, &marker));
+    EXPECT_TRUE(SendControlEvent(passing, RecordPickerChanged, 0, &marker));
     EXPECT_EQ(panel->anyIdCount, 2);
 
     DestroyTopLevelWindows();

@@ -9,7 +9,7 @@
 // Each control's handler joins at its place in this order.
 TEST(EditorXmlHandlersTest, TheEditorsHandlersAreAddedInTheirFixedOrder)
 {
-    const std::vector<wxString> order = { wxS("DatePanelXmlHandler"), wxS("DBRecordPanelXmlHandler"),
+    const std::vector<wxString> order = { wxS("DatePanelXmlHandler"), wxS("RecordPickerXmlHandler"),
         wxS("RecordListPanelXmlHandler"), wxS("SpinCtrlPanelXmlHandler"), wxS("RelationshipPanelXmlHandler"),
         wxS("TablePanelXmlHandler"), wxS("DBRecordListCtrlXmlHandler"), wxS("SectionsTreeCtrlXmlHandler"),
         wxS("SectionPanelXmlHandler"), wxS("SearchPanelXmlHandler"), wxS("ColourEditPanelXmlHandler"),

@@ -1,7 +1,7 @@
 #include "core/Database.h"
 #include "core/EditorRecord.h"
 #include "core/FourCC.h"
-#include "editor/controls/DBRecordPanel.h"
+#include "editor/controls/RecordPicker.h"
 #include "editor/base/EditorSettings.h"
 #include "editor/filterdialogs/FilterDialogCache.h"
 #include "editor/FilterTestSupport.h"
@@ -50,7 +50,7 @@ protected:
     void TearDown() override
     {
         FilterDialogCache::Get().DestroyAll();
-        DBRecordPanel::SetSearchRunner(nullptr);
+        RecordPicker::SetSearchRunner(nullptr);
         DestroyTopLevelWindows();
         SearchRecord::Get().SetDatabase(nullptr);
         Database::Destroy();
@@ -83,7 +83,7 @@ TEST_F(FilterDialogLoadTest, AfterALoadNoFilterDialogHoldsPickerResultsOrRecords
 {
     Load();
     // The user searches for a nation through the person filter's picker.
-    DBRecordPanel::SetSearchRunner([](wxWindow*, SearchData& search) {
+    RecordPicker::SetSearchRunner([](wxWindow*, SearchData& search) {
         search.Search(nullptr);
         if (search.GetResults().GetCount() == 0)
             return false;
@@ -91,7 +91,7 @@ TEST_F(FilterDialogLoadTest, AfterALoadNoFilterDialogHoldsPickerResultsOrRecords
         return true;
     });
     PressFilter([](FilterDialog& dialog) {
-        DBRecordPanel* nation = Named<DBRecordPanel>(dialog, "Nation");
+        RecordPicker* nation = Named<RecordPicker>(dialog, "Nation");
         PressButton(*nation, "SelectRecordButton");
         EXPECT_NE(nation->GetRecord(), nullptr);
         EXPECT_GT(nation->GetSearch().GetResults().GetCount(), 0u);
@@ -103,7 +103,7 @@ TEST_F(FilterDialogLoadTest, AfterALoadNoFilterDialogHoldsPickerResultsOrRecords
     EXPECT_EQ(FilterDialogCache::Get().GetCount(), 0u) << "the dialogs of the old database are gone";
     SendMenuCommand(*m_frame, "SearchMenuItem");
     PressFilter([](FilterDialog& dialog) {
-        DBRecordPanel* nation = Named<DBRecordPanel>(dialog, "Nation");
+        RecordPicker* nation = Named<RecordPicker>(dialog, "Nation");
         EXPECT_EQ(nation->GetRecord(), nullptr);
         EXPECT_EQ(nation->GetSearch().GetResults().GetCount(), 0u);
         EXPECT_EQ(nation->GetSearch().GetTable(), Database::Get()->GetNationTable());

@@ -4,7 +4,7 @@
 #include "editor/filterdialogs/CityFilterDialog.h"
 #include "editor/filterdialogs/ClubFilterDialog.h"
 #include "editor/filterdialogs/CompetitionFilterDialog.h"
-#include "editor/controls/DBRecordPanel.h"
+#include "editor/controls/RecordPicker.h"
 #include "editor/filterdialogs/FilterDialogCache.h"
 #include "editor/FilterTestSupport.h"
 #include "editor/filterdialogs/InjuryFilterDialog.h"
@@ -110,7 +110,7 @@ TEST_F(FilterDialogTest, EveryShownRuleOfEveryKindHasAControlOfItsKindInTheKinds
                 EXPECT_NE(Named<wxSpinCtrl>(*dialog, label + "Max"), nullptr);
                 break;
             case FilterRule::kStringKind: EXPECT_NE(Named<wxTextCtrl>(*dialog, label), nullptr); break;
-            case FilterRule::kRecordKind: EXPECT_NE(Named<DBRecordPanel>(*dialog, label), nullptr); break;
+            case FilterRule::kRecordKind: EXPECT_NE(Named<RecordPicker>(*dialog, label), nullptr); break;
             case FilterRule::kBooleanKind: EXPECT_NE(Named<wxCheckBox>(*dialog, label), nullptr); break;
             case FilterRule::kListKind: EXPECT_NE(Named<wxComboBox>(*dialog, label), nullptr); break;
             default: ADD_FAILURE() << "a shown rule of kind " << rule->GetKind();

@@ -258,7 +258,7 @@ TEST_F(MainFrameDatabaseTest, ATeamAskedForIsShownAsItsClub)
     Club* club = ClubWithTeams(2);
     DBRecordClientData data;
     data.SetRecord(club->GetTeam(1));
-    SendControlEvent(m_frame->GetSectionPanel(), RecordPanelShowRecord, 0, &data);
+    SendControlEvent(m_frame->GetSectionPanel(), ShowRecordRequested, 0, &data);
     EXPECT_EQ(m_frame->GetCurrentRecord(), club);
     EXPECT_EQ(RecentItemLines(*m_frame), (std::vector<wxString> { wxS("Search"), NameOf(club) + wxS("*") }));
 

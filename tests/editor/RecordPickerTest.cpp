@@ -1,6 +1,6 @@
 #include "core/Database.h"
 #include "editor/controls/ClickableLabel.h"
-#include "editor/controls/DBRecordPanel.h"
+#include "editor/controls/RecordPicker.h"
 #include "editor/base/EditorEvents.h"
 #include "filters/NameRule.h"
 #include "panels/single/CityPanel.h"
@@ -29,7 +29,7 @@ protected:
     void SetUp() override
     {
         LoadedControlFixture::SetUp();
-        m_picker = new DBRecordPanel(m_panel, wxID_ANY);
+        m_picker = new RecordPicker(m_panel, wxID_ANY);
         m_panel->GetSizer()->Add(m_picker, 0, wxEXPAND | wxALL, 4);
         m_panel->Layout();
         m_box = dynamic_cast<wxCheckBox*>(m_picker->FindWindow(XRCID("Enabled")));
@@ -44,7 +44,7 @@ protected:
 
     void TearDown() override
     {
-        DBRecordPanel::SetSearchRunner(nullptr);
+        RecordPicker::SetSearchRunner(nullptr);
         LoadedControlFixture::TearDown();
     }
 
@@ -53,7 +53,7 @@ protected:
     // that is null.
     void PlaySearchDialog(std::function<DatabaseRecord*(SearchData&)> pick)
     {
-        DBRecordPanel::SetSearchRunner([this, pick](wxWindow* parent, SearchData& search) {
+        RecordPicker::SetSearchRunner([this, pick](wxWindow* parent, SearchData& search) {
             EXPECT_EQ(parent, m_picker);
             ++m_dialogsShown;
             DatabaseRecord* record = pick(search);
@@ -85,7 +85,7 @@ protected:
 
     DatabaseRecord* Nation(size_t i) const { return m_nations->GetRecord(static_cast<int32_t>(i)); }
 
-    DBRecordPanel* m_picker = nullptr;
+    RecordPicker* m_picker = nullptr;
     wxCheckBox* m_box = nullptr;
     ClickableLabel* m_label = nullptr;
     wxWindow* m_button = nullptr;
@@ -96,7 +96,7 @@ protected:
 
 TEST_F(RecordPickerTest, SetRecordShowsTheRecordAndReportsNothing)
 {
-    EventRecorder recorder(m_panel, { RecordPanelChanged, RecordPanelShowRecord });
+    EventRecorder recorder(m_panel, { RecordPickerChanged, ShowRecordRequested });
     m_picker->SetTable(m_nations);
     wxString name;
     Nation(1)->GetName(name);
@@ -127,7 +127,7 @@ TEST_F(RecordPickerTest, OnlyTheUsersChoicesAreReported)
 {
     m_picker->SetTable(m_nations);
     m_picker->SetRecord(Nation(0));
-    EventRecorder recorder(m_panel, { RecordPanelChanged });
+    EventRecorder recorder(m_panel, { RecordPickerChanged });
 
     // Ticking sets nothing; unticking clears, even with nothing set.
     ClickBox(false);
@@ -157,7 +157,7 @@ TEST_F(RecordPickerTest, OnlyTheUsersChoicesAreReported)
     EXPECT_TRUE(m_box->GetValue());
 
     // Without a search to run the button does nothing.
-    DBRecordPanel::SetSearchRunner(nullptr);
+    RecordPicker::SetSearchRunner(nullptr);
     SendCommand(m_button, wxEVT_BUTTON);
     EXPECT_EQ(recorder.Events().size(), expected.size());
 }
@@ -201,14 +201,14 @@ TEST_F(RecordPickerTest, TheSearchKeepsWhatTheUserLeftUntilTheTableChanges)
 TEST_F(RecordPickerTest, AClickOnTheNameAsksToShowTheRecord)
 {
     m_picker->SetTable(m_nations);
-    EventRecorder recorder(m_panel, { RecordPanelShowRecord, RecordPanelChanged });
+    EventRecorder recorder(m_panel, { ShowRecordRequested, RecordPickerChanged });
     PressLabel();
     m_picker->SetRecord(Nation(1));
     PressLabel();
     ASSERT_EQ(recorder.Events().size(), 2u);
-    EXPECT_EQ(recorder.Events()[0].type, RecordPanelShowRecord);
+    EXPECT_EQ(recorder.Events()[0].type, ShowRecordRequested);
     EXPECT_EQ(Reported(recorder.Events()[0]), nullptr);
-    EXPECT_EQ(recorder.Events()[1].type, RecordPanelShowRecord);
+    EXPECT_EQ(recorder.Events()[1].type, ShowRecordRequested);
     EXPECT_EQ(Reported(recorder.Events()[1]), Nation(1));
 }
 
@@ -223,14 +223,14 @@ TEST_F(RecordPickerTest, ARecordPanelStoresOnlyAPickOfAnotherRecord)
     ASSERT_NE(city, nullptr);
     city->SetNation(dynamic_cast<::Nation*>(Nation(0)));
     panel->SetRecord(city);
-    auto* picker = dynamic_cast<DBRecordPanel*>(panel->FindWindow(XRCID("Nation")));
+    auto* picker = dynamic_cast<RecordPicker*>(panel->FindWindow(XRCID("Nation")));
     ASSERT_NE(picker, nullptr);
     wxWindow* button = picker->FindWindow(XRCID("SelectRecordButton"));
     ASSERT_NE(button, nullptr);
     Database::Get()->SetModified(false);
 
     DatabaseRecord* picked = Nation(0);
-    DBRecordPanel::SetSearchRunner([&picked](wxWindow*, SearchData& search) {
+    RecordPicker::SetSearchRunner([&picked](wxWindow*, SearchData& search) {
         search.SetSelectedRecord(picked);
         return true;
     });

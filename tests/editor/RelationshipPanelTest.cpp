@@ -8,7 +8,7 @@
 #include "core/Database.h"
 #include "editor/base/DBRecordClientData.h"
 #include "editor/search/DBRecordListCtrl.h"
-#include "editor/controls/DBRecordPanel.h"
+#include "editor/controls/RecordPicker.h"
 #include "editor/base/EditorEvents.h"
 #include "editor/controls/EditorSpinCtrl.h"
 #include "editor/controls/RecordListPanel.h"
@@ -139,7 +139,7 @@ struct Row
 {
     Relationship* relationship = nullptr;
     wxCheckBox* check = nullptr;
-    DBRecordPanel* picker = nullptr;
+    RecordPicker* picker = nullptr;
     EditorSpinCtrl* level = nullptr;
 };
 
@@ -152,7 +152,7 @@ std::vector<Row> RowsOf(RelationshipPanel* panel)
             rows.back().check = check;
             Relationship* const* carried = RelationshipData::Find(check->GetClientObject());
             rows.back().relationship = carried != nullptr ? *carried : nullptr;
-        } else if (auto* picker = dynamic_cast<DBRecordPanel*>(child); picker && !rows.empty()) {
+        } else if (auto* picker = dynamic_cast<RecordPicker*>(child); picker && !rows.empty()) {
             rows.back().picker = picker;
         } else if (auto* level = dynamic_cast<EditorSpinCtrl*>(child); level && !rows.empty()) {
             rows.back().level = level;

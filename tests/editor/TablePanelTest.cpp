@@ -1,5 +1,5 @@
 #include "editor/controls/TablePanel.h"
-#include "editor/controls/DBRecordPanel.h"
+#include "editor/controls/RecordPicker.h"
 #include "editor/base/EditorEvents.h"
 #include "editor/controls/EditorSpinCtrl.h"
 #include "editor/base/TemplateClientData.h"
@@ -172,7 +172,7 @@ TEST_F(TablePanelTest, CellsCarryTheirIdsClientObjectsAndValuesWithoutReporting)
 {
     TablePanel* table = LoadTable(wxS("<ColumnCount>3</ColumnCount><Headers>Who|How many|Where</Headers>"));
     ASSERT_NE(table, nullptr);
-    EventRecorder recorder(m_panel, { EditorSpinChanged, RecordPanelChanged, wxEVT_COMBOBOX });
+    EventRecorder recorder(m_panel, { EditorSpinChanged, RecordPickerChanged, wxEVT_COMBOBOX });
 
     // Before the grid exists nothing is made.
     EXPECT_EQ(table->AddSpinCell(0, 10, 5, new RowData(9), XRCID("Amount"), 60, false), nullptr);
@@ -181,7 +181,7 @@ TEST_F(TablePanelTest, CellsCarryTheirIdsClientObjectsAndValuesWithoutReporting)
 
     table->ResetRows();
     table->AddRow(new RowData(7));
-    DBRecordPanel* picker = table->AddRecordCell(nullptr, nullptr, new RowData(7), XRCID("Who"), 150, true);
+    RecordPicker* picker = table->AddRecordCell(nullptr, nullptr, new RowData(7), XRCID("Who"), 150, true);
     EditorSpinCtrl* spin = table->AddSpinCell(-20, 20, 30, new RowData(7), XRCID("Amount"), 60, false);
     wxComboBox* combo = table->AddComboCell(new RowData(7), XRCID("Where"), 140, false);
     table->Relayout();

@@ -5,7 +5,7 @@
 #include "core/Database.h"
 #include "core/DatabaseRecord.h"
 #include "core/RecordTypes.h"
-#include "editor/controls/DBRecordPanel.h"
+#include "editor/controls/RecordPicker.h"
 #include "editor/frame/MainFrame.h"
 #include "editor/frame/RecordPanelCache.h"
 #include "editor/frame/SectionPanel.h"
@@ -97,7 +97,7 @@ uint32_t AnySearchSection(std::mt19937& random)
 
 void CollectPickers(wxWindow* window, std::vector<wxWindow*>& buttons)
 {
-    if (auto* picker = dynamic_cast<DBRecordPanel*>(window))
+    if (auto* picker = dynamic_cast<RecordPicker*>(window))
         if (wxWindow* button = picker->FindWindow(XRCID("SelectRecordButton")); button != nullptr && button->IsEnabled())
             buttons.push_back(button);
     for (wxWindow* child : window->GetChildren())

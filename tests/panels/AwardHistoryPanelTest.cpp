@@ -4,7 +4,7 @@
 #include "core/Database.h"
 #include "editor/base/EditorEvents.h"
 #include "editor/base/DBRecordClientData.h"
-#include "editor/controls/DBRecordPanel.h"
+#include "editor/controls/RecordPicker.h"
 #include "editor/controls/EditorSpinCtrl.h"
 #include "editor/controls/EditorTextCtrl.h"
 #include "editor/search/DBRecordListCtrl.h"
@@ -50,10 +50,10 @@ protected:
     }
     static void Pick(wxWindow* picker, DatabaseRecord* record)
     {
-        static_cast<DBRecordPanel*>(picker)->SetRecord(record);
+        static_cast<RecordPicker*>(picker)->SetRecord(record);
         DBRecordClientData data;
         data.SetRecord(record);
-        SendControlEvent(picker, RecordPanelChanged, 0, &data);
+        SendControlEvent(picker, RecordPickerChanged, 0, &data);
     }
     // The details as the neutral form shows them, with Delete disabled.
     void ExpectNeutralDetails() const
@@ -160,18 +160,18 @@ TEST_F(AwardHistoryPanelTest, ActivatingALineShowsItsWinner)
     AwardHistory* line = award->AddHistory();
     ASSERT_NE(line, nullptr);
     line->SetPlacedName(0, wxS("Named Only"));
-    EventRecorder shown(m_frame, { RecordPanelShowRecord });
+    EventRecorder shown(m_frame, { ShowRecordRequested });
     m_history->SetRecord(award);
     m_list->SelectRecord(line);
     EXPECT_TRUE(SendControlEvent(m_list, RecordListActivated));
-    EXPECT_EQ(shown.Count(RecordPanelShowRecord), 0u);
+    EXPECT_EQ(shown.Count(ShowRecordRequested), 0u);
 
     auto* person = static_cast<Person*>(RecordsOf(Database::Get()->GetPersonTable()).back());
     line->SetFirstPlaced(person);
     m_history->SetRecord(award);
     m_list->SelectRecord(line);
     EXPECT_TRUE(SendControlEvent(m_list, RecordListActivated));
-    ASSERT_EQ(shown.Count(RecordPanelShowRecord), 1u);
+    ASSERT_EQ(shown.Count(ShowRecordRequested), 1u);
     EXPECT_EQ(shown.Events()[0].record, person);
     award->DeleteHistory(line);
     m_history->SetRecord(award);

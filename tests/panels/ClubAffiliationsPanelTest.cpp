@@ -4,7 +4,7 @@
 #include "core/ShortDate.h"
 #include "editor/base/EditorEvents.h"
 #include "editor/base/DBRecordClientData.h"
-#include "editor/controls/DBRecordPanel.h"
+#include "editor/controls/RecordPicker.h"
 #include "editor/controls/DateClientData.h"
 #include "editor/controls/DatePanel.h"
 #include "editor/search/PropertiedClientData.h"
@@ -44,7 +44,7 @@ protected:
         m_list = Find<PropertiedListCtrl>(m_affiliations, "Affiliations");
         m_add = Find<wxButton>(m_affiliations, "AddAffiliation");
         m_delete = Find<wxButton>(m_affiliations, "DeleteAffiliation");
-        m_club = Find<DBRecordPanel>(m_affiliations, "AffiliatedClub");
+        m_club = Find<RecordPicker>(m_affiliations, "AffiliatedClub");
         m_isMain = Find<wxCheckBox>(m_affiliations, "IsMainClub");
         m_date = Find<DatePanel>(m_affiliations, "StartDate");
         ASSERT_TRUE(m_list != nullptr && m_add != nullptr && m_delete != nullptr && m_club != nullptr
@@ -78,7 +78,7 @@ protected:
         m_club->SetRecord(club);
         DBRecordClientData data;
         data.SetRecord(club);
-        SendControlEvent(m_club, RecordPanelChanged, 0, &data);
+        SendControlEvent(m_club, RecordPickerChanged, 0, &data);
     }
 
     void Tick(const char* name, bool ticked)
@@ -124,7 +124,7 @@ protected:
     PropertiedListCtrl* m_list = nullptr;
     wxButton* m_add = nullptr;
     wxButton* m_delete = nullptr;
-    DBRecordPanel* m_club = nullptr;
+    RecordPicker* m_club = nullptr;
     wxCheckBox* m_isMain = nullptr;
     DatePanel* m_date = nullptr;
 };
@@ -294,17 +294,17 @@ TEST_F(ClubAffiliationsPanelTest, ActivatingALinkShowsTheOtherClub)
     ClubLink* link = BuiltLink();
     ASSERT_NE(link, nullptr);
     Club* club = link->GetLinkedClub();
-    EventRecorder shown(m_frame, { RecordPanelShowRecord });
+    EventRecorder shown(m_frame, { ShowRecordRequested });
     m_affiliations->SetRecord(club);
     Select(link);
     EXPECT_TRUE(SendControlEvent(m_list, PropertiedListActivated));
-    ASSERT_EQ(shown.Count(RecordPanelShowRecord), 1u);
+    ASSERT_EQ(shown.Count(ShowRecordRequested), 1u);
     EXPECT_EQ(shown.Events()[0].record, link->GetMainClub());
 
     ASSERT_TRUE(SendCommand(m_add, wxEVT_BUTTON));
     ClubLink* added = club->GetClubLinkAt(club->GetClubLinkCount() - 1);
     Select(added);
     EXPECT_TRUE(SendControlEvent(m_list, PropertiedListActivated));
-    EXPECT_EQ(shown.Count(RecordPanelShowRecord), 1u);
+    EXPECT_EQ(shown.Count(ShowRecordRequested), 1u);
     EXPECT_TRUE(SendCommand(m_delete, wxEVT_BUTTON));
 }

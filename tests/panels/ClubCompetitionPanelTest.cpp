@@ -4,7 +4,7 @@
 #include "core/PropertiedArray.h"
 #include "editor/base/EditorEvents.h"
 #include "editor/base/DBRecordClientData.h"
-#include "editor/controls/DBRecordPanel.h"
+#include "editor/controls/RecordPicker.h"
 #include "editor/controls/DoubleSpinCtrl.h"
 #include "editor/controls/EditorSpinCtrl.h"
 #include "editor/controls/DecimalText.h"
@@ -85,7 +85,7 @@ TEST_F(ClubCompetitionPanelTest, RegionalDivisionsAreAListWithDetails)
     auto* list = Find<PropertiedListCtrl>(panel, "DivisionList");
     auto* remove = Find<wxButton>(panel, "DeleteDivision");
     auto* level = Find<EditorSpinCtrl>(panel, "RegionalLevel");
-    auto* division = Find<DBRecordPanel>(panel, "RegionalDivision");
+    auto* division = Find<RecordPicker>(panel, "RegionalDivision");
     ASSERT_TRUE(list != nullptr && remove != nullptr && level != nullptr && division != nullptr);
     const size_t before = club->GetRegionalDivisionCount();
     EXPECT_EQ(list->GetItemCount(), static_cast<int>(before));
@@ -111,17 +111,17 @@ TEST_F(ClubCompetitionPanelTest, RegionalDivisionsAreAListWithDetails)
     EXPECT_EQ(added->GetRegionalLevel(), 7);
     EXPECT_EQ(list->GetItemText(static_cast<long>(before), 1), wxS("7"));
 
-    EventRecorder shown(m_frame, { RecordPanelShowRecord });
+    EventRecorder shown(m_frame, { ShowRecordRequested });
     EXPECT_TRUE(SendControlEvent(list, PropertiedListActivated));
-    EXPECT_EQ(shown.Count(RecordPanelShowRecord), 0u) << "an entry without a division opens nothing";
+    EXPECT_EQ(shown.Count(ShowRecordRequested), 0u) << "an entry without a division opens nothing";
     Competition* competition = dynamic_cast<Competition*>(RecordsOf(Database::Get()->GetCompetitionTable()).at(0));
     DBRecordClientData picked;
     picked.SetRecord(competition);
     division->SetRecord(competition);
-    EXPECT_TRUE(SendControlEvent(division, RecordPanelChanged, 0, &picked));
+    EXPECT_TRUE(SendControlEvent(division, RecordPickerChanged, 0, &picked));
     EXPECT_EQ(added->GetDivision(), competition);
     EXPECT_TRUE(SendControlEvent(list, PropertiedListActivated));
-    ASSERT_EQ(shown.Count(RecordPanelShowRecord), 1u);
+    ASSERT_EQ(shown.Count(ShowRecordRequested), 1u);
     EXPECT_EQ(shown.Events()[0].record, competition);
 
     db->SetModified(false);

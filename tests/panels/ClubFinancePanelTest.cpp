@@ -2,7 +2,7 @@
 
 #include "core/Database.h"
 #include "editor/base/EditorEvents.h"
-#include "editor/controls/DBRecordPanel.h"
+#include "editor/controls/RecordPicker.h"
 #include "editor/controls/SpinCtrlPanel.h"
 #include "editor/controls/TablePanel.h"
 #include "editor/base/TemplateClientData.h"
@@ -242,7 +242,7 @@ TEST_F(ClubFinancePanelTest, PlayerPickersOfferOnlyTheClubsPlayers)
     for (const char* column : { "BuyBackPlayer", "NextSalePlayer", "AppearanceMoneyPlayer", "BuyBackClub",
              "NextSaleClub", "AppearanceMoneyClub" }) {
         SCOPED_TRACE(column);
-        auto* picker = Find<DBRecordPanel>(panel, column);
+        auto* picker = Find<RecordPicker>(panel, column);
         ASSERT_NE(picker, nullptr);
         SendCommand(picker->FindWindow(wxXmlResource::GetXRCID("SelectRecordButton")), wxEVT_BUTTON);
         if (wxString(column).EndsWith("Player"))

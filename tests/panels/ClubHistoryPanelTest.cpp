@@ -3,7 +3,7 @@
 #include "core/DBRecordArray.h"
 #include "core/Database.h"
 #include "editor/base/EditorEvents.h"
-#include "editor/controls/DBRecordPanel.h"
+#include "editor/controls/RecordPicker.h"
 #include "editor/controls/EditorSpinCtrl.h"
 #include "editor/search/DBRecordListCtrl.h"
 #include "gui/GuiTestHelpers.h"
@@ -46,7 +46,7 @@ protected:
         m_list = Find<DBRecordListCtrl>(m_history, "ClubHistoryList");
         m_add = Find<wxButton>(m_history, "AddHistory");
         m_delete = Find<wxButton>(m_history, "DeleteHistory");
-        m_division = Find<DBRecordPanel>(m_history, "Division");
+        m_division = Find<RecordPicker>(m_history, "Division");
         ASSERT_TRUE(m_list != nullptr && m_add != nullptr && m_delete != nullptr && m_division != nullptr);
     }
 
@@ -109,7 +109,7 @@ protected:
     DBRecordListCtrl* m_list = nullptr;
     wxButton* m_add = nullptr;
     wxButton* m_delete = nullptr;
-    DBRecordPanel* m_division = nullptr;
+    RecordPicker* m_division = nullptr;
 };
 
 } // namespace
@@ -209,18 +209,18 @@ TEST_F(ClubHistoryPanelTest, ActivatingALineShowsItsDivision)
     ClubHistory* line = Lines(*club).front();
     Competition* division = line->GetDivision();
     ASSERT_NE(division, nullptr);
-    EventRecorder shown(m_frame, { RecordPanelShowRecord });
+    EventRecorder shown(m_frame, { ShowRecordRequested });
     m_history->SetRecord(club);
     m_list->SelectRecord(line);
     EXPECT_TRUE(SendControlEvent(m_list, RecordListActivated));
-    ASSERT_EQ(shown.Count(RecordPanelShowRecord), 1u);
+    ASSERT_EQ(shown.Count(ShowRecordRequested), 1u);
     EXPECT_EQ(shown.Events()[0].record, division);
 
     line->SetDivision(nullptr);
     m_history->SetRecord(club);
     m_list->SelectRecord(line);
     EXPECT_TRUE(SendControlEvent(m_list, RecordListActivated));
-    EXPECT_EQ(shown.Count(RecordPanelShowRecord), 1u);
+    EXPECT_EQ(shown.Count(ShowRecordRequested), 1u);
     line->SetDivision(division);
 }
 

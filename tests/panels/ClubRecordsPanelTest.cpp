@@ -4,7 +4,7 @@
 #include "core/ShortDate.h"
 #include "editor/base/EditorEvents.h"
 #include "editor/base/DBRecordClientData.h"
-#include "editor/controls/DBRecordPanel.h"
+#include "editor/controls/RecordPicker.h"
 #include "editor/controls/DateClientData.h"
 #include "editor/controls/DatePanel.h"
 #include "editor/controls/EditorSpinCtrl.h"
@@ -77,10 +77,10 @@ protected:
     // Empties the control as the user does: no record, no text, 0, no date.
     static void Clear(wxWindow* control)
     {
-        if (auto* picker = dynamic_cast<DBRecordPanel*>(control)) {
+        if (auto* picker = dynamic_cast<RecordPicker*>(control)) {
             picker->SetRecord(nullptr);
             DBRecordClientData data;
-            SendControlEvent(picker, RecordPanelChanged, 0, &data);
+            SendControlEvent(picker, RecordPickerChanged, 0, &data);
         } else if (auto* text = dynamic_cast<EditorTextCtrl*>(control)) {
             text->ChangeValue(wxString());
             SendControlEvent(text, EditorTextChanged, wxString());
@@ -95,12 +95,12 @@ protected:
         }
     }
 
-    static void Pick(DBRecordPanel* picker, DatabaseRecord* record)
+    static void Pick(RecordPicker* picker, DatabaseRecord* record)
     {
         picker->SetRecord(record);
         DBRecordClientData data;
         data.SetRecord(record);
-        SendControlEvent(picker, RecordPanelChanged, 0, &data);
+        SendControlEvent(picker, RecordPickerChanged, 0, &data);
     }
 
     ClubRecordsPanel* m_records = nullptr;
@@ -140,7 +140,7 @@ TEST_F(ClubRecordsPanelTest, AMainTeamWithoutRecordsShowsThemEmpty)
         SCOPED_TRACE(found.bound.name);
         ASSERT_NE(found.control, nullptr);
         EXPECT_TRUE(found.control->IsEnabled());
-        if (auto* picker = dynamic_cast<DBRecordPanel*>(found.control))
+        if (auto* picker = dynamic_cast<RecordPicker*>(found.control))
             EXPECT_EQ(picker->GetRecord(), nullptr);
         else if (auto* text = dynamic_cast<EditorTextCtrl*>(found.control))
             EXPECT_TRUE(text->GetValue().empty());
@@ -196,7 +196,7 @@ TEST_F(ClubRecordsPanelTest, AHolderPickedAsAPersonDisablesTheName)
     m_records->SetRecord(club);
     for (const auto& holder : kHolders) {
         SCOPED_TRACE(holder.picker);
-        auto* picker = Find<DBRecordPanel>(m_records, holder.picker);
+        auto* picker = Find<RecordPicker>(m_records, holder.picker);
         auto* name = Find<EditorTextCtrl>(m_records, holder.name);
         ASSERT_TRUE(picker != nullptr && name != nullptr);
         Pick(picker, person);
@@ -223,7 +223,7 @@ TEST_F(ClubRecordsPanelTest, AClubPickedStandsForItsMainTeam)
     Team* team = club->GetMainTeam();
     Club* opponent = clubs[1];
     m_records->SetRecord(club);
-    auto* picker = Find<DBRecordPanel>(m_records, "RecordWinOpposition");
+    auto* picker = Find<RecordPicker>(m_records, "RecordWinOpposition");
     ASSERT_NE(picker, nullptr);
     Database* db = Database::Get();
 

@@ -26,7 +26,7 @@ protected:
     {
         DBRecordClientData data;
         data.SetRecord(record);
-        EXPECT_TRUE(SendControlEvent(Find(panel, name), RecordPanelChanged, 0, &data)) << name;
+        EXPECT_TRUE(SendControlEvent(Find(panel, name), RecordPickerChanged, 0, &data)) << name;
     }
     static void SetDate(wxWindow* panel, const char* name, const ShortDate& date)
     {

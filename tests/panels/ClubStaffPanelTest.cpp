@@ -3,7 +3,7 @@
 #include "core/Database.h"
 #include "editor/base/EditorEvents.h"
 #include "editor/base/DBRecordClientData.h"
-#include "editor/controls/DBRecordPanel.h"
+#include "editor/controls/RecordPicker.h"
 #include "editor/search/RecordSearchRunner.h"
 #include "filters/SearchData.h"
 #include "gui/GuiTestHelpers.h"
@@ -102,10 +102,10 @@ TEST_F(ClubStaffPanelTest, AddedPlayersJoinTheMainTeamAndAClearedManagerGoes)
 
     DBRecordClientData picked;
     picked.SetRecord(coach);
-    EXPECT_TRUE(SendControlEvent(Find(panel, "Manager"), RecordPanelChanged, 0, &picked));
+    EXPECT_TRUE(SendControlEvent(Find(panel, "Manager"), RecordPickerChanged, 0, &picked));
     EXPECT_EQ(club->GetManager(), coach);
     DBRecordClientData cleared;
-    EXPECT_TRUE(SendControlEvent(Find(panel, "Manager"), RecordPanelChanged, 0, &cleared));
+    EXPECT_TRUE(SendControlEvent(Find(panel, "Manager"), RecordPickerChanged, 0, &cleared));
     EXPECT_EQ(club->GetManager(), nullptr);
     EXPECT_NE(coach->GetContractedClub(), club);
     panel->Destroy();

@@ -3,7 +3,7 @@
 #include "core/Database.h"
 #include "editor/base/EditorEvents.h"
 #include "editor/base/DBRecordClientData.h"
-#include "editor/controls/DBRecordPanel.h"
+#include "editor/controls/RecordPicker.h"
 #include "editor/controls/EditorSpinCtrl.h"
 #include "editor/controls/TablePanel.h"
 #include "editor/base/TemplateClientData.h"
@@ -84,8 +84,8 @@ protected:
     {
         DBRecordClientData data;
         data.SetRecord(record);
-        static_cast<DBRecordPanel*>(picker)->SetRecord(record);
-        SendControlEvent(picker, RecordPanelChanged, 0, &data);
+        static_cast<RecordPicker*>(picker)->SetRecord(record);
+        SendControlEvent(picker, RecordPickerChanged, 0, &data);
     }
 };
 

@@ -9,7 +9,7 @@
 #include "core/SectionCodes.h"
 #include "editor/ListTestSupport.h"
 #include "editor/controls/ClickableLabel.h"
-#include "editor/controls/DBRecordPanel.h"
+#include "editor/controls/RecordPicker.h"
 #include "editor/frame/DBRecordListBox.h"
 #include "editor/frame/MainFrame.h"
 #include "editor/frame/RecordPanelCache.h"
@@ -74,7 +74,7 @@ protected:
     }
 
     // A click on the name a record picker shows.
-    static void PressLink(DBRecordPanel* picker)
+    static void PressLink(RecordPicker* picker)
     {
         auto* label = dynamic_cast<ClickableLabel*>(picker->FindWindow(XRCID("RecordNameLabel")));
         ASSERT_NE(label, nullptr);
@@ -85,9 +85,9 @@ protected:
 };
 
 // The record pickers of a window and the windows below it.
-void CollectPickers(wxWindow* window, std::vector<DBRecordPanel*>& pickers)
+void CollectPickers(wxWindow* window, std::vector<RecordPicker*>& pickers)
 {
-    if (auto* picker = dynamic_cast<DBRecordPanel*>(window))
+    if (auto* picker = dynamic_cast<RecordPicker*>(window))
         pickers.push_back(picker);
     for (wxWindow* child : window->GetChildren())
         CollectPickers(child, pickers);
@@ -141,7 +141,7 @@ TEST_F(EveryRecordOpensTest, EveryListedRecordOpensFromTheSearchListTheRecentIte
         EXPECT_EQ(m_frame->GetCurrentRecord(), record);
 
         ShowSearchSection(SearchRecord::Get().GetDefaultSection());
-        auto* picker = new DBRecordPanel(m_frame, wxID_ANY);
+        auto* picker = new RecordPicker(m_frame, wxID_ANY);
         picker->SetTable(Database::Get()->GetTableOfType(record->GetRecordType()));
         picker->SetRecord(record);
         PressLink(picker);
@@ -167,7 +167,7 @@ TEST_F(EveryRecordOpensTest, EveryLinkAPanelShowsOpensItsRecord)
                 SCOPED_TRACE(DescribeShown(record, section));
                 m_frame->ShowRecord(record, section);
                 ASSERT_EQ(m_frame->GetCurrentRecord(), record);
-                std::vector<DBRecordPanel*> pickers;
+                std::vector<RecordPicker*> pickers;
                 CollectPickers(m_frame->GetSectionPanel()->GetCurrentPanel(), pickers);
                 for (size_t p = 0; p < pickers.size(); ++p) {
                     DatabaseRecord* linked = pickers[p]->GetRecord();

@@ -238,7 +238,7 @@ TEST_F(FieldBinderTest, AMissingOrWronglyTypedControlIsReported)
 // record sends nothing.
 TEST_F(FieldBinderTest, TheShowRecordEventClimbsWithItsRecord)
 {
-    EventRecorder recorder(m_frame, { RecordPanelShowRecord });
+    EventRecorder recorder(m_frame, { ShowRecordRequested });
     DatabaseRecord* record = RecordsOf(Database::Get()->GetRecordTables().at(0)).at(0);
     SendShowRecord(m_panel, record);
     EXPECT_FALSE(SendShowRecord(m_panel, nullptr));

@@ -83,7 +83,7 @@ TEST_F(HistoryPanelsTest, SeasonsAreAddedEditedShownAndDeleted)
     auto* year = Named<EditorSpinCtrl>(panel, "Year");
     auto checkNeutral = [&] {
         EXPECT_EQ(year->GetValue(), 9100);
-        EXPECT_EQ(Named<DBRecordPanel>(panel, "Club")->GetRecord(), nullptr);
+        EXPECT_EQ(Named<RecordPicker>(panel, "Club")->GetRecord(), nullptr);
         EXPECT_FALSE(Named<wxCheckBox>(panel, "OnLoan")->GetValue());
         for (const char* name : { "Apps", "Goals", "TransferFee" })
             EXPECT_FALSE(Named<SpinCtrlPanel>(panel, name)->IsSet()) << name;
@@ -113,7 +113,7 @@ TEST_F(HistoryPanelsTest, SeasonsAreAddedEditedShownAndDeleted)
     EXPECT_EQ(list->GetItemText(list->GetItemCount() - 1, 0), wxS("1999"));
     EXPECT_EQ(Lines(*player, true), lines);
 
-    EventRecorder shown(m_frame, { RecordPanelShowRecord });
+    EventRecorder shown(m_frame, { ShowRecordRequested });
     PropertiedClientData activated(added);
     EXPECT_TRUE(SendControlEvent(list, PropertiedListActivated, list->GetItemCount() - 1, &activated));
     EXPECT_TRUE(shown.Events().empty()) << "a season without a club shows nothing";
@@ -183,7 +183,7 @@ TEST_F(HistoryPanelsTest, PostsOfferTheClubJobs)
     const std::vector<Propertied*> lines = Lines(*person, false);
     auto* first = static_cast<NonPlayingHistoryEntry*>(lines[0]);
     auto* second = static_cast<NonPlayingHistoryEntry*>(lines[1]);
-    EXPECT_EQ(Named<DBRecordPanel>(panel, "Club")->GetRecord(), nullptr);
+    EXPECT_EQ(Named<RecordPicker>(panel, "Club")->GetRecord(), nullptr);
     EXPECT_EQ(Named<DatePanel>(panel, "DateJoined")->GetDate(), ShortDate::GetNullDate());
     EXPECT_FALSE(Named(panel, "Job")->IsThisEnabled());
 
@@ -197,7 +197,7 @@ TEST_F(HistoryPanelsTest, PostsOfferTheClubJobs)
     EXPECT_EQ(codes, (std::vector<int> { 1, 2, 3, 4, 6, 8, 10, 12, 14, 16, 17, 20, 21, 24, 26, 27, 34, 35, 48, 49, 54,
                          55 }));
     EXPECT_EQ(jobs->GetSelection(), wxNOT_FOUND);
-    EXPECT_EQ(Named<DBRecordPanel>(panel, "Club")->GetRecord(), first->GetClub());
+    EXPECT_EQ(Named<RecordPicker>(panel, "Club")->GetRecord(), first->GetClub());
     EXPECT_EQ(Named<DatePanel>(panel, "DateJoined")->GetDate(), first->GetDateJoined());
 
     ASSERT_TRUE(Select(list, second));
@@ -216,7 +216,7 @@ TEST_F(HistoryPanelsTest, PostsOfferTheClubJobs)
     Club* club = static_cast<Club*>(RecordsOf(db->GetClubTable()).at(1));
     EXPECT_TRUE(Pick(panel, "Club", club));
     EXPECT_EQ(second->GetClub(), club);
-    EventRecorder shown(m_frame, { RecordPanelShowRecord });
+    EventRecorder shown(m_frame, { ShowRecordRequested });
     PropertiedClientData activated(second);
     EXPECT_TRUE(SendControlEvent(list, PropertiedListActivated, 1, &activated));
     ASSERT_EQ(shown.Events().size(), 1u);

@@ -381,14 +381,14 @@ TEST_F(ListDetailTest, ActivatingAnEntryShowsTheRecordItNames)
     for (int i = 0; i < 2; ++i)
         book.lines.push_back(std::make_unique<Line>());
     book.lines[1]->about = RecordsOf(Database::Get()->GetStadiumTable()).at(0);
-    EventRecorder shown(m_frame, { RecordPanelShowRecord });
+    EventRecorder shown(m_frame, { ShowRecordRequested });
     editor.Show(&book);
     EXPECT_TRUE(SendControlEvent(list, PropertiedListActivated));
     for (const auto& line : book.lines) {
         Select(list, line.get());
         EXPECT_TRUE(SendControlEvent(list, PropertiedListActivated));
     }
-    ASSERT_EQ(shown.Count(RecordPanelShowRecord), 1u);
+    ASSERT_EQ(shown.Count(ShowRecordRequested), 1u);
     EXPECT_EQ(shown.Events()[0].record, book.lines[1]->about);
     panel->Destroy();
 }

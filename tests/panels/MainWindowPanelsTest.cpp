@@ -1,7 +1,7 @@
 #include "panels/PanelTestSupport.h"
 
 #include "core/Database.h"
-#include "editor/controls/DBRecordPanel.h"
+#include "editor/controls/RecordPicker.h"
 #include "editor/base/EditorEvents.h"
 #include "editor/frame/MainFrame.h"
 #include "editor/frame/RecordPanelCache.h"

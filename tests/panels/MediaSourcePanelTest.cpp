@@ -4,7 +4,7 @@
 #include "core/Database.h"
 #include "editor/base/EditorEvents.h"
 #include "editor/base/DBRecordClientData.h"
-#include "editor/controls/DBRecordPanel.h"
+#include "editor/controls/RecordPicker.h"
 #include "gui/GuiTestHelpers.h"
 #include "panels/single/MediaSourcePanel.h"
 #include "world/CityTable.h"
@@ -31,7 +31,7 @@ protected:
         RecordPanelFixture::SetUp();
         m_sourcePanel = Place(new MediaSourcePanel(m_panel));
         m_scope = Find<wxComboBox>("Scope");
-        m_area = Find<DBRecordPanel>("Area");
+        m_area = Find<RecordPicker>("Area");
         ASSERT_TRUE(m_scope != nullptr && m_area != nullptr);
         for (DatabaseRecord* record : RecordsOf(Database::Get()->GetMediaSourceTable())) {
             auto* source = dynamic_cast<MediaSource*>(record);
@@ -75,7 +75,7 @@ protected:
 
     MediaSourcePanel* m_sourcePanel = nullptr;
     wxComboBox* m_scope = nullptr;
-    DBRecordPanel* m_area = nullptr;
+    RecordPicker* m_area = nullptr;
     MediaSource* m_source = nullptr;
     MediaSource* m_other = nullptr;
 };
@@ -148,7 +148,7 @@ TEST_F(MediaSourcePanelTest, TheStoredScopeKeepsItsAreaAndAnyPickIsStored)
     DatabaseRecord* club = FirstOf(db->GetClubTable());
     DBRecordClientData data;
     data.SetRecord(club);
-    EXPECT_TRUE(SendControlEvent(m_area, RecordPanelChanged, 0, &data));
+    EXPECT_TRUE(SendControlEvent(m_area, RecordPickerChanged, 0, &data));
     EXPECT_EQ(m_source->GetArea(), club);
     EXPECT_TRUE(db->IsModified());
 }

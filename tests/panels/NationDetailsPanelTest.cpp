@@ -3,7 +3,7 @@
 #include "core/Database.h"
 #include "editor/base/EditorEvents.h"
 #include "editor/base/DBRecordClientData.h"
-#include "editor/controls/DBRecordPanel.h"
+#include "editor/controls/RecordPicker.h"
 #include "editor/controls/EditorSpinCtrl.h"
 #include "gui/GuiTestHelpers.h"
 #include "panels/nations/NationDetailsPanel.h"
@@ -42,7 +42,7 @@ protected:
     {
         DBRecordClientData data;
         data.SetRecord(stadium);
-        return SendControlEvent(Find<DBRecordPanel>("Stadium"), RecordPanelChanged, 0, &data);
+        return SendControlEvent(Find<RecordPicker>("Stadium"), RecordPickerChanged, 0, &data);
     }
 
     NationDetailsPanel* m_details = nullptr;

@@ -25,10 +25,10 @@ protected:
     {
         NationListPanelFixture::SetUp();
         MakeListPanel(vex::Section::kNationFriendlies, "Friendlies", "AddFriendly", "DeleteFriendly");
-        m_opposition = Find<DBRecordPanel>("Opposition");
+        m_opposition = Find<RecordPicker>("Opposition");
         m_atHome = Find<wxCheckBox>("AtHome");
         m_date = Find<DatePanel>("Date");
-        m_stadium = Find<DBRecordPanel>("Stadium");
+        m_stadium = Find<RecordPicker>("Stadium");
         ASSERT_TRUE(m_opposition != nullptr && m_atHome != nullptr && m_date != nullptr && m_stadium != nullptr);
         for (DatabaseRecord* record : RecordsOf(Database::Get()->GetNationTable()))
             if (auto* nation = dynamic_cast<Nation*>(record))
@@ -74,10 +74,10 @@ protected:
     }
 
     std::vector<Nation*> m_nations;
-    DBRecordPanel* m_opposition = nullptr;
+    RecordPicker* m_opposition = nullptr;
     wxCheckBox* m_atHome = nullptr;
     DatePanel* m_date = nullptr;
-    DBRecordPanel* m_stadium = nullptr;
+    RecordPicker* m_stadium = nullptr;
 };
 
 } // namespace

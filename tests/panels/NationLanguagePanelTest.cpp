@@ -17,7 +17,7 @@ protected:
     {
         NationListPanelFixture::SetUp();
         MakeListPanel(vex::Section::kNationLanguages, "Languages", "AddLanguage", "DeleteLanguage");
-        m_language = Find<DBRecordPanel>("Language");
+        m_language = Find<RecordPicker>("Language");
         m_percentage = Find<EditorSpinCtrl>("Percentage");
         ASSERT_TRUE(m_language != nullptr && m_percentage != nullptr);
     }
@@ -47,7 +47,7 @@ protected:
         EXPECT_EQ(m_percentage->GetValue(), 0);
     }
 
-    DBRecordPanel* m_language = nullptr;
+    RecordPicker* m_language = nullptr;
     EditorSpinCtrl* m_percentage = nullptr;
 };
 

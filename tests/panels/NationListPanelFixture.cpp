@@ -13,17 +13,17 @@ void NationListPanelFixture::MakeListPanel(uint32_t section, const char* list, c
     ASSERT_TRUE(m_list != nullptr && m_add != nullptr && m_delete != nullptr);
 }
 
-bool NationListPanelFixture::Pick(DBRecordPanel* picker, DatabaseRecord* record)
+bool NationListPanelFixture::Pick(RecordPicker* picker, DatabaseRecord* record)
 {
     picker->SetRecord(record);
     DBRecordClientData data;
     data.SetRecord(record);
-    return SendControlEvent(picker, RecordPanelChanged, 0, &data);
+    return SendControlEvent(picker, RecordPickerChanged, 0, &data);
 }
 
 std::vector<DatabaseRecord*> NationListPanelFixture::Activate()
 {
-    EventRecorder shown(m_frame, { RecordPanelShowRecord });
+    EventRecorder shown(m_frame, { ShowRecordRequested });
     SendControlEvent(m_list, PropertiedListActivated);
     std::vector<DatabaseRecord*> records;
     for (const RecordedEvent& event : shown.Events())

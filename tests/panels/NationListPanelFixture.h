@@ -5,7 +5,7 @@
 
 #include "editor/base/EditorEvents.h"
 #include "editor/base/DBRecordClientData.h"
-#include "editor/controls/DBRecordPanel.h"
+#include "editor/controls/RecordPicker.h"
 #include "editor/base/DatabaseRecordPanel.h"
 #include "editor/search/PropertiedListCtrl.h"
 #include "gui/GuiTestHelpers.h"
@@ -35,7 +35,7 @@ protected:
         return dynamic_cast<Entry*>(m_list->GetSelectedObject());
     }
     // Picks a record in a picker as the user does (null clears it).
-    static bool Pick(DBRecordPanel* picker, DatabaseRecord* record);
+    static bool Pick(RecordPicker* picker, DatabaseRecord* record);
     // Double-clicks the selected row; answers the records the main window
     // was asked to show.
     std::vector<DatabaseRecord*> Activate();

@@ -19,7 +19,7 @@ protected:
     {
         NationListPanelFixture::SetUp();
         MakeListPanel(vex::Section::kNationFamousPlayers, "Players", "AddPlayer", "DeletePlayer");
-        m_player = Find<DBRecordPanel>("Player");
+        m_player = Find<RecordPicker>("Player");
         m_height = Find<wxComboBox>("Height");
         m_description = Find<wxComboBox>("Description");
         ASSERT_TRUE(m_player != nullptr && m_height != nullptr && m_description != nullptr);
@@ -42,7 +42,7 @@ protected:
         return SendCommand(box, wxEVT_COMBOBOX, index);
     }
 
-    DBRecordPanel* m_player = nullptr;
+    RecordPicker* m_player = nullptr;
     wxComboBox* m_height = nullptr;
     wxComboBox* m_description = nullptr;
 };

@@ -4,7 +4,7 @@
 #include "core/Database.h"
 #include "core/DatabaseRecord.h"
 #include "editor/base/DBRecordClientData.h"
-#include "editor/controls/DBRecordPanel.h"
+#include "editor/controls/RecordPicker.h"
 #include "editor/controls/DateClientData.h"
 #include "editor/controls/DatePanel.h"
 #include "editor/base/DatabaseRecordPanel.h"
@@ -129,7 +129,7 @@ bool IsEditingControl(const wxWindow* control)
 {
     for (const wxClassInfo* editing : {wxCLASSINFO(EditorTextCtrl), wxCLASSINFO(EditorSpinCtrl), wxCLASSINFO(SpinCtrlPanel),
                                        wxCLASSINFO(DoubleSpinCtrl), wxCLASSINFO(wxCheckBox), wxCLASSINFO(wxComboBox),
-                                       wxCLASSINFO(DBRecordPanel), wxCLASSINFO(DatePanel)})
+                                       wxCLASSINFO(RecordPicker), wxCLASSINFO(DatePanel)})
         if (control != nullptr && control->IsKindOf(editing))
             return true;
     return false;
@@ -171,7 +171,7 @@ bool ChangeAsUser(wxWindow* control)
         combo->SetSelection(index);
         return SendCommand(combo, wxEVT_COMBOBOX, index);
     }
-    if (auto* picker = dynamic_cast<DBRecordPanel*>(control)) {
+    if (auto* picker = dynamic_cast<RecordPicker*>(control)) {
         DatabaseRecord* other = nullptr;
         for (DatabaseRecord* record : RecordsOf(picker->GetSearch().GetTable()))
             if (record != picker->GetRecord()) {
@@ -183,7 +183,7 @@ bool ChangeAsUser(wxWindow* control)
         picker->SetRecord(other);
         DBRecordClientData data;
         data.SetRecord(other);
-        return SendControlEvent(picker, RecordPanelChanged, 0, &data);
+        return SendControlEvent(picker, RecordPickerChanged, 0, &data);
     }
     if (auto* date = dynamic_cast<DatePanel*>(control)) {
         const ShortDate value(date->GetDate() == ShortDate(10, 2001) ? ShortDate(11, 2001) : ShortDate(10, 2001));
@@ -209,7 +209,7 @@ wxString ShownValue(const wxWindow* control)
         return box->GetValue() ? wxS("ticked") : wxS("clear");
     if (const auto* combo = dynamic_cast<const wxComboBox*>(control))
         return wxString::Format("item %d", combo->GetSelection());
-    if (const auto* picker = dynamic_cast<const DBRecordPanel*>(control))
+    if (const auto* picker = dynamic_cast<const RecordPicker*>(control))
         return picker->GetRecord() != nullptr ? wxString::Format("record %d", picker->GetRecord()->GetUniqueID())
                                               : wxS("no record");
     if (const auto* date = dynamic_cast<const DatePanel*>(control))

@@ -6,7 +6,7 @@
 #include "core/ShortDate.h"
 #include "editor/base/EditorEvents.h"
 #include "editor/base/DBRecordClientData.h"
-#include "editor/controls/DBRecordPanel.h"
+#include "editor/controls/RecordPicker.h"
 #include "editor/controls/DateClientData.h"
 #include "editor/controls/DatePanel.h"
 #include "editor/base/DatabaseRecordPanel.h"
@@ -67,13 +67,13 @@ protected:
     // named name; answers whether a handler took the change.
     static bool Pick(wxWindow* panel, const wxString& name, DatabaseRecord* record)
     {
-        auto* picker = Named<DBRecordPanel>(panel, name);
+        auto* picker = Named<RecordPicker>(panel, name);
         if (picker == nullptr)
             return false;
         picker->SetRecord(record);
         DBRecordClientData data;
         data.SetRecord(record);
-        return SendControlEvent(picker, RecordPanelChanged, 0, &data);
+        return SendControlEvent(picker, RecordPickerChanged, 0, &data);
     }
     // The user sets the date (the null date: clears it) in the date control
     // named name.

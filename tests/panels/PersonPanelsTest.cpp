@@ -53,7 +53,7 @@ TEST_F(PersonPanelsTest, AnotherPersonTypeRebuildsThePartsAndShowsThePersonAgain
     auto* types = dynamic_cast<wxComboBox*>(panel->GetBoundControl("PersonType"));
     ASSERT_EQ(types->GetCount(), 4u);
     EXPECT_EQ(types->GetSelection(), 0) << "Player";
-    EventRecorder shown(m_frame, { RecordPanelShowRecord });
+    EventRecorder shown(m_frame, { ShowRecordRequested });
 
     Database::Get()->SetModified(false);
     EXPECT_TRUE(SendCommand(types, wxEVT_COMBOBOX, 0));

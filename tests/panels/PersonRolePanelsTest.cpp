@@ -278,12 +278,12 @@ TEST_F(PersonRolePanelsTest, LanguageLinksAreAddedPickedAndDeleted)
     };
     PersonLanguageLink* middle = person->GetLanguageAt(1);
     auto* language = static_cast<Language*>(RecordsOf(Database::Get()->GetLanguageTable()).at(0));
-    auto* picker = dynamic_cast<DBRecordPanel*>(cellOf("LanguageLinkLanguage", middle));
+    auto* picker = dynamic_cast<RecordPicker*>(cellOf("LanguageLinkLanguage", middle));
     ASSERT_NE(picker, nullptr);
     picker->SetRecord(language);
     DBRecordClientData picked;
     picked.SetRecord(language);
-    EXPECT_TRUE(SendControlEvent(picker, RecordPanelChanged, 0, &picked));
+    EXPECT_TRUE(SendControlEvent(picker, RecordPickerChanged, 0, &picked));
     EXPECT_EQ(middle->GetLanguage(), language);
     EXPECT_EQ(person->GetLanguageAt(0)->GetLanguage(), nullptr);
     EXPECT_EQ(person->GetLanguageAt(2)->GetLanguage(), nullptr);

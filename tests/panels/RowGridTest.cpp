@@ -4,7 +4,7 @@
 #include "core/ShortDate.h"
 #include "core/Vocabulary.h"
 #include "editor/base/EditorEvents.h"
-#include "editor/controls/DBRecordPanel.h"
+#include "editor/controls/RecordPicker.h"
 #include "editor/controls/TablePanel.h"
 #include "editor/base/TemplateClientData.h"
 #include "filters/Filter.h"
@@ -334,7 +334,7 @@ TEST_F(RowGridTest, OutOfListChoicesAreUnselectedAndPickersTakeTheRecordsFilter)
     grid->Show(&holder);
     EXPECT_EQ(ShownValue(Cell(panel, "PartSize", holder.parts[0].get())), wxS("item -1"));
     EXPECT_EQ(ShownValue(Cell(panel, "PartKind", holder.parts[0].get())), wxS("item -1"));
-    auto* picker = dynamic_cast<DBRecordPanel*>(Cell(panel, "PartLanguage", holder.parts[0].get()));
+    auto* picker = dynamic_cast<RecordPicker*>(Cell(panel, "PartLanguage", holder.parts[0].get()));
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(picker->GetSearch().GetFixedFilter().GetRuleCount(), 2u);
     panel->Destroy();

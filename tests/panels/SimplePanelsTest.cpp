@@ -4,7 +4,7 @@
 #include "core/RecordTypes.h"
 #include "core/SectionCodes.h"
 #include "editor/base/DBRecordClientData.h"
-#include "editor/controls/DBRecordPanel.h"
+#include "editor/controls/RecordPicker.h"
 #include "editor/controls/DoubleSpinCtrl.h"
 #include "editor/base/EditorEvents.h"
 #include "editor/controls/EditorSpinCtrl.h"
@@ -148,12 +148,12 @@ TEST_F(SimplePanelsTest, ALanguagePanelShowsItsLanguageAndIgnoresOtherRecords)
 
     language->SetNation(First<Nation>(db->GetNationTable()));
     DBRecordClientData cleared;
-    EXPECT_TRUE(SendControlEvent(Control(panel, "Nation"), RecordPanelChanged, 0, &cleared));
+    EXPECT_TRUE(SendControlEvent(Control(panel, "Nation"), RecordPickerChanged, 0, &cleared));
     EXPECT_EQ(language->GetNation(), nullptr) << "clearing the picker stores no nation";
     Nation* nation = First<Nation>(db->GetNationTable());
-    dynamic_cast<DBRecordPanel*>(Control(panel, "Nation"))->SetRecord(nation);
+    dynamic_cast<RecordPicker*>(Control(panel, "Nation"))->SetRecord(nation);
     db->SetModified(false);
-    EXPECT_TRUE(SendControlEvent(Control(panel, "Nation"), RecordPanelChanged));
+    EXPECT_TRUE(SendControlEvent(Control(panel, "Nation"), RecordPickerChanged));
     EXPECT_EQ(language->GetNation(), nation) << "an event without a record takes the picker's own";
     EXPECT_TRUE(db->IsModified());
 }

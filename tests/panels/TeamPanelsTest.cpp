@@ -3,7 +3,7 @@
 #include "core/Database.h"
 #include "editor/base/EditorEvents.h"
 #include "editor/base/DBRecordClientData.h"
-#include "editor/controls/DBRecordPanel.h"
+#include "editor/controls/RecordPicker.h"
 #include "editor/controls/EditorSpinCtrl.h"
 #include "editor/controls/LanguageDialog.h"
 #include "editor/controls/RecordListPanel.h"
@@ -130,7 +130,7 @@ TEST_F(TeamPanelsTest, AFirstTeamsTypeKeepsTheSelectionAndAClearedStadiumStoresN
     EXPECT_EQ(type->GetSelection(), shown);
 
     Stadium* stadium = first->GetStadium();
-    Report(Named(panel, "Stadium"), RecordPanelChanged, nullptr);
+    Report(Named(panel, "Stadium"), RecordPickerChanged, nullptr);
     EXPECT_EQ(first->GetStadium(), nullptr);
     first->SetStadium(stadium);
     panel->Destroy();
@@ -188,7 +188,7 @@ TEST_F(TeamPanelsTest, TheStaffChangesThroughTheTeamsOwnOperations)
     ASSERT_NE(coach, nullptr);
     auto* panel = Place(new TeamStaffPanel(m_panel));
     panel->SetRecord(team);
-    auto* manager = Named<DBRecordPanel>(panel, "Manager");
+    auto* manager = Named<RecordPicker>(panel, "Manager");
     EXPECT_FALSE(manager->GetSearch().GetFixedFilter().Matches(player));
     EXPECT_TRUE(manager->GetSearch().GetFixedFilter().Matches(coach));
     EXPECT_FALSE(Named<RecordListPanel>(panel, "Coaches")->GetAddSearch().GetFixedFilter().Matches(player));
@@ -212,13 +212,13 @@ TEST_F(TeamPanelsTest, TheStaffChangesThroughTheTeamsOwnOperations)
     EXPECT_FALSE(Listed(panel, "Coaches", coach));
 
     db->SetModified(false);
-    Report(manager, RecordPanelChanged, coach);
+    Report(manager, RecordPickerChanged, coach);
     EXPECT_TRUE(db->IsModified());
     EXPECT_EQ(team->GetManager(), coach);
     for (DatabaseRecord* refused : { static_cast<DatabaseRecord*>(player), static_cast<DatabaseRecord*>(nullptr) }) {
         db->SetModified(false);
         manager->SetRecord(refused);
-        Report(manager, RecordPanelChanged, refused);
+        Report(manager, RecordPickerChanged, refused);
         EXPECT_FALSE(db->IsModified());
         EXPECT_EQ(team->GetManager(), coach);
         EXPECT_EQ(manager->GetRecord(), coach);

@@ -163,7 +163,7 @@ void RuleRow(XrcOut& out, const ShownRule& rule)
         // Room for a long name before it is cut short.
         out.Item("wxEXPAND");
         out.Leaf("minsize", "260,-1");
-        out.Object("DBRecordPanel", rule.label);
+        out.Object("RecordPicker", rule.label);
         out.Close();
         out.Close();
         break;

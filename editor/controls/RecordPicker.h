@@ -1,5 +1,5 @@
-#ifndef VEX_EDITOR_DBRECORDPANEL_H
-#define VEX_EDITOR_DBRECORDPANEL_H
+#ifndef VEX_EDITOR_RECORDPICKER_H
+#define VEX_EDITOR_RECORDPICKER_H
 
 #include "editor/base/DBRecordClientData.h"
 #include "editor/search/RecordSearchRunner.h"
@@ -17,29 +17,29 @@ class wxButton;
 class wxCheckBox;
 
 // The record picker: one record of a table for a field, loaded from the
-// resource panel "DBRecordPanel". The clickable label "RecordNameLabel"
+// resource panel "RecordPicker". The clickable label "RecordNameLabel"
 // shows the record's name (or "No Selection"), the box "Enabled" is ticked
 // while a record is set and clears it when unticked, and the button
 // "SelectRecordButton" opens the record search over the picker's own
 // search, which keeps the filters, sorting and results the user left there.
-// Only the user's choices are reported, with RecordPanelChanged; a click on
-// the name asks the owner to show the record with RecordPanelShowRecord.
+// Only the user's choices are reported, with RecordPickerChanged; a click on
+// the name asks the owner to show the record with ShowRecordRequested.
 // Both carry the picker's DBRecordClientData.
-class DBRecordPanel : public wxPanel
+class RecordPicker : public wxPanel
 {
 public:
     using SearchRunner = RecordSearchRunner;
 
-    DBRecordPanel() = default;
-    DBRecordPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
+    RecordPicker() = default;
+    RecordPicker(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
         const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL,
-        const wxString& name = wxS("DBRecordPanel"));
+        const wxString& name = wxS("RecordPicker"));
 
-    // False when the resource panel "DBRecordPanel", its box or its label
+    // False when the resource panel "RecordPicker", its box or its label
     // is missing. Without the button a record can only be set from code.
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
         const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL,
-        const wxString& name = wxS("DBRecordPanel"));
+        const wxString& name = wxS("RecordPicker"));
 
     // The table searched. Another table empties the results and starts
     // from its default filter; the same table again keeps the filter the
@@ -71,7 +71,7 @@ private:
     DBRecordClientData m_eventData;
     SearchData m_search;
 
-    wxDECLARE_DYNAMIC_CLASS(DBRecordPanel);
+    wxDECLARE_DYNAMIC_CLASS(RecordPicker);
     wxDECLARE_EVENT_TABLE();
 };
 

@@ -1,4 +1,4 @@
-#include "editor/controls/DBRecordPanel.h"
+#include "editor/controls/RecordPicker.h"
 
 #include "core/BaseDatabaseTable.h"
 #include "core/DatabaseRecord.h"
@@ -10,12 +10,12 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 
-wxIMPLEMENT_DYNAMIC_CLASS(DBRecordPanel, wxPanel);
+wxIMPLEMENT_DYNAMIC_CLASS(RecordPicker, wxPanel);
 
-wxBEGIN_EVENT_TABLE(DBRecordPanel, wxPanel)
-    EVT_CHECKBOX(XRCID("Enabled"), DBRecordPanel::OnEnabled)
-    EVT_BUTTON(XRCID("SelectRecordButton"), DBRecordPanel::OnSelectRecord)
-    EVT_COMMAND(XRCID("RecordNameLabel"), LabelClicked, DBRecordPanel::OnLabelClicked)
+wxBEGIN_EVENT_TABLE(RecordPicker, wxPanel)
+    EVT_CHECKBOX(XRCID("Enabled"), RecordPicker::OnEnabled)
+    EVT_BUTTON(XRCID("SelectRecordButton"), RecordPicker::OnSelectRecord)
+    EVT_COMMAND(XRCID("RecordNameLabel"), LabelClicked, RecordPicker::OnLabelClicked)
 wxEND_EVENT_TABLE()
 
 namespace {
@@ -45,16 +45,16 @@ const char* const kMagnifier[] = {
 };
 }
 
-DBRecordPanel::DBRecordPanel(
+RecordPicker::RecordPicker(
     wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style, const wxString& name)
 {
     Create(parent, id, pos, size, style, name);
 }
 
-bool DBRecordPanel::Create(
+bool RecordPicker::Create(
     wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style, const wxString& name)
 {
-    if (!LoadCompositePanel(*this, parent, wxS("DBRecordPanel"), id, pos, size, style, name))
+    if (!LoadCompositePanel(*this, parent, wxS("RecordPicker"), id, pos, size, style, name))
         return false;
     m_enabledBox = FindResourceChild<wxCheckBox>(*this, "Enabled");
     m_nameLabel = FindResourceChild<ClickableLabel>(*this, "RecordNameLabel");
@@ -67,7 +67,7 @@ bool DBRecordPanel::Create(
     return true;
 }
 
-void DBRecordPanel::SetTable(BaseDatabaseTable* table)
+void RecordPicker::SetTable(BaseDatabaseTable* table)
 {
     if (table == m_search.GetTable())
         return;
@@ -76,12 +76,12 @@ void DBRecordPanel::SetTable(BaseDatabaseTable* table)
         m_search.SetSearchFilter(table->GetDefaultFilter());
 }
 
-void DBRecordPanel::SetFilter(const Filter& filter)
+void RecordPicker::SetFilter(const Filter& filter)
 {
     m_search.SetFixedFilter(filter);
 }
 
-void DBRecordPanel::SetRecord(DatabaseRecord* record)
+void RecordPicker::SetRecord(DatabaseRecord* record)
 {
     m_search.SetSelectedRecord(record);
     if (m_enabledBox == nullptr || m_nameLabel == nullptr)
@@ -101,13 +101,13 @@ void DBRecordPanel::SetRecord(DatabaseRecord* record)
     Layout();
 }
 
-void DBRecordPanel::SendRecordChanged(DatabaseRecord* record)
+void RecordPicker::SendRecordChanged(DatabaseRecord* record)
 {
     m_eventData.SetRecord(record);
-    SendControlEvent(this, RecordPanelChanged, 0, &m_eventData);
+    SendControlEvent(this, RecordPickerChanged, 0, &m_eventData);
 }
 
-void DBRecordPanel::OnEnabled(wxCommandEvent& event)
+void RecordPicker::OnEnabled(wxCommandEvent& event)
 {
     // Ticking alone sets nothing: a record is set when one is picked.
     if (event.IsChecked())
@@ -116,7 +116,7 @@ void DBRecordPanel::OnEnabled(wxCommandEvent& event)
     SendRecordChanged(nullptr);
 }
 
-void DBRecordPanel::OnSelectRecord(wxCommandEvent&)
+void RecordPicker::OnSelectRecord(wxCommandEvent&)
 {
     SearchData search(m_search);
     // The dialog is gone before anything is reported, so an owner that
@@ -133,8 +133,8 @@ void DBRecordPanel::OnSelectRecord(wxCommandEvent&)
         SendRecordChanged(GetRecord());
 }
 
-void DBRecordPanel::OnLabelClicked(wxCommandEvent&)
+void RecordPicker::OnLabelClicked(wxCommandEvent&)
 {
     m_eventData.SetRecord(m_search.GetSelectedRecord());
-    SendControlEvent(this, RecordPanelShowRecord, 0, &m_eventData);
+    SendControlEvent(this, ShowRecordRequested, 0, &m_eventData);
 }
