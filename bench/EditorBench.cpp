@@ -15,8 +15,8 @@
 #include "bench/PersonBench.h"
 
 #include "core/Database.h"
-#include "editor/base/EditorDataFolder.h"
 #include "editor/app/EditorXmlHandlers.h"
+#include "editor/base/EditorDataFolder.h"
 #include "editor/base/ProgressDialog.h"
 
 #include <wx/app.h>

@@ -1,8 +1,8 @@
 #include "editor/controls/DatePanel.h"
 
+#include "editor/base/EditorEvents.h"
 #include "editor/controls/CompositePanel.h"
 #include "editor/controls/EditorDateCtrl.h"
-#include "editor/base/EditorEvents.h"
 
 #include <wx/checkbox.h>
 #include <wx/dateevt.h>

@@ -1,8 +1,8 @@
 #include "editor/controls/DoubleSpinCtrl.h"
 
+#include "editor/base/EditorEvents.h"
 #include "editor/controls/CompositePanel.h"
 #include "editor/controls/DoubleTextCtrl.h"
-#include "editor/base/EditorEvents.h"
 
 #include <wx/spinbutt.h>
 

@@ -1,7 +1,7 @@
 #include "editor/controls/DoubleTextCtrl.h"
 
-#include "editor/controls/DecimalText.h"
 #include "editor/base/EditorEvents.h"
+#include "editor/controls/DecimalText.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(DoubleTextCtrl, wxTextCtrl);
 

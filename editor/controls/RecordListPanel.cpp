@@ -1,9 +1,9 @@
 #include "editor/controls/RecordListPanel.h"
 
 #include "core/BaseDatabaseTable.h"
+#include "editor/base/EditorEvents.h"
 #include "editor/controls/CompositePanel.h"
 #include "editor/search/DBRecordListCtrl.h"
-#include "editor/base/EditorEvents.h"
 #include "editor/search/RecordSearchRunner.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(RecordListPanel, wxPanel);

@@ -2,9 +2,9 @@
 
 #include "core/BaseDatabaseTable.h"
 #include "core/DatabaseRecord.h"
+#include "editor/base/EditorEvents.h"
 #include "editor/controls/ClickableLabel.h"
 #include "editor/controls/CompositePanel.h"
-#include "editor/base/EditorEvents.h"
 
 #include <wx/bitmap.h>
 #include <wx/button.h>

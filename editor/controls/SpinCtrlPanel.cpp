@@ -1,7 +1,7 @@
 #include "editor/controls/SpinCtrlPanel.h"
 
-#include "editor/controls/CompositePanel.h"
 #include "editor/base/EditorEvents.h"
+#include "editor/controls/CompositePanel.h"
 #include "editor/controls/EditorSpinCtrl.h"
 
 #include <wx/checkbox.h>

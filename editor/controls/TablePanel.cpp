@@ -1,10 +1,10 @@
 #include "editor/controls/TablePanel.h"
 
-#include "editor/controls/CompositePanel.h"
-#include "editor/controls/RecordPicker.h"
 #include "editor/base/EditorEvents.h"
+#include "editor/controls/CompositePanel.h"
 #include "editor/controls/EditorSpinCtrl.h"
 #include "editor/controls/GridLines.h"
+#include "editor/controls/RecordPicker.h"
 
 #include <wx/checkbox.h>
 #include <wx/combobox.h>

@@ -2,9 +2,9 @@
 
 #include "editor/base/DialogPlacement.h"
 #include "editor/base/EditorSettings.h"
-#include "editor/database/LanguageIDClientData.h"
 #include "editor/base/UILanguageManager.h"
 #include "editor/base/XrcControl.h"
+#include "editor/database/LanguageIDClientData.h"
 
 #include <wx/checkbox.h>
 #include <wx/combobox.h>

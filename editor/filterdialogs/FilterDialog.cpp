@@ -1,7 +1,7 @@
 #include "editor/filterdialogs/FilterDialog.h"
 
-#include "editor/controls/RecordPicker.h"
 #include "editor/base/TemplateClientData.h"
+#include "editor/controls/RecordPicker.h"
 #include "filters/BooleanFilterRule.h"
 #include "filters/DBRecordFilterRule.h"
 #include "filters/FilterRule.h"

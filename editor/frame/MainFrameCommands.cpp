@@ -5,19 +5,19 @@
 #include "core/Database.h"
 #include "core/DatabaseRecord.h"
 #include "core/EditorRecord.h"
+#include "core/RecordTypes.h"
 #include "core/SectionCodes.h"
 #include "core/StringUtils.h"
 #include "editor/base/DBRecordClientData.h"
-#include "editor/frame/DBRecordListBox.h"
 #include "editor/base/EditorIdentity.h"
 #include "editor/filterdialogs/FilterDialogCache.h"
+#include "editor/frame/DBRecordListBox.h"
 #include "editor/frame/RecordPanelCache.h"
 #include "editor/frame/SectionClientData.h"
 #include "editor/frame/SectionPanel.h"
 #include "editor/frame/SectionsTreeCtrl.h"
 #include "filters/SearchData.h"
 #include "filters/SearchRecord.h"
-#include "core/RecordTypes.h"
 #include "people/ActualPerson.h"
 #include "people/RetiredPerson.h"
 #include "world/Award.h"
@@ -285,23 +285,6 @@ void MainFrame::OnRemoveAllRecentItems(wxCommandEvent&)
 void MainFrame::OnExit(wxCommandEvent&)
 {
     Close(false);
-}
-
-void MainFrame::CommitPendingEdit()
-{
-    wxWindow* focused = wxWindow::FindFocus();
-    if (m_sections == nullptr || focused == nullptr || focused == m_sections
-        || wxGetTopLevelParent(focused) != this)
-        return;
-    m_sections->SetFocus();
-    // The toolkit moves the focus at once only inside the active window,
-    // and may report the move later: the control that had the focus is
-    // told now. A control reports a value only when it changed since its
-    // last report, so the toolkit's own notice after this one does nothing.
-    wxFocusEvent lost(wxEVT_KILL_FOCUS, focused->GetId());
-    lost.SetEventObject(focused);
-    lost.SetWindow(m_sections);
-    focused->HandleWindowEvent(lost);
 }
 
 void MainFrame::OnClose(wxCloseEvent& event)

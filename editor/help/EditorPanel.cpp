@@ -1,10 +1,10 @@
 #include "editor/help/EditorPanel.h"
 
 #include "core/EditorRecord.h"
-#include "editor/help/EditorHtml.h"
-#include "editor/help/HelpPages.h"
 #include "editor/base/UILanguageManager.h"
 #include "editor/base/XrcControl.h"
+#include "editor/help/EditorHtml.h"
+#include "editor/help/HelpPages.h"
 
 #include <wx/notebook.h>
 #include <wx/xrc/xmlres.h>

@@ -1,7 +1,7 @@
 #include "editor/kits/ColourEditPanel.h"
 
-#include "editor/controls/CompositePanel.h"
 #include "editor/base/EditorEvents.h"
+#include "editor/controls/CompositePanel.h"
 
 #include <wx/colordlg.h>
 #include <wx/intl.h>

@@ -1,8 +1,8 @@
 #include "editor/kits/SelectKitDialog.h"
 
 #include "editor/base/DialogPlacement.h"
-#include "editor/kits/KitPicture.h"
 #include "editor/base/XrcControl.h"
+#include "editor/kits/KitPicture.h"
 #include "people/KitDesignCodes.h"
 
 #include <wx/imaglist.h>

@@ -41,7 +41,8 @@ bool BasePropertiedListCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoi
         return false;
     RebuildColumns();
     if (allowDrag)
-        SetDropTarget(new PropertiedDropTarget(this));
+        SetDropTarget(new PropertiedDropTarget(
+            this, [this](Propertied* object, wxCoord x, wxCoord y) { SendObjectDropped(object, x, y); }));
     return true;
 }
 

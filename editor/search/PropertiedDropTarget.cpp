@@ -1,11 +1,15 @@
 #include "editor/search/PropertiedDropTarget.h"
 
-#include "editor/search/BasePropertiedListCtrl.h"
 #include "editor/search/PropertiedDataObject.h"
 
-PropertiedDropTarget::PropertiedDropTarget(BasePropertiedListCtrl* list)
+#include <wx/listctrl.h>
+
+#include <utility>
+
+PropertiedDropTarget::PropertiedDropTarget(wxListCtrl* list, Deliver deliver)
     : wxDropTarget(new PropertiedDataObject)
     , m_list(list)
+    , m_deliver(std::move(deliver))
 {
 }
 
@@ -35,6 +39,6 @@ wxDragResult PropertiedDropTarget::DeliverDrop(wxCoord x, wxCoord y)
     Propertied* object = data != nullptr ? data->GetObject() : nullptr;
     if (object == nullptr)
         return wxDragNone;
-    m_list->SendObjectDropped(object, x, y);
+    m_deliver(object, x, y);
     return wxDragCopy;
 }

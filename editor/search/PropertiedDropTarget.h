@@ -3,16 +3,23 @@
 
 #include <wx/dnd.h>
 
-class BasePropertiedListCtrl;
+#include <functional>
+
+class Propertied;
+class wxListCtrl;
 
 // Takes list objects dropped on a list of this program: the list scrolls a
 // row when a drag nears its top or bottom edge, and a drop is handed to the
 // list with its point. Data that names no object of the drag in progress
-// is refused.
+// is refused. The target knows the list only as a list control and the
+// drop as a call back, so the list that owns it is the only one that
+// knows both.
 class PropertiedDropTarget : public wxDropTarget
 {
 public:
-    explicit PropertiedDropTarget(BasePropertiedListCtrl* list);
+    using Deliver = std::function<void(Propertied* object, wxCoord x, wxCoord y)>;
+
+    PropertiedDropTarget(wxListCtrl* list, Deliver deliver);
 
     wxDragResult OnDragOver(wxCoord x, wxCoord y, wxDragResult defaultResult) override;
     wxDragResult OnData(wxCoord x, wxCoord y, wxDragResult defaultResult) override;
@@ -22,7 +29,8 @@ public:
     wxDragResult DeliverDrop(wxCoord x, wxCoord y);
 
 private:
-    BasePropertiedListCtrl* m_list;
+    wxListCtrl* m_list;
+    Deliver m_deliver;
 };
 
 #endif

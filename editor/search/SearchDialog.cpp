@@ -2,8 +2,8 @@
 
 #include "editor/base/DialogPlacement.h"
 #include "editor/base/EditorEvents.h"
-#include "editor/search/SearchPanel.h"
 #include "editor/base/XrcControl.h"
+#include "editor/search/SearchPanel.h"
 
 #include <wx/xrc/xmlres.h>
 

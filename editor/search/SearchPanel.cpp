@@ -1,13 +1,13 @@
 #include "editor/search/SearchPanel.h"
 
 #include "core/BaseDatabaseTable.h"
-#include "editor/search/DBClassColumnList.h"
 #include "editor/base/DBRecordClientData.h"
-#include "editor/search/DBRecordListCtrl.h"
 #include "editor/base/EditorEvents.h"
 #include "editor/base/ProgressDialog.h"
-#include "editor/search/SearchFilterEditor.h"
 #include "editor/base/XrcControl.h"
+#include "editor/search/DBClassColumnList.h"
+#include "editor/search/DBRecordListCtrl.h"
+#include "editor/search/SearchFilterEditor.h"
 
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>

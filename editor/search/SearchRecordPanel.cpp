@@ -2,8 +2,8 @@
 
 #include "core/FourCC.h"
 #include "core/StringUtils.h"
-#include "editor/search/SearchPanel.h"
 #include "editor/base/XrcControl.h"
+#include "editor/search/SearchPanel.h"
 #include "filters/SearchRecord.h"
 #include "filters/SectionSearchData.h"
 

@@ -1,8 +1,8 @@
 #include "panels/binding/GridCells.h"
 
-#include "editor/controls/RecordPicker.h"
 #include "editor/controls/DatePanel.h"
 #include "editor/controls/EditorSpinCtrl.h"
+#include "editor/controls/RecordPicker.h"
 #include "editor/controls/SpinCtrlPanel.h"
 
 #include <wx/checkbox.h>

@@ -4,11 +4,11 @@
 #include "core/RecordTypes.h"
 #include "core/SectionCodes.h"
 #include "editor/base/DatabaseRecordPanel.h"
+#include "editor/base/ResourcePanel.h"
 #include "panels/binding/BoundControls.h"
 #include "panels/binding/FieldBinder.h"
 #include "panels/binding/PanelPart.h"
 #include "panels/binding/PendingEdits.h"
-#include "editor/base/ResourcePanel.h"
 
 #include <wx/xrc/xmlres.h>
 

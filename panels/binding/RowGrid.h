@@ -2,8 +2,8 @@
 #define VEX_PANELS_ROWGRID_H
 
 #include "core/Database.h"
-#include "editor/controls/RecordPicker.h"
 #include "editor/base/TemplateClientData.h"
+#include "editor/controls/RecordPicker.h"
 #include "filters/Filter.h"
 #include "panels/binding/Field.h"
 #include "panels/binding/GridCells.h"

@@ -1,7 +1,7 @@
 #include "panels/binding/ScrolledGridHost.h"
 
-#include "editor/controls/GridLines.h"
 #include "editor/base/XrcControl.h"
+#include "editor/controls/GridLines.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>

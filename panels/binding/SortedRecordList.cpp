@@ -2,8 +2,8 @@
 
 #include "core/DatabaseRecord.h"
 #include "core/PropertiedArray.h"
-#include "editor/base/EditorEvents.h"
 #include "editor/base/DBRecordClientData.h"
+#include "editor/base/EditorEvents.h"
 #include "editor/base/XrcControl.h"
 
 #include <utility>

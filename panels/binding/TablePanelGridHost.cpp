@@ -1,8 +1,8 @@
 #include "panels/binding/TablePanelGridHost.h"
 
 #include "editor/base/EditorEvents.h"
-#include "editor/controls/TablePanel.h"
 #include "editor/base/XrcControl.h"
+#include "editor/controls/TablePanel.h"
 
 #include <wx/scrolwin.h>
 

@@ -1,8 +1,8 @@
 #include "panels/clubs/ClubCompetitionPanel.h"
 
-#include "panels/teams/CoefficientGroup.h"
 #include "panels/binding/Fields.h"
 #include "panels/binding/ListDetail.h"
+#include "panels/teams/CoefficientGroup.h"
 #include "world/ClubRegionalDivision.h"
 #include "world/Competition.h"
 #include "world/CompetitionTable.h"

@@ -1,8 +1,8 @@
 #include "panels/nations/NationInformationPanel.h"
 
 #include "core/SectionCodes.h"
-#include "panels/teams/CoefficientGroup.h"
 #include "panels/binding/Fields.h"
+#include "panels/teams/CoefficientGroup.h"
 #include "world/NationLabels.h"
 
 namespace {

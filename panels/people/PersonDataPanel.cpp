@@ -1,9 +1,9 @@
 #include "panels/people/PersonDataPanel.h"
 
 #include "panels/binding/Fields.h"
-#include "panels/people/PersonLists.h"
 #include "panels/binding/RowGrid.h"
 #include "panels/binding/ScrolledGridHost.h"
+#include "panels/people/PersonLists.h"
 #include "people/PersonLanguageLink.h"
 #include "world/Language.h"
 #include "world/LanguageTable.h"

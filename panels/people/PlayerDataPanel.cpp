@@ -1,11 +1,11 @@
 #include "panels/people/PlayerDataPanel.h"
 
 #include "panels/binding/Fields.h"
-#include "panels/people/PlayerRecordGrids.h"
 #include "panels/binding/SubRecordPart.h"
+#include "panels/people/PlayerRecordGrids.h"
+#include "people/Player.h"
 #include "people/PlayingAttributes.h"
 #include "people/PositionText.h"
-#include "people/Player.h"
 
 namespace {
 

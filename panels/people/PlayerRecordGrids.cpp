@@ -1,11 +1,11 @@
 #include "panels/people/PlayerRecordGrids.h"
 
 #include "panels/binding/Fields.h"
-#include "panels/people/PersonLists.h"
-#include "panels/people/PersonPanel.h"
 #include "panels/binding/RowGrid.h"
 #include "panels/binding/ScrolledGridHost.h"
 #include "panels/binding/SubRecordPart.h"
+#include "panels/people/PersonLists.h"
+#include "panels/people/PersonPanel.h"
 #include "people/StartingInjury.h"
 #include "world/Ban.h"
 #include "world/BanLabels.h"

@@ -1,8 +1,8 @@
 #ifndef VEX_PANELS_WEATHERSEASONPANEL_H
 #define VEX_PANELS_WEATHERSEASONPANEL_H
 
-#include "panels/binding/Field.h"
 #include "editor/base/ResourcePanel.h"
+#include "panels/binding/Field.h"
 #include "world/WeatherSeason.h"
 
 #include <wx/panel.h>

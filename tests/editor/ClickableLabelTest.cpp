@@ -1,5 +1,5 @@
-#include "editor/controls/ClickableLabel.h"
 #include "editor/base/EditorEvents.h"
+#include "editor/controls/ClickableLabel.h"
 #include "gui/ControlFixture.h"
 #include "gui/GuiTestHelpers.h"
 

@@ -1,6 +1,6 @@
-#include "editor/kits/ColourEditPanel.h"
-#include "editor/kits/ColourClientData.h"
 #include "editor/base/EditorEvents.h"
+#include "editor/kits/ColourClientData.h"
+#include "editor/kits/ColourEditPanel.h"
 #include "gui/ControlFixture.h"
 #include "gui/ExpectDialog.h"
 #include "gui/GuiTestHelpers.h"

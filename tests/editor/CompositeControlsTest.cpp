@@ -1,7 +1,7 @@
-#include "editor/controls/RecordPicker.h"
 #include "editor/controls/DatePanel.h"
 #include "editor/controls/DoubleSpinCtrl.h"
 #include "editor/controls/RecordListPanel.h"
+#include "editor/controls/RecordPicker.h"
 #include "editor/controls/RelationshipPanel.h"
 #include "editor/controls/SpinCtrlPanel.h"
 #include "editor/controls/TablePanel.h"

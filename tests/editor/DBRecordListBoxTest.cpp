@@ -1,6 +1,6 @@
-#include "editor/frame/DBRecordListBox.h"
 #include "editor/base/DBRecordClientData.h"
 #include "editor/base/EditorEvents.h"
+#include "editor/frame/DBRecordListBox.h"
 #include "gui/GuiTestHelpers.h"
 #include "support/TestRecord.h"
 

@@ -1,5 +1,5 @@
-#include "editor/database/DatabaseCatalogue.h"
 #include "editor/base/EditorSettings.h"
+#include "editor/database/DatabaseCatalogue.h"
 #include "gui/GuiTestHelpers.h"
 #include "support/TempFolder.h"
 

@@ -1,7 +1,7 @@
+#include "editor/base/EditorEvents.h"
 #include "editor/controls/DecimalText.h"
 #include "editor/controls/DoubleSpinCtrl.h"
 #include "editor/controls/DoubleTextCtrl.h"
-#include "editor/base/EditorEvents.h"
 #include "gui/ControlFixture.h"
 #include "gui/GuiTestHelpers.h"
 #include "support/TempFolder.h"

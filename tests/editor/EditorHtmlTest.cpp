@@ -1,7 +1,7 @@
-#include "editor/help/EditorHtml.h"
 #include "core/FourCC.h"
-#include "editor/help/HelpPages.h"
 #include "editor/base/UILanguage.h"
+#include "editor/help/EditorHtml.h"
+#include "editor/help/HelpPages.h"
 #include "gui/EditorDataFixture.h"
 #include "gui/GuiTestHelpers.h"
 

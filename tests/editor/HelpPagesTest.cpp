@@ -1,7 +1,7 @@
-#include "editor/help/HelpPages.h"
 #include "core/FourCC.h"
 #include "core/StringUtils.h"
 #include "editor/base/UILanguage.h"
+#include "editor/help/HelpPages.h"
 
 #include <gtest/gtest.h>
 

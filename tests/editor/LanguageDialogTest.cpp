@@ -1,5 +1,5 @@
-#include "editor/controls/LanguageDialog.h"
 #include "editor/base/TemplateClientData.h"
+#include "editor/controls/LanguageDialog.h"
 #include "gui/ControlFixture.h"
 #include "gui/GuiTestHelpers.h"
 #include "world/Language.h"

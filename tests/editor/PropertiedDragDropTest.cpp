@@ -1,6 +1,6 @@
 #include "core/PropertiedArray.h"
-#include "editor/base/EditorEvents.h"
 #include "editor/ListTestSupport.h"
+#include "editor/base/EditorEvents.h"
 #include "editor/search/PropertiedDataObject.h"
 #include "editor/search/PropertiedDropTarget.h"
 #include "editor/search/PropertiedListCtrl.h"

@@ -1,10 +1,10 @@
-#include "editor/search/PropertiedListCtrl.h"
 #include "core/FourCC.h"
 #include "core/PropertiedArray.h"
 #include "core/ShortDate.h"
-#include "editor/base/EditorEvents.h"
 #include "editor/ListTestSupport.h"
+#include "editor/base/EditorEvents.h"
 #include "editor/search/PropertiedClientData.h"
+#include "editor/search/PropertiedListCtrl.h"
 #include "gui/GuiTestHelpers.h"
 #include "support/ScopedLocale.h"
 

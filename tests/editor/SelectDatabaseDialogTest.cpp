@@ -1,6 +1,6 @@
-#include "editor/database/SelectDatabaseDialog.h"
-#include "editor/database/DatabaseInfo.h"
 #include "editor/base/XrcControl.h"
+#include "editor/database/DatabaseInfo.h"
+#include "editor/database/SelectDatabaseDialog.h"
 #include "gui/DatabaseChooserFixture.h"
 #include "gui/ExpectMessageBox.h"
 #include "gui/GuiTestHelpers.h"

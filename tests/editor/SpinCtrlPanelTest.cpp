@@ -1,6 +1,6 @@
-#include "editor/controls/SpinCtrlPanel.h"
 #include "editor/base/EditorEvents.h"
 #include "editor/controls/EditorSpinCtrl.h"
+#include "editor/controls/SpinCtrlPanel.h"
 #include "gui/ControlFixture.h"
 #include "gui/GuiTestHelpers.h"
 

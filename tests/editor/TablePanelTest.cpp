@@ -1,8 +1,8 @@
-#include "editor/controls/TablePanel.h"
-#include "editor/controls/RecordPicker.h"
 #include "editor/base/EditorEvents.h"
-#include "editor/controls/EditorSpinCtrl.h"
 #include "editor/base/TemplateClientData.h"
+#include "editor/controls/EditorSpinCtrl.h"
+#include "editor/controls/RecordPicker.h"
+#include "editor/controls/TablePanel.h"
 #include "gui/ControlFixture.h"
 #include "gui/GuiTestHelpers.h"
 

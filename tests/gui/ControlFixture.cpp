@@ -1,8 +1,8 @@
 #include "gui/ControlFixture.h"
 
+#include "editor/app/EditorXmlHandlers.h"
 #include "editor/base/DBRecordClientData.h"
 #include "editor/controls/DateClientData.h"
-#include "editor/app/EditorXmlHandlers.h"
 #include "gui/GuiTestHelpers.h"
 
 #include <wx/frame.h>

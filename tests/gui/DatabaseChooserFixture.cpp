@@ -1,9 +1,9 @@
 #include "gui/DatabaseChooserFixture.h"
 
-#include "editor/database/DatabaseCatalogue.h"
 #include "editor/base/EditorSettings.h"
-#include "editor/database/SelectDatabaseDialog.h"
 #include "editor/base/XrcControl.h"
+#include "editor/database/DatabaseCatalogue.h"
+#include "editor/database/SelectDatabaseDialog.h"
 
 #include <wx/listbox.h>
 

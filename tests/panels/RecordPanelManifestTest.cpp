@@ -8,8 +8,8 @@
 #include "core/RecordTypes.h"
 #include "core/SectionCodes.h"
 #include "editor/base/DatabaseRecordPanel.h"
-#include "editor/frame/RecordPanelFactory.h"
 #include "editor/base/XrcControl.h"
+#include "editor/frame/RecordPanelFactory.h"
 #include "gui/GuiTestHelpers.h"
 #include "panels/layout/PanelLayout.h"
 

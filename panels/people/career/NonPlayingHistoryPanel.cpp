@@ -1,8 +1,8 @@
 #include "panels/people/career/NonPlayingHistoryPanel.h"
 
 #include "panels/binding/Fields.h"
-#include "panels/people/JobChoices.h"
 #include "panels/binding/ListDetail.h"
+#include "panels/people/JobChoices.h"
 #include "panels/people/career/PersonHistoryOperations.h"
 #include "people/NonPlayingHistoryEntry.h"
 #include "world/Club.h"

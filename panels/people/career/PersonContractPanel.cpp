@@ -1,8 +1,8 @@
 #include "panels/people/career/PersonContractPanel.h"
 
-#include "panels/people/career/ClubTeamFilter.h"
 #include "panels/binding/Fields.h"
 #include "panels/people/JobChoices.h"
+#include "panels/people/career/ClubTeamFilter.h"
 #include "people/JobCodes.h"
 #include "world/Club.h"
 #include "world/ClubTable.h"

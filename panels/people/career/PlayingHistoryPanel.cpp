@@ -1,8 +1,8 @@
 #include "panels/people/career/PlayingHistoryPanel.h"
 
-#include "panels/people/career/ClubTeamFilter.h"
 #include "panels/binding/Fields.h"
 #include "panels/binding/ListDetail.h"
+#include "panels/people/career/ClubTeamFilter.h"
 #include "panels/people/career/PersonHistoryOperations.h"
 #include "people/PlayingHistoryEntry.h"
 #include "world/Team.h"
