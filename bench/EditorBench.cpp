@@ -18,6 +18,8 @@
 #include "editor/app/EditorXmlHandlers.h"
 #include "editor/base/EditorDataFolder.h"
 #include "editor/base/ProgressDialog.h"
+#include "editor/frame/RecordPanelCache.h"
+#include "panels/RecordPanelFactories.h"
 
 #include <wx/app.h>
 #include <wx/filename.h>
@@ -155,6 +157,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "editorbench: needs a display (run it under xvfb-run -a)\n");
         return 1;
     }
+    // The bench runs a plain application object: it hands the panels to
+    // the cache itself, as the editor's does at start-up.
+    RecordPanelCache::Get().SetFactories(GetRecordPanelFactories());
     const int result = Run(folder);
     wxEntryCleanup();
     return result;

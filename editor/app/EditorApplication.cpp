@@ -19,6 +19,11 @@
 #include <wx/sysopt.h>
 #include <wx/xrc/xmlres.h>
 
+EditorApplication::EditorApplication()
+{
+    RecordPanelCache::Get().SetFactories(GetRecordPanelFactories());
+}
+
 bool EditorApplication::OnInit()
 {
     wxSystemOptions::SetOption(wxS("mac.listctrl.always_use_generic"), 1);
@@ -43,7 +48,6 @@ bool EditorApplication::LoadResources()
     resource.InitAllHandlers();
     AddEditorXmlHandlers(resource);
     SearchFilterEditor::Set(&FilterDialogCache::Get());
-    RecordPanelCache::Get().SetFactories(GetRecordPanelFactories());
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxImage::AddHandler(new wxPNGHandler);
 

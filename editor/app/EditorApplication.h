@@ -14,6 +14,10 @@
 class EditorApplication : public wxApp, public EditorHost
 {
 public:
+    // Hands the record panels' factory table to the panel cache, once, so
+    // that tests may put stand-ins in front of it for as long as they run.
+    EditorApplication();
+
     bool OnInit() override;
     int OnExit() override;
 

@@ -9,7 +9,7 @@
 #include "core/SectionCodes.h"
 #include "editor/base/DatabaseRecordPanel.h"
 #include "editor/base/XrcControl.h"
-#include "editor/frame/RecordPanelFactory.h"
+#include "panels/RecordPanelFactories.h"
 #include "gui/GuiTestHelpers.h"
 #include "panels/layout/PanelLayout.h"
 

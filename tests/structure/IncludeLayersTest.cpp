@@ -83,7 +83,7 @@ struct Include
 
 std::vector<Include> ReadIncludes(const fs::path& root)
 {
-    static const std::regex include(R"(^\s*#\s*include\s+"([^"]+)")");
+    static const std::regex include(R"re(^\s*#\s*include\s+"([^"]+)")re");
     std::vector<Include> includes;
     for (const char* top : kRoots) {
         if (!fs::exists(root / top))
