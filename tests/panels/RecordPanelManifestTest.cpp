@@ -11,6 +11,7 @@
 #include "editor/frame/RecordPanelFactory.h"
 #include "editor/base/XrcControl.h"
 #include "gui/GuiTestHelpers.h"
+#include "panels/RecordPanelFactories.h"
 #include "panels/layout/PanelLayout.h"
 
 #include <wx/dir.h>
@@ -118,12 +119,12 @@ TEST_F(RecordPanelManifestTest, EveryGeneratedControlIsBoundOrLayoutOnly)
             bound.insert(found.bound.name);
         panel->Destroy();
     }
-    wxFileName layouts = wxFileName::DirName(SourceResourcesFolder());
-    layouts.RemoveLastDir();
-    layouts.AppendDir("panels");
-    layouts.AppendDir("layouts");
+    // The lists sit beside their panels' code, a folder per record kind.
+    wxFileName panels = wxFileName::DirName(SourceResourcesFolder());
+    panels.RemoveLastDir();
+    panels.AppendDir("panels");
     wxArrayString lists;
-    wxDir::GetAllFiles(layouts.GetPath(), &lists, "*.fields", wxDIR_FILES);
+    wxDir::GetAllFiles(panels.GetPath(), &lists, "*.fields");
     ASSERT_FALSE(lists.empty());
     for (const wxString& list : lists) {
         SCOPED_TRACE(list.ToStdString());
