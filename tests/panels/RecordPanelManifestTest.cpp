@@ -12,7 +12,7 @@
 #include "editor/base/XrcControl.h"
 #include "gui/GuiTestHelpers.h"
 #include "panels/RecordPanelFactories.h"
-#include "panels/layout/PanelLayout.h"
+#include "tools/panelxrc/PanelLayout.h"
 
 #include <wx/dir.h>
 #include <wx/ffile.h>
@@ -134,7 +134,7 @@ TEST_F(RecordPanelManifestTest, EveryGeneratedControlIsBoundOrLayoutOnly)
         wxString xrc;
         wxString error;
         wxArrayString names;
-        ASSERT_TRUE(WritePanelXrc(text, xrc, error, &names)) << error;
+        ASSERT_TRUE(WritePanelXrc(text, list, xrc, error, &names)) << error;
         for (const wxString& name : names)
             EXPECT_EQ(bound.count(name.ToStdString()), 1u) << name << " is neither bound nor marked layoutonly";
     }
