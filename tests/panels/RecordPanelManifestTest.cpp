@@ -11,7 +11,8 @@
 #include "editor/base/XrcControl.h"
 #include "panels/RecordPanelFactories.h"
 #include "gui/GuiTestHelpers.h"
-#include "panels/layout/PanelLayout.h"
+#include "panels/RecordPanelFactories.h"
+#include "tools/panelxrc/PanelLayout.h"
 
 #include <wx/dir.h>
 #include <wx/ffile.h>
@@ -118,12 +119,12 @@ TEST_F(RecordPanelManifestTest, EveryGeneratedControlIsBoundOrLayoutOnly)
             bound.insert(found.bound.name);
         panel->Destroy();
     }
-    wxFileName layouts = wxFileName::DirName(SourceResourcesFolder());
-    layouts.RemoveLastDir();
-    layouts.AppendDir("panels");
-    layouts.AppendDir("layouts");
+    // The lists sit beside their panels' code, a folder per record kind.
+    wxFileName panels = wxFileName::DirName(SourceResourcesFolder());
+    panels.RemoveLastDir();
+    panels.AppendDir("panels");
     wxArrayString lists;
-    wxDir::GetAllFiles(layouts.GetPath(), &lists, "*.fields", wxDIR_FILES);
+    wxDir::GetAllFiles(panels.GetPath(), &lists, "*.fields");
     ASSERT_FALSE(lists.empty());
     for (const wxString& list : lists) {
         SCOPED_TRACE(list.ToStdString());
@@ -133,7 +134,7 @@ TEST_F(RecordPanelManifestTest, EveryGeneratedControlIsBoundOrLayoutOnly)
         wxString xrc;
         wxString error;
         wxArrayString names;
-        ASSERT_TRUE(WritePanelXrc(text, xrc, error, &names)) << error;
+        ASSERT_TRUE(WritePanelXrc(text, list, xrc, error, &names)) << error;
         for (const wxString& name : names)
             EXPECT_EQ(bound.count(name.ToStdString()), 1u) << name << " is neither bound nor marked layoutonly";
     }

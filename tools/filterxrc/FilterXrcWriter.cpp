@@ -4,6 +4,7 @@
 #include "filters/FilterRule.h"
 #include "filters/MinMaxFilterRule.h"
 #include "tools/filterxrc/FilterDialogLayout.h"
+#include "tools/xrctext/XrcText.h"
 
 #include <cctype>
 #include <cstdint>
@@ -39,37 +40,28 @@ std::vector<ShownRule> ShownRules(const Filter& filter)
     return rules;
 }
 
-std::string Escaped(const std::string& text)
-{
-    std::string escaped;
-    for (char c : text) {
-        switch (c) {
-        case '&': escaped += "&amp;"; break;
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        case '"': escaped += "&quot;"; break;
-        default: escaped += c;
-        }
-    }
-    return escaped;
-}
-
 // Indented XRC text, one element per line.
 class XrcOut
 {
 public:
+    // Starts the file; what follows goes inside the resource element.
+    void Resource(const std::string& comment)
+    {
+        m_text += XrcHead(comment);
+        m_open.push_back("resource");
+    }
+    void EndResource()
+    {
+        m_open.pop_back();
+        m_text += XrcTail();
+    }
     void Object(const std::string& cls, const std::string& name = std::string())
     {
         std::string open = "object class=\"" + cls + "\"";
         if (!name.empty())
-            open += " name=\"" + Escaped(name) + "\"";
+            open += XrcNameAttribute(name);
         Line("<" + open + ">");
         m_open.push_back("object");
-    }
-    void Open(const std::string& tag, const std::string& attributes)
-    {
-        Line("<" + tag + attributes + ">");
-        m_open.push_back(tag);
     }
     void Close()
     {
@@ -77,7 +69,10 @@ public:
         m_open.pop_back();
         Line("</" + tag + ">");
     }
-    void Leaf(const std::string& tag, const std::string& text) { Line("<" + tag + ">" + Escaped(text) + "</" + tag + ">"); }
+    void Leaf(const std::string& tag, const std::string& text)
+    {
+        Line("<" + tag + ">" + XmlText(text) + "</" + tag + ">");
+    }
     // Opens a sizer item; an empty flag or a zero option or border is left out.
     void Item(const std::string& flag, int border = 0, int option = 0)
     {
@@ -325,10 +320,8 @@ bool WriteFilterDialogXrc(const FilterDialogLayout& layout, std::string& xrc, st
     const std::vector<ShownRule> rules = ShownRules(*filter);
 
     XrcOut out;
-    out.Line("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
-    out.Line("<!-- Made by filterxrc from the rules of the filters: do not edit. After changing a filter's");
-    out.Line("     rules or the program's layouts, run \"filterxrc resources\" from the source folder. -->");
-    out.Open("resource", " xmlns=\"http://www.wxwidgets.org/wxxrc\" version=\"2.5.3.0\"");
+    out.Resource("Made by filterxrc from the rules of the filters: do not edit. After changing a filter's\n"
+                 "rules or the program's layouts, run \"filterxrc resources\" from the source folder.");
     out.Object("wxDialog", layout.resource);
     out.Leaf("title", layout.title);
     out.Leaf("centered", "1");
@@ -339,7 +332,7 @@ bool WriteFilterDialogXrc(const FilterDialogLayout& layout, std::string& xrc, st
     Buttons(out);
     out.Close();
     out.Close();
-    out.Close();
+    out.EndResource();
     xrc = out.Text();
     return true;
 }

@@ -1,6 +1,5 @@
 #include "gui/ControlFixture.h"
-#include "gui/GuiTestHelpers.h"
-#include "panels/layout/PanelLayout.h"
+#include "tools/panelxrc/PanelLayout.h"
 
 #include "core/FourCC.h"
 
@@ -19,78 +18,6 @@
 #include <wx/scrolwin.h>
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
-#include <wx/dir.h>
-#include <wx/ffile.h>
-#include <wx/filename.h>
-#include <wx/utils.h>
-
-namespace {
-
-wxString ReadText(const wxString& path)
-{
-    wxString text;
-    wxFFile file(path, "rb");
-    if (file.IsOpened())
-        file.ReadAll(&text, wxConvUTF8);
-    return text;
-}
-
-} // namespace
-
-// Every generated resource is what its field list gives now. With
-// VEX_WRITE_PANEL_XRC set (scripts/generate-panel-xrc) the resources are
-// written instead.
-TEST(GeneratedPanelXrcTest, EveryResourceMatchesItsFieldList)
-{
-    const wxString resources = SourceResourcesFolder();
-    wxFileName layouts = wxFileName::DirName(resources);
-    layouts.RemoveLastDir();
-    layouts.AppendDir("panels");
-    wxArrayString lists;
-    wxDir::GetAllFiles(layouts.GetPath(), &lists, "*.fields");
-    ASSERT_FALSE(lists.empty()) << layouts.GetPath();
-    const bool write = wxGetEnv("VEX_WRITE_PANEL_XRC", nullptr);
-    for (const wxString& list : lists) {
-        wxString xrc;
-        wxString error;
-        ASSERT_TRUE(WritePanelXrc(ReadText(list), xrc, error)) << list << ": " << error;
-        const wxString target = wxFileName(resources, wxFileName(list).GetName() + ".xrc").GetFullPath();
-        if (write) {
-            wxFFile file(target, "wb");
-            ASSERT_TRUE(file.IsOpened() && file.Write(xrc, wxConvUTF8)) << target;
-            continue;
-        }
-        EXPECT_EQ(ReadText(target), xrc) << target << " is out of date: run scripts/generate-panel-xrc";
-    }
-}
-
-TEST(GeneratedPanelXrcTest, ListsItCannotReadAreRefusedWithTheirLine)
-{
-    struct Case
-    {
-        const char* list;
-        const char* error;
-    };
-    const Case cases[] = {
-        { "", "the list is empty" },
-        { "box \"A\"\n", "line 1: the list must start with \"panel NAME\"" },
-        { "panel P\nbox \"A\"\nwheel X \"X\"\n", "line 3: unknown item \"wheel\"" },
-        { "panel P\nbox \"A\"\nspin X \"X\" 0\n", "line 3: \"spin\" takes a name, a label and 2 more words" },
-        { "# a comment\npanel P\ntext X \"X\"\n", "line 3: a field outside a box" },
-        { "panel P\nbox \"A\" 9\n", "line 2: a box takes 1 to 6 columns" },
-        { "panel P\npage \"A\"\n", "line 2: a page outside a notebook" },
-        { "panel P\nbox \"A\"\nbuttons Add\n", "line 3: \"buttons\" takes names each with a label" },
-        { "panel P\nbox \"A\"\nsortedlist L \"Year\"\n", "line 3: \"sortedlist\" takes a name, headers, properties and widths" },
-        { "panel P\nbox \"A\"\nspins 0 20\n", "line 3: \"spins\" takes a minimum, a maximum and names" },
-        { "panel P\nlayoutonly Q\nbox \"A\"\ntext X \"X\"\n", "\"layoutonly\" names Q, which the list does not make" },
-    };
-    for (const Case& c : cases) {
-        wxString xrc;
-        wxString error;
-        EXPECT_FALSE(WritePanelXrc(wxString::FromUTF8(c.list), xrc, error)) << c.list;
-        EXPECT_EQ(error, wxString::FromUTF8(c.error)) << c.list;
-    }
-}
 
 // The grown forms: pages of a notebook (named or not), several columns per
 // box, a run of spins labelled from their names, and items across a box.
@@ -125,7 +52,8 @@ shown Name "Name"
     wxString xrc;
     wxString error;
     wxArrayString names;
-    ASSERT_TRUE(WritePanelXrc(wxString::FromUTF8(list), xrc, error, &names)) << error;
+    ASSERT_TRUE(WritePanelXrc(wxString::FromUTF8(list), "panels/test/GrownPanel.fields", xrc, error, &names))
+        << error;
     EXPECT_EQ(names.size(), 14u);
     EXPECT_EQ(names.Index("Pages"), wxNOT_FOUND);
     EXPECT_NE(xrc.Find("<label>Aerial Ability</label>"), wxNOT_FOUND);
@@ -177,7 +105,8 @@ recordlist Coaches "Coaches"
     wxString xrc;
     wxString error;
     wxArrayString names;
-    ASSERT_TRUE(WritePanelXrc(wxString::FromUTF8(list), xrc, error, &names)) << error;
+    ASSERT_TRUE(WritePanelXrc(wxString::FromUTF8(list), "panels/test/KitsPanel.fields", xrc, error, &names))
+        << error;
     EXPECT_EQ(names.size(), 4u);
     ASSERT_TRUE(LoadResourceText(xrc));
     wxPanel* panel = wxXmlResource::Get()->LoadPanel(m_panel, "KitsPanel");

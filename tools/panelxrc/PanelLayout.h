@@ -1,11 +1,11 @@
-#ifndef VEX_PANELS_PANELLAYOUT_H
-#define VEX_PANELS_PANELLAYOUT_H
+#ifndef VEX_TOOLS_PANELXRC_PANELLAYOUT_H
+#define VEX_TOOLS_PANELXRC_PANELLAYOUT_H
 
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
 // Writes the XRC resource of a panel from its compact field list
-// (panels/layouts/<Panel>.fields), one item per line:
+// (panels/<kind>/<Panel>.fields, beside the panel's code), one item per line:
 //
 //   panel CityPanel                 the resource panel's name (first line)
 //   layoutonly Pages Other          named windows that no code binds
@@ -49,10 +49,13 @@
 //                                                to another row
 //   sortedlist Changes "Date" "date" "120"       DBRecordListCtrl, the same
 //
-// '#' starts a comment line. Answers false, with the line and what is
-// wrong in error, for a list it cannot read. boundNames, when given, gets
-// every named control the resource holds except the layout-only ones:
-// the names some panel must bind.
-bool WritePanelXrc(const wxString& fieldList, wxString& xrc, wxString& error, wxArrayString* boundNames = nullptr);
+// '#' starts a comment line. listPath is where the list is in the source
+// tree ("panels/clubs/ClubDetailsPanel.fields"), which the resource's
+// comment names. Answers false, with the line and what is wrong in error,
+// for a list it cannot read. boundNames, when given, gets every named
+// control the resource holds except the layout-only ones: the names some
+// panel must bind.
+bool WritePanelXrc(const wxString& fieldList, const wxString& listPath, wxString& xrc, wxString& error,
+    wxArrayString* boundNames = nullptr);
 
 #endif

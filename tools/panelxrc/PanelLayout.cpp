@@ -1,8 +1,9 @@
-#include "panels/layout/PanelLayout.h"
+#include "tools/panelxrc/PanelLayout.h"
 
-#include "panels/layout/PanelLayoutNodes.h"
+#include "tools/panelxrc/PanelLayoutNodes.h"
 
 #include <wx/tokenzr.h>
+#include <wx/wxcrt.h>
 
 #include <map>
 #include <set>
@@ -238,7 +239,8 @@ private:
 
 } // namespace
 
-bool WritePanelXrc(const wxString& fieldList, wxString& xrc, wxString& error, wxArrayString* boundNames)
+bool WritePanelXrc(const wxString& fieldList, const wxString& listPath, wxString& xrc, wxString& error,
+    wxArrayString* boundNames)
 {
     xrc.clear();
     wxString panelName;
@@ -258,6 +260,6 @@ bool WritePanelXrc(const wxString& fieldList, wxString& xrc, wxString& error, wx
             if (layoutOnly.count(name) == 0)
                 boundNames->Add(name);
     }
-    xrc = WriteLayoutXrc(panelName, top);
+    xrc = WriteLayoutXrc(panelName, listPath, top);
     return true;
 }

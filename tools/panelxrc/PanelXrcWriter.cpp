@@ -1,14 +1,20 @@
-#include "panels/layout/PanelLayoutNodes.h"
+#include "tools/panelxrc/PanelLayoutNodes.h"
+
+#include "tools/xrctext/XrcText.h"
 
 namespace {
 
+// XrcText works on UTF-8 bytes; converting explicitly keeps a label's
+// letters outside ASCII whatever the program's locale (the implicit
+// conversion would go through it).
 wxString Escape(const wxString& text)
 {
-    wxString escaped = text;
-    escaped.Replace("&", "&amp;");
-    escaped.Replace("<", "&lt;");
-    escaped.Replace(">", "&gt;");
-    return escaped;
+    return wxString::FromUTF8(XmlText(text.utf8_string()));
+}
+
+wxString Named(const wxString& name)
+{
+    return wxString::FromUTF8(XrcNameAttribute(name.utf8_string()));
 }
 
 // A field that takes the height its box is given (a list of records).
@@ -81,9 +87,9 @@ private:
         } else if (node.kind == LayoutNode::kNotebook) {
             OpenItem(in, 1, "wxEXPAND|wxALL", 5);
             if (node.children.empty()) {
-                Line(in, "  <object class=\"wxNotebook\" name=\"" + node.name + "\"/>");
+                Line(in, "  <object class=\"wxNotebook\"" + Named(node.name) + "/>");
             } else {
-                Line(in, "  <object class=\"wxNotebook\" name=\"" + node.name + "\">");
+                Line(in, "  <object class=\"wxNotebook\"" + Named(node.name) + ">");
                 for (const auto& page : node.children)
                     Page(*page, in + "    ");
                 Line(in, "  </object>");
@@ -96,7 +102,7 @@ private:
     {
         Line(in, "<object class=\"notebookpage\">");
         Line(in, "  <label>" + Escape(page.title) + "</label>");
-        Line(in, "  <object class=\"wxPanel\"" + (page.name.empty() ? wxString() : " name=\"" + page.name + "\"") + ">");
+        Line(in, "  <object class=\"wxPanel\"" + (page.name.empty() ? wxString() : Named(page.name)) + ">");
         Line(in, "    <style>wxTAB_TRAVERSAL</style>");
         Column(page.children, in + "    ");
         Line(in, "  </object>");
@@ -169,7 +175,7 @@ private:
             Line(in, "  <object class=\"wxBoxSizer\">");
             Line(in, "    <orient>wxHORIZONTAL</orient>");
             for (size_t i = 0; i + 1 < node.words.size(); i += 2)
-                Item(in + "    ", "wxLEFT", "<object class=\"wxButton\" name=\"" + node.words[i] + "\"><label>"
+                Item(in + "    ", "wxLEFT", "<object class=\"wxButton\"" + Named(node.words[i]) + "><label>"
                         + Escape(node.words[i + 1]) + "</label></object>", 6);
             Line(in, "  </object>");
             Line(in, "</object>");
@@ -177,17 +183,17 @@ private:
         }
         if (node.kind == LayoutNode::kKit) {
             OpenItem(in, 0, "wxALIGN_CENTER_HORIZONTAL|wxALL", 3);
-            Line(in, "  <object class=\"KitEditPanel\" name=\"" + node.name + "\"/>");
+            Line(in, "  <object class=\"KitEditPanel\"" + Named(node.name) + "/>");
             Line(in, "</object>");
             return;
         }
         OpenItem(in, 1, "wxEXPAND|wxALL", 3);
         if (node.kind == LayoutNode::kScrolled) {
-            Line(in, "  <object class=\"wxScrolledWindow\" name=\"" + node.name
-                    + "\"><style>wxVSCROLL|wxHSCROLL|wxTAB_TRAVERSAL</style></object>");
+            Line(in, "  <object class=\"wxScrolledWindow\"" + Named(node.name)
+                    + "><style>wxVSCROLL|wxHSCROLL|wxTAB_TRAVERSAL</style></object>");
         } else if (node.kind == LayoutNode::kList) {
             const wxString listClass = node.words[0] == "sortedlist" ? "DBRecordListCtrl" : "PropertiedListCtrl";
-            Line(in, "  <object class=\"" + listClass + "\" name=\"" + node.name + "\">");
+            Line(in, "  <object class=\"" + listClass + "\"" + Named(node.name) + ">");
             if (node.words[0] == "draglist")
                 Line(in, "    <AllowDrag>1</AllowDrag>");
             Line(in, "    <Headers>" + Escape(node.words[1]) + "</Headers>");
@@ -196,7 +202,7 @@ private:
             Line(in, "    <size>-1,120</size>");
             Line(in, "  </object>");
         } else {
-            Line(in, "  <object class=\"TablePanel\" name=\"" + node.name + "\"/>");
+            Line(in, "  <object class=\"TablePanel\"" + Named(node.name) + "/>");
         }
         Line(in, "</object>");
     }
@@ -231,14 +237,14 @@ private:
         Item(in, number ? "wxALIGN_CENTER_VERTICAL" : "wxEXPAND|wxALIGN_CENTER_VERTICAL", Control(kind, name, words));
         if (kind == "langtext")
             Item(in, "wxALIGN_CENTER_VERTICAL",
-                "<object class=\"wxButton\" name=\"Edit" + name + "\"><label>Edit...</label></object>");
+                "<object class=\"wxButton\"" + Named("Edit" + name) + "><label>Edit...</label></object>");
         else
             Line(in, "<object class=\"spacer\"><size>0,0</size></object>");
     }
 
     static wxString Control(const wxString& kind, const wxString& name, const wxArrayString& words)
     {
-        const wxString named = " name=\"" + name + "\"";
+        const wxString named = Named(name);
         if (kind == "uid" || kind == "langtext" || kind == "shown")
             return "<object class=\"wxTextCtrl\"" + named + "><style>wxTE_READONLY</style></object>";
         if (kind == "text")
@@ -275,16 +281,15 @@ private:
 
 } // namespace
 
-wxString WriteLayoutXrc(const wxString& panelName, const std::vector<std::unique_ptr<LayoutNode>>& nodes)
+wxString WriteLayoutXrc(const wxString& panelName, const wxString& listPath,
+    const std::vector<std::unique_ptr<LayoutNode>>& nodes)
 {
-    wxString out;
-    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        << "<!-- Written by scripts/generate-panel-xrc from panels/layouts/" << panelName
-        << ".fields: change the list and run the script, never this file. -->\n"
-        << "<resource xmlns=\"http://www.wxwidgets.org/wxxrc\" version=\"2.5.3.0\">\n"
-        << "  <object class=\"wxPanel\" name=\"" << panelName << "\">\n"
+    const wxString origin = "Written by tools/panelxrc from " + listPath
+        + ": change the list and run the tool, never this file.";
+    wxString out = wxString::FromUTF8(XrcHead(origin.utf8_string()));
+    out << "  <object class=\"wxPanel\"" << Named(panelName) << ">\n"
         << "    <style>wxTAB_TRAVERSAL</style>\n";
     XrcWriter(out).Column(nodes, "    ");
-    out << "  </object>\n</resource>\n";
+    out << "  </object>\n" << wxString::FromUTF8(XrcTail());
     return out;
 }

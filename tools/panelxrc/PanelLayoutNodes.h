@@ -1,5 +1,5 @@
-#ifndef VEX_PANELS_PANELLAYOUTNODES_H
-#define VEX_PANELS_PANELLAYOUTNODES_H
+#ifndef VEX_TOOLS_PANELXRC_PANELLAYOUTNODES_H
+#define VEX_TOOLS_PANELXRC_PANELLAYOUTNODES_H
 
 #include <wx/arrstr.h>
 #include <wx/string.h>
@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-// A field list read into a tree (panels/layout/PanelLayout.cpp), which
-// panels/layout/PanelXrcWriter.cpp writes as XRC.
+// A field list read into a tree (PanelLayout.cpp), which PanelXrcWriter.cpp
+// writes as XRC.
 struct LayoutNode
 {
     enum Kind {
@@ -37,7 +37,9 @@ struct LayoutNode
     std::vector<std::unique_ptr<LayoutNode>> children;
 };
 
-// Writes the panel's resource: its name and its top-level nodes.
-wxString WriteLayoutXrc(const wxString& panelName, const std::vector<std::unique_ptr<LayoutNode>>& nodes);
+// Writes the panel's resource: its name and its top-level nodes, with a
+// comment naming the list it comes from.
+wxString WriteLayoutXrc(const wxString& panelName, const wxString& listPath,
+    const std::vector<std::unique_ptr<LayoutNode>>& nodes);
 
 #endif
