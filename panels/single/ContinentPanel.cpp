@@ -35,9 +35,5 @@ ContinentPanel::ContinentPanel(wxWindow* parent)
     : RecordPanel(parent, "ContinentPanel", vex::RecordType::kContinent, vex::Section::kContinentDetails,
         ContinentFields())
 {
-}
-
-bool ContinentPanel::HasOwnValues(const Continent& record) const
-{
-    return record.GetCurrentLanguageEntry() != nullptr;
+    OwnValuesInCurrentLanguage();
 }

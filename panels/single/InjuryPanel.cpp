@@ -61,9 +61,5 @@ InjuryPanel::InjuryPanel(wxWindow* parent)
     : RecordPanel(
         parent, "InjuryPanel", vex::RecordType::kInjury, vex::Section::kInjuryDetails, InjuryFields())
 {
-}
-
-bool InjuryPanel::HasOwnValues(const Injury& record) const
-{
-    return record.GetCurrentLanguageEntry() != nullptr;
+    OwnValuesInCurrentLanguage();
 }

@@ -78,9 +78,5 @@ MediaSourcePanel::MediaSourcePanel(wxWindow* parent)
     : RecordPanel(parent, "MediaSourcePanel", vex::RecordType::kMediaSource,
         vex::Section::kMediaSourceDetails, MediaSourceFields())
 {
-}
-
-bool MediaSourcePanel::HasOwnValues(const MediaSource& record) const
-{
-    return record.GetCurrentLanguageEntry() != nullptr;
+    OwnValuesInCurrentLanguage();
 }

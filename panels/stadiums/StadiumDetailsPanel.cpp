@@ -47,9 +47,5 @@ FieldTable<Stadium> StadiumDetailsFields()
 StadiumDetailsPanel::StadiumDetailsPanel(wxWindow* parent)
     : StadiumPanel(parent, "StadiumPanel", vex::Section::kStadiumDetails, StadiumDetailsFields())
 {
-}
-
-bool StadiumDetailsPanel::HasOwnValues(const Stadium& record) const
-{
-    return record.GetCurrentLanguageEntry() != nullptr;
+    OwnValuesInCurrentLanguage();
 }

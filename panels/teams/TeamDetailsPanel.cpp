@@ -74,9 +74,5 @@ TeamDetailsPanel::TeamDetailsPanel(wxWindow* parent)
     : TeamPanel(parent, "TeamDetailsPanel", vex::Section::kTeamDetails, DetailsFields())
 {
     AddPart(SubRecord<Team, Club>(&ClubOf, AttendanceFields()));
-}
-
-bool TeamDetailsPanel::HasOwnValues(const Team& team) const
-{
-    return ClubOf(team) != nullptr;
+    OwnValuesWhen([](const Team& team) { return ClubOf(team) != nullptr; });
 }
