@@ -1,8 +1,8 @@
 #include "panels/people/NonPlayerDataPanel.h"
 
 #include "panels/binding/Fields.h"
+#include "panels/binding/FormationFields.h"
 #include "panels/binding/SubRecordPart.h"
-#include "people/FormationCodes.h"
 #include "people/JobCodes.h"
 #include "people/NonPlayer.h"
 #include "people/NonPlayingAttributes.h"
@@ -19,15 +19,8 @@ FieldTable<NonPlayer> NonPlayerFields()
         F::Spin("NonPlayingWorldReputation", &N::GetWorldReputation, &N::SetWorldReputation),
         F::Spin("NonPlayingCurrentAbility", &N::GetCurrentAbility, &N::SetCurrentAbility),
         F::Spin("NonPlayingPotentialAbility", &N::GetPotentialAbility, &N::SetPotentialAbility),
-        F::Choice("PreferredFormation", vex::kFormations, &N::GetPreferredFormation, &N::SetPreferredFormation,
-            ChoiceWrite::kWhenDifferent),
-        F::Choice("SecondPreferredFormation", vex::kFormations, &N::GetSecondPreferredFormation,
-            &N::SetSecondPreferredFormation, ChoiceWrite::kWhenDifferent),
-        F::Choice("DefensiveFormation", vex::kFormations, &N::GetDefensiveFormation, &N::SetDefensiveFormation,
-            ChoiceWrite::kWhenDifferent),
-        F::Choice("AttackingFormation", vex::kFormations, &N::GetAttackingFormation, &N::SetAttackingFormation,
-            ChoiceWrite::kWhenDifferent),
     };
+    AppendFields(table, FormationFields<NonPlayer>());
     // The staff attributes that have a control of their own (the person
     // shows its determination elsewhere).
     size_t count = 0;
