@@ -1,10 +1,10 @@
 #include "panels/clubs/ClubFinancePanel.h"
 
 #include "filters/PersonClubRule.h"
-#include "filters/PersonTypeRule.h"
 #include "panels/binding/Fields.h"
 #include "panels/binding/RowGrid.h"
 #include "panels/binding/TablePanelGridHost.h"
+#include "panels/people/PersonTypeFilter.h"
 #include "people/PersonTable.h"
 #include "world/AppearanceMoneyInfo.h"
 #include "world/ClubDebt.h"
@@ -68,8 +68,7 @@ std::unique_ptr<RowGrid<Club, ClubDebt>> DebtGrid()
 // Only the club's own players can be named in its transfer conditions.
 Filter ClubPlayers(const Club& club)
 {
-    Filter filter;
-    filter.AddRule(new PersonTypeRule(2, true));
+    Filter filter = MakePlayerFilter();
     // The rule only compares a person's club with it.
     filter.AddRule(new PersonClubRule(const_cast<Club*>(&club), true));
     return filter;

@@ -1,23 +1,13 @@
 #include "panels/teams/TeamStaffPanel.h"
 
-#include "filters/PersonTypeRule.h"
 #include "panels/binding/Fields.h"
+#include "panels/people/PersonTypeFilter.h"
 #include "people/ActualPerson.h"
 #include "people/PersonTable.h"
 
 namespace {
 
 using T = Team;
-
-Filter NonPlayers()
-{
-    return Filter(new PersonTypeRule(1, true));
-}
-
-Filter Players()
-{
-    return Filter(new PersonTypeRule(2, true));
-}
 
 // The staff operations answer whether the team's staff changed, so that
 // a person refused, or one already listed, is no edit.
@@ -46,14 +36,16 @@ FieldTable<Team> StaffFields()
 {
     using F = Fields<T>;
     return {
-        F::FilteredPicker("Manager", &Database::GetPersonTable, &NonPlayers, &T::GetManager, &ChangeManager)
+        F::FilteredPicker(
+            "Manager", &Database::GetPersonTable, &MakeNonPlayerFilter, &T::GetManager, &ChangeManager)
             .After(AfterChange::kRefresh),
-        F::FilteredRecordList<ActualPerson>("Coaches", &Database::GetPersonTable, &NonPlayers, &T::GetCoaches,
-            &Join<&T::HasCoach, &T::AddCoach>, &Leave<&T::HasCoach, &T::RemoveCoach>)
+        F::FilteredRecordList<ActualPerson>("Coaches", &Database::GetPersonTable, &MakeNonPlayerFilter,
+            &T::GetCoaches, &Join<&T::HasCoach, &T::AddCoach>, &Leave<&T::HasCoach, &T::RemoveCoach>)
             .After(AfterChange::kRefresh),
-        F::FilteredRecordList<ActualPerson>("Players", &Database::GetPersonTable, &Players,
-            [](const T& team, DBRecordArray& records) { team.GetPlayers(records); }, &Join<&T::HasPlayer, &T::AddPlayer>,
-            &Leave<&T::HasPlayer, &T::RemovePlayer>)
+        F::FilteredRecordList<ActualPerson>(
+            "Players", &Database::GetPersonTable, &MakePlayerFilter,
+            [](const T& team, DBRecordArray& records) { team.GetPlayers(records); },
+            &Join<&T::HasPlayer, &T::AddPlayer>, &Leave<&T::HasPlayer, &T::RemovePlayer>)
             .After(AfterChange::kRefresh),
     };
 }
