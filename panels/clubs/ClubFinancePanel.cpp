@@ -93,12 +93,7 @@ template <class Info>
 typename RowGrid<Club, Info>::Operations InfoOperations(size_t (Club::*count)() const, Info* (Club::*at)(size_t) const)
 {
     typename RowGrid<Club, Info>::Operations operations;
-    operations.items = [count, at](Club& club) {
-        std::vector<Info*> items;
-        for (size_t i = 0, n = (club.*count)(); i < n; ++i)
-            items.push_back((club.*at)(i));
-        return items;
-    };
+    operations.items = RowGrid<Club, Info>::Operations::ListedByIndex(count, at);
     // A full list deletes the item it refuses.
     operations.add = [](Club& club) -> Info* {
         auto* item = new Info;

@@ -52,12 +52,8 @@ std::unique_ptr<RowGrid<Club, AlternativeStadium>> AlternativeStadiumGrid()
             wxTRANSLATE("Stadium")),
     };
     Grid::Operations operations;
-    operations.items = [](Club& club) {
-        std::vector<AlternativeStadium*> grounds;
-        for (size_t i = 0, count = club.GetAlternativeStadiumCount(); i < count; ++i)
-            grounds.push_back(club.GetAlternativeStadiumAt(i));
-        return grounds;
-    };
+    operations.items =
+        Grid::Operations::ListedByIndex(&Club::GetAlternativeStadiumCount, &Club::GetAlternativeStadiumAt);
     operations.add = [](Club& club) { return club.AddAlternativeStadium(); };
     operations.remove = [](Club& club, AlternativeStadium* ground) { club.RemoveAlternativeStadium(ground); };
     return std::make_unique<Grid>(

@@ -3,7 +3,6 @@
 #include "panels/binding/Fields.h"
 #include "panels/binding/RowGrid.h"
 #include "panels/binding/ScrolledGridHost.h"
-#include "panels/people/PersonLists.h"
 #include "people/PersonLanguageLink.h"
 #include "world/Language.h"
 #include "world/LanguageTable.h"
@@ -51,9 +50,7 @@ std::unique_ptr<PanelPart<ActualPerson>> MakeLanguageGrid()
             .Width(110),
     };
     Grid::Operations operations;
-    operations.items = [](ActualPerson& person) {
-        return PersonListItems<L>(person, &ActualPerson::GetLanguageCount, &ActualPerson::GetLanguageAt);
-    };
+    operations.items = Grid::Operations::ListedByIndex(&ActualPerson::GetLanguageCount, &ActualPerson::GetLanguageAt);
     operations.add = [](ActualPerson& person) { return person.AddLanguage(); };
     operations.remove = [](ActualPerson& person, L* link) { person.DeleteLanguage(link); };
     return std::make_unique<Grid>(std::make_unique<ScrolledGridHost>("LanguagesScrolledWindow", "AddLanguage",

@@ -4,7 +4,6 @@
 #include "panels/binding/RowGrid.h"
 #include "panels/binding/ScrolledGridHost.h"
 #include "panels/binding/SubRecordPart.h"
-#include "panels/people/PersonLists.h"
 #include "panels/people/PersonPanel.h"
 #include "people/StartingInjury.h"
 #include "world/Ban.h"
@@ -28,9 +27,8 @@ std::unique_ptr<PanelPart<ActualPerson>> MakeStartingInjuryGrid()
             .Width(50),
     };
     Grid::Operations operations;
-    operations.items = [](ActualPerson& person) {
-        return PersonListItems<StartingInjury>(person, &ActualPerson::GetStartingInjuryCount, &ActualPerson::GetStartingInjuryAt);
-    };
+    operations.items =
+        Grid::Operations::ListedByIndex(&ActualPerson::GetStartingInjuryCount, &ActualPerson::GetStartingInjuryAt);
     operations.add = [](ActualPerson& person) { return person.AddStartingInjury(); };
     operations.remove = [](ActualPerson& person, StartingInjury* injury) { person.DeleteStartingInjury(injury); };
     return Projected<ActualPerson, ActualPerson>(&PersonPanel::AsPlayer,
@@ -55,9 +53,7 @@ std::unique_ptr<PanelPart<ActualPerson>> MakeBanGrid()
             .Width(110),
     };
     Grid::Operations operations;
-    operations.items = [](ActualPerson& person) {
-        return PersonListItems<Ban>(person, &ActualPerson::GetBanCount, &ActualPerson::GetBanAt);
-    };
+    operations.items = Grid::Operations::ListedByIndex(&ActualPerson::GetBanCount, &ActualPerson::GetBanAt);
     operations.add = [](ActualPerson& person) { return person.AddBan(); };
     operations.remove = [](ActualPerson& person, Ban* ban) { person.DeleteBan(ban); };
     return Projected<ActualPerson, ActualPerson>(&PersonPanel::AsPlayer,
