@@ -11,25 +11,25 @@ namespace {
 FieldTable<Award> DetailsFields()
 {
     using F = Fields<Award>;
-    using A = Award;
     FieldTable<Award> table = {
         F::UniqueId("UniqueID"),
         // An award without a name in the current language shows none
         // rather than the previous award's.
-        F::ShownText("Name", &A::GetCurrentName),
-        F::ShownText("ShortName", &A::GetCurrentShortName),
+        F::ShownText("Name", &Award::GetCurrentName),
+        F::ShownText("ShortName", &Award::GetCurrentShortName),
         F::EditButton("EditName", wxTRANSLATE("Name"), &AwardLang::GetName, &AwardLang::SetName),
-        F::EditButton("EditShortName", wxTRANSLATE("Short Name"), &AwardLang::GetShortName, &AwardLang::SetShortName),
-        F::Picker("Continent", &Database::GetContinentTable, &A::GetContinent, &A::SetContinent),
-        F::Picker("Nation", &Database::GetNationTable, &A::GetNation, &A::SetNation),
-        F::Picker("Competition", &Database::GetCompetitionTable, &A::GetCompetition, &A::SetCompetition),
-        F::Spin("Reputation", &A::GetReputation, &A::SetReputation),
-        F::Spin("NationalReputation", &A::GetNationalReputation, &A::SetNationalReputation),
-        F::Spin("WinnerHomeReputation", &A::GetWinnerHomeReputation, &A::SetWinnerHomeReputation),
-        F::Spin("WinnerWorldReputation", &A::GetWinnerWorldReputation, &A::SetWinnerWorldReputation),
+        F::EditButton(
+            "EditShortName", wxTRANSLATE("Short Name"), &AwardLang::GetShortName, &AwardLang::SetShortName),
+        F::Picker("Continent", &Database::GetContinentTable, &Award::GetContinent, &Award::SetContinent),
+        F::Picker("Nation", &Database::GetNationTable, &Award::GetNation, &Award::SetNation),
+        F::Picker(
+            "Competition", &Database::GetCompetitionTable, &Award::GetCompetition, &Award::SetCompetition),
+        F::Spin("Reputation", &Award::GetReputation, &Award::SetReputation),
+        F::Spin("NationalReputation", &Award::GetNationalReputation, &Award::SetNationalReputation),
+        F::Spin("WinnerHomeReputation", &Award::GetWinnerHomeReputation, &Award::SetWinnerHomeReputation),
+        F::Spin("WinnerWorldReputation", &Award::GetWinnerWorldReputation, &Award::SetWinnerWorldReputation),
     };
-    for (Field<Award>& row : ColourPairFields<Award>())
-        table.push_back(std::move(row));
+    AppendFields(table, ColourPairFields<Award>());
     return table;
 }
 

@@ -8,35 +8,36 @@
 
 namespace {
 
-using H = AwardHistory;
-using HistoryList = ListDetail<Award, H>;
+// A line of the award's history: its year and its first three places.
+using Line = AwardHistory;
+using HistoryList = ListDetail<Award, Line>;
 
 // The person, name, value and club of one place. The name is the person's
 // while one is linked (the setter copies it), so it is edited only for a
 // place without a person.
 template <int Place>
-void AddPlace(FieldTable<H>& table, const char* person, const char* name, const char* info, const char* club)
+void AddPlace(FieldTable<Line>& table, const char* person, const char* name, const char* info, const char* club)
 {
-    using F = Fields<H>;
+    using F = Fields<Line>;
     table.push_back(F::Picker(
-        person, &Database::GetPersonTable, [](const H& line) { return line.GetPlaced(Place); },
-        [](H& line, Person* placed) { line.SetPlaced(Place, placed); }));
+        person, &Database::GetPersonTable, [](const Line& line) { return line.GetPlaced(Place); },
+        [](Line& line, Person* placed) { line.SetPlaced(Place, placed); }));
     table.push_back(F::Text(
-        name, [](const H& line) { return line.GetPlacedName(Place); },
-        [](H& line, const wxString& text) { line.SetPlacedName(Place, text); })
-                        .EnabledWhen([](const H& line) { return line.GetPlaced(Place) == nullptr; }));
+        name, [](const Line& line) { return line.GetPlacedName(Place); },
+        [](Line& line, const wxString& text) { line.SetPlacedName(Place, text); })
+                        .EnabledWhen([](const Line& line) { return line.GetPlaced(Place) == nullptr; }));
     table.push_back(F::Spin(
-        info, [](const H& line) { return line.GetPlacedInfo(Place); },
-        [](H& line, int value) { line.SetPlacedInfo(Place, static_cast<int16_t>(value)); }));
+        info, [](const Line& line) { return line.GetPlacedInfo(Place); },
+        [](Line& line, int value) { line.SetPlacedInfo(Place, static_cast<int16_t>(value)); }));
     table.push_back(F::Picker(
-        club, &Database::GetClubTable, [](const H& line) { return line.GetPlacedClub(Place); },
-        [](H& line, Club* placed) { line.SetPlacedClub(Place, placed); }));
+        club, &Database::GetClubTable, [](const Line& line) { return line.GetPlacedClub(Place); },
+        [](Line& line, Club* placed) { line.SetPlacedClub(Place, placed); }));
 }
 
-FieldTable<H> LineFields()
+FieldTable<Line> LineFields()
 {
     // Without a line the year shows the first year of the lists.
-    FieldTable<H> table = { Fields<H>::Spin("Year", &H::GetYear, &H::SetYear).NeutralNumber(1900) };
+    FieldTable<Line> table = { Fields<Line>::Spin("Year", &Line::GetYear, &Line::SetYear).NeutralNumber(1900) };
     AddPlace<0>(table, "FirstPlaced", "FirstPlacedName", "FirstPlacedInfo", "FirstPlacedClub");
     AddPlace<1>(table, "SecondPlaced", "SecondPlacedName", "SecondPlacedInfo", "SecondPlacedClub");
     AddPlace<2>(table, "ThirdPlaced", "ThirdPlacedName", "ThirdPlacedInfo", "ThirdPlacedClub");
@@ -48,8 +49,8 @@ HistoryList::Operations LineOperations()
     HistoryList::Operations operations;
     operations.list = HistoryList::Operations::ListedAsRecords(&Award::GetHistories);
     operations.add = [](Award& award) { return award.AddHistory(); };
-    operations.remove = [](Award& award, H* line) { award.DeleteHistory(line); };
-    operations.recordOf = [](H& line) -> DatabaseRecord* { return line.GetPlaced(0); };
+    operations.remove = [](Award& award, Line* line) { award.DeleteHistory(line); };
+    operations.recordOf = [](Line& line) -> DatabaseRecord* { return line.GetPlaced(0); };
     return operations;
 }
 

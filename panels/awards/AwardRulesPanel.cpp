@@ -6,75 +6,81 @@
 
 namespace {
 
-using A = Award;
-
 // When each rule applies: the award's own tests.
-bool TypeSet(const A& award)
+bool TypeSet(const Award& award)
 {
-    return A::IsAwardTypeSet(award.GetAwardType());
+    return Award::IsAwardTypeSet(award.GetAwardType());
 }
-bool OnSpecifiedDate(const A& award)
+bool OnSpecifiedDate(const Award& award)
 {
-    return TypeSet(award) && A::IsSpecifiedDateRule(award.GetDateRule());
+    return TypeSet(award) && Award::IsSpecifiedDateRule(award.GetDateRule());
 }
-bool AgeRules(const A& award)
+bool AgeRules(const Award& award)
 {
-    return TypeSet(award) && A::RecipientHasAgeRules(award.GetRecipientType());
+    return TypeSet(award) && Award::RecipientHasAgeRules(award.GetRecipientType());
 }
-bool PositionRules(const A& award)
+bool PositionRules(const Award& award)
 {
-    return TypeSet(award) && A::RecipientHasPositionRules(award.GetRecipientType());
+    return TypeSet(award) && Award::RecipientHasPositionRules(award.GetRecipientType());
 }
-bool SquadRules(const A& award)
+bool SquadRules(const Award& award)
 {
-    return TypeSet(award) && A::RecipientIsSquad(award.GetRecipientType());
+    return TypeSet(award) && Award::RecipientIsSquad(award.GetRecipientType());
 }
-bool VotingRules(const A& award)
+bool VotingRules(const Award& award)
 {
-    return TypeSet(award) && A::HasVoting(award.GetVoting());
+    return TypeSet(award) && Award::HasVoting(award.GetVoting());
 }
 
-// A rule choice; choosing the stored value again writes nothing.
-template <class Get, class Set> Field<A> Rule(const char* name, const vex::Vocabulary& choices, Get get, Set set)
+// Award rule choice; choosing the stored value again writes nothing.
+template <class Get, class Set>
+Field<Award> Rule(const char* name, const vex::Vocabulary& choices, Get get, Set set)
 {
-    return Fields<A>::Choice(name, choices, get, set, ChoiceWrite::kWhenDifferent);
+    return Fields<Award>::Choice(name, choices, get, set, ChoiceWrite::kWhenDifferent);
 }
 
 FieldTable<Award> RulesFields()
 {
-    using F = Fields<A>;
+    using F = Fields<Award>;
     return {
         // These four decide what applies, and their setters clear what
         // stops applying: the whole panel is shown again after them.
-        Rule("AwardType", vex::kAwardTypes, &A::GetAwardType, &A::SetAwardType).After(AfterChange::kRefresh),
-        Rule("DateRule", vex::kAwardDateRules, &A::GetDateRule, &A::SetDateRule)
+        Rule("AwardType", vex::kAwardTypes, &Award::GetAwardType, &Award::SetAwardType)
+            .After(AfterChange::kRefresh),
+        Rule("DateRule", vex::kAwardDateRules, &Award::GetDateRule, &Award::SetDateRule)
             .After(AfterChange::kRefresh)
             .EnabledWhen(TypeSet),
-        Rule("RecipientType", vex::kAwardRecipientTypes, &A::GetRecipientType, &A::SetRecipientType)
+        Rule("RecipientType", vex::kAwardRecipientTypes, &Award::GetRecipientType, &Award::SetRecipientType)
             .After(AfterChange::kRefresh)
             .EnabledWhen(TypeSet),
-        Rule("Voting", vex::kAwardVotings, &A::GetVoting, &A::SetVoting)
+        Rule("Voting", vex::kAwardVotings, &Award::GetVoting, &Award::SetVoting)
             .After(AfterChange::kRefresh)
             .EnabledWhen(TypeSet),
-        Rule("Position", vex::kAwardPositions, &A::GetPosition, &A::SetPosition).EnabledWhen(PositionRules),
-        Rule("SideRule", vex::kAwardSideRules, &A::GetSideRule, &A::SetSideRule).EnabledWhen(PositionRules),
-        Rule("Formation", vex::kFormations, &A::GetFormation, &A::SetFormation).EnabledWhen(SquadRules),
-        Rule("VotingFormat", vex::kAwardVotingFormats, &A::GetVotingFormat, &A::SetVotingFormat)
+        Rule("Position", vex::kAwardPositions, &Award::GetPosition, &Award::SetPosition)
+            .EnabledWhen(PositionRules),
+        Rule("SideRule", vex::kAwardSideRules, &Award::GetSideRule, &Award::SetSideRule)
+            .EnabledWhen(PositionRules),
+        Rule("Formation", vex::kFormations, &Award::GetFormation, &Award::SetFormation)
+            .EnabledWhen(SquadRules),
+        Rule("VotingFormat", vex::kAwardVotingFormats, &Award::GetVotingFormat, &Award::SetVotingFormat)
             .EnabledWhen(VotingRules),
-        Rule("RunBy", vex::kAwardRunBy, &A::GetRunBy, &A::SetRunBy).EnabledWhen(TypeSet),
-        Rule("Based", vex::kAwardBasedRules, &A::GetBased, &A::SetBased).EnabledWhen(TypeSet),
-        Rule("StatsScope", vex::kAwardStatsScopes, &A::GetStatsScope, &A::SetStatsScope).EnabledWhen(TypeSet),
-        Rule("AllowPreviousWinner", vex::kAwardPreviousWinnerRules, &A::GetAllowPreviousWinner,
-            &A::SetAllowPreviousWinner)
+        Rule("RunBy", vex::kAwardRunBy, &Award::GetRunBy, &Award::SetRunBy).EnabledWhen(TypeSet),
+        Rule("Based", vex::kAwardBasedRules, &Award::GetBased, &Award::SetBased).EnabledWhen(TypeSet),
+        Rule("StatsScope", vex::kAwardStatsScopes, &Award::GetStatsScope, &Award::SetStatsScope)
             .EnabledWhen(TypeSet),
-        F::Date("AwardDate", &A::GetAwardDate, &A::SetAwardDate).EnabledWhen(OnSpecifiedDate),
-        F::SpinPanel("MinimumAge", &A::GetMinimumAge, &A::SetMinimumAge).EnabledWhen(AgeRules),
-        F::SpinPanel("MaximumAge", &A::GetMaximumAge, &A::SetMaximumAge).EnabledWhen(AgeRules),
-        F::SpinPanel("MinimumPercentageOfGamesPlayed", &A::GetMinimumPercentageOfGamesPlayed,
-            &A::SetMinimumPercentageOfGamesPlayed)
+        Rule("AllowPreviousWinner", vex::kAwardPreviousWinnerRules, &Award::GetAllowPreviousWinner,
+            &Award::SetAllowPreviousWinner)
             .EnabledWhen(TypeSet),
-        F::Check("UseSubsForTeamAward", &A::GetUseSubsForTeamAward, &A::SetUseSubsForTeamAward).EnabledWhen(SquadRules),
-        F::Check("CanVoteForOwnPlayer", &A::GetCanVoteForOwnPlayer, &A::SetCanVoteForOwnPlayer).EnabledWhen(VotingRules),
+        F::Date("AwardDate", &Award::GetAwardDate, &Award::SetAwardDate).EnabledWhen(OnSpecifiedDate),
+        F::SpinPanel("MinimumAge", &Award::GetMinimumAge, &Award::SetMinimumAge).EnabledWhen(AgeRules),
+        F::SpinPanel("MaximumAge", &Award::GetMaximumAge, &Award::SetMaximumAge).EnabledWhen(AgeRules),
+        F::SpinPanel("MinimumPercentageOfGamesPlayed", &Award::GetMinimumPercentageOfGamesPlayed,
+            &Award::SetMinimumPercentageOfGamesPlayed)
+            .EnabledWhen(TypeSet),
+        F::Check("UseSubsForTeamAward", &Award::GetUseSubsForTeamAward, &Award::SetUseSubsForTeamAward)
+            .EnabledWhen(SquadRules),
+        F::Check("CanVoteForOwnPlayer", &Award::GetCanVoteForOwnPlayer, &Award::SetCanVoteForOwnPlayer)
+            .EnabledWhen(VotingRules),
     };
 }
 

@@ -4,6 +4,7 @@
 #include "panels/binding/ControlKind.h"
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class wxCommandEvent;
@@ -92,5 +93,13 @@ template <class Subject> struct Field
 };
 
 template <class Subject> using FieldTable = std::vector<Field<Subject>>;
+
+// Appends a group of rows that several tables share (the colours, the
+// formations) to a table.
+template <class Subject> void AppendFields(FieldTable<Subject>& table, FieldTable<Subject> rows)
+{
+    for (Field<Subject>& row : rows)
+        table.push_back(std::move(row));
+}
 
 #endif

@@ -13,7 +13,9 @@
 #include <wx/xrc/xmlres.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // The base of the record panels: a panel for records of class Record,
@@ -27,8 +29,8 @@
 // handed over; a value still waiting in a delayed-report
 // control is first written to the record it was typed for, then the
 // record is shown between Freeze and Thaw. A panel whose record may lack
-// the values it shows (no entry in the current language) overrides
-// HasOwnValues. A panel whose resource is missing is not built
+// the values it shows (no entry in the current language) says when it has
+// them with OwnValuesWhen. A panel whose resource is missing is not built
 // (IsBuilt()); the factory drops it.
 template <class Record> class RecordPanel : public DatabaseRecordPanel, public BindsControls, public ResourcePanel
 {
@@ -110,24 +112,28 @@ protected:
     // from then on, instead of keeping the previous one; its controls keep
     // what they showed and change nothing.
     void ForgetRefusedRecords() { m_forgetsRefused = true; }
+    // The record has values of its own to show only while rule answers
+    // true (a team whose club is found); any other record keeps the
+    // previous values on screen, disabled. Without a rule every record has.
+    void OwnValuesWhen(std::function<bool(const Record&)> rule) { m_hasOwnValues = std::move(rule); }
+    // The usual rule: the values are those of the record's entry in the
+    // current language, which a record may lack.
+    void OwnValuesInCurrentLanguage()
+    {
+        OwnValuesWhen([](const Record& record) { return record.GetCurrentLanguageEntry() != nullptr; });
+    }
 
     // Shows the record in every part; a record without its own values
     // keeps the previous values, disabled.
     virtual void UpdateControls(Record& record)
     {
-        const bool own = HasOwnValues(record);
+        const bool own = !m_hasOwnValues || m_hasOwnValues(record);
         for (const auto& part : m_parts) {
             if (own)
                 part->Show(&record);
             else
                 part->ShowKept(record);
         }
-    }
-    // False when the record lacks the values the panel shows.
-    virtual bool HasOwnValues(const Record& record) const
-    {
-        static_cast<void>(record);
-        return true;
     }
     void ClearRecord() override
     {
@@ -156,6 +162,7 @@ private:
     DatabaseRecord* m_given = nullptr;
     Record* m_record = nullptr;
     FieldBinder<Record>* m_fields = nullptr;
+    std::function<bool(const Record&)> m_hasOwnValues;
     std::vector<std::unique_ptr<PanelPart<Record>>> m_parts;
 };
 

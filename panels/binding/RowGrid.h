@@ -90,6 +90,22 @@ public:
         std::function<Item*(Record&)> add;
         // Removes the item from the record and destroys it.
         std::function<void(Record&, Item*)> remove;
+
+        // The items of a list the record counts and hands out by index
+        // (count and at, such as &Club::GetAlternativeStadiumCount and
+        // &Club::GetAlternativeStadiumAt), in its order; a missing item
+        // keeps its place empty.
+        template <class Count, class At>
+        static std::function<std::vector<Item*>(Record&)> ListedByIndex(Count count, At at)
+        {
+            return [count, at](Record& record) {
+                std::vector<Item*> items;
+                const size_t size = std::invoke(count, record);
+                for (size_t i = 0; i < size; ++i)
+                    items.push_back(std::invoke(at, record, i));
+                return items;
+            };
+        }
     };
 
     RowGrid(std::unique_ptr<GridHost> host, std::vector<Column> columns, Operations operations)

@@ -24,21 +24,23 @@ template <class Get, class Set> Field<Seen> Flag(const char* name, Get get, Set 
 FieldTable<Seen> LinkFields()
 {
     using F = Fields<Seen>;
-    using L = ClubLink;
     return {
-        F::Picker("AffiliatedClub", &Database::GetClubTable,
+        F::Picker(
+            "AffiliatedClub", &Database::GetClubTable,
             [](const Seen& seen) { return seen.entry->GetOtherClub(seen.record); },
             [](Seen& seen, Club* club) { seen.entry->SetOtherClub(seen.record, club); }),
-        F::Check("IsMainClub", [](const Seen& seen) { return seen.entry->IsMainClub(seen.record); },
+        F::Check(
+            "IsMainClub", [](const Seen& seen) { return seen.entry->IsMainClub(seen.record); },
             [](Seen& seen, bool main) { seen.entry->SetMainClub(seen.record, main); }),
-        F::Date("StartDate", [](const Seen& seen) { return seen.entry->GetStartDate(); },
+        F::Date(
+            "StartDate", [](const Seen& seen) { return seen.entry->GetStartDate(); },
             [](Seen& seen, const ShortDate& date) { seen.entry->SetStartDate(date); }),
-        Flag("MoveFreely", &L::GetMoveFreely, &L::SetMoveFreely),
-        Flag("GoOnLoan", &L::GetGoOnLoan, &L::SetGoOnLoan),
-        Flag("FirstOption", &L::GetFirstOption, &L::SetFirstOption),
-        Flag("PlayFriendlies", &L::GetPlayFriendlies, &L::SetPlayFriendlies),
-        Flag("SameBoard", &L::GetSameBoard, &L::SetSameBoard),
-        Flag("FinancialHelp", &L::GetFinancialHelp, &L::SetFinancialHelp),
+        Flag("MoveFreely", &ClubLink::GetMoveFreely, &ClubLink::SetMoveFreely),
+        Flag("GoOnLoan", &ClubLink::GetGoOnLoan, &ClubLink::SetGoOnLoan),
+        Flag("FirstOption", &ClubLink::GetFirstOption, &ClubLink::SetFirstOption),
+        Flag("PlayFriendlies", &ClubLink::GetPlayFriendlies, &ClubLink::SetPlayFriendlies),
+        Flag("SameBoard", &ClubLink::GetSameBoard, &ClubLink::SetSameBoard),
+        Flag("FinancialHelp", &ClubLink::GetFinancialHelp, &ClubLink::SetFinancialHelp),
     };
 }
 

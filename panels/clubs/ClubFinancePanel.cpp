@@ -1,10 +1,10 @@
 #include "panels/clubs/ClubFinancePanel.h"
 
 #include "filters/PersonClubRule.h"
-#include "filters/PersonTypeRule.h"
 #include "panels/binding/Fields.h"
 #include "panels/binding/RowGrid.h"
 #include "panels/binding/TablePanelGridHost.h"
+#include "panels/people/PersonTypeFilter.h"
 #include "people/PersonTable.h"
 #include "world/AppearanceMoneyInfo.h"
 #include "world/ClubDebt.h"
@@ -68,8 +68,7 @@ std::unique_ptr<RowGrid<Club, ClubDebt>> DebtGrid()
 // Only the club's own players can be named in its transfer conditions.
 Filter ClubPlayers(const Club& club)
 {
-    Filter filter;
-    filter.AddRule(new PersonTypeRule(2, true));
+    Filter filter = MakePlayerFilter();
     // The rule only compares a person's club with it.
     filter.AddRule(new PersonClubRule(const_cast<Club*>(&club), true));
     return filter;
@@ -94,12 +93,7 @@ template <class Info>
 typename RowGrid<Club, Info>::Operations InfoOperations(size_t (Club::*count)() const, Info* (Club::*at)(size_t) const)
 {
     typename RowGrid<Club, Info>::Operations operations;
-    operations.items = [count, at](Club& club) {
-        std::vector<Info*> items;
-        for (size_t i = 0, n = (club.*count)(); i < n; ++i)
-            items.push_back((club.*at)(i));
-        return items;
-    };
+    operations.items = RowGrid<Club, Info>::Operations::ListedByIndex(count, at);
     // A full list deletes the item it refuses.
     operations.add = [](Club& club) -> Info* {
         auto* item = new Info;

@@ -12,18 +12,18 @@ using HistoryList = ListDetail<Club, ClubHistory>;
 FieldTable<ClubHistory> LineFields()
 {
     using F = Fields<ClubHistory>;
-    using H = ClubHistory;
     return {
-        F::Spin("Year", &H::GetYear, &H::SetYear),
-        F::Picker("Division", &Database::GetCompetitionTable, &H::GetDivision, &H::SetDivision),
-        F::Spin("Position", &H::GetPosition, &H::SetPosition),
-        F::Spin("Played", &H::GetPlayed, &H::SetPlayed),
-        F::Spin("Won", &H::GetWon, &H::SetWon),
-        F::Spin("Drawn", &H::GetDrawn, &H::SetDrawn),
-        F::Spin("Lost", &H::GetLost, &H::SetLost),
-        F::Spin("GoalsFor", &H::GetGoalsFor, &H::SetGoalsFor),
-        F::Spin("GoalsAgainst", &H::GetGoalsAgainst, &H::SetGoalsAgainst),
-        F::Spin("Points", &H::GetPoints, &H::SetPoints),
+        F::Spin("Year", &ClubHistory::GetYear, &ClubHistory::SetYear),
+        F::Picker(
+            "Division", &Database::GetCompetitionTable, &ClubHistory::GetDivision, &ClubHistory::SetDivision),
+        F::Spin("Position", &ClubHistory::GetPosition, &ClubHistory::SetPosition),
+        F::Spin("Played", &ClubHistory::GetPlayed, &ClubHistory::SetPlayed),
+        F::Spin("Won", &ClubHistory::GetWon, &ClubHistory::SetWon),
+        F::Spin("Drawn", &ClubHistory::GetDrawn, &ClubHistory::SetDrawn),
+        F::Spin("Lost", &ClubHistory::GetLost, &ClubHistory::SetLost),
+        F::Spin("GoalsFor", &ClubHistory::GetGoalsFor, &ClubHistory::SetGoalsFor),
+        F::Spin("GoalsAgainst", &ClubHistory::GetGoalsAgainst, &ClubHistory::SetGoalsAgainst),
+        F::Spin("Points", &ClubHistory::GetPoints, &ClubHistory::SetPoints),
     };
 }
 

@@ -18,9 +18,6 @@ FieldTable<Club> StadiumFields()
 {
     using F = Fields<Club>;
     const auto stadiums = &Database::GetStadiumTable;
-    // The pending change comes and goes with its stadiums, and its dates
-    // take only while it exists: each change shows the panel again.
-    const AfterChange change = AfterChange::kRefresh;
     return {
         F::Picker("Stadium", stadiums, &Club::GetStadium, &Club::SetStadium),
         F::Picker("ReserveStadium", stadiums, &Club::GetReserveStadium, &Club::SetReserveStadium),
@@ -31,11 +28,16 @@ FieldTable<Club> StadiumFields()
         F::Spin("YouthSetup", &Club::GetYouthSetup, &Club::SetYouthSetup),
         F::Check("YouthAcademy", &Club::HasYouthAcademy, &Club::SetYouthAcademy),
         F::Spin("HardcoreFansPercentage", &Club::GetHardcoreFansPercentage, &Club::SetHardcoreFansPercentage),
-        F::Picker("NewStadium", stadiums, &Club::GetNewStadium, &Club::SetNewStadium).After(change),
+        // The pending change comes and goes with its stadiums, and its dates
+        // take only while it exists: each change of it shows the panel again.
+        F::Picker("NewStadium", stadiums, &Club::GetNewStadium, &Club::SetNewStadium)
+            .After(AfterChange::kRefresh),
         F::Picker("AlternativeStadium", stadiums, &Club::GetAlternativeStadium, &Club::SetAlternativeStadium)
-            .After(change),
-        F::Date("LeaveDate", &Club::GetStadiumLeaveDate, &Club::SetStadiumLeaveDate).After(change),
-        F::Date("StartDate", &Club::GetStadiumStartDate, &Club::SetStadiumStartDate).After(change),
+            .After(AfterChange::kRefresh),
+        F::Date("LeaveDate", &Club::GetStadiumLeaveDate, &Club::SetStadiumLeaveDate)
+            .After(AfterChange::kRefresh),
+        F::Date("StartDate", &Club::GetStadiumStartDate, &Club::SetStadiumStartDate)
+            .After(AfterChange::kRefresh),
     };
 }
 
@@ -52,12 +54,8 @@ std::unique_ptr<RowGrid<Club, AlternativeStadium>> AlternativeStadiumGrid()
             wxTRANSLATE("Stadium")),
     };
     Grid::Operations operations;
-    operations.items = [](Club& club) {
-        std::vector<AlternativeStadium*> grounds;
-        for (size_t i = 0, count = club.GetAlternativeStadiumCount(); i < count; ++i)
-            grounds.push_back(club.GetAlternativeStadiumAt(i));
-        return grounds;
-    };
+    operations.items =
+        Grid::Operations::ListedByIndex(&Club::GetAlternativeStadiumCount, &Club::GetAlternativeStadiumAt);
     operations.add = [](Club& club) { return club.AddAlternativeStadium(); };
     operations.remove = [](Club& club, AlternativeStadium* ground) { club.RemoveAlternativeStadium(ground); };
     return std::make_unique<Grid>(

@@ -1,29 +1,11 @@
 #include "panels/clubs/ClubStaffPanel.h"
 
-#include "filters/PersonTypeRule.h"
 #include "panels/binding/Fields.h"
+#include "panels/people/PersonTypeFilter.h"
 #include "people/ActualPerson.h"
 #include "people/PersonTable.h"
 
 namespace {
-
-// The person types a search offers: the bits a person's type must have.
-constexpr int32_t kNonPlayerType = 1;
-constexpr int32_t kPlayerType = 2;
-
-Filter NonPlayers()
-{
-    Filter filter;
-    filter.AddRule(new PersonTypeRule(kNonPlayerType, true));
-    return filter;
-}
-
-Filter Players()
-{
-    Filter filter;
-    filter.AddRule(new PersonTypeRule(kPlayerType, true));
-    return filter;
-}
 
 // Only a living person can be picked: anything else the picker holds is
 // passed on as no one.
@@ -37,20 +19,22 @@ FieldTable<Club> StaffFields()
     using F = Fields<Club>;
     const auto people = &Database::GetPersonTable;
     return {
-        F::FilteredPicker("Chairman", people, &NonPlayers, [](const Club& club) { return Living(club.GetChairman()); },
-            &Club::SetChairman),
+        F::FilteredPicker(
+            "Chairman", people, &MakeNonPlayerFilter,
+            [](const Club& club) { return Living(club.GetChairman()); }, &Club::SetChairman),
+        F::FilteredRecordList<ActualPerson>("BoardMembers", people, &MakeNonPlayerFilter,
+            &Club::GetBoardMembers, &Club::AddBoardMember, &Club::RemoveBoardMember),
+        F::FilteredPicker(
+            "Manager", people, &MakeNonPlayerFilter,
+            [](const Club& club) { return Living(club.GetManager()); }, &Club::SetManager),
         F::FilteredRecordList<ActualPerson>(
-            "BoardMembers", people, &NonPlayers, &Club::GetBoardMembers, &Club::AddBoardMember, &Club::RemoveBoardMember),
-        F::FilteredPicker("Manager", people, &NonPlayers, [](const Club& club) { return Living(club.GetManager()); },
-            &Club::SetManager),
+            "Coaches", people, &MakeNonPlayerFilter, &Club::GetCoaches, &Club::AddCoach, &Club::RemoveCoach),
         F::FilteredRecordList<ActualPerson>(
-            "Coaches", people, &NonPlayers, &Club::GetCoaches, &Club::AddCoach, &Club::RemoveCoach),
+            "Scouts", people, &MakeNonPlayerFilter, &Club::GetScouts, &Club::AddScout, &Club::RemoveScout),
+        F::FilteredRecordList<ActualPerson>("Physios", people, &MakeNonPlayerFilter, &Club::GetPhysios,
+            &Club::AddPhysio, &Club::RemovePhysio),
         F::FilteredRecordList<ActualPerson>(
-            "Scouts", people, &NonPlayers, &Club::GetScouts, &Club::AddScout, &Club::RemoveScout),
-        F::FilteredRecordList<ActualPerson>(
-            "Physios", people, &NonPlayers, &Club::GetPhysios, &Club::AddPhysio, &Club::RemovePhysio),
-        F::FilteredRecordList<ActualPerson>(
-            "Players", people, &Players, &Club::GetPlayers, &Club::AddPlayer, &Club::RemovePlayer),
+            "Players", people, &MakePlayerFilter, &Club::GetPlayers, &Club::AddPlayer, &Club::RemovePlayer),
     };
 }
 

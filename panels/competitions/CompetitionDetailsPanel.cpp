@@ -10,29 +10,31 @@ namespace {
 FieldTable<Competition> DetailsFields()
 {
     using F = Fields<Competition>;
-    using C = Competition;
-    using L = CompetitionLang;
     FieldTable<Competition> table = {
         F::UniqueId("UniqueID"),
         // A competition without names in the current language shows none
         // rather than the previous competition's.
-        F::ShownText("Name", &C::GetCurrentName),
-        F::ShownText("ShortName", &C::GetCurrentShortName),
-        F::ShownText("ThreeLetterName", &C::GetCurrentThreeLetterName),
-        F::EditButton("EditName", wxTRANSLATE("Edit Name"), &L::GetName, &L::SetName),
-        F::EditButton("EditShortName", wxTRANSLATE("Edit Short Name"), &L::GetShortName, &L::SetShortName),
-        F::EditButton("EditThreeLetterName", wxTRANSLATE("Edit Three Letter Name"), &L::GetThreeLetterName,
-            &L::SetThreeLetterName),
-        F::Picker("Continent", &Database::GetContinentTable, &C::GetContinent, &C::SetContinent),
+        F::ShownText("Name", &Competition::GetCurrentName),
+        F::ShownText("ShortName", &Competition::GetCurrentShortName),
+        F::ShownText("ThreeLetterName", &Competition::GetCurrentThreeLetterName),
+        F::EditButton(
+            "EditName", wxTRANSLATE("Edit Name"), &CompetitionLang::GetName, &CompetitionLang::SetName),
+        F::EditButton("EditShortName", wxTRANSLATE("Edit Short Name"), &CompetitionLang::GetShortName,
+            &CompetitionLang::SetShortName),
+        F::EditButton("EditThreeLetterName", wxTRANSLATE("Edit Three Letter Name"),
+            &CompetitionLang::GetThreeLetterName, &CompetitionLang::SetThreeLetterName),
+        F::Picker("Continent", &Database::GetContinentTable, &Competition::GetContinent,
+            &Competition::SetContinent),
         // The colours follow the nation at once.
-        F::Picker("Nation", &Database::GetNationTable, &C::GetNation, &C::SetNation).After(AfterChange::kRefresh),
-        F::Spin("Reputation", &C::GetReputation, &C::SetReputation),
-        F::Spin("CompetitionLevel", &C::GetCompetitionLevel, &C::SetCompetitionLevel),
-        F::Check("UsesSquadNumbers", &C::GetUsesSquadNumbers, &C::SetUsesSquadNumbers),
+        F::Picker("Nation", &Database::GetNationTable, &Competition::GetNation, &Competition::SetNation)
+            .After(AfterChange::kRefresh),
+        F::Spin("Reputation", &Competition::GetReputation, &Competition::SetReputation),
+        F::Spin("CompetitionLevel", &Competition::GetCompetitionLevel, &Competition::SetCompetitionLevel),
+        F::Check("UsesSquadNumbers", &Competition::GetUsesSquadNumbers, &Competition::SetUsesSquadNumbers),
     };
-    for (Field<Competition>& row :
-        ColourPairFields<Competition>([](const C& competition) { return competition.GetNation() == nullptr; }))
-        table.push_back(std::move(row));
+    AppendFields(table, ColourPairFields<Competition>([](const Competition& competition) {
+        return competition.GetNation() == nullptr;
+    }));
     return table;
 }
 

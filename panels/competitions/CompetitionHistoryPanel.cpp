@@ -34,12 +34,7 @@ std::vector<Grid::Column> HistoryColumns()
 Grid::Operations HistoryOperations()
 {
     Grid::Operations operations;
-    operations.items = [](Competition& competition) {
-        std::vector<Line*> lines;
-        for (size_t i = 0; i < competition.GetHistoryCount(); ++i)
-            lines.push_back(competition.GetHistoryAt(i));
-        return lines;
-    };
+    operations.items = Grid::Operations::ListedByIndex(&Competition::GetHistoryCount, &Competition::GetHistoryAt);
     operations.add = [](Competition& competition) { return competition.AddHistory(); };
     operations.remove = [](Competition& competition, Line* line) { competition.DeleteHistory(line); };
     return operations;

@@ -14,12 +14,13 @@ using PlayerList = ListDetail<Nation, NationWorldclassPlayer>;
 FieldTable<NationWorldclassPlayer> PlayerFields()
 {
     using F = Fields<NationWorldclassPlayer>;
-    using P = NationWorldclassPlayer;
     return {
-        F::Picker("Player", &Database::GetPersonTable, &P::GetPlayer, &P::SetPlayer),
-        F::Choice("Height", vex::kWorldclassPlayerHeights, &P::GetHeight, &P::SetHeight, ChoiceWrite::kWhenDifferent),
-        F::Choice("Description", vex::kWorldclassPlayerTypes, &P::GetPlayerType, &P::SetPlayerType,
-            ChoiceWrite::kWhenDifferent),
+        F::Picker("Player", &Database::GetPersonTable, &NationWorldclassPlayer::GetPlayer,
+            &NationWorldclassPlayer::SetPlayer),
+        F::Choice("Height", vex::kWorldclassPlayerHeights, &NationWorldclassPlayer::GetHeight,
+            &NationWorldclassPlayer::SetHeight, ChoiceWrite::kWhenDifferent),
+        F::Choice("Description", vex::kWorldclassPlayerTypes, &NationWorldclassPlayer::GetPlayerType,
+            &NationWorldclassPlayer::SetPlayerType, ChoiceWrite::kWhenDifferent),
     };
 }
 

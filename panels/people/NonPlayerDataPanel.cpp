@@ -1,8 +1,8 @@
 #include "panels/people/NonPlayerDataPanel.h"
 
 #include "panels/binding/Fields.h"
+#include "panels/binding/FormationFields.h"
 #include "panels/binding/SubRecordPart.h"
-#include "people/FormationCodes.h"
 #include "people/JobCodes.h"
 #include "people/NonPlayer.h"
 #include "people/NonPlayingAttributes.h"
@@ -12,22 +12,16 @@ namespace {
 FieldTable<NonPlayer> NonPlayerFields()
 {
     using F = Fields<NonPlayer>;
-    using N = NonPlayer;
-    FieldTable<N> table = {
-        F::Spin("NonPlayingCurrentReputation", &N::GetCurrentReputation, &N::SetCurrentReputation),
-        F::Spin("NonPlayingHomeReputation", &N::GetHomeReputation, &N::SetHomeReputation),
-        F::Spin("NonPlayingWorldReputation", &N::GetWorldReputation, &N::SetWorldReputation),
-        F::Spin("NonPlayingCurrentAbility", &N::GetCurrentAbility, &N::SetCurrentAbility),
-        F::Spin("NonPlayingPotentialAbility", &N::GetPotentialAbility, &N::SetPotentialAbility),
-        F::Choice("PreferredFormation", vex::kFormations, &N::GetPreferredFormation, &N::SetPreferredFormation,
-            ChoiceWrite::kWhenDifferent),
-        F::Choice("SecondPreferredFormation", vex::kFormations, &N::GetSecondPreferredFormation,
-            &N::SetSecondPreferredFormation, ChoiceWrite::kWhenDifferent),
-        F::Choice("DefensiveFormation", vex::kFormations, &N::GetDefensiveFormation, &N::SetDefensiveFormation,
-            ChoiceWrite::kWhenDifferent),
-        F::Choice("AttackingFormation", vex::kFormations, &N::GetAttackingFormation, &N::SetAttackingFormation,
-            ChoiceWrite::kWhenDifferent),
+    FieldTable<NonPlayer> table = {
+        F::Spin("NonPlayingCurrentReputation", &NonPlayer::GetCurrentReputation,
+            &NonPlayer::SetCurrentReputation),
+        F::Spin("NonPlayingHomeReputation", &NonPlayer::GetHomeReputation, &NonPlayer::SetHomeReputation),
+        F::Spin("NonPlayingWorldReputation", &NonPlayer::GetWorldReputation, &NonPlayer::SetWorldReputation),
+        F::Spin("NonPlayingCurrentAbility", &NonPlayer::GetCurrentAbility, &NonPlayer::SetCurrentAbility),
+        F::Spin(
+            "NonPlayingPotentialAbility", &NonPlayer::GetPotentialAbility, &NonPlayer::SetPotentialAbility),
     };
+    AppendFields(table, FormationFields<NonPlayer>());
     // The staff attributes that have a control of their own (the person
     // shows its determination elsewhere).
     size_t count = 0;
@@ -48,11 +42,10 @@ bool IsJudged(const ActualPerson& person)
 FieldTable<ActualPerson> ConfidenceFields()
 {
     using F = Fields<ActualPerson>;
-    using P = ActualPerson;
     return {
         F::Window("ConfidenceTab").EnabledWhen(&IsJudged),
-        F::Spin("BoardConfidence", &P::GetBoardConfidence, &P::SetBoardConfidence),
-        F::Spin("FanConfidence", &P::GetFanConfidence, &P::SetFanConfidence),
+        F::Spin("BoardConfidence", &ActualPerson::GetBoardConfidence, &ActualPerson::SetBoardConfidence),
+        F::Spin("FanConfidence", &ActualPerson::GetFanConfidence, &ActualPerson::SetFanConfidence),
     };
 }
 

@@ -12,26 +12,29 @@ namespace {
 FieldTable<Official> OfficialFields()
 {
     using F = Fields<Official>;
-    using O = Official;
     return {
-        F::Spin("OfficialCurrentAbility", &O::GetCurrentAbility, &O::SetCurrentAbility),
-        F::Spin("OfficialPotentialAbility", &O::GetPotentialAbility, &O::SetPotentialAbility),
-        F::Spin("OfficialReputation", &O::GetReputation, &O::SetReputation),
-        F::Spin("OfficialAllowingFlow", &O::GetAllowingFlow, &O::SetAllowingFlow),
-        F::Spin("OfficialDiscipline", &O::GetDiscipline, &O::SetDiscipline),
-        F::Spin("OfficialImportantMatches", &O::GetImportantMatches, &O::SetImportantMatches),
-        F::Spin("OfficialPressure", &O::GetPressure, &O::SetPressure),
-        F::Spin("OfficialRefereeing", &O::GetRefereeing, &O::SetRefereeing),
-        F::Spin("OfficialRunningLine", &O::GetRunningLine, &O::SetRunningLine),
-        F::Spin("OfficialTimeKeeping", &O::GetTimeKeeping, &O::SetTimeKeeping),
-        F::Check("OfficialIsFIFAOfficial", &O::IsFIFAOfficial, &O::SetFIFAOfficial),
-        F::Check("OfficialIsContinentalOfficial", &O::IsContinentalOfficial, &O::SetContinentalOfficial),
-        F::Check("OfficialIsAssistantRefereeOnly", &O::IsAssistantRefereeOnly, &O::SetAssistantRefereeOnly),
-        F::Picker("OfficialCity", &Database::GetCityTable, &O::GetCity, &O::SetCity),
-        F::RecordList<Competition>("RefereeCompetitions", &Database::GetCompetitionTable, &O::GetRefereeCompetitions,
-            &O::AddRefereeCompetition, &O::RemoveRefereeCompetition),
+        F::Spin("OfficialCurrentAbility", &Official::GetCurrentAbility, &Official::SetCurrentAbility),
+        F::Spin("OfficialPotentialAbility", &Official::GetPotentialAbility, &Official::SetPotentialAbility),
+        F::Spin("OfficialReputation", &Official::GetReputation, &Official::SetReputation),
+        F::Spin("OfficialAllowingFlow", &Official::GetAllowingFlow, &Official::SetAllowingFlow),
+        F::Spin("OfficialDiscipline", &Official::GetDiscipline, &Official::SetDiscipline),
+        F::Spin("OfficialImportantMatches", &Official::GetImportantMatches, &Official::SetImportantMatches),
+        F::Spin("OfficialPressure", &Official::GetPressure, &Official::SetPressure),
+        F::Spin("OfficialRefereeing", &Official::GetRefereeing, &Official::SetRefereeing),
+        F::Spin("OfficialRunningLine", &Official::GetRunningLine, &Official::SetRunningLine),
+        F::Spin("OfficialTimeKeeping", &Official::GetTimeKeeping, &Official::SetTimeKeeping),
+        F::Check("OfficialIsFIFAOfficial", &Official::IsFIFAOfficial, &Official::SetFIFAOfficial),
+        F::Check("OfficialIsContinentalOfficial", &Official::IsContinentalOfficial,
+            &Official::SetContinentalOfficial),
+        F::Check("OfficialIsAssistantRefereeOnly", &Official::IsAssistantRefereeOnly,
+            &Official::SetAssistantRefereeOnly),
+        F::Picker("OfficialCity", &Database::GetCityTable, &Official::GetCity, &Official::SetCity),
+        F::RecordList<Competition>("RefereeCompetitions", &Database::GetCompetitionTable,
+            &Official::GetRefereeCompetitions, &Official::AddRefereeCompetition,
+            &Official::RemoveRefereeCompetition),
         F::RecordList<Competition>("AssistantCompetitions", &Database::GetCompetitionTable,
-            &O::GetAssistantCompetitions, &O::AddAssistantCompetition, &O::RemoveAssistantCompetition),
+            &Official::GetAssistantCompetitions, &Official::AddAssistantCompetition,
+            &Official::RemoveAssistantCompetition),
     };
 }
 

@@ -3,7 +3,6 @@
 #include "panels/binding/Fields.h"
 #include "panels/binding/RowGrid.h"
 #include "panels/binding/ScrolledGridHost.h"
-#include "panels/people/PersonLists.h"
 #include "people/PersonLanguageLink.h"
 #include "world/Language.h"
 #include "world/LanguageTable.h"
@@ -13,26 +12,30 @@ namespace {
 FieldTable<ActualPerson> PersonFields()
 {
     using F = Fields<ActualPerson>;
-    using P = ActualPerson;
     return {
-        F::Spin("Adaptability", &P::GetAdaptability, &P::SetAdaptability),
-        F::Spin("Ambition", &P::GetAmbition, &P::SetAmbition),
-        F::Spin("Controversy", &P::GetControversy, &P::SetControversy),
-        F::Spin("Determination", &P::GetDetermination, &P::SetDetermination),
-        F::Spin("Loyality", &P::GetLoyalty, &P::SetLoyalty),
-        F::Spin("Pressure", &P::GetPressure, &P::SetPressure),
-        F::Spin("Professionalism", &P::GetProfessionalism, &P::SetProfessionalism),
-        F::Spin("Sportsmanship", &P::GetSportsmanship, &P::SetSportsmanship),
-        F::Spin("Temperament", &P::GetTemperament, &P::SetTemperament),
-        F::Spin("JobPreferenceManager", &P::GetJobPreferenceManager, &P::SetJobPreferenceManager),
-        F::Spin("JobPreferenceAssistantManager", &P::GetJobPreferenceAssistantManager,
-            &P::SetJobPreferenceAssistantManager),
-        F::Spin("JobPreferenceCoach", &P::GetJobPreferenceCoach, &P::SetJobPreferenceCoach),
-        F::Spin("JobPreferencePhysio", &P::GetJobPreferencePhysio, &P::SetJobPreferencePhysio),
-        F::Spin("JobPreferenceScout", &P::GetJobPreferenceScout, &P::SetJobPreferenceScout),
-        F::Spin("JobPreferenceGoalkeepingCoach", &P::GetJobPreferenceGoalkeepingCoach,
-            &P::SetJobPreferenceGoalkeepingCoach),
-        F::Spin("JobPreferenceFitnessCoach", &P::GetJobPreferenceFitnessCoach, &P::SetJobPreferenceFitnessCoach),
+        F::Spin("Adaptability", &ActualPerson::GetAdaptability, &ActualPerson::SetAdaptability),
+        F::Spin("Ambition", &ActualPerson::GetAmbition, &ActualPerson::SetAmbition),
+        F::Spin("Controversy", &ActualPerson::GetControversy, &ActualPerson::SetControversy),
+        F::Spin("Determination", &ActualPerson::GetDetermination, &ActualPerson::SetDetermination),
+        F::Spin("Loyality", &ActualPerson::GetLoyalty, &ActualPerson::SetLoyalty),
+        F::Spin("Pressure", &ActualPerson::GetPressure, &ActualPerson::SetPressure),
+        F::Spin("Professionalism", &ActualPerson::GetProfessionalism, &ActualPerson::SetProfessionalism),
+        F::Spin("Sportsmanship", &ActualPerson::GetSportsmanship, &ActualPerson::SetSportsmanship),
+        F::Spin("Temperament", &ActualPerson::GetTemperament, &ActualPerson::SetTemperament),
+        F::Spin("JobPreferenceManager", &ActualPerson::GetJobPreferenceManager,
+            &ActualPerson::SetJobPreferenceManager),
+        F::Spin("JobPreferenceAssistantManager", &ActualPerson::GetJobPreferenceAssistantManager,
+            &ActualPerson::SetJobPreferenceAssistantManager),
+        F::Spin(
+            "JobPreferenceCoach", &ActualPerson::GetJobPreferenceCoach, &ActualPerson::SetJobPreferenceCoach),
+        F::Spin("JobPreferencePhysio", &ActualPerson::GetJobPreferencePhysio,
+            &ActualPerson::SetJobPreferencePhysio),
+        F::Spin(
+            "JobPreferenceScout", &ActualPerson::GetJobPreferenceScout, &ActualPerson::SetJobPreferenceScout),
+        F::Spin("JobPreferenceGoalkeepingCoach", &ActualPerson::GetJobPreferenceGoalkeepingCoach,
+            &ActualPerson::SetJobPreferenceGoalkeepingCoach),
+        F::Spin("JobPreferenceFitnessCoach", &ActualPerson::GetJobPreferenceFitnessCoach,
+            &ActualPerson::SetJobPreferenceFitnessCoach),
     };
 }
 
@@ -41,21 +44,21 @@ std::unique_ptr<PanelPart<ActualPerson>> MakeLanguageGrid()
 {
     using Grid = RowGrid<ActualPerson, PersonLanguageLink>;
     using F = Fields<PersonLanguageLink>;
-    using L = PersonLanguageLink;
     std::vector<Grid::Column> columns = {
-        Grid::Column(F::Picker("LanguageLinkLanguage", &Database::GetLanguageTable, &L::GetLanguage, &L::SetLanguage),
+        Grid::Column(F::Picker("LanguageLinkLanguage", &Database::GetLanguageTable,
+                         &PersonLanguageLink::GetLanguage, &PersonLanguageLink::SetLanguage),
             wxTRANSLATE("Language"))
             .Width(120),
-        Grid::Column(F::Spin("LanguageProficiency", &L::GetProficiency, &L::SetProficiency), wxTRANSLATE("Proficiency"))
+        Grid::Column(F::Spin("LanguageProficiency", &PersonLanguageLink::GetProficiency,
+                         &PersonLanguageLink::SetProficiency),
+            wxTRANSLATE("Proficiency"))
             .Range(-1, 10)
             .Width(110),
     };
     Grid::Operations operations;
-    operations.items = [](ActualPerson& person) {
-        return PersonListItems<L>(person, &ActualPerson::GetLanguageCount, &ActualPerson::GetLanguageAt);
-    };
+    operations.items = Grid::Operations::ListedByIndex(&ActualPerson::GetLanguageCount, &ActualPerson::GetLanguageAt);
     operations.add = [](ActualPerson& person) { return person.AddLanguage(); };
-    operations.remove = [](ActualPerson& person, L* link) { person.DeleteLanguage(link); };
+    operations.remove = [](ActualPerson& person, PersonLanguageLink* link) { person.DeleteLanguage(link); };
     return std::make_unique<Grid>(std::make_unique<ScrolledGridHost>("LanguagesScrolledWindow", "AddLanguage",
                                       "DeleteLanguage", "LanguageSelected%i"),
         std::move(columns), std::move(operations));

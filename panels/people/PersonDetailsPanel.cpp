@@ -13,33 +13,39 @@ namespace {
 FieldTable<ActualPerson> DetailsFields()
 {
     using F = Fields<ActualPerson>;
-    using P = ActualPerson;
-    const auto playing = [](const P& person) { return person.IsPlayer(true); };
+    const auto playing = [](const ActualPerson& person) { return person.IsPlayer(true); };
     return {
         F::UniqueId("UniqueID"),
-        F::Text("FirstName", &P::GetFirstName, &P::SetFirstName),
-        F::Text("SecondName", &P::GetSecondName, &P::SetSecondName),
-        F::Text("CommonName", &P::GetCommonName, &P::SetCommonName),
-        F::Text("FullName", &P::GetFullName, &P::SetFullName),
-        F::Picker("Nation", &Database::GetNationTable, &P::GetNation, &P::SetNation),
-        F::Check("DeclaredForNation", &P::IsDeclaredForNation, &P::SetDeclaredForNation).EnabledWhen(playing),
-        F::Check("InternationalRetirement", &P::IsInternationallyRetired, &P::SetInternationallyRetired)
+        F::Text("FirstName", &ActualPerson::GetFirstName, &ActualPerson::SetFirstName),
+        F::Text("SecondName", &ActualPerson::GetSecondName, &ActualPerson::SetSecondName),
+        F::Text("CommonName", &ActualPerson::GetCommonName, &ActualPerson::SetCommonName),
+        F::Text("FullName", &ActualPerson::GetFullName, &ActualPerson::SetFullName),
+        F::Picker("Nation", &Database::GetNationTable, &ActualPerson::GetNation, &ActualPerson::SetNation),
+        F::Check("DeclaredForNation", &ActualPerson::IsDeclaredForNation, &ActualPerson::SetDeclaredForNation)
             .EnabledWhen(playing),
-        F::RecordList<Nation>("SecondNations", &Database::GetNationTable, &P::GetSecondNations,
-            &P::AddSecondNation, &P::RemoveSecondNation),
+        F::Check("InternationalRetirement", &ActualPerson::IsInternationallyRetired,
+            &ActualPerson::SetInternationallyRetired)
+            .EnabledWhen(playing),
+        F::RecordList<Nation>("SecondNations", &Database::GetNationTable, &ActualPerson::GetSecondNations,
+            &ActualPerson::AddSecondNation, &ActualPerson::RemoveSecondNation),
         // A new type rebuilds the person's parts; its sections change with
         // them, so the main window shows the person again.
-        F::Choice("PersonType", vex::kPersonTypes, &P::GetPersonType, &P::SetPersonType, ChoiceWrite::kWhenDifferent)
-            .Then([](wxWindow* owner, P& person) { SendShowRecord(owner, &person); }),
-        F::Check("Female", &P::IsFemale, &P::SetFemale).EnabledWhen([](const P& person) {
-            return IsPhysioJob(person.GetClubJob());
-        }),
-        F::Date("DateOfBirth", &P::GetDateOfBirth, &P::SetDateOfBirth),
-        F::Picker("CityOfBirth", &Database::GetCityTable, &P::GetCityOfBirth, &P::SetCityOfBirth),
-        F::Spin("InternationalApps", &P::GetInternationalAppearances, &P::SetInternationalAppearances),
-        F::Spin("InternationalGoals", &P::GetInternationalGoals, &P::SetInternationalGoals),
-        F::Spin("U21InternationalApps", &P::GetU21InternationalAppearances, &P::SetU21InternationalAppearances),
-        F::Spin("U21InternationalGoals", &P::GetU21InternationalGoals, &P::SetU21InternationalGoals),
+        F::Choice("PersonType", vex::kPersonTypes, &ActualPerson::GetPersonType, &ActualPerson::SetPersonType,
+            ChoiceWrite::kWhenDifferent)
+            .Then([](wxWindow* owner, ActualPerson& person) { SendShowRecord(owner, &person); }),
+        F::Check("Female", &ActualPerson::IsFemale, &ActualPerson::SetFemale)
+            .EnabledWhen([](const ActualPerson& person) { return IsPhysioJob(person.GetClubJob()); }),
+        F::Date("DateOfBirth", &ActualPerson::GetDateOfBirth, &ActualPerson::SetDateOfBirth),
+        F::Picker("CityOfBirth", &Database::GetCityTable, &ActualPerson::GetCityOfBirth,
+            &ActualPerson::SetCityOfBirth),
+        F::Spin("InternationalApps", &ActualPerson::GetInternationalAppearances,
+            &ActualPerson::SetInternationalAppearances),
+        F::Spin(
+            "InternationalGoals", &ActualPerson::GetInternationalGoals, &ActualPerson::SetInternationalGoals),
+        F::Spin("U21InternationalApps", &ActualPerson::GetU21InternationalAppearances,
+            &ActualPerson::SetU21InternationalAppearances),
+        F::Spin("U21InternationalGoals", &ActualPerson::GetU21InternationalGoals,
+            &ActualPerson::SetU21InternationalGoals),
     };
 }
 

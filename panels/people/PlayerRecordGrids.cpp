@@ -4,7 +4,6 @@
 #include "panels/binding/RowGrid.h"
 #include "panels/binding/ScrolledGridHost.h"
 #include "panels/binding/SubRecordPart.h"
-#include "panels/people/PersonLists.h"
 #include "panels/people/PersonPanel.h"
 #include "people/StartingInjury.h"
 #include "world/Ban.h"
@@ -15,22 +14,29 @@ std::unique_ptr<PanelPart<ActualPerson>> MakeStartingInjuryGrid()
 {
     using Grid = RowGrid<ActualPerson, StartingInjury>;
     using F = Fields<StartingInjury>;
-    using I = StartingInjury;
     std::vector<Grid::Column> columns = {
-        Grid::Column(F::Picker("Injury", &Database::GetInjuryTable, &I::GetInjury, &I::SetInjury), wxTRANSLATE("Injury"))
+        Grid::Column(F::Picker("Injury", &Database::GetInjuryTable, &StartingInjury::GetInjury,
+                         &StartingInjury::SetInjury),
+            wxTRANSLATE("Injury"))
             .Width(120),
-        Grid::Column(F::Date("InjuryStartDate", &I::GetStartDate, &I::SetStartDate), wxTRANSLATE("Start Date")).Width(95),
-        Grid::Column(F::Date("InjuryEndDate", &I::GetEndDate, &I::SetEndDate), wxTRANSLATE("End Date")).Width(95),
-        Grid::Column(F::Check("InjuryFuture", &I::IsFuture, &I::SetFuture), wxTRANSLATE("Future")),
-        Grid::Column(F::Check("InjuryPermanent", &I::IsPermanent, &I::SetPermanent), wxTRANSLATE("Permanent")),
-        Grid::Column(F::Spin("InjurySeverity", &I::GetSeverity, &I::SetSeverity), wxTRANSLATE("Severity"))
+        Grid::Column(F::Date("InjuryStartDate", &StartingInjury::GetStartDate, &StartingInjury::SetStartDate),
+            wxTRANSLATE("Start Date"))
+            .Width(95),
+        Grid::Column(F::Date("InjuryEndDate", &StartingInjury::GetEndDate, &StartingInjury::SetEndDate),
+            wxTRANSLATE("End Date"))
+            .Width(95),
+        Grid::Column(F::Check("InjuryFuture", &StartingInjury::IsFuture, &StartingInjury::SetFuture),
+            wxTRANSLATE("Future")),
+        Grid::Column(F::Check("InjuryPermanent", &StartingInjury::IsPermanent, &StartingInjury::SetPermanent),
+            wxTRANSLATE("Permanent")),
+        Grid::Column(F::Spin("InjurySeverity", &StartingInjury::GetSeverity, &StartingInjury::SetSeverity),
+            wxTRANSLATE("Severity"))
             .Range(-30, 30)
             .Width(50),
     };
     Grid::Operations operations;
-    operations.items = [](ActualPerson& person) {
-        return PersonListItems<StartingInjury>(person, &ActualPerson::GetStartingInjuryCount, &ActualPerson::GetStartingInjuryAt);
-    };
+    operations.items =
+        Grid::Operations::ListedByIndex(&ActualPerson::GetStartingInjuryCount, &ActualPerson::GetStartingInjuryAt);
     operations.add = [](ActualPerson& person) { return person.AddStartingInjury(); };
     operations.remove = [](ActualPerson& person, StartingInjury* injury) { person.DeleteStartingInjury(injury); };
     return Projected<ActualPerson, ActualPerson>(&PersonPanel::AsPlayer,
@@ -55,9 +61,7 @@ std::unique_ptr<PanelPart<ActualPerson>> MakeBanGrid()
             .Width(110),
     };
     Grid::Operations operations;
-    operations.items = [](ActualPerson& person) {
-        return PersonListItems<Ban>(person, &ActualPerson::GetBanCount, &ActualPerson::GetBanAt);
-    };
+    operations.items = Grid::Operations::ListedByIndex(&ActualPerson::GetBanCount, &ActualPerson::GetBanAt);
     operations.add = [](ActualPerson& person) { return person.AddBan(); };
     operations.remove = [](ActualPerson& person, Ban* ban) { person.DeleteBan(ban); };
     return Projected<ActualPerson, ActualPerson>(&PersonPanel::AsPlayer,

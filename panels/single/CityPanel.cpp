@@ -36,9 +36,5 @@ const FieldTable<City>& CityFields()
 CityPanel::CityPanel(wxWindow* parent)
     : RecordPanel(parent, "CityPanel", vex::RecordType::kCity, vex::Section::kCityDetails, CityFields())
 {
-}
-
-bool CityPanel::HasOwnValues(const City& record) const
-{
-    return record.GetCurrentLanguageEntry() != nullptr;
+    OwnValuesInCurrentLanguage();
 }

@@ -10,9 +10,6 @@ class CityPanel : public RecordPanel<City>
 {
 public:
     explicit CityPanel(wxWindow* parent);
-
-protected:
-    bool HasOwnValues(const City& record) const override;
 };
 
 #endif

@@ -7,23 +7,22 @@ namespace {
 const FieldTable<Continent>& ContinentFields()
 {
     using F = Fields<Continent>;
-    using L = ContinentLang;
     static const FieldTable<Continent> table = {
         F::UniqueId("UniqueID"),
-        F::LanguageText("Name", &L::GetName),
-        F::LanguageText("ThreeLetterName", &L::GetThreeLetterName),
-        F::LanguageText("ContinentalityName", &L::GetContinentalityName),
-        F::LanguageText("FederationName", &L::GetFederationName),
-        F::LanguageText("ShortFederationName", &L::GetShortFederationName),
-        F::EditButton("EditName", wxTRANSLATE("Edit Name"), &L::GetName, &L::SetName),
-        F::EditButton("EditThreeLetterName", wxTRANSLATE("Edit Three Letter Name"), &L::GetThreeLetterName,
-            &L::SetThreeLetterName),
-        F::EditButton("EditContinentalityName", wxTRANSLATE("Edit Continentality Name"), &L::GetContinentalityName,
-            &L::SetContinentalityName),
-        F::EditButton("EditFederationName", wxTRANSLATE("Edit Federation Name"), &L::GetFederationName,
-            &L::SetFederationName),
+        F::LanguageText("Name", &ContinentLang::GetName),
+        F::LanguageText("ThreeLetterName", &ContinentLang::GetThreeLetterName),
+        F::LanguageText("ContinentalityName", &ContinentLang::GetContinentalityName),
+        F::LanguageText("FederationName", &ContinentLang::GetFederationName),
+        F::LanguageText("ShortFederationName", &ContinentLang::GetShortFederationName),
+        F::EditButton("EditName", wxTRANSLATE("Edit Name"), &ContinentLang::GetName, &ContinentLang::SetName),
+        F::EditButton("EditThreeLetterName", wxTRANSLATE("Edit Three Letter Name"),
+            &ContinentLang::GetThreeLetterName, &ContinentLang::SetThreeLetterName),
+        F::EditButton("EditContinentalityName", wxTRANSLATE("Edit Continentality Name"),
+            &ContinentLang::GetContinentalityName, &ContinentLang::SetContinentalityName),
+        F::EditButton("EditFederationName", wxTRANSLATE("Edit Federation Name"),
+            &ContinentLang::GetFederationName, &ContinentLang::SetFederationName),
         F::EditButton("EditShortFederationName", wxTRANSLATE("Edit Short Federation Name"),
-            &L::GetShortFederationName, &L::SetShortFederationName),
+            &ContinentLang::GetShortFederationName, &ContinentLang::SetShortFederationName),
         F::Double("RegionalStrength", &Continent::GetRegionalStrength, &Continent::SetRegionalStrength),
     };
     return table;
@@ -35,9 +34,5 @@ ContinentPanel::ContinentPanel(wxWindow* parent)
     : RecordPanel(parent, "ContinentPanel", vex::RecordType::kContinent, vex::Section::kContinentDetails,
         ContinentFields())
 {
-}
-
-bool ContinentPanel::HasOwnValues(const Continent& record) const
-{
-    return record.GetCurrentLanguageEntry() != nullptr;
+    OwnValuesInCurrentLanguage();
 }

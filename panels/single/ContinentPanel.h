@@ -9,9 +9,6 @@ class ContinentPanel : public RecordPanel<Continent>
 {
 public:
     explicit ContinentPanel(wxWindow* parent);
-
-protected:
-    bool HasOwnValues(const Continent& record) const override;
 };
 
 #endif

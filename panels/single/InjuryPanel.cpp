@@ -23,7 +23,6 @@ void SetCategoryOf(Injury& injury, int8_t category)
 FieldTable<Injury> InjuryFields()
 {
     using F = Fields<Injury>;
-    constexpr ChoiceWrite kChanged = ChoiceWrite::kWhenDifferent;
     return {
         F::LanguageText("Name", &InjuryLang::GetName),
         F::LanguageText("SentenceName", &InjuryLang::GetSentenceName),
@@ -45,13 +44,16 @@ FieldTable<Injury> InjuryFields()
         F::Check("IsTreatedBySpecialist", &Injury::IsTreatedBySpecialist, &Injury::SetTreatedBySpecialist),
         F::Check("IsTreatedWithInjection", &Injury::IsTreatedWithInjection, &Injury::SetTreatedWithInjection),
         F::Check("IsTreatedWithIsolation", &Injury::IsTreatedWithIsolation, &Injury::SetTreatedWithIsolation),
-        F::Choice("Category", vex::kInjuryCategories, &CategoryOf, &SetCategoryOf, kChanged),
-        F::Choice("Cause", vex::kInjuryCauses, &Injury::GetCause, &Injury::SetCause, kChanged),
+        F::Choice(
+            "Category", vex::kInjuryCategories, &CategoryOf, &SetCategoryOf, ChoiceWrite::kWhenDifferent),
+        F::Choice(
+            "Cause", vex::kInjuryCauses, &Injury::GetCause, &Injury::SetCause, ChoiceWrite::kWhenDifferent),
         F::Choice("Seriousness", vex::kInjurySeriousness, &Injury::GetSeriousness, &Injury::SetSeriousness,
-            kChanged),
-        F::Choice("AgeRule", vex::kInjuryAgeRules, &Injury::GetAgeRule, &Injury::SetAgeRule, kChanged),
+            ChoiceWrite::kWhenDifferent),
+        F::Choice("AgeRule", vex::kInjuryAgeRules, &Injury::GetAgeRule, &Injury::SetAgeRule,
+            ChoiceWrite::kWhenDifferent),
         F::Choice("CommonSeason", vex::kInjuryCommonSeasons, &Injury::GetCommonSeason,
-            &Injury::SetCommonSeason, kChanged),
+            &Injury::SetCommonSeason, ChoiceWrite::kWhenDifferent),
     };
 }
 
@@ -61,9 +63,5 @@ InjuryPanel::InjuryPanel(wxWindow* parent)
     : RecordPanel(
         parent, "InjuryPanel", vex::RecordType::kInjury, vex::Section::kInjuryDetails, InjuryFields())
 {
-}
-
-bool InjuryPanel::HasOwnValues(const Injury& record) const
-{
-    return record.GetCurrentLanguageEntry() != nullptr;
+    OwnValuesInCurrentLanguage();
 }

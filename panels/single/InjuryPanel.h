@@ -11,9 +11,6 @@ class InjuryPanel : public RecordPanel<Injury>
 {
 public:
     explicit InjuryPanel(wxWindow* parent);
-
-protected:
-    bool HasOwnValues(const Injury& record) const override;
 };
 
 #endif

@@ -51,7 +51,6 @@ bool HasAreaTable(const MediaSource& source)
 FieldTable<MediaSource> MediaSourceFields()
 {
     using F = Fields<MediaSource>;
-    constexpr ChoiceWrite kChanged = ChoiceWrite::kWhenDifferent;
     return {
         F::LanguageText("ShortName", &MediaSourceLang::GetShortName),
         F::LanguageText("LongName", &MediaSourceLang::GetLongName),
@@ -60,12 +59,14 @@ FieldTable<MediaSource> MediaSourceFields()
         F::EditButton("EditLongName", wxTRANSLATE("Edit Long Name"), &MediaSourceLang::GetLongName,
             &MediaSourceLang::SetLongName),
         F::Text("Url", &MediaSource::GetUrl, &MediaSource::SetUrl),
-        F::Choice("Type", vex::kMediaSourceTypes, &MediaSource::GetType, &MediaSource::SetType, kChanged),
-        F::Choice(
-            "Period", vex::kMediaSourcePeriods, &MediaSource::GetPeriod, &MediaSource::SetPeriod, kChanged),
+        F::Choice("Type", vex::kMediaSourceTypes, &MediaSource::GetType, &MediaSource::SetType,
+            ChoiceWrite::kWhenDifferent),
+        F::Choice("Period", vex::kMediaSourcePeriods, &MediaSource::GetPeriod, &MediaSource::SetPeriod,
+            ChoiceWrite::kWhenDifferent),
         // Another scope clears the area: the picker then offers the new
         // scope's table with no record.
-        F::Choice("Scope", vex::kMediaSourceScopes, &MediaSource::GetScope, &MediaSource::SetScope, kChanged)
+        F::Choice("Scope", vex::kMediaSourceScopes, &MediaSource::GetScope, &MediaSource::SetScope,
+            ChoiceWrite::kWhenDifferent)
             .After(AfterChange::kRefresh),
         F::PickerOverTableOf("Area", &AreaTableOf, &MediaSource::GetArea, &MediaSource::SetArea)
             .EnabledWhen(&HasAreaTable),
@@ -78,9 +79,5 @@ MediaSourcePanel::MediaSourcePanel(wxWindow* parent)
     : RecordPanel(parent, "MediaSourcePanel", vex::RecordType::kMediaSource,
         vex::Section::kMediaSourceDetails, MediaSourceFields())
 {
-}
-
-bool MediaSourcePanel::HasOwnValues(const MediaSource& record) const
-{
-    return record.GetCurrentLanguageEntry() != nullptr;
+    OwnValuesInCurrentLanguage();
 }

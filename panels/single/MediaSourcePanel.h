@@ -12,9 +12,6 @@ class MediaSourcePanel : public RecordPanel<MediaSource>
 {
 public:
     explicit MediaSourcePanel(wxWindow* parent);
-
-protected:
-    bool HasOwnValues(const MediaSource& record) const override;
 };
 
 #endif

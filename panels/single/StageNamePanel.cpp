@@ -26,9 +26,5 @@ const FieldTable<StageName>& StageNameFields()
 StageNamePanel::StageNamePanel(wxWindow* parent)
     : RecordPanel(parent, "StageNamePanel", vex::RecordType::kStageName, vex::kNullCode, StageNameFields())
 {
-}
-
-bool StageNamePanel::HasOwnValues(const StageName& record) const
-{
-    return record.GetCurrentLanguageEntry() != nullptr;
+    OwnValuesInCurrentLanguage();
 }

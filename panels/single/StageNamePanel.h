@@ -10,9 +10,6 @@ class StageNamePanel : public RecordPanel<StageName>
 {
 public:
     explicit StageNamePanel(wxWindow* parent);
-
-protected:
-    bool HasOwnValues(const StageName& record) const override;
 };
 
 #endif

@@ -12,7 +12,6 @@ namespace {
 FieldTable<Stadium> StadiumDetailsFields()
 {
     using F = Fields<Stadium>;
-    constexpr ChoiceWrite kChanged = ChoiceWrite::kWhenDifferent;
     return {
         F::UniqueId("UniqueID"),
         F::LanguageText("Name", &StadiumLang::GetName),
@@ -31,13 +30,15 @@ FieldTable<Stadium> StadiumDetailsFields()
         F::Check("IsStadiumExtinct", &Stadium::IsExtinct, &Stadium::SetExtinct),
         F::Check("IsCovered", &Stadium::IsCovered, &Stadium::SetCovered),
         F::Check("HasUndersoilHeating", &Stadium::HasUndersoilHeating, &Stadium::SetUndersoilHeating),
-        F::Choice("PitchType", vex::kPitchTypes, &Stadium::GetPitchType, &Stadium::SetPitchType, kChanged),
-        F::Choice("StadiumState", vex::kStadiumStates, &Stadium::GetState, &Stadium::SetState, kChanged),
+        F::Choice("PitchType", vex::kPitchTypes, &Stadium::GetPitchType, &Stadium::SetPitchType,
+            ChoiceWrite::kWhenDifferent),
+        F::Choice("StadiumState", vex::kStadiumStates, &Stadium::GetState, &Stadium::SetState,
+            ChoiceWrite::kWhenDifferent),
         // Each usage box is filled from the list and searched over its own items.
         F::Choice("UsedByNationalTeam", vex::kNationalTeamUses, &Stadium::GetUsedByNationalTeam,
-            &Stadium::SetUsedByNationalTeam, kChanged),
+            &Stadium::SetUsedByNationalTeam, ChoiceWrite::kWhenDifferent),
         F::Choice("UsedByNationalU21Team", vex::kNationalTeamUses, &Stadium::GetUsedByNationalU21Team,
-            &Stadium::SetUsedByNationalU21Team, kChanged),
+            &Stadium::SetUsedByNationalU21Team, ChoiceWrite::kWhenDifferent),
         F::Date("StadiumBuildDate", &Stadium::GetBuildDate, &Stadium::SetBuildDate),
     };
 }
@@ -47,9 +48,5 @@ FieldTable<Stadium> StadiumDetailsFields()
 StadiumDetailsPanel::StadiumDetailsPanel(wxWindow* parent)
     : StadiumPanel(parent, "StadiumPanel", vex::Section::kStadiumDetails, StadiumDetailsFields())
 {
-}
-
-bool StadiumDetailsPanel::HasOwnValues(const Stadium& record) const
-{
-    return record.GetCurrentLanguageEntry() != nullptr;
+    OwnValuesInCurrentLanguage();
 }

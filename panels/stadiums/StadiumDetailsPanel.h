@@ -10,9 +10,6 @@ class StadiumDetailsPanel : public StadiumPanel
 {
 public:
     explicit StadiumDetailsPanel(wxWindow* parent);
-
-protected:
-    bool HasOwnValues(const Stadium& record) const override;
 };
 
 #endif

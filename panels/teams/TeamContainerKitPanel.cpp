@@ -7,9 +7,7 @@
 
 namespace {
 
-using C = TeamContainer;
-
-bool AddKit(C& container)
+bool AddKit(TeamContainer& container)
 {
     const size_t before = container.GetKitCount();
     container.AddDefaultColourPair();
@@ -18,25 +16,27 @@ bool AddKit(C& container)
 
 // One kit slot: its editor while the container has the kit, else its Add
 // button, enabled once the kit before it exists.
-template <size_t Index, void (C::*Set)(const ColourPair&)>
-void AddSlot(FieldTable<C>& table, const char* editor, const char* addButton)
+template <size_t Index, void (TeamContainer::*Set)(const ColourPair&)>
+void AddSlot(FieldTable<TeamContainer>& table, const char* editor, const char* addButton)
 {
-    using F = Fields<C>;
+    using F = Fields<TeamContainer>;
     table.push_back(F::Kit(
-        editor, [](const C& container) { return container.GetKit(Index); }, Set,
-        [](C& container) { container.RemoveColourPairAt(Index); })
-                        .ShownWhen([](const C& container) { return container.HasKit(Index); }));
+        editor, [](const TeamContainer& container) { return container.GetKit(Index); }, Set,
+        [](TeamContainer& container) { container.RemoveColourPairAt(Index); })
+                        .ShownWhen([](const TeamContainer& container) { return container.HasKit(Index); }));
     table.push_back(F::Button(addButton, &AddKit)
-                        .ShownWhen([](const C& container) { return !container.HasKit(Index); })
-                        .EnabledWhen([](const C& container) { return Index == 0 || container.HasKit(Index - 1); }));
+                        .ShownWhen([](const TeamContainer& container) { return !container.HasKit(Index); })
+                        .EnabledWhen([](const TeamContainer& container) {
+                            return Index == 0 || container.HasKit(Index - 1);
+                        }));
 }
 
 FieldTable<TeamContainer> KitFields()
 {
-    FieldTable<C> table = { Fields<C>::Window("KitTab") };
-    AddSlot<0, &C::SetHomeKit>(table, "HomeKit", "HomeKitAdd");
-    AddSlot<1, &C::SetAwayKit>(table, "AwayKit", "AwayKitAdd");
-    AddSlot<2, &C::SetThirdKit>(table, "ThirdKit", "ThirdKitAdd");
+    FieldTable<TeamContainer> table = { Fields<TeamContainer>::Window("KitTab") };
+    AddSlot<0, &TeamContainer::SetHomeKit>(table, "HomeKit", "HomeKitAdd");
+    AddSlot<1, &TeamContainer::SetAwayKit>(table, "AwayKit", "AwayKitAdd");
+    AddSlot<2, &TeamContainer::SetThirdKit>(table, "ThirdKit", "ThirdKitAdd");
     return table;
 }
 

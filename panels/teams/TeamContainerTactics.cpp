@@ -1,7 +1,7 @@
 #include "panels/teams/TeamContainerTactics.h"
 
 #include "panels/binding/Fields.h"
-#include "people/FormationCodes.h"
+#include "panels/binding/FormationFields.h"
 
 namespace {
 
@@ -16,27 +16,21 @@ Field<TeamContainer> StyleField(const char* name, TeamContainer::Style style)
 
 FieldTable<TeamContainer> TeamContainerTacticsFields()
 {
-    using F = Fields<TeamContainer>;
-    using T = TeamContainer;
-    const ChoiceWrite changed = ChoiceWrite::kWhenDifferent;
-    return {
-        StyleField("Attacking", T::kAttacking),
-        StyleField("Depth", T::kDepth),
-        StyleField("Directness", T::kDirectness),
-        StyleField("Flamboyancy", T::kFlamboyancy),
-        StyleField("Flexibility", T::kFlexibility),
-        StyleField("FreeRoles", T::kFreeRoles),
-        StyleField("Marking", T::kMarking),
-        StyleField("Offside", T::kOffside),
-        StyleField("Pressing", T::kPressing),
-        StyleField("SittingBack", T::kSittingBack),
-        StyleField("Tempo", T::kTempo),
-        StyleField("UseOfPlayMaker", T::kUseOfPlayMaker),
-        StyleField("Width", T::kWidth),
-        F::Choice("PreferredFormation", vex::kFormations, &T::GetPreferredFormation, &T::SetPreferredFormation, changed),
-        F::Choice("SecondPreferredFormation", vex::kFormations, &T::GetSecondPreferredFormation,
-            &T::SetSecondPreferredFormation, changed),
-        F::Choice("DefensiveFormation", vex::kFormations, &T::GetDefensiveFormation, &T::SetDefensiveFormation, changed),
-        F::Choice("AttackingFormation", vex::kFormations, &T::GetAttackingFormation, &T::SetAttackingFormation, changed),
+    FieldTable<TeamContainer> table = {
+        StyleField("Attacking", TeamContainer::kAttacking),
+        StyleField("Depth", TeamContainer::kDepth),
+        StyleField("Directness", TeamContainer::kDirectness),
+        StyleField("Flamboyancy", TeamContainer::kFlamboyancy),
+        StyleField("Flexibility", TeamContainer::kFlexibility),
+        StyleField("FreeRoles", TeamContainer::kFreeRoles),
+        StyleField("Marking", TeamContainer::kMarking),
+        StyleField("Offside", TeamContainer::kOffside),
+        StyleField("Pressing", TeamContainer::kPressing),
+        StyleField("SittingBack", TeamContainer::kSittingBack),
+        StyleField("Tempo", TeamContainer::kTempo),
+        StyleField("UseOfPlayMaker", TeamContainer::kUseOfPlayMaker),
+        StyleField("Width", TeamContainer::kWidth),
     };
+    AppendFields(table, FormationFields<TeamContainer>());
+    return table;
 }

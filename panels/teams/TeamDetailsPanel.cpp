@@ -11,8 +11,6 @@
 
 namespace {
 
-using T = Team;
-
 Club* ClubOf(Team& team)
 {
     return TeamPanel::ClubOf(team);
@@ -39,22 +37,24 @@ Field<Team> ClubNameButton(const char* name, const char* title, Get get, Set set
 
 FieldTable<Team> DetailsFields()
 {
-    using F = Fields<T>;
+    using F = Fields<Team>;
     return {
         F::UniqueId("UniqueID"),
-        F::ShownText("Name", &T::GetDisplayName),
-        F::ShownText("ShortName", &T::GetDisplayShortName),
+        F::ShownText("Name", &Team::GetDisplayName),
+        F::ShownText("ShortName", &Team::GetDisplayShortName),
         ClubNameButton("EditName", wxTRANSLATE("Edit Name"), &ClubLang::GetName, &ClubLang::SetName,
-            [](T& team) { team.SetName(team.GetName()); }),
+            [](Team& team) { team.SetName(team.GetName()); }),
         ClubNameButton("EditShortName", wxTRANSLATE("Edit Short Name"), &ClubLang::GetShortName,
-            &ClubLang::SetShortName, [](T& team) { team.SetShortName(team.GetShortName()); }),
-        F::Choice("TeamType", vex::kTeamTypes, &T::GetTeamType, &T::SetTeamType),
-        F::Spin("Reputation", &T::GetReputation, &T::SetReputation),
-        F::Picker("Division", &Database::GetCompetitionTable, &T::GetDivision, &T::SetDivision),
-        F::Picker("LastDivision", &Database::GetCompetitionTable, &T::GetLastDivision, &T::SetLastDivision),
-        F::Spin("LastPosition", &T::GetLastPosition, &T::SetLastPosition),
-        F::Picker("NextDivision", &Database::GetCompetitionTable, &T::GetNextDivision, &T::SetNextDivision),
-        F::Picker("Stadium", &Database::GetStadiumTable, &T::GetStadium, &T::SetStadium),
+            &ClubLang::SetShortName, [](Team& team) { team.SetShortName(team.GetShortName()); }),
+        F::Choice("TeamType", vex::kTeamTypes, &Team::GetTeamType, &Team::SetTeamType),
+        F::Spin("Reputation", &Team::GetReputation, &Team::SetReputation),
+        F::Picker("Division", &Database::GetCompetitionTable, &Team::GetDivision, &Team::SetDivision),
+        F::Picker(
+            "LastDivision", &Database::GetCompetitionTable, &Team::GetLastDivision, &Team::SetLastDivision),
+        F::Spin("LastPosition", &Team::GetLastPosition, &Team::SetLastPosition),
+        F::Picker(
+            "NextDivision", &Database::GetCompetitionTable, &Team::GetNextDivision, &Team::SetNextDivision),
+        F::Picker("Stadium", &Database::GetStadiumTable, &Team::GetStadium, &Team::SetStadium),
     };
 }
 
@@ -74,9 +74,5 @@ TeamDetailsPanel::TeamDetailsPanel(wxWindow* parent)
     : TeamPanel(parent, "TeamDetailsPanel", vex::Section::kTeamDetails, DetailsFields())
 {
     AddPart(SubRecord<Team, Club>(&ClubOf, AttendanceFields()));
-}
-
-bool TeamDetailsPanel::HasOwnValues(const Team& team) const
-{
-    return ClubOf(team) != nullptr;
+    OwnValuesWhen([](const Team& team) { return ClubOf(team) != nullptr; });
 }

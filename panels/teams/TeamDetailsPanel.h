@@ -11,9 +11,6 @@ class TeamDetailsPanel : public TeamPanel
 {
 public:
     explicit TeamDetailsPanel(wxWindow* parent);
-
-protected:
-    bool HasOwnValues(const Team& team) const override;
 };
 
 #endif

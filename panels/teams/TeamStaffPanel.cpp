@@ -1,41 +1,31 @@
 #include "panels/teams/TeamStaffPanel.h"
 
-#include "filters/PersonTypeRule.h"
 #include "panels/binding/Fields.h"
+#include "panels/people/PersonTypeFilter.h"
 #include "people/ActualPerson.h"
 #include "people/PersonTable.h"
 
 namespace {
 
-using T = Team;
-
-Filter NonPlayers()
-{
-    return Filter(new PersonTypeRule(1, true));
-}
-
-Filter Players()
-{
-    return Filter(new PersonTypeRule(2, true));
-}
-
 // The staff operations answer whether the team's staff changed, so that
 // a person refused, or one already listed, is no edit.
-bool ChangeManager(T& team, Person* person)
+bool ChangeManager(Team& team, Person* person)
 {
     Person* before = team.GetManager();
     team.SetManager(person);
     return team.GetManager() != before;
 }
 
-template <bool (T::*Has)(const Person*) const, void (T::*Add)(Person*)> bool Join(T& team, ActualPerson* person)
+template <bool (Team::*Has)(const Person*) const, void (Team::*Add)(Person*)>
+bool Join(Team& team, ActualPerson* person)
 {
     const bool listed = (team.*Has)(person);
     (team.*Add)(person);
     return !listed && (team.*Has)(person);
 }
 
-template <bool (T::*Has)(const Person*) const, void (T::*Remove)(Person*)> bool Leave(T& team, ActualPerson* person)
+template <bool (Team::*Has)(const Person*) const, void (Team::*Remove)(Person*)>
+bool Leave(Team& team, ActualPerson* person)
 {
     const bool listed = (team.*Has)(person);
     (team.*Remove)(person);
@@ -44,16 +34,19 @@ template <bool (T::*Has)(const Person*) const, void (T::*Remove)(Person*)> bool 
 
 FieldTable<Team> StaffFields()
 {
-    using F = Fields<T>;
+    using F = Fields<Team>;
     return {
-        F::FilteredPicker("Manager", &Database::GetPersonTable, &NonPlayers, &T::GetManager, &ChangeManager)
+        F::FilteredPicker(
+            "Manager", &Database::GetPersonTable, &MakeNonPlayerFilter, &Team::GetManager, &ChangeManager)
             .After(AfterChange::kRefresh),
-        F::FilteredRecordList<ActualPerson>("Coaches", &Database::GetPersonTable, &NonPlayers, &T::GetCoaches,
-            &Join<&T::HasCoach, &T::AddCoach>, &Leave<&T::HasCoach, &T::RemoveCoach>)
+        F::FilteredRecordList<ActualPerson>("Coaches", &Database::GetPersonTable, &MakeNonPlayerFilter,
+            &Team::GetCoaches, &Join<&Team::HasCoach, &Team::AddCoach>,
+            &Leave<&Team::HasCoach, &Team::RemoveCoach>)
             .After(AfterChange::kRefresh),
-        F::FilteredRecordList<ActualPerson>("Players", &Database::GetPersonTable, &Players,
-            [](const T& team, DBRecordArray& records) { team.GetPlayers(records); }, &Join<&T::HasPlayer, &T::AddPlayer>,
-            &Leave<&T::HasPlayer, &T::RemovePlayer>)
+        F::FilteredRecordList<ActualPerson>(
+            "Players", &Database::GetPersonTable, &MakePlayerFilter,
+            [](const Team& team, DBRecordArray& records) { team.GetPlayers(records); },
+            &Join<&Team::HasPlayer, &Team::AddPlayer>, &Leave<&Team::HasPlayer, &Team::RemovePlayer>)
             .After(AfterChange::kRefresh),
     };
 }

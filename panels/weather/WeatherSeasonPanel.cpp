@@ -32,7 +32,6 @@ template <size_t Slot, class Table> Field<WeatherSeason> Chance(const char* name
 FieldTable<WeatherSeason> WeatherSeasonPanel::SeasonFields()
 {
     using F = Fields<WeatherSeason>;
-    using S = WeatherSeason;
     return {
         Chance<Temperature::kFreezing>("FreezingSpinCtrl", kTemperature),
         Chance<Temperature::kCold>("ColdSpinCtrl", kTemperature),
@@ -41,20 +40,22 @@ FieldTable<WeatherSeason> WeatherSeasonPanel::SeasonFields()
         Chance<Temperature::kWarm>("WarmSpinCtrl", kTemperature),
         Chance<Temperature::kHot>("HotSpinCtrl", kTemperature),
         Chance<Temperature::kVeryHot>("VeryHotSpinCtrl", kTemperature),
-        F::Label("TemperatureTotal", [](const S& season) { return TotalText(season.GetTemperature()); }),
+        F::Label("TemperatureTotal",
+            [](const WeatherSeason& season) { return TotalText(season.GetTemperature()); }),
         Chance<Precipitation::kDry>("DrySpinCtrl", kPrecipitation),
         Chance<Precipitation::kWet>("WetSpinCtrl", kPrecipitation),
         Chance<Precipitation::kDrizzle>("DrizzleSpinCtrl", kPrecipitation),
         Chance<Precipitation::kShower>("ShowerSpinCtrl", kPrecipitation),
         Chance<Precipitation::kDownpour>("DownPourSpinCtrl", kPrecipitation),
-        F::Label("PrecipitationTotal", [](const S& season) { return TotalText(season.GetPrecipitation()); }),
+        F::Label("PrecipitationTotal",
+            [](const WeatherSeason& season) { return TotalText(season.GetPrecipitation()); }),
         Chance<Wind::kCalm>("CalmSpinCtrl", kWind),
         Chance<Wind::kBreezy>("BreezySpinCtrl", kWind),
         Chance<Wind::kGusty>("GustySpinCtrl", kWind),
         Chance<Wind::kStrong>("StrongSpinCtrl", kWind),
         Chance<Wind::kGale>("GaleSpinCtrl", kWind),
-        F::Label("WindTotal", [](const S& season) { return TotalText(season.GetWind()); }),
-        F::Spin("StartDay", &S::GetStartDay, &S::SetStartDay),
+        F::Label("WindTotal", [](const WeatherSeason& season) { return TotalText(season.GetWind()); }),
+        F::Spin("StartDay", &WeatherSeason::GetStartDay, &WeatherSeason::SetStartDay),
     };
 }
 

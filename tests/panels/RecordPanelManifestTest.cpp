@@ -9,7 +9,6 @@
 #include "core/SectionCodes.h"
 #include "editor/base/DatabaseRecordPanel.h"
 #include "editor/base/XrcControl.h"
-#include "panels/RecordPanelFactories.h"
 #include "gui/GuiTestHelpers.h"
 #include "panels/RecordPanelFactories.h"
 #include "tools/panelxrc/PanelLayout.h"

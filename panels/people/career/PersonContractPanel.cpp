@@ -14,30 +14,25 @@
 namespace {
 
 using F = Fields<ActualPerson>;
-using P = ActualPerson;
 
 // The links and kinds the enabling follows.
-bool Contracted(const P& p) { return p.GetContractedTeam() != nullptr; }
-bool WithClubContract(const P& p) { return Contracted(p) && IsContractedJob(p.GetClubJob()); }
-bool Playing(const P& p) { return p.IsPlayer(true); }
-bool PlayingAtClub(const P& p) { return Playing(p) && Contracted(p); }
-bool OnlyPlayingAtClub(const P& p) { return p.IsPlayer(false) && Contracted(p); }
-bool Staff(const P& p) { return p.IsNonPlayer(true); }
-bool AtNation(const P& p) { return Staff(p) && p.GetContractedNation() != nullptr; }
-bool WithNationContract(const P& p) { return AtNation(p) && IsContractedJob(p.GetNationJob()); }
-bool OnLoan(const P& p) { return p.GetLoanClub() != nullptr; }
-bool NotOfficial(const P& p) { return !p.IsOfficial(); }
-bool Transferring(const P& p) { return p.GetFutureTransferClub() != nullptr; }
-bool WithNewJob(const P& p) { return Transferring(p) && p.GetFutureTransferNewJob() != 0; }
-
-// A change of link or job changes what the lists offer and what is
-// enabled: the panel is shown again.
-constexpr AfterChange kRefresh = AfterChange::kRefresh;
+bool Contracted(const ActualPerson& person) { return person.GetContractedTeam() != nullptr; }
+bool WithClubContract(const ActualPerson& person) { return Contracted(person) && IsContractedJob(person.GetClubJob()); }
+bool Playing(const ActualPerson& person) { return person.IsPlayer(true); }
+bool PlayingAtClub(const ActualPerson& person) { return Playing(person) && Contracted(person); }
+bool OnlyPlayingAtClub(const ActualPerson& person) { return person.IsPlayer(false) && Contracted(person); }
+bool Staff(const ActualPerson& person) { return person.IsNonPlayer(true); }
+bool AtNation(const ActualPerson& person) { return Staff(person) && person.GetContractedNation() != nullptr; }
+bool WithNationContract(const ActualPerson& person) { return AtNation(person) && IsContractedJob(person.GetNationJob()); }
+bool OnLoan(const ActualPerson& person) { return person.GetLoanClub() != nullptr; }
+bool NotOfficial(const ActualPerson& person) { return !person.IsOfficial(); }
+bool Transferring(const ActualPerson& person) { return person.GetFutureTransferClub() != nullptr; }
+bool WithNewJob(const ActualPerson& person) { return Transferring(person) && person.GetFutureTransferNewJob() != 0; }
 
 // Ticking the box gives the future transfer the first job its list
 // offers; clearing it takes the job away.
-bool HasNewJob(const P& person) { return person.GetFutureTransferNewJob() != 0; }
-void SetNewJob(P& person, bool enable)
+bool HasNewJob(const ActualPerson& person) { return person.GetFutureTransferNewJob() != 0; }
+void SetNewJob(ActualPerson& person, bool enable)
 {
     if (!enable) {
         person.SetFutureTransferNewJob(0);
@@ -48,105 +43,146 @@ void SetNewJob(P& person, bool enable)
         person.SetFutureTransferNewJob(static_cast<uint8_t>(jobs.front().first));
 }
 
-FieldTable<P> ClubFields()
+// In every part of the contract a change of link or job changes what the
+// lists offer and what is enabled: its row shows the panel again.
+FieldTable<ActualPerson> ClubFields()
 {
     return {
-        F::FilteredPicker("ClubContracted", &Database::GetTeamTable, &MakeClubTeamFilter, &P::GetContractedTeam,
-            &P::SetContractedTeam)
-            .After(kRefresh),
-        F::RebuiltChoice("ClubJob", &ClubJobChoices, &P::GetClubJob, &P::SetClubJob, ChoiceWrite::kWhenDifferent)
-            .After(kRefresh),
-        F::Date("ClubDateJoined", &P::GetClubDateJoined, &P::SetClubDateJoined).EnabledWhen(&Contracted),
-        F::Date("ClubContractStarted", &P::GetClubContractStarted, &P::SetClubContractStarted)
+        F::FilteredPicker("ClubContracted", &Database::GetTeamTable, &MakeClubTeamFilter,
+            &ActualPerson::GetContractedTeam, &ActualPerson::SetContractedTeam)
+            .After(AfterChange::kRefresh),
+        F::RebuiltChoice("ClubJob", &ClubJobChoices, &ActualPerson::GetClubJob, &ActualPerson::SetClubJob,
+            ChoiceWrite::kWhenDifferent)
+            .After(AfterChange::kRefresh),
+        F::Date("ClubDateJoined", &ActualPerson::GetClubDateJoined, &ActualPerson::SetClubDateJoined)
+            .EnabledWhen(&Contracted),
+        F::Date("ClubContractStarted", &ActualPerson::GetClubContractStarted,
+            &ActualPerson::SetClubContractStarted)
             .EnabledWhen(&WithClubContract),
-        F::Date("ClubContractExpires", &P::GetClubContractExpires, &P::SetClubContractExpires)
+        F::Date("ClubContractExpires", &ActualPerson::GetClubContractExpires,
+            &ActualPerson::SetClubContractExpires)
             .EnabledWhen(&WithClubContract),
-        F::Check("ClubFullTime", &P::IsClubFullTime, &P::SetClubFullTime).EnabledWhen(&WithClubContract),
-        F::Spin("ClubWage", &P::GetClubWage, &P::SetClubWage).EnabledWhen(&WithClubContract),
-        F::Picker("CoownedBy", &Database::GetClubTable, &P::GetCoownedBy, &P::SetCoownedBy)
+        F::Check("ClubFullTime", &ActualPerson::IsClubFullTime, &ActualPerson::SetClubFullTime)
+            .EnabledWhen(&WithClubContract),
+        F::Spin("ClubWage", &ActualPerson::GetClubWage, &ActualPerson::SetClubWage)
+            .EnabledWhen(&WithClubContract),
+        F::Picker(
+            "CoownedBy", &Database::GetClubTable, &ActualPerson::GetCoownedBy, &ActualPerson::SetCoownedBy)
             .EnabledWhen(&OnlyPlayingAtClub)
-            .After(kRefresh),
-        F::Spin("CoownWage", &P::GetCoownWage, &P::SetCoownWage).EnabledWhen([](const P& p) {
-            return OnlyPlayingAtClub(p) && p.GetCoownedBy() != nullptr;
-        }),
-        F::SpinPanel("AppearanceBonus", &P::GetAppearanceBonus, &P::SetAppearanceBonus).EnabledWhen(&PlayingAtClub),
-        F::SpinPanel("GoalBonus", &P::GetGoalBonus, &P::SetGoalBonus).EnabledWhen(&PlayingAtClub),
-        F::SpinPanel("PromotionWageIncrease", &P::GetPromotionWageIncrease, &P::SetPromotionWageIncrease)
+            .After(AfterChange::kRefresh),
+        F::Spin("CoownWage", &ActualPerson::GetCoownWage, &ActualPerson::SetCoownWage)
+            .EnabledWhen([](const ActualPerson& person) {
+                return OnlyPlayingAtClub(person) && person.GetCoownedBy() != nullptr;
+            }),
+        F::SpinPanel("AppearanceBonus", &ActualPerson::GetAppearanceBonus, &ActualPerson::SetAppearanceBonus)
             .EnabledWhen(&PlayingAtClub),
-        F::SpinPanel("RelegationWageDecrease", &P::GetRelegationWageDecrease, &P::SetRelegationWageDecrease)
+        F::SpinPanel("GoalBonus", &ActualPerson::GetGoalBonus, &ActualPerson::SetGoalBonus)
             .EnabledWhen(&PlayingAtClub),
-        F::SpinPanel("YearlyWageIncrease", &P::GetYearlyWageIncrease, &P::SetYearlyWageIncrease)
+        F::SpinPanel("PromotionWageIncrease", &ActualPerson::GetPromotionWageIncrease,
+            &ActualPerson::SetPromotionWageIncrease)
             .EnabledWhen(&PlayingAtClub),
-        F::SpinPanel("MinimumFee", &P::GetMinimumFee, &P::SetMinimumFee).EnabledWhen(&PlayingAtClub),
-        F::SpinPanel("RelegationReleaseFee", &P::GetRelegationReleaseFee, &P::SetRelegationReleaseFee)
+        F::SpinPanel("RelegationWageDecrease", &ActualPerson::GetRelegationWageDecrease,
+            &ActualPerson::SetRelegationWageDecrease)
             .EnabledWhen(&PlayingAtClub),
-        F::SpinPanel("NonPromotionReleaseFee", &P::GetNonPromotionReleaseFee, &P::SetNonPromotionReleaseFee)
+        F::SpinPanel(
+            "YearlyWageIncrease", &ActualPerson::GetYearlyWageIncrease, &ActualPerson::SetYearlyWageIncrease)
             .EnabledWhen(&PlayingAtClub),
-        F::SpinPanel("SquadNumber", &P::GetSquadNumber, &P::SetSquadNumber).EnabledWhen(&PlayingAtClub),
+        F::SpinPanel("MinimumFee", &ActualPerson::GetMinimumFee, &ActualPerson::SetMinimumFee)
+            .EnabledWhen(&PlayingAtClub),
+        F::SpinPanel("RelegationReleaseFee", &ActualPerson::GetRelegationReleaseFee,
+            &ActualPerson::SetRelegationReleaseFee)
+            .EnabledWhen(&PlayingAtClub),
+        F::SpinPanel("NonPromotionReleaseFee", &ActualPerson::GetNonPromotionReleaseFee,
+            &ActualPerson::SetNonPromotionReleaseFee)
+            .EnabledWhen(&PlayingAtClub),
+        F::SpinPanel("SquadNumber", &ActualPerson::GetSquadNumber, &ActualPerson::SetSquadNumber)
+            .EnabledWhen(&PlayingAtClub),
     };
 }
 
-FieldTable<P> NationFields()
+FieldTable<ActualPerson> NationFields()
 {
     return {
         F::Window("NationContractTab").EnabledWhen(&Staff),
-        F::Picker("NationContracted", &Database::GetNationTable, &P::GetContractedNation, &P::SetContractedNation)
+        F::Picker("NationContracted", &Database::GetNationTable, &ActualPerson::GetContractedNation,
+            &ActualPerson::SetContractedNation)
             .EnabledWhen(&Staff)
-            .After(kRefresh),
-        F::RebuiltChoice("NationJob", &NationJobChoices, &P::GetNationJob, &P::SetNationJob, ChoiceWrite::kWhenDifferent)
+            .After(AfterChange::kRefresh),
+        F::RebuiltChoice("NationJob", &NationJobChoices, &ActualPerson::GetNationJob,
+            &ActualPerson::SetNationJob, ChoiceWrite::kWhenDifferent)
             .EnabledWhen(&Staff)
-            .After(kRefresh),
-        F::Date("NationDateJoined", &P::GetNationDateJoined, &P::SetNationDateJoined).EnabledWhen(&AtNation),
-        F::Date("NationContractStarted", &P::GetNationContractStarted, &P::SetNationContractStarted)
+            .After(AfterChange::kRefresh),
+        F::Date("NationDateJoined", &ActualPerson::GetNationDateJoined, &ActualPerson::SetNationDateJoined)
+            .EnabledWhen(&AtNation),
+        F::Date("NationContractStarted", &ActualPerson::GetNationContractStarted,
+            &ActualPerson::SetNationContractStarted)
             .EnabledWhen(&WithNationContract),
-        F::Date("NationContractExpires", &P::GetNationContractExpires, &P::SetNationContractExpires)
+        F::Date("NationContractExpires", &ActualPerson::GetNationContractExpires,
+            &ActualPerson::SetNationContractExpires)
             .EnabledWhen(&WithNationContract),
-        F::Spin("NationWage", &P::GetNationWage, &P::SetNationWage).EnabledWhen(&WithNationContract),
+        F::Spin("NationWage", &ActualPerson::GetNationWage, &ActualPerson::SetNationWage)
+            .EnabledWhen(&WithNationContract),
     };
 }
 
-FieldTable<P> LoanFields()
+FieldTable<ActualPerson> LoanFields()
 {
     return {
         F::Window("LoanTab").EnabledWhen(&Playing),
-        F::Picker("LoanClub", &Database::GetClubTable, &P::GetLoanClub, &P::SetLoanClub)
+        F::Picker("LoanClub", &Database::GetClubTable, &ActualPerson::GetLoanClub, &ActualPerson::SetLoanClub)
             .EnabledWhen(&Playing)
-            .After(kRefresh),
-        F::Date("LoanStartDate", &P::GetLoanStartDate, &P::SetLoanStartDate).EnabledWhen(&OnLoan),
-        F::Date("LoanEndDate", &P::GetLoanEndDate, &P::SetLoanEndDate).EnabledWhen(&OnLoan),
-        F::Check("LoanCanBeRecalled", &P::CanLoanBeRecalled, &P::SetLoanCanBeRecalled).EnabledWhen(&OnLoan),
-        F::SpinPanel("LoanSquadNumber", &P::GetLoanSquadNumber, &P::SetLoanSquadNumber).EnabledWhen(&OnLoan),
-        F::SpinPanel("LoanFutureCash", &P::GetLoanFutureCash, &P::SetLoanFutureCash).EnabledWhen(&OnLoan),
-        F::Spin("LoanWagesPercentage", &P::GetLoanWagesPercentage, &P::SetLoanWagesPercentage).EnabledWhen(&OnLoan),
+            .After(AfterChange::kRefresh),
+        F::Date("LoanStartDate", &ActualPerson::GetLoanStartDate, &ActualPerson::SetLoanStartDate)
+            .EnabledWhen(&OnLoan),
+        F::Date("LoanEndDate", &ActualPerson::GetLoanEndDate, &ActualPerson::SetLoanEndDate)
+            .EnabledWhen(&OnLoan),
+        F::Check("LoanCanBeRecalled", &ActualPerson::CanLoanBeRecalled, &ActualPerson::SetLoanCanBeRecalled)
+            .EnabledWhen(&OnLoan),
+        F::SpinPanel("LoanSquadNumber", &ActualPerson::GetLoanSquadNumber, &ActualPerson::SetLoanSquadNumber)
+            .EnabledWhen(&OnLoan),
+        F::SpinPanel("LoanFutureCash", &ActualPerson::GetLoanFutureCash, &ActualPerson::SetLoanFutureCash)
+            .EnabledWhen(&OnLoan),
+        F::Spin("LoanWagesPercentage", &ActualPerson::GetLoanWagesPercentage,
+            &ActualPerson::SetLoanWagesPercentage)
+            .EnabledWhen(&OnLoan),
     };
 }
 
-FieldTable<P> FutureTransferFields()
+FieldTable<ActualPerson> FutureTransferFields()
 {
     return {
         F::Window("FutureTransferTab").EnabledWhen(&NotOfficial),
-        F::Picker("FutureTransferClub", &Database::GetClubTable, &P::GetFutureTransferClub, &P::SetFutureTransferClub)
+        F::Picker("FutureTransferClub", &Database::GetClubTable, &ActualPerson::GetFutureTransferClub,
+            &ActualPerson::SetFutureTransferClub)
             .EnabledWhen(&NotOfficial)
-            .After(kRefresh),
-        F::Date("FutureTransferDate", &P::GetFutureTransferDate, &P::SetFutureTransferDate).EnabledWhen(&Transferring),
-        F::SpinPanel("FutureTransferFee", &P::GetFutureTransferFee, &P::SetFutureTransferFee)
+            .After(AfterChange::kRefresh),
+        F::Date(
+            "FutureTransferDate", &ActualPerson::GetFutureTransferDate, &ActualPerson::SetFutureTransferDate)
             .EnabledWhen(&Transferring),
-        F::SpinPanel("FutureTransferWage", &P::GetFutureTransferWage, &P::SetFutureTransferWage)
+        F::SpinPanel(
+            "FutureTransferFee", &ActualPerson::GetFutureTransferFee, &ActualPerson::SetFutureTransferFee)
             .EnabledWhen(&Transferring),
-        F::Date("FutureTransferEndDate", &P::GetFutureTransferEndDate, &P::SetFutureTransferEndDate)
+        F::SpinPanel(
+            "FutureTransferWage", &ActualPerson::GetFutureTransferWage, &ActualPerson::SetFutureTransferWage)
             .EnabledWhen(&Transferring),
-        F::Check("FutureTransferNewJobEnable", &HasNewJob, &SetNewJob).EnabledWhen(&Transferring).After(kRefresh),
-        F::RebuiltChoice("FutureTransferNewJob", &FutureTransferJobChoices, &P::GetFutureTransferNewJob,
-            &P::SetFutureTransferNewJob, ChoiceWrite::kWhenDifferent)
+        F::Date("FutureTransferEndDate", &ActualPerson::GetFutureTransferEndDate,
+            &ActualPerson::SetFutureTransferEndDate)
+            .EnabledWhen(&Transferring),
+        F::Check("FutureTransferNewJobEnable", &HasNewJob, &SetNewJob)
+            .EnabledWhen(&Transferring)
+            .After(AfterChange::kRefresh),
+        F::RebuiltChoice("FutureTransferNewJob", &FutureTransferJobChoices,
+            &ActualPerson::GetFutureTransferNewJob, &ActualPerson::SetFutureTransferNewJob,
+            ChoiceWrite::kWhenDifferent)
             .EnabledWhen(&WithNewJob),
     };
 }
 
-FieldTable<P> ContractFields()
+FieldTable<ActualPerson> ContractFields()
 {
-    FieldTable<P> table = ClubFields();
-    for (FieldTable<P> (*part)() : { &NationFields, &LoanFields, &FutureTransferFields }) {
-        FieldTable<P> rows = part();
+    FieldTable<ActualPerson> table = ClubFields();
+    for (FieldTable<ActualPerson> (*part)() : { &NationFields, &LoanFields, &FutureTransferFields }) {
+        FieldTable<ActualPerson> rows = part();
         table.insert(table.end(), rows.begin(), rows.end());
     }
     return table;

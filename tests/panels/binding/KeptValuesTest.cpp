@@ -4,10 +4,14 @@
 #include "gui/GuiTestHelpers.h"
 #include "panels/single/CityPanel.h"
 #include "panels/single/ContinentPanel.h"
+#include "panels/single/InjuryPanel.h"
+#include "panels/single/MediaSourcePanel.h"
 #include "panels/single/StageNamePanel.h"
 #include "people/StageNameTable.h"
 #include "world/CityTable.h"
 #include "world/ContinentTable.h"
+#include "world/InjuryTable.h"
+#include "world/MediaSourceTable.h"
 
 #include <wx/button.h>
 
@@ -50,6 +54,11 @@ const std::vector<KeptCase>& KeptCases()
             [](const Database& db) { return Named<Continent>(db.GetContinentTable()); }, &Unnamed<Continent> },
         { "StageNamePanel", [](wxWindow* parent) { return new StageNamePanel(parent); },
             [](const Database& db) { return Named<StageName>(db.GetStageNameTable()); }, &Unnamed<StageName> },
+        { "InjuryPanel", [](wxWindow* parent) { return new InjuryPanel(parent); },
+            [](const Database& db) { return Named<Injury>(db.GetInjuryTable()); }, &Unnamed<Injury> },
+        { "MediaSourcePanel", [](wxWindow* parent) { return new MediaSourcePanel(parent); },
+            [](const Database& db) { return Named<MediaSource>(db.GetMediaSourceTable()); },
+            &Unnamed<MediaSource> },
     };
     return cases;
 }

@@ -69,10 +69,8 @@ public:
                 F::Spin("InnerLevel", &Inner::level, [](Inner& inner, int value) { inner.level = value; }),
                 F::Window("InnerPage").EnabledWhen([](const Inner& inner) { return inner.level >= 0; }),
             }));
+        OwnValuesWhen([](const Owner& owner) { return owner.named; });
     }
-
-protected:
-    bool HasOwnValues(const Owner& owner) const override { return owner.named; }
 
 private:
     static FieldTable<Owner> OwnerFields()
