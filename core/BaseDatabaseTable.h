@@ -4,13 +4,11 @@
 #include "core/KeptLanguageBlock.h"
 #include "core/Streamable.h"
 #include "core/TableTraits.h"
-#include "filters/Filter.h"
 
 #include <cstdint>
 
 class BufferedDataInputStream;
 class BufferedDataOutputStream;
-class DBRecordArray;
 class Database;
 class DatabaseProgress;
 class DatabaseRecord;
@@ -40,9 +38,6 @@ public:
     // The record at position, or null outside the table.
     virtual DatabaseRecord* GetRecord(int32_t position) const = 0;
     virtual DatabaseRecord* FindRecordByID(int32_t uniqueId) const = 0;
-    // The filter a new search of this table starts from; the base gives an
-    // empty one, which accepts every record.
-    virtual Filter GetDefaultFilter() const;
 
     // Deletes every record.
     virtual void Clear() = 0;
@@ -68,11 +63,6 @@ public:
 
     int32_t GetTableType() const { return m_traits.type; }
     const TableTraits& GetTraits() const { return m_traits; }
-
-    // Fills results with the searchable records that both filters accept,
-    // in table order.
-    void Search(const Filter& fixedFilter, const Filter& searchFilter, DBRecordArray& results,
-                DatabaseProgress* progress) const;
 
 private:
     TableTraits m_traits;

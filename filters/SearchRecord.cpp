@@ -6,6 +6,7 @@
 #include "core/RecordTypes.h"
 #include "core/SectionCatalogue.h"
 #include "core/Translate.h"
+#include "filters/DefaultFilter.h"
 #include "filters/SectionSearchData.h"
 
 #include <wx/intl.h>
@@ -112,7 +113,7 @@ SectionSearchData& SearchRecord::GetSectionSearch(uint32_t section)
     BaseDatabaseTable* table = GetSectionTable(section);
     search->SetTable(table);
     if (table != nullptr)
-        search->SetSearchFilter(table->GetDefaultFilter());
+        search->SetSearchFilter(vex::DefaultFilterOf(*table));
     m_searches.push_back(std::move(search));
     return *m_searches.back();
 }

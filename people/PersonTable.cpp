@@ -2,7 +2,6 @@
 
 #include "core/ParallelFor.h"
 #include "core/RecordTypes.h"
-#include "filters/PersonFilter.h"
 #include "people/ActualPerson.h"
 #include "people/PersonComparisons.h"
 
@@ -35,11 +34,6 @@ void PersonTable::ResolvePointers(Database& database, DatabaseProgress* progress
         if (Person* person = GetAt(static_cast<int32_t>(i)))
             person->CountSharedReferences();
     }
-}
-
-Filter PersonTable::GetDefaultFilter() const
-{
-    return PersonFilter();
 }
 
 namespace {

@@ -15,7 +15,6 @@ class PersonTable : public DatabaseTable<Person>
 public:
     PersonTable();
 
-    Filter GetDefaultFilter() const override;
     // Numbers the people as they stand (in unique-ID order since the save's
     // first step), then puts them in the order people_db.dat holds them
     // without numbering them again.

@@ -3,18 +3,12 @@
 #include "core/Database.h"
 #include "core/DatabaseProgress.h"
 #include "core/RecordTypes.h"
-#include "filters/NationFilter.h"
 #include "people/PersonNameTable.h"
 #include "world/TableSweep.h"
 
 NationTable::NationTable()
     : DatabaseTable<Nation>(TableTraits(vex::RecordType::kNation, TableTraits::kNamed | TableTraits::kLinked))
 {
-}
-
-Filter NationTable::GetDefaultFilter() const
-{
-    return NationFilter();
 }
 
 void NationTable::RemovePerson(Person* person)

@@ -19,8 +19,6 @@ class NationTable : public DatabaseTable<Nation>
 public:
     NationTable();
 
-    Filter GetDefaultFilter() const override;
-
     // Clean-ups of the delete cascades: every nation drops its references
     // to the deleted record.
     void RemovePerson(Person* person);

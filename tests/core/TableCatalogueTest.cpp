@@ -1,5 +1,6 @@
 #include "core/Database.h"
 #include "core/DatabaseFileLayout.h"
+#include "filters/DefaultFilter.h"
 #include "people/PersonNameTable.h"
 #include "people/PersonTable.h"
 #include "world/AwardTable.h"
@@ -96,7 +97,7 @@ void ExpectRows(const std::vector<BaseDatabaseTable*>& tables, const CatalogueRo
         EXPECT_EQ(traits.editorRemoves, row.removes) << row.table;
         EXPECT_EQ(traits.renumberBeforeSave, row.renumbered) << row.table;
         EXPECT_EQ(traits.resolveAfterLoad, row.resolved) << row.table;
-        EXPECT_EQ(table->GetDefaultFilter().GetKind(), row.filterKind) << row.table;
+        EXPECT_EQ(vex::DefaultFilterOf(*table).GetKind(), row.filterKind) << row.table;
         EXPECT_EQ(table->GetCount(), 0u) << row.table;
     }
 }
