@@ -9,7 +9,7 @@
 
 class BufferedDataInputStream;
 class BufferedDataOutputStream;
-class Database;
+class DatabaseTables;
 class DatabaseProgress;
 class DatabaseRecord;
 class Language;
@@ -48,7 +48,7 @@ public:
     // the order; a table that sorts (names, people) overrides it.
     virtual void OrderForSave(DatabaseProgress* progress) { SetIndices(progress); }
     // Lets every record turn its stored numbers into records.
-    virtual void ResolvePointers(Database& database, DatabaseProgress* progress) = 0;
+    virtual void ResolvePointers(DatabaseTables& database, DatabaseProgress* progress) = 0;
 
     // The table's section of one lang_db.dat language block: int32 count,
     // then per record its unique ID and its entry for the language. Until a

@@ -161,6 +161,18 @@ Database* Database::Get()
     return s_database;
 }
 
+// The records' view of the one Database (core/DatabaseTables.h): defined
+// here so that asking for it makes the Database on first use as Get does.
+DatabaseTables* DatabaseTables::Get()
+{
+    return Database::Get();
+}
+
+DatabaseTables* DatabaseTables::GetForChange()
+{
+    return Database::GetForChange();
+}
+
 void Database::Destroy()
 {
     if (s_database == nullptr)

@@ -1,6 +1,7 @@
 #ifndef VEX_CORE_DATABASE_H
 #define VEX_CORE_DATABASE_H
 
+#include "core/DatabaseTables.h"
 #include "core/Date.h"
 #include "core/RecordRef.h"
 
@@ -12,7 +13,6 @@
 #include <utility>
 #include <vector>
 
-class BaseDatabaseTable;
 class BufferedDataInputStream;
 class BufferedDataOutputStream;
 class DatabaseInputFile;
@@ -24,87 +24,31 @@ class VexDataOutputFile;
 class JobWeightings;
 class PositionWeightings;
 class ActualPerson;
-class AveragePointsTable;
-class Award;
-class AwardHistoryTable;
-class AwardTable;
-class BanTable;
-class City;
-class CityTable;
-class Club;
-class ClubDebtTable;
-class ClubHistoryTable;
-class ClubLinkTable;
-class ClubRecordTable;
-class ClubTable;
-class CommonNameLinkTable;
-class Competition;
-class CompetitionHistoryTable;
-class CompetitionTable;
-class ConfidenceTable;
-class Continent;
-class ContinentTable;
-class CurrencyTable;
-class FutureTransferTable;
-class Injury;
-class InjuryTable;
-class InternationalFriendlyTable;
-class Language;
 class LanguageIndex;
 class LanguageIndexArray;
-class LanguageTable;
-class LoanTable;
-class LocalRegion;
-class LocalRegionTable;
-class ManagerHOFTable;
 class MediaSource;
-class MediaSourceTable;
-class MonthlyInstallmentsTable;
-class Nation;
-class NationTable;
-class NonPlayingData;
-class NonPlayingDataTable;
-class Person;
-class PersonData;
-class PersonDataTable;
-class PersonLanguageTable;
-class PersonName;
-class PersonNameTable;
-class PersonTable;
-class PlayerTypeTable;
-class PlayingData;
-class PlayingDataTable;
-class Region;
-class RegionTable;
 class RetiredPerson;
-class RetirementTable;
-class Stadium;
-class StadiumChangeTable;
-class StadiumTable;
-class StageNameTable;
-class StartingInjuryTable;
-class Team;
-class TeamTable;
-class Weather;
-class WeatherTable;
 
 // The whole loaded database: every table of records, the link tables, the
 // lang_db.dat index, the weighting lists of the server_db.dat header, its
 // four dates, the folders it was loaded from and saved to, the load options
 // and the language whose names are shown. There is one, reached through
-// Get (to read) and GetForChange (to change).
-class Database
+// Get (to read) and GetForChange (to change); the records reach it through
+// the DatabaseTables it implements.
+class Database final : public DatabaseTables
 {
 public:
     Database();
-    virtual ~Database();
+    ~Database() override;
 
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
     // The one Database, created empty on the first call.
     static Database* Get();
-    // Get, then marks the Database modified: called before every change.
+    // Get, then marks the Database modified. Called once a change has been
+    // made (the editor's field binder calls it after the setter stored the
+    // value), so a change that did not happen marks nothing.
     static Database* GetForChange();
     // Deletes the one Database with every table and record; a later Get
     // creates a new empty one, so nothing is left pointing at freed memory.
@@ -136,16 +80,16 @@ public:
     void Clear();
 
     bool IsLoaded() const { return m_loaded; }
-    bool IsModified() const { return m_modified; }
-    void SetModified(bool modified) { m_modified = modified; }
-    Language* GetSelectedLanguage() const { return m_selectedLanguage; }
+    bool IsModified() const override { return m_modified; }
+    void SetModified(bool modified) override { m_modified = modified; }
+    Language* GetSelectedLanguage() const override { return m_selectedLanguage; }
     void SetSelectedLanguage(Language* language) { m_selectedLanguage = language; }
 
     bool IsLoadAllLanguages() const { return m_loadAllLanguages; }
     void SetLoadAllLanguages(bool load) { m_loadAllLanguages = load; }
-    bool IsLoadPlayingHistories() const { return m_loadPlayingHistories; }
+    bool IsLoadPlayingHistories() const override { return m_loadPlayingHistories; }
     void SetLoadPlayingHistories(bool load) { m_loadPlayingHistories = load; }
-    bool IsLoadNonPlayingHistories() const { return m_loadNonPlayingHistories; }
+    bool IsLoadNonPlayingHistories() const override { return m_loadNonPlayingHistories; }
     void SetLoadNonPlayingHistories(bool load) { m_loadNonPlayingHistories = load; }
 
     const wxFileName& GetSourceFolder() const { return m_sourceFolder; }
@@ -191,49 +135,49 @@ public:
     template <class Record> void AddLanguageEntries(Record* record);
 
     // The tables and lists; the Database keeps ownership.
-    AwardTable* GetAwardTable() const { return m_awards.get(); }
-    CityTable* GetCityTable() const { return m_cities.get(); }
-    ClubTable* GetClubTable() const { return m_clubs.get(); }
-    CompetitionTable* GetCompetitionTable() const { return m_competitions.get(); }
-    ContinentTable* GetContinentTable() const { return m_continents.get(); }
-    CurrencyTable* GetCurrencyTable() const { return m_currencies.get(); }
-    InjuryTable* GetInjuryTable() const { return m_injuries.get(); }
-    MediaSourceTable* GetMediaSourceTable() const { return m_mediaSources.get(); }
-    LanguageTable* GetLanguageTable() const { return m_languages.get(); }
-    NationTable* GetNationTable() const { return m_nations.get(); }
-    PersonNameTable* GetFirstNameTable() const { return m_firstNames.get(); }
-    PersonNameTable* GetSecondNameTable() const { return m_secondNames.get(); }
-    PersonNameTable* GetCommonNameTable() const { return m_commonNames.get(); }
-    RegionTable* GetRegionTable() const { return m_regions.get(); }
-    LocalRegionTable* GetLocalRegionTable() const { return m_localRegions.get(); }
-    StadiumTable* GetStadiumTable() const { return m_stadiums.get(); }
-    StadiumChangeTable* GetStadiumChangeTable() const { return m_stadiumChanges.get(); }
-    StageNameTable* GetStageNameTable() const { return m_stageNames.get(); }
-    TeamTable* GetTeamTable() const { return m_teams.get(); }
-    WeatherTable* GetWeatherTable() const { return m_weather.get(); }
-    PlayerTypeTable* GetPlayerTypeTable() const { return m_playerTypes.get(); }
-    AwardHistoryTable* GetAwardHistoryTable() const { return m_awardHistories.get(); }
-    CompetitionHistoryTable* GetCompetitionHistoryTable() const { return m_competitionHistories.get(); }
-    LoanTable* GetLoanTable() const { return m_loans.get(); }
-    StartingInjuryTable* GetStartingInjuryTable() const { return m_startingInjuries.get(); }
-    ConfidenceTable* GetConfidenceTable() const { return m_confidence.get(); }
-    FutureTransferTable* GetFutureTransferTable() const { return m_futureTransfers.get(); }
-    ClubDebtTable* GetClubDebtTable() const { return m_clubDebts.get(); }
-    ManagerHOFTable* GetManagerHOFTable() const { return m_hallOfFame.get(); }
-    ClubHistoryTable* GetClubHistoryTable() const { return m_clubHistories.get(); }
-    BanTable* GetBanTable() const { return m_bans.get(); }
-    AveragePointsTable* GetAveragePointsTable() const { return m_averagePoints.get(); }
-    InternationalFriendlyTable* GetInternationalFriendlyTable() const { return m_internationalFriendlies.get(); }
-    RetirementTable* GetRetirementTable() const { return m_retirements.get(); }
-    MonthlyInstallmentsTable* GetMonthlyInstallmentsTable() const { return m_monthlyInstallments.get(); }
-    ClubRecordTable* GetClubRecordTable() const { return m_clubRecords.get(); }
-    PersonLanguageTable* GetPersonLanguageTable() const { return m_personLanguages.get(); }
-    CommonNameLinkTable* GetCommonNameLinkTable() const { return m_commonNameLinks.get(); }
-    ClubLinkTable* GetClubLinkTable() const { return m_clubLinks.get(); }
-    PersonTable* GetPersonTable() const { return m_people.get(); }
-    PersonDataTable* GetPersonDataTable() const { return m_personData.get(); }
-    PlayingDataTable* GetPlayingDataTable() const { return m_playingData.get(); }
-    NonPlayingDataTable* GetNonPlayingDataTable() const { return m_nonPlayingData.get(); }
+    AwardTable* GetAwardTable() const override { return m_awards.get(); }
+    CityTable* GetCityTable() const override { return m_cities.get(); }
+    ClubTable* GetClubTable() const override { return m_clubs.get(); }
+    CompetitionTable* GetCompetitionTable() const override { return m_competitions.get(); }
+    ContinentTable* GetContinentTable() const override { return m_continents.get(); }
+    CurrencyTable* GetCurrencyTable() const override { return m_currencies.get(); }
+    InjuryTable* GetInjuryTable() const override { return m_injuries.get(); }
+    MediaSourceTable* GetMediaSourceTable() const override { return m_mediaSources.get(); }
+    LanguageTable* GetLanguageTable() const override { return m_languages.get(); }
+    NationTable* GetNationTable() const override { return m_nations.get(); }
+    PersonNameTable* GetFirstNameTable() const override { return m_firstNames.get(); }
+    PersonNameTable* GetSecondNameTable() const override { return m_secondNames.get(); }
+    PersonNameTable* GetCommonNameTable() const override { return m_commonNames.get(); }
+    RegionTable* GetRegionTable() const override { return m_regions.get(); }
+    LocalRegionTable* GetLocalRegionTable() const override { return m_localRegions.get(); }
+    StadiumTable* GetStadiumTable() const override { return m_stadiums.get(); }
+    StadiumChangeTable* GetStadiumChangeTable() const override { return m_stadiumChanges.get(); }
+    StageNameTable* GetStageNameTable() const override { return m_stageNames.get(); }
+    TeamTable* GetTeamTable() const override { return m_teams.get(); }
+    WeatherTable* GetWeatherTable() const override { return m_weather.get(); }
+    PlayerTypeTable* GetPlayerTypeTable() const override { return m_playerTypes.get(); }
+    AwardHistoryTable* GetAwardHistoryTable() const override { return m_awardHistories.get(); }
+    CompetitionHistoryTable* GetCompetitionHistoryTable() const override { return m_competitionHistories.get(); }
+    LoanTable* GetLoanTable() const override { return m_loans.get(); }
+    StartingInjuryTable* GetStartingInjuryTable() const override { return m_startingInjuries.get(); }
+    ConfidenceTable* GetConfidenceTable() const override { return m_confidence.get(); }
+    FutureTransferTable* GetFutureTransferTable() const override { return m_futureTransfers.get(); }
+    ClubDebtTable* GetClubDebtTable() const override { return m_clubDebts.get(); }
+    ManagerHOFTable* GetManagerHOFTable() const override { return m_hallOfFame.get(); }
+    ClubHistoryTable* GetClubHistoryTable() const override { return m_clubHistories.get(); }
+    BanTable* GetBanTable() const override { return m_bans.get(); }
+    AveragePointsTable* GetAveragePointsTable() const override { return m_averagePoints.get(); }
+    InternationalFriendlyTable* GetInternationalFriendlyTable() const override { return m_internationalFriendlies.get(); }
+    RetirementTable* GetRetirementTable() const override { return m_retirements.get(); }
+    MonthlyInstallmentsTable* GetMonthlyInstallmentsTable() const override { return m_monthlyInstallments.get(); }
+    ClubRecordTable* GetClubRecordTable() const override { return m_clubRecords.get(); }
+    PersonLanguageTable* GetPersonLanguageTable() const override { return m_personLanguages.get(); }
+    CommonNameLinkTable* GetCommonNameLinkTable() const override { return m_commonNameLinks.get(); }
+    ClubLinkTable* GetClubLinkTable() const override { return m_clubLinks.get(); }
+    PersonTable* GetPersonTable() const override { return m_people.get(); }
+    PersonDataTable* GetPersonDataTable() const override { return m_personData.get(); }
+    PlayingDataTable* GetPlayingDataTable() const override { return m_playingData.get(); }
+    NonPlayingDataTable* GetNonPlayingDataTable() const override { return m_nonPlayingData.get(); }
     LanguageIndexArray* GetLanguageIndexArray() const { return m_languageIndex.get(); }
     PositionWeightings* GetPositionWeightings() const { return m_positionWeightings.get(); }
     JobWeightings* GetJobWeightings() const { return m_jobWeightings.get(); }
@@ -241,9 +185,9 @@ public:
     // The table holding the records of a type (vex::RecordType): national
     // teams are in the team table. Null for a type no table holds (the
     // search and editor records, kNone).
-    BaseDatabaseTable* GetTableOfType(int recordType) const;
+    BaseDatabaseTable* GetTableOfType(int recordType) const override;
     // Every record table, in member order.
-    std::vector<BaseDatabaseTable*> GetRecordTables() const;
+    std::vector<BaseDatabaseTable*> GetRecordTables() const override;
     // The record tables of server_db.dat in file order, local regions
     // included (the link tables follow them on file).
     std::vector<BaseDatabaseTable*> GetServerDbTables() const;
@@ -256,35 +200,35 @@ public:
 
     // Resolvers: each replaces the number a reference slot holds with the
     // record it names (null when none does) and answers that record.
-    Award* ResolveAwardPointer(RecordRef<Award>& slot) const;
-    City* ResolveCityPointer(RecordRef<City>& slot) const;
-    Club* ResolveClubPointer(RecordRef<Club>& slot) const;
-    Competition* ResolveCompetitionPointer(RecordRef<Competition>& slot) const;
-    Continent* ResolveContinentPointer(RecordRef<Continent>& slot) const;
-    Injury* ResolveInjuryPointer(RecordRef<Injury>& slot) const;
-    Language* ResolveLanguagePointer(RecordRef<Language>& slot) const;
-    Nation* ResolveNationPointer(RecordRef<Nation>& slot) const;
-    PersonName* ResolveFirstNamePointer(RecordRef<PersonName>& slot) const;
-    PersonName* ResolveSecondNamePointer(RecordRef<PersonName>& slot) const;
-    PersonName* ResolveCommonNamePointer(RecordRef<PersonName>& slot) const;
-    Region* ResolveRegionPointer(RecordRef<Region>& slot) const;
-    LocalRegion* ResolveLocalRegionPointer(RecordRef<LocalRegion>& slot) const;
-    Stadium* ResolveStadiumPointer(RecordRef<Stadium>& slot) const;
-    Team* ResolveTeamPointer(RecordRef<Team>& slot) const;
-    Weather* ResolveWeatherPointer(RecordRef<Weather>& slot) const;
-    Person* ResolvePersonPointer(RecordRef<Person>& slot) const;
-    PersonData* ResolvePersonDataPointer(RecordRef<PersonData>& slot) const;
-    PlayingData* ResolvePlayingDataPointer(RecordRef<PlayingData>& slot) const;
-    NonPlayingData* ResolveNonPlayingDataPointer(RecordRef<NonPlayingData>& slot) const;
-    City* ResolveCityIDPointer(RecordRef<City>& slot) const;
-    Club* ResolveClubIDPointer(RecordRef<Club>& slot) const;
-    Competition* ResolveCompetitionIDPointer(RecordRef<Competition>& slot) const;
-    Continent* ResolveContinentIDPointer(RecordRef<Continent>& slot) const;
-    Language* ResolveLanguageIDPointer(RecordRef<Language>& slot) const;
-    Nation* ResolveNationIDPointer(RecordRef<Nation>& slot) const;
-    Person* ResolvePersonIDPointer(RecordRef<Person>& slot) const;
-    Region* ResolveRegionIDPointer(RecordRef<Region>& slot) const;
-    Team* ResolveTeamIDPointer(RecordRef<Team>& slot) const;
+    Award* ResolveAwardPointer(RecordRef<Award>& slot) const override;
+    City* ResolveCityPointer(RecordRef<City>& slot) const override;
+    Club* ResolveClubPointer(RecordRef<Club>& slot) const override;
+    Competition* ResolveCompetitionPointer(RecordRef<Competition>& slot) const override;
+    Continent* ResolveContinentPointer(RecordRef<Continent>& slot) const override;
+    Injury* ResolveInjuryPointer(RecordRef<Injury>& slot) const override;
+    Language* ResolveLanguagePointer(RecordRef<Language>& slot) const override;
+    Nation* ResolveNationPointer(RecordRef<Nation>& slot) const override;
+    PersonName* ResolveFirstNamePointer(RecordRef<PersonName>& slot) const override;
+    PersonName* ResolveSecondNamePointer(RecordRef<PersonName>& slot) const override;
+    PersonName* ResolveCommonNamePointer(RecordRef<PersonName>& slot) const override;
+    Region* ResolveRegionPointer(RecordRef<Region>& slot) const override;
+    LocalRegion* ResolveLocalRegionPointer(RecordRef<LocalRegion>& slot) const override;
+    Stadium* ResolveStadiumPointer(RecordRef<Stadium>& slot) const override;
+    Team* ResolveTeamPointer(RecordRef<Team>& slot) const override;
+    Weather* ResolveWeatherPointer(RecordRef<Weather>& slot) const override;
+    Person* ResolvePersonPointer(RecordRef<Person>& slot) const override;
+    PersonData* ResolvePersonDataPointer(RecordRef<PersonData>& slot) const override;
+    PlayingData* ResolvePlayingDataPointer(RecordRef<PlayingData>& slot) const override;
+    NonPlayingData* ResolveNonPlayingDataPointer(RecordRef<NonPlayingData>& slot) const override;
+    City* ResolveCityIDPointer(RecordRef<City>& slot) const override;
+    Club* ResolveClubIDPointer(RecordRef<Club>& slot) const override;
+    Competition* ResolveCompetitionIDPointer(RecordRef<Competition>& slot) const override;
+    Continent* ResolveContinentIDPointer(RecordRef<Continent>& slot) const override;
+    Language* ResolveLanguageIDPointer(RecordRef<Language>& slot) const override;
+    Nation* ResolveNationIDPointer(RecordRef<Nation>& slot) const override;
+    Person* ResolvePersonIDPointer(RecordRef<Person>& slot) const override;
+    Region* ResolveRegionIDPointer(RecordRef<Region>& slot) const override;
+    Team* ResolveTeamIDPointer(RecordRef<Team>& slot) const override;
 
 private:
     // Loading (core/DatabaseLoad*.cpp).

@@ -2,7 +2,7 @@
 
 #include "core/BaseDatabaseTable.h"
 #include "core/DBSectionArray.h"
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "core/RecordTypes.h"
 #include "core/SectionCatalogue.h"
 #include "core/Translate.h"
@@ -86,7 +86,7 @@ uint32_t SearchRecord::GetImageCode() const
     return vex::RecordImage::kSearch;
 }
 
-void SearchRecord::SetDatabase(Database* database)
+void SearchRecord::SetDatabase(DatabaseTables* database)
 {
     m_searches.clear();
     // Searches kept elsewhere (a record picker's, a search panel's copy)

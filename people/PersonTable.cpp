@@ -17,7 +17,7 @@ void PersonTable::OrderForSave(DatabaseProgress* progress)
     SortByKey(PeopleSortKey);
 }
 
-void PersonTable::ResolvePointers(Database& database, DatabaseProgress* progress)
+void PersonTable::ResolvePointers(DatabaseTables& database, DatabaseProgress* progress)
 {
     // Runs long enough to keep a core busy between two looks at the shared
     // counter, short enough to share the work out evenly.

@@ -21,7 +21,7 @@ public:
     void OrderForSave(DatabaseProgress* progress) override;
     // The people link up on every core, then count their names on this
     // thread: most of a load's linking is theirs.
-    void ResolvePointers(Database& database, DatabaseProgress* progress) override;
+    void ResolvePointers(DatabaseTables& database, DatabaseProgress* progress) override;
 
     // Clean-ups of the delete cascades: every living person lets go of the
     // record (retired people name none of these).

@@ -31,7 +31,7 @@ public:
     bool Write(BufferedDataOutputStream& stream) override;
     void VisitReferences(ReferenceVisitor& visitor) const override;
     // Resolves the team and joins its debt list.
-    bool LinkUp(Database& database) override;
+    bool LinkUp(DatabaseTables& database) override;
 
     Team* GetTeam() const { return m_team; }
     void SetTeam(Team* team) { m_team = team; }

@@ -62,7 +62,7 @@ public:
     bool Write(BufferedDataOutputStream& stream) override;
     void VisitReferences(ReferenceVisitor& visitor) const override;
     // Resolves team, person and other team and joins the team's list.
-    bool LinkUp(Database& database) override;
+    bool LinkUp(DatabaseTables& database) override;
 
     int8_t GetType() const { return m_type; }
     Team* GetTeam() const { return m_team; }

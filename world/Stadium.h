@@ -41,7 +41,7 @@ public:
     // nearby stadium and the record base.
     bool Write(BufferedDataOutputStream& stream) override;
     void VisitReferences(ReferenceVisitor& visitor) const override;
-    bool LinkUp(Database& database) override;
+    bool LinkUp(DatabaseTables& database) override;
     int GetRecordType() const override { return vex::RecordType::kStadium; }
     bool MatchesName(const wxString& text) const override;
     int GetDeleteRule() const override { return 2; }

@@ -11,7 +11,7 @@ namespace {
 struct Linked
 {
     int links = 0;
-    void LinkUp(Database&) { ++links; }
+    void LinkUp(DatabaseTables&) { ++links; }
 };
 
 } // namespace
