@@ -14,9 +14,9 @@
 #include "bench/ListBench.h"
 #include "bench/PersonBench.h"
 
-#include "core/Database.h"
-#include "editor/base/EditorDataFolder.h"
+#include "database/Database.h"
 #include "editor/app/EditorXmlHandlers.h"
+#include "editor/base/EditorDataFolder.h"
 #include "editor/base/ProgressDialog.h"
 
 #include <wx/app.h>

@@ -1,15 +1,15 @@
 #include "editor/app/EditorApplication.h"
 
-#include "core/Database.h"
+#include "database/Database.h"
+#include "editor/app/EditorXmlHandlers.h"
 #include "editor/base/EditorDataFolder.h"
 #include "editor/base/EditorIdentity.h"
 #include "editor/base/EditorSettings.h"
-#include "editor/app/EditorXmlHandlers.h"
+#include "editor/base/UILanguageManager.h"
 #include "editor/filterdialogs/FilterDialogCache.h"
 #include "editor/frame/MainFrame.h"
 #include "editor/frame/RecordPanelCache.h"
 #include "editor/search/RecordSearchRunner.h"
-#include "editor/base/UILanguageManager.h"
 #include "filters/SearchRecord.h"
 #include "panels/RecordPanelFactories.h"
 

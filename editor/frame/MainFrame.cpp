@@ -1,18 +1,18 @@
 #include "editor/frame/MainFrame.h"
 
-#include "core/Database.h"
 #include "core/DatabaseRecord.h"
 #include "core/EditorRecord.h"
 #include "core/PropertyValue.h"
 #include "core/StringUtils.h"
-#include "editor/frame/DBRecordListBox.h"
+#include "database/Database.h"
 #include "editor/base/DatabaseRecordPanel.h"
 #include "editor/base/EditorEvents.h"
 #include "editor/base/EditorIdentity.h"
+#include "editor/base/XrcControl.h"
+#include "editor/frame/DBRecordListBox.h"
 #include "editor/frame/RecordPanelCache.h"
 #include "editor/frame/SectionPanel.h"
 #include "editor/frame/SectionsTreeCtrl.h"
-#include "editor/base/XrcControl.h"
 #include "filters/SearchRecord.h"
 
 #include <wx/icon.h>

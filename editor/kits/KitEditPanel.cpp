@@ -1,11 +1,11 @@
 #include "editor/kits/KitEditPanel.h"
 
-#include "core/Database.h"
+#include "database/Database.h"
+#include "editor/base/EditorEvents.h"
+#include "editor/controls/CompositePanel.h"
 #include "editor/kits/ColourClientData.h"
 #include "editor/kits/ColourConversion.h"
 #include "editor/kits/ColourEditPanel.h"
-#include "editor/controls/CompositePanel.h"
-#include "editor/base/EditorEvents.h"
 #include "editor/kits/KitImage.h"
 #include "editor/kits/SelectKitDialog.h"
 

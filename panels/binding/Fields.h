@@ -1,12 +1,13 @@
 #ifndef VEX_PANELS_FIELDS_H
 #define VEX_PANELS_FIELDS_H
 
-#include "core/Database.h"
 #include "core/DBRecordArray.h"
 #include "core/DatabaseRecord.h"
 #include "core/LangDBRecord.h"
-#include "editor/base/EditorEvents.h"
+#include "database/Database.h"
 #include "editor/base/DBRecordClientData.h"
+#include "editor/base/EditorEvents.h"
+#include "editor/base/TemplateClientData.h"
 #include "editor/controls/DBRecordPanel.h"
 #include "editor/controls/DateClientData.h"
 #include "editor/controls/DatePanel.h"
@@ -17,7 +18,6 @@
 #include "editor/controls/RecordListPanel.h"
 #include "editor/controls/RelationshipPanel.h"
 #include "editor/controls/SpinCtrlPanel.h"
-#include "editor/base/TemplateClientData.h"
 #include "editor/kits/ColourClientData.h"
 #include "editor/kits/ColourConversion.h"
 #include "editor/kits/ColourEditPanel.h"

@@ -1,9 +1,9 @@
 #ifndef VEX_PANELS_ROWGRID_H
 #define VEX_PANELS_ROWGRID_H
 
-#include "core/Database.h"
-#include "editor/controls/DBRecordPanel.h"
+#include "database/Database.h"
 #include "editor/base/TemplateClientData.h"
+#include "editor/controls/DBRecordPanel.h"
 #include "filters/Filter.h"
 #include "panels/binding/Field.h"
 #include "panels/binding/GridCells.h"

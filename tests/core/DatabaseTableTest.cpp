@@ -1,5 +1,5 @@
-#include "core/Database.h"
 #include "core/ParallelFor.h"
+#include "database/Database.h"
 #include "support/ByteBuilder.h"
 #include "support/CountingProgress.h"
 #include "support/MemoryDataInput.h"

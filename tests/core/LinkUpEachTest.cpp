@@ -1,5 +1,5 @@
-#include "core/Database.h"
 #include "core/LinkUpEach.h"
+#include "database/Database.h"
 #include "support/CountingProgress.h"
 
 #include <gtest/gtest.h>

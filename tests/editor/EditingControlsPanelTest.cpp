@@ -1,18 +1,18 @@
 // A record panel made of the editing controls, over clubs of a built
 // database: showing records and moving through every control must change
 // nothing, while a real edit goes through.
-#include "core/Database.h"
 #include "core/ShortDate.h"
+#include "database/Database.h"
+#include "editor/base/EditorEvents.h"
+#include "editor/base/TemplateClientData.h"
 #include "editor/controls/DBRecordPanel.h"
 #include "editor/controls/DateClientData.h"
 #include "editor/controls/DatePanel.h"
 #include "editor/controls/DoubleSpinCtrl.h"
-#include "editor/base/EditorEvents.h"
 #include "editor/controls/EditorSpinCtrl.h"
 #include "editor/controls/EditorTextCtrl.h"
 #include "editor/controls/SpinCtrlPanel.h"
 #include "editor/controls/TablePanel.h"
-#include "editor/base/TemplateClientData.h"
 #include "gui/GuiTestHelpers.h"
 #include "gui/LoadedControlFixture.h"
 #include "world/Club.h"

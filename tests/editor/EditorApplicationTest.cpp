@@ -1,8 +1,8 @@
+#include "database/Database.h"
 #include "editor/app/EditorApplication.h"
-#include "core/Database.h"
 #include "editor/base/EditorSettings.h"
-#include "editor/frame/MainFrame.h"
 #include "editor/base/UILanguageManager.h"
+#include "editor/frame/MainFrame.h"
 #include "gui/EditorDataFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
+#include "database/Database.h"
 #include "editor/base/ProgressDialog.h"
-#include "core/Database.h"
 #include "gui/DisplayAccess.h"
 #include "gui/EditorDataFixture.h"
 #include "gui/GuiTestHelpers.h"

@@ -1,13 +1,13 @@
 // The record list panel over the nations of a built database: it lists
 // each record once in name order, reports only what the user adds or
 // removes, and keeps the user's search from one addition to the next.
-#include "editor/controls/RecordListPanel.h"
 #include "core/DBRecordArray.h"
-#include "core/Database.h"
+#include "database/Database.h"
+#include "editor/ListTestSupport.h"
+#include "editor/base/EditorEvents.h"
+#include "editor/controls/RecordListPanel.h"
 #include "editor/search/ColumnTexts.h"
 #include "editor/search/DBRecordListCtrl.h"
-#include "editor/base/EditorEvents.h"
-#include "editor/ListTestSupport.h"
 #include "editor/search/RecordSearchRunner.h"
 #include "editor/search/SearchDialog.h"
 #include "gui/GuiTestHelpers.h"

@@ -3,17 +3,17 @@
 // nations are a record list and whose favourite and disliked people and
 // favourite clubs are three relationship panels over the one list of
 // relationships the person holds.
-#include "editor/controls/RelationshipPanel.h"
 #include "core/DBRecordArray.h"
-#include "core/Database.h"
+#include "database/Database.h"
 #include "editor/base/DBRecordClientData.h"
-#include "editor/search/DBRecordListCtrl.h"
-#include "editor/controls/DBRecordPanel.h"
 #include "editor/base/EditorEvents.h"
+#include "editor/base/TemplateClientData.h"
+#include "editor/controls/DBRecordPanel.h"
 #include "editor/controls/EditorSpinCtrl.h"
 #include "editor/controls/RecordListPanel.h"
+#include "editor/controls/RelationshipPanel.h"
+#include "editor/search/DBRecordListCtrl.h"
 #include "editor/search/RecordSearchRunner.h"
-#include "editor/base/TemplateClientData.h"
 #include "gui/ExpectMessageBox.h"
 #include "gui/GuiTestHelpers.h"
 #include "gui/LoadedControlFixture.h"

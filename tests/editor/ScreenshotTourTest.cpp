@@ -2,15 +2,15 @@
 // scripts/screenshots, which sets VEX_SCREENSHOT_DIR; skipped otherwise).
 // A flow whose panel is not there yet is left out, and says so.
 #include "core/ColourPair.h"
-#include "core/Database.h"
 #include "core/DatabaseRecord.h"
 #include "core/RecordTypes.h"
 #include "core/SectionCodes.h"
+#include "database/Database.h"
+#include "editor/base/ProgressDialog.h"
 #include "editor/database/SelectDatabaseDialog.h"
 #include "editor/filterdialogs/FilterDialog.h"
 #include "editor/filterdialogs/FilterDialogCache.h"
 #include "editor/frame/MainFrame.h"
-#include "editor/base/ProgressDialog.h"
 #include "editor/frame/SectionPanel.h"
 #include "editor/kits/ColourConversion.h"
 #include "editor/kits/SelectKitDialog.h"

@@ -8,11 +8,11 @@
 // program folder with the database, the user's databases. A toolkit
 // assertion aborts the run; the sanitizers end it at their first finding.
 // The same seed plays the same choices again. scripts/monkey runs it.
-#include "core/Database.h"
+#include "database/Database.h"
 #include "editor/app/EditorApplication.h"
 #include "editor/base/EditorSettings.h"
-#include "editor/frame/MainFrame.h"
 #include "editor/base/ProgressDialog.h"
+#include "editor/frame/MainFrame.h"
 #include "filters/SearchRecord.h"
 #include "monkey/MonkeyDriver.h"
 #include "monkey/WindowKinds.h"

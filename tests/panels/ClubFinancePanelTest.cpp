@@ -1,11 +1,11 @@
 #include "panels/ClubPanelFixture.h"
 
-#include "core/Database.h"
+#include "database/Database.h"
 #include "editor/base/EditorEvents.h"
+#include "editor/base/TemplateClientData.h"
 #include "editor/controls/DBRecordPanel.h"
 #include "editor/controls/SpinCtrlPanel.h"
 #include "editor/controls/TablePanel.h"
-#include "editor/base/TemplateClientData.h"
 #include "gui/GuiTestHelpers.h"
 #include "panels/clubs/ClubFinancePanel.h"
 #include "people/ActualPerson.h"

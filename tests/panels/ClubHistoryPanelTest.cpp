@@ -1,7 +1,7 @@
 #include "panels/ClubPanelFixture.h"
 
 #include "core/DBRecordArray.h"
-#include "core/Database.h"
+#include "database/Database.h"
 #include "editor/base/EditorEvents.h"
 #include "editor/controls/DBRecordPanel.h"
 #include "editor/controls/EditorSpinCtrl.h"

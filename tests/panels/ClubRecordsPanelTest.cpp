@@ -1,9 +1,9 @@
 #include "panels/ClubPanelFixture.h"
 
-#include "core/Database.h"
 #include "core/ShortDate.h"
-#include "editor/base/EditorEvents.h"
+#include "database/Database.h"
 #include "editor/base/DBRecordClientData.h"
+#include "editor/base/EditorEvents.h"
 #include "editor/controls/DBRecordPanel.h"
 #include "editor/controls/DateClientData.h"
 #include "editor/controls/DatePanel.h"

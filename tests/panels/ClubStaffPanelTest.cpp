@@ -1,8 +1,8 @@
 #include "panels/ClubPanelFixture.h"
 
-#include "core/Database.h"
-#include "editor/base/EditorEvents.h"
+#include "database/Database.h"
 #include "editor/base/DBRecordClientData.h"
+#include "editor/base/EditorEvents.h"
 #include "editor/controls/DBRecordPanel.h"
 #include "editor/search/RecordSearchRunner.h"
 #include "filters/SearchData.h"

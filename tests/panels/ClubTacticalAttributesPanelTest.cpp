@@ -1,9 +1,9 @@
 #include "panels/ClubPanelFixture.h"
 
-#include "core/Database.h"
+#include "database/Database.h"
 #include "editor/base/EditorEvents.h"
-#include "editor/controls/EditorSpinCtrl.h"
 #include "editor/base/TemplateClientData.h"
+#include "editor/controls/EditorSpinCtrl.h"
 #include "gui/GuiTestHelpers.h"
 #include "panels/clubs/ClubTacticalAttributesPanel.h"
 #include "panels/teams/TeamContainerTactics.h"

@@ -1,15 +1,15 @@
 #include "panels/PanelTestSupport.h"
 
-#include "core/Database.h"
-#include "editor/controls/DBRecordPanel.h"
+#include "database/Database.h"
 #include "editor/base/EditorEvents.h"
+#include "editor/controls/DBRecordPanel.h"
 #include "editor/frame/MainFrame.h"
 #include "editor/frame/RecordPanelCache.h"
 #include "editor/frame/SectionPanel.h"
 #include "gui/GuiTestHelpers.h"
+#include "panels/binding/ShowRecordEvent.h"
 #include "panels/single/CityPanel.h"
 #include "panels/single/LanguagePanel.h"
-#include "panels/binding/ShowRecordEvent.h"
 #include "world/CityTable.h"
 
 namespace {

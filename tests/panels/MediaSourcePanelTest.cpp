@@ -1,9 +1,9 @@
 #include "panels/PanelTestSupport.h"
 
 #include "core/BaseDatabaseTable.h"
-#include "core/Database.h"
-#include "editor/base/EditorEvents.h"
+#include "database/Database.h"
 #include "editor/base/DBRecordClientData.h"
+#include "editor/base/EditorEvents.h"
 #include "editor/controls/DBRecordPanel.h"
 #include "gui/GuiTestHelpers.h"
 #include "panels/single/MediaSourcePanel.h"

@@ -1,13 +1,13 @@
 #include "panels/PanelTestSupport.h"
 
-#include "core/Database.h"
 #include "core/RecordTypes.h"
 #include "core/SectionCodes.h"
+#include "database/Database.h"
+#include "editor/base/DatabaseRecordPanel.h"
 #include "editor/base/EditorEvents.h"
 #include "editor/controls/DecimalText.h"
 #include "editor/controls/DoubleSpinCtrl.h"
 #include "editor/controls/EditorSpinCtrl.h"
-#include "editor/base/DatabaseRecordPanel.h"
 #include "gui/GuiTestHelpers.h"
 #include "world/Nation.h"
 

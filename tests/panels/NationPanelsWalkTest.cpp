@@ -1,11 +1,11 @@
 #include "panels/PanelTestSupport.h"
 
-#include "core/Database.h"
 #include "core/PropertiedArray.h"
 #include "core/RecordTypes.h"
 #include "core/SectionCodes.h"
-#include "editor/controls/RelationshipPanel.h"
+#include "database/Database.h"
 #include "editor/base/DatabaseRecordPanel.h"
+#include "editor/controls/RelationshipPanel.h"
 #include "editor/frame/MainFrame.h"
 #include "editor/frame/SectionPanel.h"
 #include "editor/search/PropertiedListCtrl.h"

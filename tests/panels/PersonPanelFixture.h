@@ -2,14 +2,14 @@
 #define VEX_TESTS_PANELS_PERSONPANELFIXTURE_H
 
 #include "core/DBSectionArray.h"
-#include "core/Database.h"
 #include "core/ShortDate.h"
-#include "editor/base/EditorEvents.h"
+#include "database/Database.h"
 #include "editor/base/DBRecordClientData.h"
+#include "editor/base/DatabaseRecordPanel.h"
+#include "editor/base/EditorEvents.h"
 #include "editor/controls/DBRecordPanel.h"
 #include "editor/controls/DateClientData.h"
 #include "editor/controls/DatePanel.h"
-#include "editor/base/DatabaseRecordPanel.h"
 #include "gui/GuiTestHelpers.h"
 #include "panels/PanelTestSupport.h"
 #include "people/ActualPerson.h"

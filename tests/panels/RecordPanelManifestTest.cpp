@@ -2,14 +2,14 @@
 
 #include "core/BaseDatabaseTable.h"
 #include "core/DBSectionArray.h"
-#include "core/Database.h"
 #include "core/DatabaseRecord.h"
 #include "core/FourCC.h"
 #include "core/RecordTypes.h"
 #include "core/SectionCodes.h"
+#include "database/Database.h"
 #include "editor/base/DatabaseRecordPanel.h"
-#include "editor/frame/RecordPanelFactory.h"
 #include "editor/base/XrcControl.h"
+#include "editor/frame/RecordPanelFactory.h"
 #include "gui/GuiTestHelpers.h"
 #include "panels/layout/PanelLayout.h"
 

@@ -1,9 +1,9 @@
 #include "panels/PanelTestSupport.h"
 
-#include "core/Database.h"
 #include "core/ShortDate.h"
-#include "editor/base/EditorEvents.h"
+#include "database/Database.h"
 #include "editor/base/DBRecordClientData.h"
+#include "editor/base/EditorEvents.h"
 #include "editor/controls/DateClientData.h"
 #include "editor/controls/DatePanel.h"
 #include "editor/controls/EditorSpinCtrl.h"

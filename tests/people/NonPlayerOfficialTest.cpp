@@ -1,6 +1,6 @@
 #include "core/DBRecordArray.h"
-#include "core/Database.h"
 #include "core/PropertyValue.h"
+#include "database/Database.h"
 #include "people/CompetitionUniqueArray.h"
 #include "people/NonPlayer.h"
 #include "people/NonPlayingData.h"

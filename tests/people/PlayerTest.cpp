@@ -1,5 +1,5 @@
-#include "core/Database.h"
 #include "core/PropertyValue.h"
+#include "database/Database.h"
 #include "people/ExtraPlayingData.h"
 #include "people/InternationalPlayerData.h"
 #include "people/MLSPlayerData.h"
