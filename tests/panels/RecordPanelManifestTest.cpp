@@ -11,6 +11,7 @@
 #include "editor/base/XrcControl.h"
 #include "editor/frame/RecordPanelFactory.h"
 #include "gui/GuiTestHelpers.h"
+#include "panels/RecordPanelFactories.h"
 #include "panels/layout/PanelLayout.h"
 
 #include <wx/dir.h>
