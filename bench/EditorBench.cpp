@@ -14,7 +14,7 @@
 #include "bench/ListBench.h"
 #include "bench/PersonBench.h"
 
-#include "core/Database.h"
+#include "database/Database.h"
 #include "editor/app/EditorXmlHandlers.h"
 #include "editor/base/EditorDataFolder.h"
 #include "editor/base/ProgressDialog.h"

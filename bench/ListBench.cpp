@@ -1,10 +1,10 @@
 #include "bench/ListBench.h"
 
-#include "core/Database.h"
 #include "core/DatabaseRecord.h"
 #include "core/FourCC.h"
 #include "core/PropertyValue.h"
 #include "core/StringUtils.h"
+#include "database/Database.h"
 #include "editor/search/ColumnListCatalogue.h"
 #include "editor/search/DBRecordListCtrl.h"
 #include "editor/search/SearchPanel.h"

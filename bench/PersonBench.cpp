@@ -1,7 +1,7 @@
 #include "bench/PersonBench.h"
 
-#include "core/Database.h"
 #include "core/SectionCodes.h"
+#include "database/Database.h"
 #include "editor/frame/DBRecordListBox.h"
 #include "editor/frame/MainFrame.h"
 #include "editor/frame/RecordPanelCache.h"

@@ -2,11 +2,12 @@
 
 #include "bench/Median.h"
 
-#include "core/Database.h"
 #include "core/DatabaseRecord.h"
 #include "core/FoldedText.h"
 #include "core/FourCC.h"
 #include "core/StringUtils.h"
+#include "database/Database.h"
+#include "filters/DefaultFilter.h"
 #include "filters/SearchData.h"
 #include "filters/SearchSortKeys.h"
 #include "people/ActualPerson.h"
@@ -131,7 +132,7 @@ bool MeasureSearch(Database& database, SearchFigures& figures)
     // only the name rule active.
     SearchData search;
     search.SetTable(&people);
-    search.SetSearchFilter(people.GetDefaultFilter());
+    search.SetSearchFilter(vex::DefaultFilterOf(people));
     search.SetSearchText(kSearchText);
     figures.searchSeconds = MedianSeconds([&] {
         search.Search(nullptr);

@@ -11,8 +11,8 @@
 #include "bench/SearchBench.h"
 
 #include "core/BodyDeflater.h"
-#include "core/Database.h"
 #include "core/PoolAllocator.h"
+#include "database/Database.h"
 #include "tools/builder/DatabaseBuilder.h"
 
 #include <wx/filename.h>

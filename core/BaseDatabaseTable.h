@@ -4,14 +4,12 @@
 #include "core/KeptLanguageBlock.h"
 #include "core/Streamable.h"
 #include "core/TableTraits.h"
-#include "filters/Filter.h"
 
 #include <cstdint>
 
 class BufferedDataInputStream;
 class BufferedDataOutputStream;
-class DBRecordArray;
-class Database;
+class DatabaseTables;
 class DatabaseProgress;
 class DatabaseRecord;
 class Language;
@@ -40,9 +38,6 @@ public:
     // The record at position, or null outside the table.
     virtual DatabaseRecord* GetRecord(int32_t position) const = 0;
     virtual DatabaseRecord* FindRecordByID(int32_t uniqueId) const = 0;
-    // The filter a new search of this table starts from; the base gives an
-    // empty one, which accepts every record.
-    virtual Filter GetDefaultFilter() const;
 
     // Deletes every record.
     virtual void Clear() = 0;
@@ -53,7 +48,7 @@ public:
     // the order; a table that sorts (names, people) overrides it.
     virtual void OrderForSave(DatabaseProgress* progress) { SetIndices(progress); }
     // Lets every record turn its stored numbers into records.
-    virtual void ResolvePointers(Database& database, DatabaseProgress* progress) = 0;
+    virtual void ResolvePointers(DatabaseTables& database, DatabaseProgress* progress) = 0;
 
     // The table's section of one lang_db.dat language block: int32 count,
     // then per record its unique ID and its entry for the language. Until a
@@ -68,11 +63,6 @@ public:
 
     int32_t GetTableType() const { return m_traits.type; }
     const TableTraits& GetTraits() const { return m_traits; }
-
-    // Fills results with the searchable records that both filters accept,
-    // in table order.
-    void Search(const Filter& fixedFilter, const Filter& searchFilter, DBRecordArray& results,
-                DatabaseProgress* progress) const;
 
 private:
     TableTraits m_traits;

@@ -1,6 +1,6 @@
 #include "core/DatabaseFolderFiles.h"
 
-#include "core/HistoryFiles.h"
+#include "core/HistoryFileNames.h"
 
 #include <cstring>
 

@@ -60,7 +60,7 @@ bool DatabaseRecord::Write(BufferedDataOutputStream& stream)
 
 void DatabaseRecord::VisitReferences(ReferenceVisitor&) const {}
 
-bool DatabaseRecord::LinkUp(Database&)
+bool DatabaseRecord::LinkUp(DatabaseTables&)
 {
     return true;
 }

@@ -14,7 +14,7 @@
 class BufferedDataInputStream;
 class BufferedDataOutputStream;
 class DBSectionArray;
-class Database;
+class DatabaseTables;
 class ReferenceVisitor;
 
 // The base of every object a database table holds. A record knows its
@@ -49,7 +49,7 @@ public:
 
     // Turns the references read as numbers into records, once all tables
     // are loaded. The answer is not looked at.
-    virtual bool LinkUp(Database& database);
+    virtual bool LinkUp(DatabaseTables& database);
 
     // The byte a table writes in front of the record so that one table can
     // hold several classes.

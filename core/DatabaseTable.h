@@ -192,7 +192,7 @@ public:
             return BaseDatabaseTable::WriteKeptLanguageEntries(stream, kept);
     }
 
-    void ResolvePointers(Database& database, DatabaseProgress* progress) override
+    void ResolvePointers(DatabaseTables& database, DatabaseProgress* progress) override
     {
         vex::LinkUpEach(m_records.size(), [this](size_t i) { return m_records[i]; }, database, progress);
     }

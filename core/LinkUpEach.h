@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-class Database;
+class DatabaseTables;
 
 namespace vex {
 
@@ -14,7 +14,7 @@ namespace vex {
 // part gauge of the progress (if any) over them: BeginPart with the count,
 // then the position after each object. A null object is passed over but
 // counted, so the gauge ends full.
-template <class At> void LinkUpEach(size_t count, At at, Database& database, DatabaseProgress* progress)
+template <class At> void LinkUpEach(size_t count, At at, DatabaseTables& database, DatabaseProgress* progress)
 {
     if (progress != nullptr)
         progress->BeginPart(static_cast<int32_t>(count));

@@ -1,7 +1,7 @@
 #include "filters/FilterRuleRow.h"
 
 #include "core/BaseDatabaseTable.h"
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "filters/BooleanPropertyFilterRule.h"
 #include "filters/DBRecordPropertyFilterRule.h"
 #include "filters/Filter.h"
@@ -28,7 +28,7 @@ void AddFilterRuleRows(Filter& filter, const FilterRuleRow* rows, size_t count)
 
 BaseDatabaseTable* GetSourceTable(int32_t recordType)
 {
-    for (BaseDatabaseTable* table : Database::Get()->GetRecordTables()) {
+    for (BaseDatabaseTable* table : DatabaseTables::Get()->GetRecordTables()) {
         if (table->GetTableType() == recordType)
             return table;
     }

@@ -7,6 +7,7 @@
 #include "filters/FilterRule.h"
 #include "filters/NameRule.h"
 #include "filters/SearchSortKeys.h"
+#include "filters/SearchTable.h"
 
 #include <algorithm>
 
@@ -120,7 +121,7 @@ void SearchData::Search(DatabaseProgress* progress)
 {
     if (m_table == nullptr)
         return;
-    m_table->Search(m_fixedFilter, m_searchFilter, m_results, progress);
+    vex::SearchTable(*m_table, m_fixedFilter, m_searchFilter, m_results, progress);
     SortResults();
 }
 

@@ -2,10 +2,11 @@
 
 #include "core/BaseDatabaseTable.h"
 #include "core/DBSectionArray.h"
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "core/RecordTypes.h"
 #include "core/SectionCatalogue.h"
 #include "core/Translate.h"
+#include "filters/DefaultFilter.h"
 #include "filters/SectionSearchData.h"
 
 #include <wx/intl.h>
@@ -85,7 +86,7 @@ uint32_t SearchRecord::GetImageCode() const
     return vex::RecordImage::kSearch;
 }
 
-void SearchRecord::SetDatabase(Database* database)
+void SearchRecord::SetDatabase(DatabaseTables* database)
 {
     m_searches.clear();
     // Searches kept elsewhere (a record picker's, a search panel's copy)
@@ -112,7 +113,7 @@ SectionSearchData& SearchRecord::GetSectionSearch(uint32_t section)
     BaseDatabaseTable* table = GetSectionTable(section);
     search->SetTable(table);
     if (table != nullptr)
-        search->SetSearchFilter(table->GetDefaultFilter());
+        search->SetSearchFilter(vex::DefaultFilterOf(*table));
     m_searches.push_back(std::move(search));
     return *m_searches.back();
 }

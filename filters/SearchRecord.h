@@ -11,7 +11,7 @@
 #include <vector>
 
 class BaseDatabaseTable;
-class Database;
+class DatabaseTables;
 class SearchData;
 class SectionSearchData;
 
@@ -35,8 +35,8 @@ public:
     // Drops every section search (their tables belong to the database
     // being replaced), makes every other live search forget the records it
     // holds, and keeps the database. A load calls it before and after.
-    void SetDatabase(Database* database);
-    Database* GetDatabase() const { return m_database; }
+    void SetDatabase(DatabaseTables* database);
+    DatabaseTables* GetDatabase() const { return m_database; }
 
     // The table a section searches; null without a database or for a code
     // that is not a section.
@@ -51,7 +51,7 @@ public:
 private:
     SearchRecord();
 
-    Database* m_database = nullptr;
+    DatabaseTables* m_database = nullptr;
     std::vector<std::unique_ptr<SectionSearchData>> m_searches;
 };
 

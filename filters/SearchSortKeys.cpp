@@ -1,6 +1,6 @@
 #include "filters/SearchSortKeys.h"
 
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "core/ParallelFor.h"
 #include "core/Translate.h"
 #include "filters/SortKeyFetcher.h"
@@ -34,7 +34,7 @@ void SearchSortKeys::Fetch(const DatabaseRecord* const* records, size_t count, u
         m_fetchers[0]->PointIntoStore(keys, 0, count);
         return;
     }
-    Database::Get();
+    DatabaseTables::Get();
     const std::thread::id caller = std::this_thread::get_id();
     vex::ParallelFor(
         runs, 1,

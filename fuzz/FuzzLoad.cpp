@@ -11,16 +11,16 @@
 // readers behind the decompressor, a 9-byte header followed by the plain
 // body, which is compressed here when its version stores it compressed.
 
-#include "core/Database.h"
-#include "core/HistoryFiles.h"
+#include "database/Database.h"
+#include "database/HistoryFiles.h"
 #include "people/ActualPerson.h"
 #include "people/NonPlayingHistoryEntry.h"
 #include "people/PersonTable.h"
 #include "people/PlayingHistoryEntry.h"
 #include "people/RetiredPerson.h"
+#include "tools/builder/DatabaseBuilder.h"
 #include "world/Club.h"
 #include "world/ClubTable.h"
-#include "tools/builder/DatabaseBuilder.h"
 
 #include <wx/filename.h>
 #include <wx/init.h>

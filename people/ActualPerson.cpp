@@ -1,6 +1,6 @@
 #include "people/ActualPerson.h"
 
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "people/BanArray.h"
 #include "people/ContractList.h"
 #include "people/JobPreferences.h"
@@ -94,7 +94,7 @@ void ActualPerson::CreatePersonData()
         return;
     }
     m_personData = data;
-    Database::Get()->GetPersonDataTable()->AddRecord(data);
+    DatabaseTables::Get()->GetPersonDataTable()->AddRecord(data);
 }
 
 void ActualPerson::DeletePersonData()
@@ -102,7 +102,7 @@ void ActualPerson::DeletePersonData()
     PersonData* data = m_personData.Get();
     m_personData = nullptr;
     if (data != nullptr)
-        Database::Get()->GetPersonDataTable()->RemoveRecord(data);
+        DatabaseTables::Get()->GetPersonDataTable()->RemoveRecord(data);
 }
 
 void ActualPerson::DropPlayer()
@@ -173,7 +173,7 @@ bool ActualPerson::IsOfficial() const
     return m_personType == kOfficial && m_official != nullptr;
 }
 
-void ActualPerson::LinkUpOwnParts(Database& database)
+void ActualPerson::LinkUpOwnParts(DatabaseTables& database)
 {
     if (m_nonPlayer != nullptr)
         m_nonPlayer->LinkUp(database);

@@ -24,7 +24,7 @@ class Confidence;
 class Contract;
 class ContractList;
 class DBSectionArray;
-class Database;
+class DatabaseTables;
 class FutureTransfer;
 class JobPreferences;
 class Loan;
@@ -89,7 +89,7 @@ public:
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
     void VisitReferences(ReferenceVisitor& visitor) const override;
-    void LinkUpOwnParts(Database& database) override;
+    void LinkUpOwnParts(DatabaseTables& database) override;
     void CountSharedReferences() override;
     int GetStreamKind() const override { return m_personType; }
     bool MatchesName(const wxString& text) const override;
@@ -467,7 +467,7 @@ private:
     void CreatePersonData();
     void DeletePersonData();
     // The starting-injury and history lists (people/ActualPersonLists.cpp).
-    void LinkUpHistories(Database& database);
+    void LinkUpHistories(DatabaseTables& database);
     void DeleteInjuriesAndHistories();
 
     // The rarely set slots (ActualPersonExtras): null while the person has

@@ -2,7 +2,7 @@
 // detaching of the person itself before the Database deletes it.
 #include "people/ActualPerson.h"
 
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "people/FutureTransfer.h"
 #include "people/FutureTransferTable.h"
 #include "people/Loan.h"
@@ -88,7 +88,7 @@ void ActualPerson::RemoveLoan()
     Loan* loan = GetLoan();
     SetLoan(nullptr);
     if (loan != nullptr)
-        Database::Get()->GetLoanTable()->RemoveRecord(loan);
+        DatabaseTables::Get()->GetLoanTable()->RemoveRecord(loan);
 }
 
 void ActualPerson::RemoveFutureTransfer()
@@ -96,7 +96,7 @@ void ActualPerson::RemoveFutureTransfer()
     FutureTransfer* transfer = GetFutureTransfer();
     SetFutureTransfer(nullptr);
     if (transfer != nullptr)
-        Database::Get()->GetFutureTransferTable()->RemoveRecord(transfer);
+        DatabaseTables::Get()->GetFutureTransferTable()->RemoveRecord(transfer);
 }
 
 // Afterwards the person has no parts, names, nation, team or linked

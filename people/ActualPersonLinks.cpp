@@ -4,7 +4,7 @@
 // its Database table and clearing the value removes it from there.
 #include "people/ActualPerson.h"
 
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "people/Confidence.h"
 #include "people/ConfidenceTable.h"
 #include "people/FutureTransfer.h"
@@ -43,9 +43,9 @@ template <class Record, class Table> void RemoveLinkRecord(Record* record, Table
         table.RemoveRecord(record);
 }
 
-Database& Db()
+DatabaseTables& Db()
 {
-    return *Database::Get();
+    return *DatabaseTables::Get();
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // A person's starting injuries and history lines.
 #include "people/ActualPerson.h"
 
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "people/NonPlayingHistory.h"
 #include "people/PlayingHistory.h"
 #include "people/StartingInjuryArray.h"
@@ -38,7 +38,7 @@ void ActualPerson::DeleteInjuriesAndHistories()
     m_nonPlayingHistory = nullptr;
 }
 
-void ActualPerson::LinkUpHistories(Database& database)
+void ActualPerson::LinkUpHistories(DatabaseTables& database)
 {
     if (m_playingHistory != nullptr)
         m_playingHistory->LinkUp(database);
@@ -71,7 +71,7 @@ void ActualPerson::DeleteStartingInjury(StartingInjury* injury)
     if (injury == nullptr || injuries == nullptr)
         return;
     DetachStartingInjury(injury);
-    Database::Get()->GetStartingInjuryTable()->RemoveRecord(injury);
+    DatabaseTables::Get()->GetStartingInjuryTable()->RemoveRecord(injury);
 }
 
 void ActualPerson::DetachStartingInjury(StartingInjury* injury)

@@ -3,8 +3,8 @@
 #include "people/ActualPerson.h"
 
 #include "core/DBSectionArray.h"
-#include "core/Database.h"
 #include "core/DatabaseRecordSection.h"
+#include "core/DatabaseTables.h"
 #include "core/FoldedText.h"
 #include "core/FourCC.h"
 #include "core/PropertyValue.h"
@@ -117,17 +117,17 @@ void ActualPerson::SetName(RecordRef<PersonName>& slot, PersonNameTable& table, 
 
 void ActualPerson::SetFirstName(const wxString& text)
 {
-    SetName(m_firstName, *Database::Get()->GetFirstNameTable(), text);
+    SetName(m_firstName, *DatabaseTables::Get()->GetFirstNameTable(), text);
 }
 
 void ActualPerson::SetSecondName(const wxString& text)
 {
-    SetName(m_secondName, *Database::Get()->GetSecondNameTable(), text);
+    SetName(m_secondName, *DatabaseTables::Get()->GetSecondNameTable(), text);
 }
 
 void ActualPerson::SetCommonName(const wxString& text)
 {
-    SetName(m_commonName, *Database::Get()->GetCommonNameTable(), text);
+    SetName(m_commonName, *DatabaseTables::Get()->GetCommonNameTable(), text);
 }
 
 void ActualPerson::SetNation(Nation* nation)
@@ -297,7 +297,7 @@ bool ActualPerson::GetSections(DBSectionArray& sections) const
     if (official)
         sections.Add(vex::NewSection(vex::Section::kPersonOfficialData));
     sections.Add(vex::NewSection(vex::Section::kPersonRelationships));
-    const Database* database = Database::Get();
+    const DatabaseTables* database = DatabaseTables::Get();
     if (database->IsLoadPlayingHistories())
         sections.Add(vex::NewSection(vex::Section::kPersonPlayingHistory));
     if (database->IsLoadNonPlayingHistories())

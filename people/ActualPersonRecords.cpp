@@ -6,7 +6,7 @@
 #include "people/ActualPerson.h"
 
 #include "core/DBRecordArray.h"
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "people/BanArray.h"
 #include "people/PersonLanguageArray.h"
 #include "people/PersonLanguageLink.h"
@@ -20,9 +20,9 @@
 
 namespace {
 
-Database& Db()
+DatabaseTables& Db()
 {
-    return *Database::Get();
+    return *DatabaseTables::Get();
 }
 
 } // namespace

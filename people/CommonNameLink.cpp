@@ -2,7 +2,7 @@
 
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "core/ReferenceVisitor.h"
 #include "people/PersonName.h"
 
@@ -26,7 +26,7 @@ void CommonNameLink::VisitReferences(ReferenceVisitor& visitor) const
     visitor.Write("CommonNameLink.commonName", m_commonName);
 }
 
-bool CommonNameLink::LinkUp(Database& database)
+bool CommonNameLink::LinkUp(DatabaseTables& database)
 {
     if (m_firstName)
         database.ResolveFirstNamePointer(m_name);

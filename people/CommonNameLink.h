@@ -5,7 +5,7 @@
 #include "core/RecordRef.h"
 #include "core/Streamable.h"
 
-class Database;
+class DatabaseTables;
 class PersonName;
 class ReferenceVisitor;
 
@@ -25,7 +25,7 @@ public:
     void VisitReferences(ReferenceVisitor& visitor) const;
     // Resolves the name through the first-name or the second-name table by
     // the flag, and the common name through the common-name table.
-    bool LinkUp(Database& database);
+    bool LinkUp(DatabaseTables& database);
 
     PersonName* GetName() const { return m_name.Get(); }
     bool IsFirstName() const { return m_firstName; }

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-void CommonNameLinkTable::LinkUp(Database& database, DatabaseProgress* progress)
+void CommonNameLinkTable::LinkUp(DatabaseTables& database, DatabaseProgress* progress)
 {
     vex::LinkUpEach(m_items.size(), [this](size_t i) { return m_items[i]; }, database, progress);
 }

@@ -4,7 +4,7 @@
 #include "core/DatabaseObjectArray.h"
 #include "people/CommonNameLink.h"
 
-class Database;
+class DatabaseTables;
 class DatabaseProgress;
 class PersonName;
 
@@ -15,7 +15,7 @@ public:
     CommonNameLinkTable() : DatabaseObjectArray(true) {}
 
     // Lets every link resolve its stored references.
-    void LinkUp(Database& database, DatabaseProgress* progress);
+    void LinkUp(DatabaseTables& database, DatabaseProgress* progress);
 
     // Removes and deletes every link one of whose ends is the name.
     void RemoveLinksTo(const PersonName* name);

@@ -2,7 +2,7 @@
 
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "core/ReferenceVisitor.h"
 #include "people/ActualPerson.h"
 
@@ -32,7 +32,7 @@ void Confidence::VisitReferences(ReferenceVisitor& visitor) const
     visitor.Write("Confidence.person", m_person);
 }
 
-bool Confidence::LinkUp(Database& database)
+bool Confidence::LinkUp(DatabaseTables& database)
 {
     Person* person = database.ResolvePersonPointer(m_person);
     if (person != nullptr && person->IsActualPerson())

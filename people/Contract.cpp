@@ -2,10 +2,10 @@
 
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "core/ReferenceVisitor.h"
-#include "world/ClauseArray.h"
 #include "people/Person.h"
+#include "world/ClauseArray.h"
 #include "world/Club.h"
 #include "world/Nation.h"
 
@@ -83,7 +83,7 @@ void Contract::SetCoOwned(bool coOwned)
     m_flags = coOwned ? static_cast<uint8_t>(m_flags | kCoOwnedFlag) : static_cast<uint8_t>(m_flags & ~kCoOwnedFlag);
 }
 
-void Contract::LinkUp(Database& database)
+void Contract::LinkUp(DatabaseTables& database)
 {
     database.ResolvePersonPointer(m_person);
     if (!m_employer.IsPending())

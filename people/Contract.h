@@ -11,7 +11,7 @@
 
 class Club;
 class ClauseArray;
-class Database;
+class DatabaseTables;
 class DatabaseRecord;
 class Nation;
 class Person;
@@ -50,7 +50,7 @@ public:
     void VisitReferences(ReferenceVisitor& visitor) const;
     // Person by the people table; employer by the club or the nation table
     // as the employer kind says.
-    void LinkUp(Database& database);
+    void LinkUp(DatabaseTables& database);
 
     Person* GetPerson() const { return m_person.Get(); }
     void SetPerson(Person* person) { m_person = person; }

@@ -40,7 +40,7 @@ bool ContractList::Write(BufferedDataOutputStream& stream)
     return true;
 }
 
-void ContractList::LinkUp(Database& database, DatabaseProgress* progress)
+void ContractList::LinkUp(DatabaseTables& database, DatabaseProgress* progress)
 {
     vex::LinkUpEach(m_items.size(), [this](size_t i) { return m_items[i]; }, database, progress);
 }

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 class Club;
-class Database;
+class DatabaseTables;
 class DatabaseProgress;
 
 // A person's contracts, owned. On file: u8 count, then per contract a zero
@@ -25,7 +25,7 @@ public:
 
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
-    void LinkUp(Database& database, DatabaseProgress* progress = nullptr);
+    void LinkUp(DatabaseTables& database, DatabaseProgress* progress = nullptr);
 
     // Appends a contract the list then owns. False, taking nothing, when the
     // byte count could not hold another.

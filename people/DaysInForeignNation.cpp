@@ -2,7 +2,7 @@
 
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "core/ReferenceVisitor.h"
 #include "world/Nation.h"
 
@@ -25,7 +25,7 @@ void DaysInForeignNation::VisitReferences(ReferenceVisitor& visitor) const
     visitor.Write("DaysInForeignNation.nation", m_nation);
 }
 
-void DaysInForeignNation::LinkUp(Database& database)
+void DaysInForeignNation::LinkUp(DatabaseTables& database)
 {
     database.ResolveNationIDPointer(m_nation);
 }

@@ -4,7 +4,7 @@ VEX_IMPLEMENT_POOLED(DaysInForeignNationArray, 1024)
 
 DaysInForeignNationArray::~DaysInForeignNationArray() = default;
 
-void DaysInForeignNationArray::LinkUp(Database& database)
+void DaysInForeignNationArray::LinkUp(DatabaseTables& database)
 {
     for (DaysInForeignNation* entry : m_items) {
         if (entry != nullptr)

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-class Database;
+class DatabaseTables;
 
 // The foreign-nation days of a player, owned; u8 count on file.
 class DaysInForeignNationArray : public DatabaseObjectArray<DaysInForeignNation, uint8_t, false>
@@ -18,7 +18,7 @@ public:
     DaysInForeignNationArray() : DatabaseObjectArray(true) {}
     ~DaysInForeignNationArray() override;
 
-    void LinkUp(Database& database);
+    void LinkUp(DatabaseTables& database);
 };
 
 #endif

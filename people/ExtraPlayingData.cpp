@@ -31,7 +31,7 @@ void ExtraPlayingData::VisitReferences(ReferenceVisitor& visitor) const
     visitor.Objects("ExtraPlayingData.daysInForeignNations", &m_days);
 }
 
-void ExtraPlayingData::LinkUp(Database& database)
+void ExtraPlayingData::LinkUp(DatabaseTables& database)
 {
     m_days.LinkUp(database);
 }

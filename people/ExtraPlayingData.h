@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-class Database;
+class DatabaseTables;
 class ReferenceVisitor;
 
 // The days a player has spent in foreign nations, between fixed fields.
@@ -27,7 +27,7 @@ public:
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
     void VisitReferences(ReferenceVisitor& visitor) const;
-    void LinkUp(Database& database);
+    void LinkUp(DatabaseTables& database);
 
     DaysInForeignNationArray& GetDaysInForeignNations() { return m_days; }
     const DaysInForeignNationArray& GetDaysInForeignNations() const { return m_days; }

@@ -2,7 +2,7 @@
 
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "core/ReferenceVisitor.h"
 #include "people/ActualPerson.h"
 #include "world/Club.h"
@@ -46,7 +46,7 @@ void FutureTransfer::VisitReferences(ReferenceVisitor& visitor) const
     visitor.Write("FutureTransfer.team", m_team);
 }
 
-bool FutureTransfer::LinkUp(Database& database)
+bool FutureTransfer::LinkUp(DatabaseTables& database)
 {
     Person* person = database.ResolvePersonPointer(m_person);
     database.ResolveTeamPointer(m_team);

@@ -29,7 +29,7 @@ public:
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
     void VisitReferences(ReferenceVisitor& visitor) const override;
-    bool LinkUp(Database& database) override;
+    bool LinkUp(DatabaseTables& database) override;
 
     Person* GetPerson() const { return m_person.Get(); }
     void SetPerson(Person* person) { m_person = person; }

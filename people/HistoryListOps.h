@@ -7,13 +7,13 @@
 #include <cstddef>
 #include <cstdint>
 
-class Database;
+class DatabaseTables;
 class Team;
 
 // What the playing and the non-playing history lists do alike.
 namespace vex {
 
-template <class List> void LinkUpHistory(List& list, Database& database, DatabaseProgress* progress)
+template <class List> void LinkUpHistory(List& list, DatabaseTables& database, DatabaseProgress* progress)
 {
     vex::LinkUpEach(list.GetCount(), [&list](size_t i) { return list.GetAt(i); }, database, progress);
 }

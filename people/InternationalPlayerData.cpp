@@ -2,7 +2,7 @@
 
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "core/ReferenceVisitor.h"
 #include "world/Nation.h"
 
@@ -78,7 +78,7 @@ void InternationalPlayerData::VisitReferences(ReferenceVisitor& visitor) const
     visitor.Write("InternationalPlayerData.nation", m_nation);
 }
 
-void InternationalPlayerData::LinkUp(Database& database)
+void InternationalPlayerData::LinkUp(DatabaseTables& database)
 {
     database.ResolveNationPointer(m_nation);
 }

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-class Database;
+class DatabaseTables;
 class Nation;
 class ReferenceVisitor;
 
@@ -32,7 +32,7 @@ public:
     bool Write(BufferedDataOutputStream& stream) override;
     void VisitReferences(ReferenceVisitor& visitor) const;
     // The nation by its table index.
-    void LinkUp(Database& database);
+    void LinkUp(DatabaseTables& database);
 
     Nation* GetNation() const { return m_nation.Get(); }
     void SetNation(Nation* nation) { m_nation = nation; }

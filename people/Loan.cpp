@@ -2,7 +2,7 @@
 
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "core/ReferenceVisitor.h"
 #include "people/ActualPerson.h"
 #include "world/Club.h"
@@ -45,7 +45,7 @@ void Loan::VisitReferences(ReferenceVisitor& visitor) const
     visitor.Write("Loan.team", m_team);
 }
 
-bool Loan::LinkUp(Database& database)
+bool Loan::LinkUp(DatabaseTables& database)
 {
     Person* person = database.ResolvePersonPointer(m_person);
     database.ResolveTeamPointer(m_team);

@@ -2,7 +2,7 @@
 
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "core/ReferenceVisitor.h"
 #include "world/Club.h"
 
@@ -30,7 +30,7 @@ void MLSPlayerData::VisitReferences(ReferenceVisitor& visitor) const
     visitor.Write("MLSPlayerData.secondClub", m_secondClub);
 }
 
-void MLSPlayerData::LinkUp(Database& database)
+void MLSPlayerData::LinkUp(DatabaseTables& database)
 {
     database.ResolveClubIDPointer(m_firstClub);
     database.ResolveClubIDPointer(m_secondClub);

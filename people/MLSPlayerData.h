@@ -10,7 +10,7 @@
 #include <cstdint>
 
 class Club;
-class Database;
+class DatabaseTables;
 class ReferenceVisitor;
 
 // League-specific data of a player: two clubs, a date and five small
@@ -26,7 +26,7 @@ public:
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
     void VisitReferences(ReferenceVisitor& visitor) const;
-    void LinkUp(Database& database);
+    void LinkUp(DatabaseTables& database);
     // Drops each club link that is the deleted club.
     void RemoveClub(const Club* club);
 

@@ -2,7 +2,7 @@
 
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "core/ReferenceVisitor.h"
 #include "people/Person.h"
 #include "world/Continent.h"
@@ -52,7 +52,7 @@ void ManagerHOFRecord::VisitReferences(ReferenceVisitor& visitor) const
     visitor.Write("ManagerHOFRecord.continent", m_continent);
 }
 
-bool ManagerHOFRecord::LinkUp(Database& database)
+bool ManagerHOFRecord::LinkUp(DatabaseTables& database)
 {
     database.ResolvePersonPointer(m_person);
     database.ResolveNationPointer(m_nation);

@@ -2,7 +2,7 @@
 
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "core/ReferenceVisitor.h"
 #include "people/Person.h"
 #include "world/Club.h"
@@ -36,7 +36,7 @@ void MonthlyInstallments::VisitReferences(ReferenceVisitor& visitor) const
     visitor.Write("MonthlyInstallments.secondClub", m_secondClub);
 }
 
-bool MonthlyInstallments::LinkUp(Database& database)
+bool MonthlyInstallments::LinkUp(DatabaseTables& database)
 {
     database.ResolvePersonIDPointer(m_person);
     if (Club* first = database.ResolveClubIDPointer(m_firstClub))

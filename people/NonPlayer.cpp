@@ -2,7 +2,7 @@
 
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "core/FourCC.h"
 #include "core/PropertyValue.h"
 #include "core/ReferenceVisitor.h"
@@ -54,7 +54,7 @@ void NonPlayer::VisitReferences(ReferenceVisitor& visitor) const
     visitor.Write("NonPlayer.nonPlayingData", m_nonPlayingData);
 }
 
-void NonPlayer::LinkUp(Database& database)
+void NonPlayer::LinkUp(DatabaseTables& database)
 {
     database.ResolveNonPlayingDataPointer(m_nonPlayingData);
 }
@@ -69,7 +69,7 @@ void NonPlayer::GetNonPlayingData()
         return;
     }
     m_nonPlayingData = record;
-    Database::Get()->GetNonPlayingDataTable()->AddRecord(record);
+    DatabaseTables::Get()->GetNonPlayingDataTable()->AddRecord(record);
 }
 
 void NonPlayer::RemoveNonPlayingData()
@@ -77,7 +77,7 @@ void NonPlayer::RemoveNonPlayingData()
     NonPlayingData* record = m_nonPlayingData.Get();
     m_nonPlayingData = nullptr;
     if (record != nullptr)
-        Database::Get()->GetNonPlayingDataTable()->RemoveRecord(record);
+        DatabaseTables::Get()->GetNonPlayingDataTable()->RemoveRecord(record);
 }
 
 namespace {

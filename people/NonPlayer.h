@@ -9,7 +9,7 @@
 
 class BufferedDataInputStream;
 class BufferedDataOutputStream;
-class Database;
+class DatabaseTables;
 class NonPlayingData;
 class PropertyValue;
 class ReferenceVisitor;
@@ -41,7 +41,7 @@ public:
     bool Write(BufferedDataOutputStream& stream);
     void VisitReferences(ReferenceVisitor& visitor) const;
     // The NonPlayingData record by its table index.
-    void LinkUp(Database& database);
+    void LinkUp(DatabaseTables& database);
 
     // Makes sure the part has a NonPlayingData record: a new one, all 0,
     // added to the Database's non-playing data table.

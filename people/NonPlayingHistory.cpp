@@ -4,7 +4,7 @@
 
 VEX_IMPLEMENT_POOLED(NonPlayingHistory, 1024)
 
-void NonPlayingHistory::LinkUp(Database& database, DatabaseProgress* progress)
+void NonPlayingHistory::LinkUp(DatabaseTables& database, DatabaseProgress* progress)
 {
     vex::LinkUpHistory(*this, database, progress);
 }

@@ -2,7 +2,7 @@
 
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "core/FourCC.h"
 #include "core/PropertyValue.h"
 #include "core/ReferenceVisitor.h"
@@ -44,7 +44,7 @@ void NonPlayingHistoryEntry::VisitReferences(ReferenceVisitor& visitor) const
     visitor.Write("NonPlayingHistoryEntry.team", m_team);
 }
 
-bool NonPlayingHistoryEntry::LinkUp(Database& database)
+bool NonPlayingHistoryEntry::LinkUp(DatabaseTables& database)
 {
     database.ResolveTeamIDPointer(m_team);
     return true;

@@ -12,7 +12,7 @@
 class BufferedDataInputStream;
 class BufferedDataOutputStream;
 class Club;
-class Database;
+class DatabaseTables;
 class ReferenceVisitor;
 class Team;
 
@@ -40,7 +40,7 @@ public:
     bool GetProperty(uint32_t id, PropertyValue& value) const override;
 
     // Turns the stored unique ID into the team.
-    bool LinkUp(Database& database);
+    bool LinkUp(DatabaseTables& database);
 
     // The club that owns the line's team; none for a nation's team.
     Club* GetClub() const;

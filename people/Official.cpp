@@ -3,7 +3,7 @@
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
 #include "core/DBRecordArray.h"
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "core/ReferenceVisitor.h"
 #include "people/CompetitionUniqueArray.h"
 #include "world/City.h"
@@ -80,7 +80,7 @@ bool Official::WriteList(BufferedDataOutputStream& stream, CompetitionUniqueArra
     return list != nullptr ? list->Write(stream) : stream.WriteUInt8(0);
 }
 
-void Official::LinkUp(Database& database)
+void Official::LinkUp(DatabaseTables& database)
 {
     database.ResolveCityPointer(m_city);
     const CompetitionTable& competitions = *database.GetCompetitionTable();

@@ -14,7 +14,7 @@ class City;
 class Competition;
 class CompetitionUniqueArray;
 class DBRecordArray;
-class Database;
+class DatabaseTables;
 class ReferenceVisitor;
 
 // The part of a match official (person type 4): home city, abilities,
@@ -41,7 +41,7 @@ public:
     bool Write(BufferedDataOutputStream& stream);
     void VisitReferences(ReferenceVisitor& visitor) const;
     // The city by table index, the competitions by unique ID.
-    void LinkUp(Database& database);
+    void LinkUp(DatabaseTables& database);
     // Forgets the city when it is the deleted one.
     void RemoveCity(const City* city);
 

@@ -7,14 +7,14 @@
 
 Person::~Person() = default;
 
-bool Person::LinkUp(Database& database)
+bool Person::LinkUp(DatabaseTables& database)
 {
     LinkUpOwnParts(database);
     CountSharedReferences();
     return true;
 }
 
-void Person::LinkUpOwnParts(Database&)
+void Person::LinkUpOwnParts(DatabaseTables&)
 {
 }
 

@@ -31,13 +31,13 @@ public:
     int GetRecordType() const override { return vex::RecordType::kPerson; }
     int GetDeleteRule() const override { return 1; }
     // LinkUpOwnParts, then CountSharedReferences.
-    bool LinkUp(Database& database) override;
+    bool LinkUp(DatabaseTables& database) override;
 
     // A person links up in two steps, so that the people can link up on
     // every core at once: the first resolves what only this person holds
     // and changes nothing else, the second counts the person as a user of
     // the records it shares with others (its names) and runs on one thread.
-    virtual void LinkUpOwnParts(Database& database);
+    virtual void LinkUpOwnParts(DatabaseTables& database);
     virtual void CountSharedReferences();
 
     virtual bool IsActualPerson() const { return false; }

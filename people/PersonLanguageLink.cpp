@@ -2,7 +2,7 @@
 
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "core/ReferenceVisitor.h"
 #include "people/ActualPerson.h"
 #include "world/Language.h"
@@ -27,7 +27,7 @@ void PersonLanguageLink::VisitReferences(ReferenceVisitor& visitor) const
     visitor.Write("PersonLanguageLink.language", m_language);
 }
 
-bool PersonLanguageLink::LinkUp(Database& database)
+bool PersonLanguageLink::LinkUp(DatabaseTables& database)
 {
     database.ResolvePersonPointer(m_person);
     database.ResolveLanguagePointer(m_language);

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-class Database;
+class DatabaseTables;
 class Language;
 class Person;
 class ReferenceVisitor;
@@ -29,7 +29,7 @@ public:
     void VisitReferences(ReferenceVisitor& visitor) const;
     // Resolves person and language, then joins the person's own list when
     // the person is an actual person.
-    bool LinkUp(Database& database);
+    bool LinkUp(DatabaseTables& database);
 
     Person* GetPerson() const { return m_person.Get(); }
     void SetPerson(Person* person) { m_person = person; }

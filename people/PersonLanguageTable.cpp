@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-void PersonLanguageTable::LinkUp(Database& database, DatabaseProgress* progress)
+void PersonLanguageTable::LinkUp(DatabaseTables& database, DatabaseProgress* progress)
 {
     vex::LinkUpEach(m_items.size(), [this](size_t i) { return m_items[i]; }, database, progress);
 }

@@ -4,7 +4,7 @@
 #include "core/DatabaseObjectArray.h"
 #include "people/PersonLanguageLink.h"
 
-class Database;
+class DatabaseTables;
 class DatabaseProgress;
 
 // Every person's command of every language; the people's own lists point into it.
@@ -14,7 +14,7 @@ public:
     PersonLanguageTable() : DatabaseObjectArray(true) {}
 
     // Lets every link resolve its stored references.
-    void LinkUp(Database& database, DatabaseProgress* progress);
+    void LinkUp(DatabaseTables& database, DatabaseProgress* progress);
 
     // Orders the links before saving; equal links keep their order.
     void Sort(int (*compare)(const PersonLanguageLink* a, const PersonLanguageLink* b));

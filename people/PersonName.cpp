@@ -2,7 +2,7 @@
 
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "core/ReferenceVisitor.h"
 #include "world/Nation.h"
 
@@ -41,7 +41,7 @@ void PersonName::VisitReferences(ReferenceVisitor& visitor) const
     visitor.Write("PersonName.nation", m_nation);
 }
 
-bool PersonName::LinkUp(Database& database)
+bool PersonName::LinkUp(DatabaseTables& database)
 {
     database.ResolveNationPointer(m_nation);
     return true;

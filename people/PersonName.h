@@ -37,7 +37,7 @@ public:
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
     void VisitReferences(ReferenceVisitor& visitor) const override;
-    bool LinkUp(Database& database) override;
+    bool LinkUp(DatabaseTables& database) override;
 
     const wxString& GetText() const { return m_text; }
     void SetText(const wxString& text) { m_text = text; }

@@ -1,6 +1,6 @@
 #include "people/PersonNameTable.h"
 
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "core/RecordTypes.h"
 #include "people/CommonNameLinkTable.h"
 
@@ -43,6 +43,6 @@ void PersonNameTable::Release(PersonName* name)
 {
     if (name == nullptr || name->ReleaseReference() != 0)
         return;
-    Database::Get()->GetCommonNameLinkTable()->RemoveLinksTo(name);
+    DatabaseTables::Get()->GetCommonNameLinkTable()->RemoveLinksTo(name);
     RemoveRecord(name);
 }

@@ -68,7 +68,7 @@ void PersonPreferences::VisitReferences(ReferenceVisitor& visitor) const
     visitor.Objects("PersonPreferences.teamBlend", m_teamBlend);
 }
 
-bool PersonPreferences::LinkUp(Database& database)
+bool PersonPreferences::LinkUp(DatabaseTables& database)
 {
     if (m_relationships != nullptr)
         m_relationships->LinkUp(database);

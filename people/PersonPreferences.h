@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-class Database;
+class DatabaseTables;
 class DatabaseRecord;
 class ReferenceVisitor;
 class Relationship;
@@ -35,7 +35,7 @@ public:
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
     void VisitReferences(ReferenceVisitor& visitor) const;
-    bool LinkUp(Database& database);
+    bool LinkUp(DatabaseTables& database);
 
     uint8_t GetRelationshipCount() const;
     Relationship* GetRelationshipAt(uint8_t index) const;

@@ -2,7 +2,6 @@
 
 #include "core/ParallelFor.h"
 #include "core/RecordTypes.h"
-#include "filters/PersonFilter.h"
 #include "people/ActualPerson.h"
 #include "people/PersonComparisons.h"
 
@@ -18,7 +17,7 @@ void PersonTable::OrderForSave(DatabaseProgress* progress)
     SortByKey(PeopleSortKey);
 }
 
-void PersonTable::ResolvePointers(Database& database, DatabaseProgress* progress)
+void PersonTable::ResolvePointers(DatabaseTables& database, DatabaseProgress* progress)
 {
     // Runs long enough to keep a core busy between two looks at the shared
     // counter, short enough to share the work out evenly.
@@ -35,11 +34,6 @@ void PersonTable::ResolvePointers(Database& database, DatabaseProgress* progress
         if (Person* person = GetAt(static_cast<int32_t>(i)))
             person->CountSharedReferences();
     }
-}
-
-Filter PersonTable::GetDefaultFilter() const
-{
-    return PersonFilter();
 }
 
 namespace {

@@ -15,14 +15,13 @@ class PersonTable : public DatabaseTable<Person>
 public:
     PersonTable();
 
-    Filter GetDefaultFilter() const override;
     // Numbers the people as they stand (in unique-ID order since the save's
     // first step), then puts them in the order people_db.dat holds them
     // without numbering them again.
     void OrderForSave(DatabaseProgress* progress) override;
     // The people link up on every core, then count their names on this
     // thread: most of a load's linking is theirs.
-    void ResolvePointers(Database& database, DatabaseProgress* progress) override;
+    void ResolvePointers(DatabaseTables& database, DatabaseProgress* progress) override;
 
     // Clean-ups of the delete cascades: every living person lets go of the
     // record (retired people name none of these).

@@ -2,7 +2,7 @@
 
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "core/FourCC.h"
 #include "core/PropertyValue.h"
 #include "core/ReferenceVisitor.h"
@@ -241,7 +241,7 @@ bool Player::WriteSubParts(BufferedDataOutputStream& stream)
            WriteOptional(stream, GetLeagueData()) && WriteOptional(stream, GetInternationalData());
 }
 
-void Player::LinkUp(Database& database)
+void Player::LinkUp(DatabaseTables& database)
 {
     database.ResolvePlayingDataPointer(m_playingData);
     database.ResolveClubIDPointer(m_club);
@@ -265,7 +265,7 @@ void Player::GetPlayingData()
         return;
     }
     m_playingData = record;
-    Database::Get()->GetPlayingDataTable()->AddRecord(record);
+    DatabaseTables::Get()->GetPlayingDataTable()->AddRecord(record);
 }
 
 void Player::RemovePlayingData()
@@ -273,7 +273,7 @@ void Player::RemovePlayingData()
     PlayingData* record = m_playingData.Get();
     m_playingData = nullptr;
     if (record != nullptr)
-        Database::Get()->GetPlayingDataTable()->RemoveRecord(record);
+        DatabaseTables::Get()->GetPlayingDataTable()->RemoveRecord(record);
 }
 
 void Player::RemoveClub(const Club* club)

@@ -10,7 +10,7 @@
 class BufferedDataInputStream;
 class BufferedDataOutputStream;
 class Club;
-class Database;
+class DatabaseTables;
 class ExtraPlayingData;
 class InternationalPlayerData;
 class MLSPlayerData;
@@ -55,7 +55,7 @@ public:
     bool Write(BufferedDataOutputStream& stream);
     void VisitReferences(ReferenceVisitor& visitor) const;
     // PlayingData by table index, the club by unique ID, then the sub-parts.
-    void LinkUp(Database& database);
+    void LinkUp(DatabaseTables& database);
 
     // Makes sure the part has a PlayingData record: a new one, all 0, added
     // to the Database's playing data table.

@@ -4,7 +4,7 @@
 
 VEX_IMPLEMENT_POOLED(PlayingHistory, 1024)
 
-void PlayingHistory::LinkUp(Database& database, DatabaseProgress* progress)
+void PlayingHistory::LinkUp(DatabaseTables& database, DatabaseProgress* progress)
 {
     vex::LinkUpHistory(*this, database, progress);
 }

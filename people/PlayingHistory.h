@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-class Database;
+class DatabaseTables;
 class DatabaseProgress;
 class Team;
 
@@ -22,7 +22,7 @@ class PlayingHistory : public HistoryLineList<PlayingHistoryEntry>
 public:
     PlayingHistory() = default;
 
-    void LinkUp(Database& database, DatabaseProgress* progress = nullptr);
+    void LinkUp(DatabaseTables& database, DatabaseProgress* progress = nullptr);
     // Removes and deletes every line of the team.
     void RemoveTeam(const Team* team);
 };

@@ -2,7 +2,7 @@
 
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "core/FourCC.h"
 #include "core/PropertyValue.h"
 #include "core/ReferenceVisitor.h"
@@ -50,7 +50,7 @@ void PlayingHistoryEntry::VisitReferences(ReferenceVisitor& visitor) const
     visitor.Write("PlayingHistoryEntry.competition", m_competition);
 }
 
-bool PlayingHistoryEntry::LinkUp(Database& database)
+bool PlayingHistoryEntry::LinkUp(DatabaseTables& database)
 {
     database.ResolveTeamIDPointer(m_team);
     database.ResolveCompetitionIDPointer(m_competition);

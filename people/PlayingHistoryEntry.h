@@ -10,7 +10,7 @@
 class BufferedDataInputStream;
 class BufferedDataOutputStream;
 class Competition;
-class Database;
+class DatabaseTables;
 class ReferenceVisitor;
 class Team;
 
@@ -45,7 +45,7 @@ public:
     bool GetProperty(uint32_t id, PropertyValue& value) const override;
 
     // Turns the stored unique IDs into the team and the competition.
-    bool LinkUp(Database& database);
+    bool LinkUp(DatabaseTables& database);
 
     uint16_t GetYear() const { return m_year; }
     // Both setters derive the competition again from the team's history.

@@ -2,7 +2,7 @@
 
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "core/ReferenceVisitor.h"
 #include "people/PersonTable.h"
 #include "world/ClubTable.h"
@@ -59,7 +59,7 @@ void Relationship::VisitReferences(ReferenceVisitor& visitor) const
     visitor.Write("Relationship.target", m_target);
 }
 
-bool Relationship::LinkUp(Database& database)
+bool Relationship::LinkUp(DatabaseTables& database)
 {
     switch (m_targetKind) {
     case kTargetClub:

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-class Database;
+class DatabaseTables;
 class DatabaseRecord;
 class Nation;
 class ReferenceVisitor;
@@ -53,7 +53,7 @@ public:
 
     // Resolves the target index in the table the kind names; kind 0 and
     // unknown kinds leave no target.
-    bool LinkUp(Database& database);
+    bool LinkUp(DatabaseTables& database);
 
     uint8_t GetTargetKind() const { return m_targetKind; }
     uint8_t GetType() const { return m_type; }

@@ -9,7 +9,7 @@ void RelationshipArray::RemoveAllTargeting(const DatabaseRecord* record)
     vex::RemoveRelationshipsTargeting(*this, record);
 }
 
-void RelationshipArray::LinkUp(Database& database, DatabaseProgress* progress)
+void RelationshipArray::LinkUp(DatabaseTables& database, DatabaseProgress* progress)
 {
     vex::LinkUpRelationships(*this, database, progress);
 }

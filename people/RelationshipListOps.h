@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-class Database;
+class DatabaseTables;
 class DatabaseRecord;
 
 // What the two relationship lists (byte- and u32-counted) do alike.
@@ -25,7 +25,7 @@ template <class List> void RemoveRelationshipsTargeting(List& list, const Databa
     }
 }
 
-template <class List> void LinkUpRelationships(List& list, Database& database, DatabaseProgress* progress)
+template <class List> void LinkUpRelationships(List& list, DatabaseTables& database, DatabaseProgress* progress)
 {
     vex::LinkUpEach(list.GetCount(), [&list](size_t i) { return list.GetAt(i); }, database, progress);
 }

@@ -2,7 +2,7 @@
 
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "core/ReferenceVisitor.h"
 #include "people/ActualPerson.h"
 
@@ -35,7 +35,7 @@ void Retirement::VisitReferences(ReferenceVisitor& visitor) const
     visitor.Write("Retirement.person", m_person);
 }
 
-bool Retirement::LinkUp(Database& database)
+bool Retirement::LinkUp(DatabaseTables& database)
 {
     Person* person = database.ResolvePersonIDPointer(m_person);
     if (person != nullptr && person->IsActualPerson()) {

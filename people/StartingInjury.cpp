@@ -2,7 +2,7 @@
 
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "core/ReferenceVisitor.h"
 #include "people/ActualPerson.h"
 #include "world/Injury.h"
@@ -43,7 +43,7 @@ void StartingInjury::VisitReferences(ReferenceVisitor& visitor) const
     visitor.Write("StartingInjury.injury", m_injury);
 }
 
-bool StartingInjury::LinkUp(Database& database)
+bool StartingInjury::LinkUp(DatabaseTables& database)
 {
     Person* person = database.ResolvePersonPointer(m_person);
     database.ResolveInjuryPointer(m_injury);

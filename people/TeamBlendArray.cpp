@@ -9,7 +9,7 @@ void TeamBlendArray::RemoveAllTargeting(const DatabaseRecord* record)
     vex::RemoveRelationshipsTargeting(*this, record);
 }
 
-void TeamBlendArray::LinkUp(Database& database, DatabaseProgress* progress)
+void TeamBlendArray::LinkUp(DatabaseTables& database, DatabaseProgress* progress)
 {
     vex::LinkUpRelationships(*this, database, progress);
 }

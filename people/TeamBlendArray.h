@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-class Database;
+class DatabaseTables;
 class DatabaseProgress;
 class DatabaseRecord;
 
@@ -22,7 +22,7 @@ public:
 
     // Removes and deletes every entry whose target is the record.
     void RemoveAllTargeting(const DatabaseRecord* record);
-    void LinkUp(Database& database, DatabaseProgress* progress = nullptr);
+    void LinkUp(DatabaseTables& database, DatabaseProgress* progress = nullptr);
 };
 
 #endif

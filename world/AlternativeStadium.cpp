@@ -2,7 +2,7 @@
 
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "core/ReferenceVisitor.h"
 #include "world/AlternativeStadiumArray.h"
 #include "world/Club.h"
@@ -35,7 +35,7 @@ void AlternativeStadium::VisitReferences(ReferenceVisitor& visitor) const
     visitor.Write("AlternativeStadium.competition", m_competition);
 }
 
-void AlternativeStadium::ResolveLinks(Database& database)
+void AlternativeStadium::ResolveLinks(DatabaseTables& database)
 {
     database.ResolveStadiumPointer(m_stadium);
     database.ResolveClubPointer(m_club);

@@ -9,7 +9,7 @@
 
 class Club;
 class Competition;
-class Database;
+class DatabaseTables;
 class ReferenceVisitor;
 class Stadium;
 
@@ -27,7 +27,7 @@ public:
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
     void VisitReferences(ReferenceVisitor& visitor) const;
-    void ResolveLinks(Database& database);
+    void ResolveLinks(DatabaseTables& database);
 
     Stadium* GetStadium() const { return m_stadium; }
     void SetStadium(Stadium* stadium) { m_stadium = stadium; }

@@ -2,7 +2,7 @@
 
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "core/ReferenceVisitor.h"
 #include "world/Competition.h"
 #include "world/Team.h"
@@ -36,7 +36,7 @@ void AveragePoints::VisitReferences(ReferenceVisitor& visitor) const
     visitor.Write("AveragePoints.competition", m_competition);
 }
 
-bool AveragePoints::LinkUp(Database& database)
+bool AveragePoints::LinkUp(DatabaseTables& database)
 {
     database.ResolveCompetitionIDPointer(m_competition);
     if (Team* team = database.ResolveTeamPointer(m_team))

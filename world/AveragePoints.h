@@ -24,7 +24,7 @@ public:
     bool Write(BufferedDataOutputStream& stream) override;
     void VisitReferences(ReferenceVisitor& visitor) const override;
     // Resolves team and competition and joins the team's list.
-    bool LinkUp(Database& database) override;
+    bool LinkUp(DatabaseTables& database) override;
 
     Team* GetTeam() const { return m_team; }
     void SetTeam(Team* team) { m_team = team; }

@@ -4,7 +4,7 @@
 #include "core/BufferedDataOutputStream.h"
 #include "core/DBRecordArray.h"
 #include "core/DBSectionArray.h"
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "core/PropertyValue.h"
 #include "core/ReferenceVisitor.h"
 #include "core/SectionCatalogue.h"
@@ -124,7 +124,7 @@ void Award::VisitReferences(ReferenceVisitor& visitor) const
     visitor.Hold("Award.histories", m_history);
 }
 
-bool Award::LinkUp(Database& database)
+bool Award::LinkUp(DatabaseTables& database)
 {
     database.ResolveContinentPointer(m_continent);
     database.ResolveNationPointer(m_nation);
@@ -233,7 +233,7 @@ void Award::GetHistories(DBRecordArray& list) const
 AwardHistory* Award::AddHistory()
 {
     auto* history = new AwardHistory(this);
-    Database::Get()->GetAwardHistoryTable()->AddRecord(history);
+    DatabaseTables::Get()->GetAwardHistoryTable()->AddRecord(history);
     AttachHistory(history);
     return history;
 }
@@ -248,12 +248,12 @@ void Award::DeleteHistory(AwardHistory* history)
     if (at < 0)
         return;
     m_history->RemoveAt(static_cast<size_t>(at));
-    Database::Get()->GetAwardHistoryTable()->RemoveRecord(history);
+    DatabaseTables::Get()->GetAwardHistoryTable()->RemoveRecord(history);
 }
 
 void Award::DeleteAllHistories()
 {
-    DeleteAllHistories(*Database::Get()->GetAwardHistoryTable());
+    DeleteAllHistories(*DatabaseTables::Get()->GetAwardHistoryTable());
 }
 
 void Award::DeleteAllHistories(AwardHistoryTable& table)

@@ -45,7 +45,7 @@ public:
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
     void VisitReferences(ReferenceVisitor& visitor) const override;
-    bool LinkUp(Database& database) override;
+    bool LinkUp(DatabaseTables& database) override;
     int GetRecordType() const override { return vex::RecordType::kAward; }
     bool MatchesName(const wxString& text) const override;
     int GetDeleteRule() const override { return 2; }
@@ -137,7 +137,7 @@ public:
     void DeleteHistory(AwardHistory* history);
     // Removes every history record of the award from the table, deleting
     // them, and empties the list. The first form uses the table of
-    // Database::Get.
+    // DatabaseTables::Get.
     void DeleteAllHistories();
     void DeleteAllHistories(AwardHistoryTable& table);
     // Appends a record that names this award (its link-up does).

@@ -2,7 +2,7 @@
 
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "core/PropertyValue.h"
 #include "core/ReferenceVisitor.h"
 #include "people/Person.h"
@@ -109,7 +109,7 @@ void AwardHistory::VisitReferences(ReferenceVisitor& visitor) const
         visitor.Write("AwardHistory.clubs", club);
 }
 
-bool AwardHistory::LinkUp(Database& database)
+bool AwardHistory::LinkUp(DatabaseTables& database)
 {
     database.ResolveAwardPointer(m_award);
     for (RecordRef<Person>& person : m_placed)

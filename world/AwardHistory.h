@@ -36,7 +36,7 @@ public:
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
     void VisitReferences(ReferenceVisitor& visitor) const override;
-    bool LinkUp(Database& database) override;
+    bool LinkUp(DatabaseTables& database) override;
     // 'frsp', 'secp', 'trdp': the placed person, or the kept name without
     // one; 'year'.
     bool GetProperty(uint32_t id, PropertyValue& value) const override;

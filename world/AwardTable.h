@@ -9,8 +9,6 @@ class AwardTable : public DatabaseTable<Award>
 {
 public:
     AwardTable();
-
-    Filter GetDefaultFilter() const override;
 };
 
 #endif

@@ -2,7 +2,7 @@
 
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "core/ReferenceVisitor.h"
 #include "people/ActualPerson.h"
 #include "people/Person.h"
@@ -38,7 +38,7 @@ void Ban::VisitReferences(ReferenceVisitor& visitor) const
     visitor.Write("Ban.person", m_person);
 }
 
-bool Ban::LinkUp(Database& database)
+bool Ban::LinkUp(DatabaseTables& database)
 {
     Person* person = database.ResolvePersonPointer(m_person);
     if (ActualPerson* actual = person != nullptr ? person->AsActualPerson() : nullptr)

@@ -3,7 +3,7 @@
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
 #include "core/DBSectionArray.h"
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "core/ReferenceVisitor.h"
 #include "core/SectionCatalogue.h"
 #include "world/Language.h"
@@ -62,7 +62,7 @@ void City::VisitReferences(ReferenceVisitor& visitor) const
     visitor.Write("City.localRegion", m_localRegion);
 }
 
-bool City::LinkUp(Database& database)
+bool City::LinkUp(DatabaseTables& database)
 {
     database.ResolveNationPointer(m_nation);
     database.ResolveWeatherPointer(m_weather);

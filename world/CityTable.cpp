@@ -1,16 +1,10 @@
 #include "world/CityTable.h"
 
 #include "core/RecordTypes.h"
-#include "filters/CityFilter.h"
 
 CityTable::CityTable()
     : DatabaseTable<City>(TableTraits(vex::RecordType::kCity, TableTraits::kNamed | TableTraits::kEdited | TableTraits::kLinked))
 {
-}
-
-Filter CityTable::GetDefaultFilter() const
-{
-    return CityFilter();
 }
 
 void CityTable::RemoveWeather(const Weather* weather)

@@ -12,8 +12,6 @@ class CityTable : public DatabaseTable<City>
 public:
     CityTable();
 
-    Filter GetDefaultFilter() const override;
-
     // Clean-up for a deleted weather: no city keeps it.
     void RemoveWeather(const Weather* weather);
 };

@@ -2,7 +2,7 @@
 
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "core/ReferenceVisitor.h"
 #include "people/MonthlyInstallments.h"
 #include "people/PersonTable.h"
@@ -85,7 +85,7 @@ bool Club::CreateNew()
     Team* team = new Team;
     team->InitForContainer(this);
     AddTeam(team);
-    Database::Get()->GetTeamTable()->AddRecord(team);
+    DatabaseTables::Get()->GetTeamTable()->AddRecord(team);
     return true;
 }
 
@@ -241,7 +241,7 @@ void Club::VisitReferences(ReferenceVisitor& visitor) const
     visitor.Hold("Club.installments", m_installments);
 }
 
-bool Club::LinkUp(Database& database)
+bool Club::LinkUp(DatabaseTables& database)
 {
     TeamContainer::LinkUp(database);
     database.ResolveNationPointer(m_nation);

@@ -62,7 +62,7 @@ public:
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
     void VisitReferences(ReferenceVisitor& visitor) const override;
-    bool LinkUp(Database& database) override;
+    bool LinkUp(DatabaseTables& database) override;
     int GetRecordType() const override { return vex::RecordType::kClub; }
     bool MatchesName(const wxString& text) const override;
     bool IsSearchable() const override { return GetTeamCount() > 0; }

@@ -2,7 +2,7 @@
 
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "core/ReferenceVisitor.h"
 #include "world/Team.h"
 
@@ -56,7 +56,7 @@ void ClubDebt::VisitReferences(ReferenceVisitor& visitor) const
     visitor.Write("ClubDebt.team", m_team);
 }
 
-bool ClubDebt::LinkUp(Database& database)
+bool ClubDebt::LinkUp(DatabaseTables& database)
 {
     if (Team* team = database.ResolveTeamPointer(m_team))
         team->AttachDebt(this);

@@ -2,9 +2,9 @@
 #define VEX_WORLD_CLUBDEBT_H
 
 #include "core/DatabaseRecord.h"
+#include "core/PackedDate.h"
 #include "core/PoolAllocator.h"
 #include "core/RecordRef.h"
-#include "core/PackedDate.h"
 #include "core/ShortDate.h"
 
 #include <cstdint>
@@ -31,7 +31,7 @@ public:
     bool Write(BufferedDataOutputStream& stream) override;
     void VisitReferences(ReferenceVisitor& visitor) const override;
     // Resolves the team and joins its debt list.
-    bool LinkUp(Database& database) override;
+    bool LinkUp(DatabaseTables& database) override;
 
     Team* GetTeam() const { return m_team; }
     void SetTeam(Team* team) { m_team = team; }

@@ -2,7 +2,7 @@
 
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "core/FourCC.h"
 #include "core/PropertyValue.h"
 #include "core/ReferenceVisitor.h"
@@ -36,7 +36,7 @@ void ClubHistory::VisitReferences(ReferenceVisitor& visitor) const
     visitor.Write("ClubHistory.team", m_team);
 }
 
-bool ClubHistory::LinkUp(Database& database)
+bool ClubHistory::LinkUp(DatabaseTables& database)
 {
     database.ResolveCompetitionPointer(m_division);
     if (Team* team = database.ResolveTeamPointer(m_team))

@@ -25,7 +25,7 @@ public:
     bool Write(BufferedDataOutputStream& stream) override;
     void VisitReferences(ReferenceVisitor& visitor) const override;
     // Resolves the division and the team and joins the team's history.
-    bool LinkUp(Database& database) override;
+    bool LinkUp(DatabaseTables& database) override;
     bool GetProperty(uint32_t id, PropertyValue& value) const override;
     // The defaults of a new line of the team, then a fresh unique ID.
     virtual bool InitForTeam(Team* team);

@@ -2,7 +2,7 @@
 
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "core/FourCC.h"
 #include "core/PropertyValue.h"
 #include "core/ReferenceVisitor.h"
@@ -97,7 +97,7 @@ bool ClubLink::GetProperty(uint32_t id, PropertyValue& value) const
     return false;
 }
 
-bool ClubLink::LinkUp(Database& database)
+bool ClubLink::LinkUp(DatabaseTables& database)
 {
     if (Club* main = database.ResolveClubPointer(m_mainClub))
         main->AttachClubLink(this);

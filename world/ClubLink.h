@@ -10,7 +10,7 @@
 #include <cstdint>
 
 class Club;
-class Database;
+class DatabaseTables;
 class ReferenceVisitor;
 
 // An affiliation between a main club and a linked club, with what it
@@ -41,7 +41,7 @@ public:
     // is the main club; also "mncb", "lkcb" and the flags.
     bool GetProperty(uint32_t id, PropertyValue& value) const override;
     // Resolves both clubs and enters the link in their lists.
-    bool LinkUp(Database& database);
+    bool LinkUp(DatabaseTables& database);
 
     Club* GetMainClub() const { return m_mainClub; }
     Club* GetLinkedClub() const { return m_linkedClub; }

@@ -3,7 +3,7 @@
 #include "core/LinkUpEach.h"
 #include "world/Club.h"
 
-void ClubLinkTable::LinkUp(Database& database, DatabaseProgress* progress)
+void ClubLinkTable::LinkUp(DatabaseTables& database, DatabaseProgress* progress)
 {
     vex::LinkUpEach(m_items.size(), [this](size_t i) { return m_items[i]; }, database, progress);
 }

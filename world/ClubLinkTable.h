@@ -5,7 +5,7 @@
 #include "world/ClubLink.h"
 
 class Club;
-class Database;
+class DatabaseTables;
 class DatabaseProgress;
 
 // Every affiliation between two clubs; the clubs' own lists point into it.
@@ -15,7 +15,7 @@ public:
     ClubLinkTable() : DatabaseObjectArray(true) {}
 
     // Lets every link resolve its stored references.
-    void LinkUp(Database& database, DatabaseProgress* progress);
+    void LinkUp(DatabaseTables& database, DatabaseProgress* progress);
 
     // Takes the link out of both clubs' lists and out of the table, and
     // deletes it.

@@ -1,7 +1,7 @@
 #include "world/Club.h"
 
 #include "core/DBRecordArray.h"
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "core/PropertiedArray.h"
 #include "people/MonthlyInstallments.h"
 #include "people/Person.h"
@@ -76,7 +76,7 @@ ClubLink* Club::AddAffiliation()
 {
     ClubLink* link = new ClubLink;
     link->SetMainClub(this, true);
-    if (!Database::Get()->GetClubLinkTable()->Add(link)) {
+    if (!DatabaseTables::Get()->GetClubLinkTable()->Add(link)) {
         delete link;
         return nullptr;
     }

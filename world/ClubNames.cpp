@@ -1,7 +1,7 @@
 #include "world/Club.h"
 
 #include "core/DBSectionArray.h"
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "core/FourCC.h"
 #include "core/PropertyValue.h"
 #include "core/SectionCatalogue.h"
@@ -53,7 +53,7 @@ ClubLang* Club::FindLanguageEntry(const Language* language) const
 
 ClubLang* Club::GetCurrentLanguageEntry() const
 {
-    return FindLanguageEntry(Database::Get()->GetSelectedLanguage());
+    return FindLanguageEntry(DatabaseTables::Get()->GetSelectedLanguage());
 }
 
 ClubLang* Club::CreateLanguageEntry(Language* language)

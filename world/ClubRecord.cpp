@@ -2,7 +2,7 @@
 
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "core/Date.h"
 #include "core/FourCC.h"
 #include "core/ReferenceVisitor.h"
@@ -244,7 +244,7 @@ bool ClubRecord::IsSet(Field field) const
     }
 }
 
-bool ClubRecord::LinkUp(Database& database)
+bool ClubRecord::LinkUp(DatabaseTables& database)
 {
     database.ResolvePersonIDPointer(m_person);
     database.ResolveTeamIDPointer(m_otherTeam);

@@ -3,9 +3,9 @@
 
 #include "core/CompactString.h"
 #include "core/DatabaseRecord.h"
+#include "core/PackedDate.h"
 #include "core/PoolAllocator.h"
 #include "core/RecordRef.h"
-#include "core/PackedDate.h"
 #include "core/ShortDate.h"
 
 #include <wx/string.h>
@@ -62,7 +62,7 @@ public:
     bool Write(BufferedDataOutputStream& stream) override;
     void VisitReferences(ReferenceVisitor& visitor) const override;
     // Resolves team, person and other team and joins the team's list.
-    bool LinkUp(Database& database) override;
+    bool LinkUp(DatabaseTables& database) override;
 
     int8_t GetType() const { return m_type; }
     Team* GetTeam() const { return m_team; }

@@ -2,7 +2,7 @@
 
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "core/FourCC.h"
 #include "core/PropertyValue.h"
 #include "core/ReferenceVisitor.h"
@@ -43,7 +43,7 @@ bool ClubRegionalDivision::GetProperty(uint32_t id, PropertyValue& value) const
     return false;
 }
 
-void ClubRegionalDivision::LinkUp(Database& database)
+void ClubRegionalDivision::LinkUp(DatabaseTables& database)
 {
     database.ResolveCompetitionIDPointer(m_division);
 }

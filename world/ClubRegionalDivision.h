@@ -9,7 +9,7 @@
 #include <cstdint>
 
 class Competition;
-class Database;
+class DatabaseTables;
 class ReferenceVisitor;
 
 // One regional league a club plays in, with its level.
@@ -26,7 +26,7 @@ public:
     void VisitReferences(ReferenceVisitor& visitor) const;
     // "divi" (record) and "levl" (integer).
     bool GetProperty(uint32_t id, PropertyValue& value) const override;
-    void LinkUp(Database& database);
+    void LinkUp(DatabaseTables& database);
 
     uint8_t GetRegionalLevel() const { return m_level; }
     void SetRegionalLevel(uint8_t level) { m_level = level; }

@@ -1,17 +1,11 @@
 #include "world/ClubTable.h"
 
 #include "core/RecordTypes.h"
-#include "filters/ClubFilter.h"
 #include "world/TableSweep.h"
 
 ClubTable::ClubTable()
     : DatabaseTable<Club>(TableTraits(vex::RecordType::kClub, TableTraits::kNamed | TableTraits::kEdited | TableTraits::kLinked))
 {
-}
-
-Filter ClubTable::GetDefaultFilter() const
-{
-    return ClubFilter();
 }
 
 void ClubTable::RemovePerson(Person* person)

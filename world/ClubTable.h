@@ -14,8 +14,6 @@ class ClubTable : public DatabaseTable<Club>
 public:
     ClubTable();
 
-    Filter GetDefaultFilter() const override;
-
     // Clean-ups of the delete cascades: every club drops its references to
     // the deleted record.
     void RemovePerson(Person* person);

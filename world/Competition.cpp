@@ -3,7 +3,7 @@
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
 #include "core/DBSectionArray.h"
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "core/PropertyValue.h"
 #include "core/ReferenceVisitor.h"
 #include "core/SectionCatalogue.h"
@@ -155,7 +155,7 @@ void Competition::VisitReferences(ReferenceVisitor& visitor) const
     visitor.Hold("Competition.histories", m_history);
 }
 
-bool Competition::LinkUp(Database& database)
+bool Competition::LinkUp(DatabaseTables& database)
 {
     database.ResolveContinentPointer(m_continent);
     database.ResolveNationPointer(m_nation);
@@ -227,7 +227,7 @@ CompetitionHistory* Competition::AddHistory()
         return nullptr;
     }
     line->SetCompetition(this);
-    Database::Get()->GetCompetitionHistoryTable()->AddRecord(line);
+    DatabaseTables::Get()->GetCompetitionHistoryTable()->AddRecord(line);
     AttachHistory(line);
     return line;
 }
@@ -242,7 +242,7 @@ void Competition::DeleteHistory(CompetitionHistory* line)
     if (at < 0)
         return;
     m_history->RemoveAt(static_cast<size_t>(at));
-    Database::Get()->GetCompetitionHistoryTable()->RemoveRecord(line);
+    DatabaseTables::Get()->GetCompetitionHistoryTable()->RemoveRecord(line);
 }
 
 void Competition::AttachHistory(CompetitionHistory* line)

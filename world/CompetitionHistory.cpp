@@ -2,7 +2,7 @@
 
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "core/ReferenceVisitor.h"
 #include "world/Competition.h"
 #include "world/Stadium.h"
@@ -53,7 +53,7 @@ void CompetitionHistory::VisitReferences(ReferenceVisitor& visitor) const
     visitor.Write("CompetitionHistory.stadium", m_stadium);
 }
 
-bool CompetitionHistory::LinkUp(Database& database)
+bool CompetitionHistory::LinkUp(DatabaseTables& database)
 {
     database.ResolveCompetitionPointer(m_competition);
     for (RecordRef<Team>& team : m_teams)

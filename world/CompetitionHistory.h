@@ -28,7 +28,7 @@ public:
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
     void VisitReferences(ReferenceVisitor& visitor) const override;
-    bool LinkUp(Database& database) override;
+    bool LinkUp(DatabaseTables& database) override;
 
     Competition* GetCompetition() const { return m_competition.Get(); }
     void SetCompetition(Competition* competition) { m_competition = competition; }

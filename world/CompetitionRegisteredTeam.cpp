@@ -1,6 +1,6 @@
 #include "world/CompetitionRegisteredTeam.h"
 
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "core/ReferenceVisitor.h"
 #include "world/Team.h"
 
@@ -23,7 +23,7 @@ void CompetitionRegisteredTeam::VisitReferences(ReferenceVisitor& visitor) const
     visitor.Write("CompetitionRegisteredTeam.team", m_team);
 }
 
-void CompetitionRegisteredTeam::LinkUp(Database& database)
+void CompetitionRegisteredTeam::LinkUp(DatabaseTables& database)
 {
     database.ResolveTeamPointer(m_team);
 }

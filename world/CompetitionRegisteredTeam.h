@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-class Database;
+class DatabaseTables;
 class ReferenceVisitor;
 class Team;
 
@@ -24,7 +24,7 @@ public:
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
     void VisitReferences(ReferenceVisitor& visitor) const;
-    void LinkUp(Database& database);
+    void LinkUp(DatabaseTables& database);
 
     Team* GetTeam() const { return m_team.Get(); }
     void SetTeam(Team* team) { m_team = team; }

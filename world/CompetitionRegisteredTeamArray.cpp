@@ -4,7 +4,7 @@ VEX_IMPLEMENT_POOLED(CompetitionRegisteredTeamArray, 50)
 
 CompetitionRegisteredTeamArray::~CompetitionRegisteredTeamArray() = default;
 
-void CompetitionRegisteredTeamArray::LinkUp(Database& database)
+void CompetitionRegisteredTeamArray::LinkUp(DatabaseTables& database)
 {
     for (CompetitionRegisteredTeam* entry : m_items)
         entry->LinkUp(database);

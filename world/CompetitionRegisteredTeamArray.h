@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-class Database;
+class DatabaseTables;
 class Team;
 
 // The teams registered for a competition; owns its entries.
@@ -19,7 +19,7 @@ public:
     CompetitionRegisteredTeamArray() : DatabaseObjectArray(true) {}
     ~CompetitionRegisteredTeamArray() override;
 
-    void LinkUp(Database& database);
+    void LinkUp(DatabaseTables& database);
     // Removes and deletes every entry of the team, from the last to the first.
     void RemoveTeam(const Team* team);
 };

@@ -1,16 +1,10 @@
 #include "world/CompetitionTable.h"
 
 #include "core/RecordTypes.h"
-#include "filters/CompetitionFilter.h"
 
 CompetitionTable::CompetitionTable()
     : DatabaseTable<Competition>(TableTraits(vex::RecordType::kCompetition, TableTraits::kNamed | TableTraits::kLinked))
 {
-}
-
-Filter CompetitionTable::GetDefaultFilter() const
-{
-    return CompetitionFilter();
 }
 
 void CompetitionTable::RemoveTeam(const Team* team)

@@ -12,8 +12,6 @@ class CompetitionTable : public DatabaseTable<Competition>
 public:
     CompetitionTable();
 
-    Filter GetDefaultFilter() const override;
-
     // A deleted team leaves every competition's registered teams.
     void RemoveTeam(const Team* team);
 };

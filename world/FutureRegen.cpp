@@ -1,6 +1,6 @@
 #include "world/FutureRegen.h"
 
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "core/ReferenceVisitor.h"
 #include "world/Club.h"
 
@@ -33,7 +33,7 @@ void FutureRegen::VisitReferences(ReferenceVisitor& visitor) const
     visitor.Write("FutureRegen.club", m_club);
 }
 
-void FutureRegen::LinkUp(Database& database)
+void FutureRegen::LinkUp(DatabaseTables& database)
 {
     database.ResolveClubIDPointer(m_club);
 }

@@ -11,7 +11,7 @@
 #include <cstdint>
 
 class Club;
-class Database;
+class DatabaseTables;
 class ReferenceVisitor;
 
 // One entry of a nation's future regens: texts and values the editor keeps
@@ -27,7 +27,7 @@ public:
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
     void VisitReferences(ReferenceVisitor& visitor) const;
-    void LinkUp(Database& database);
+    void LinkUp(DatabaseTables& database);
 
     Club* GetClub() const { return m_club.Get(); }
     void SetClub(Club* club) { m_club = club; }

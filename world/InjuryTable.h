@@ -9,8 +9,6 @@ class InjuryTable : public DatabaseTable<Injury>
 {
 public:
     InjuryTable();
-
-    Filter GetDefaultFilter() const override;
 };
 
 #endif

@@ -2,7 +2,7 @@
 
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "core/PropertyValue.h"
 #include "core/ReferenceVisitor.h"
 #include "world/Nation.h"
@@ -40,7 +40,7 @@ void InternationalFriendly::VisitReferences(ReferenceVisitor& visitor) const
     visitor.Write("InternationalFriendly.stadium", m_stadium);
 }
 
-bool InternationalFriendly::LinkUp(Database& database)
+bool InternationalFriendly::LinkUp(DatabaseTables& database)
 {
     database.ResolveNationPointer(m_home);
     database.ResolveNationPointer(m_away);

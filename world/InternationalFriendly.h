@@ -29,7 +29,7 @@ public:
     void VisitReferences(ReferenceVisitor& visitor) const override;
     // Resolves the nations and the stadium, then enters the friendly in
     // both nations' lists: the lists are not stored with the nations.
-    bool LinkUp(Database& database) override;
+    bool LinkUp(DatabaseTables& database) override;
     bool GetProperty(uint32_t id, PropertyValue& value) const override;
 
     Nation* GetHomeNation() const { return m_home.Get(); }

@@ -3,7 +3,7 @@
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
 #include "core/DBSectionArray.h"
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "core/ReferenceVisitor.h"
 #include "core/SectionCatalogue.h"
 #include "world/LanguageEntries.h"
@@ -60,7 +60,7 @@ void Language::VisitReferences(ReferenceVisitor& visitor) const
     visitor.Write("Language.nation", m_nation);
 }
 
-bool Language::LinkUp(Database& database)
+bool Language::LinkUp(DatabaseTables& database)
 {
     database.ResolveNationPointer(m_nation);
     return true;

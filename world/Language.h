@@ -32,7 +32,7 @@ public:
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
     void VisitReferences(ReferenceVisitor& visitor) const override;
-    bool LinkUp(Database& database) override;
+    bool LinkUp(DatabaseTables& database) override;
     int GetRecordType() const override { return vex::RecordType::kLanguage; }
     bool MatchesName(const wxString& text) const override;
     bool GetProperty(uint32_t id, PropertyValue& value) const override;

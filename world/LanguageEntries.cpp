@@ -1,11 +1,11 @@
 #include "world/LanguageEntries.h"
 
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "core/StringUtils.h"
 
 Language* GetCurrentLanguage()
 {
-    return Database::Get()->GetSelectedLanguage();
+    return DatabaseTables::Get()->GetSelectedLanguage();
 }
 
 bool NameContainsSearch(const wxString& name, const wxString& search)

@@ -1,6 +1,6 @@
 #include "world/LanguageIndex.h"
 
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "world/Language.h"
 
 bool LanguageIndex::Read(BufferedDataInputStream& stream)
@@ -18,7 +18,7 @@ bool LanguageIndex::Write(BufferedDataOutputStream& stream)
            stream.WriteUInt32(m_offset);
 }
 
-Language* LanguageIndex::ResolveLanguage(Database& database)
+Language* LanguageIndex::ResolveLanguage(DatabaseTables& database)
 {
     return database.ResolveLanguageIDPointer(m_language);
 }

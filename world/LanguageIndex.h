@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <memory>
 
-class Database;
+class DatabaseTables;
 class Language;
 
 // One entry of the lang_db.dat index: a language and where its block starts.
@@ -24,7 +24,7 @@ public:
     bool Write(BufferedDataOutputStream& stream) override;
 
     // Turns the stored unique ID into the language, or null.
-    Language* ResolveLanguage(Database& database);
+    Language* ResolveLanguage(DatabaseTables& database);
 
     Language* GetLanguage() const { return m_language.Get(); }
     void SetLanguage(Language* language) { m_language.Set(language); }

@@ -1,6 +1,6 @@
 #include "world/LanguageIndexArray.h"
 
-void LanguageIndexArray::ResolveLanguages(Database& database, DatabaseProgress* progress)
+void LanguageIndexArray::ResolveLanguages(DatabaseTables& database, DatabaseProgress* progress)
 {
     if (progress != nullptr)
         progress->BeginPart(static_cast<int32_t>(m_items.size()));

@@ -4,7 +4,7 @@
 #include "core/DatabaseObjectArray.h"
 #include "world/LanguageIndex.h"
 
-class Database;
+class DatabaseTables;
 class DatabaseProgress;
 
 // The index at the start of lang_db.dat: the languages whose names the file
@@ -16,7 +16,7 @@ public:
     LanguageIndexArray() : DatabaseObjectArray(true) {}
 
     // Turns every entry's stored unique ID into its language.
-    void ResolveLanguages(Database& database, DatabaseProgress* progress);
+    void ResolveLanguages(DatabaseTables& database, DatabaseProgress* progress);
 };
 
 #endif

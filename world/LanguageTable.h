@@ -9,8 +9,6 @@ class LanguageTable : public DatabaseTable<Language>
 {
 public:
     LanguageTable();
-
-    Filter GetDefaultFilter() const override;
 };
 
 #endif

@@ -2,7 +2,7 @@
 
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "core/ReferenceVisitor.h"
 #include "world/Language.h"
 #include "world/Nation.h"
@@ -27,7 +27,7 @@ void LocalRegion::VisitReferences(ReferenceVisitor& visitor) const
     visitor.Write("LocalRegion.language", m_language);
 }
 
-bool LocalRegion::LinkUp(Database& database)
+bool LocalRegion::LinkUp(DatabaseTables& database)
 {
     database.ResolveNationPointer(m_nation);
     database.ResolveLanguagePointer(m_language);

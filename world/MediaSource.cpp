@@ -3,7 +3,7 @@
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
 #include "core/DBSectionArray.h"
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "core/ReferenceVisitor.h"
 #include "core/SectionCatalogue.h"
 #include "world/City.h"
@@ -25,8 +25,8 @@ namespace {
 
 // Resolves an area ID through one of the Database's by-ID resolvers.
 template <class T>
-DatabaseRecord* ResolveArea(const Database& database, int32_t id,
-                            T* (Database::*resolve)(RecordRef<T>&) const)
+DatabaseRecord* ResolveArea(const DatabaseTables& database, int32_t id,
+                            T* (DatabaseTables::*resolve)(RecordRef<T>&) const)
 {
     RecordRef<T> slot;
     slot.SetPending(id);
@@ -79,7 +79,7 @@ void MediaSource::VisitReferences(ReferenceVisitor& visitor) const
     visitor.Write("MediaSource.area", m_area);
 }
 
-bool MediaSource::LinkUp(Database& database)
+bool MediaSource::LinkUp(DatabaseTables& database)
 {
     m_clubs->LinkUp(*database.GetClubTable());
     if (!m_area.IsPending())
@@ -88,22 +88,22 @@ bool MediaSource::LinkUp(Database& database)
     DatabaseRecord* area = nullptr;
     switch (m_scope) {
     case kClubScope:
-        area = ResolveArea(database, id, &Database::ResolveClubIDPointer);
+        area = ResolveArea(database, id, &DatabaseTables::ResolveClubIDPointer);
         break;
     case kLocalScope:
-        area = ResolveArea(database, id, &Database::ResolveCityIDPointer);
+        area = ResolveArea(database, id, &DatabaseTables::ResolveCityIDPointer);
         break;
     case kRegionalScope:
-        area = ResolveArea(database, id, &Database::ResolveRegionIDPointer);
+        area = ResolveArea(database, id, &DatabaseTables::ResolveRegionIDPointer);
         break;
     case kNationalScope:
-        area = ResolveArea(database, id, &Database::ResolveNationIDPointer);
+        area = ResolveArea(database, id, &DatabaseTables::ResolveNationIDPointer);
         break;
     case kContinentalScope:
-        area = ResolveArea(database, id, &Database::ResolveContinentIDPointer);
+        area = ResolveArea(database, id, &DatabaseTables::ResolveContinentIDPointer);
         break;
     case kCompetitionScope:
-        area = ResolveArea(database, id, &Database::ResolveCompetitionIDPointer);
+        area = ResolveArea(database, id, &DatabaseTables::ResolveCompetitionIDPointer);
         break;
     default:
         // Worldwide and unknown scopes have no area, whatever the file holds.

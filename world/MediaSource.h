@@ -49,7 +49,7 @@ public:
     bool Write(BufferedDataOutputStream& stream) override;
     void VisitReferences(ReferenceVisitor& visitor) const override;
     // Clubs by unique ID; the area by unique ID in the table its scope names.
-    bool LinkUp(Database& database) override;
+    bool LinkUp(DatabaseTables& database) override;
     int GetRecordType() const override { return vex::RecordType::kMediaSource; }
     // The short name, then the long name, of the current language.
     bool MatchesName(const wxString& text) const override;

@@ -3,17 +3,10 @@
 #include "core/RecordTypes.h"
 #include "world/ClubUniqueArray.h"
 
-#include "filters/MediaSourceFilter.h"
-
 MediaSourceTable::MediaSourceTable()
     : DatabaseTable<MediaSource>(
         TableTraits(vex::RecordType::kMediaSource, TableTraits::kNamed | TableTraits::kEdited | TableTraits::kLinked))
 {
-}
-
-Filter MediaSourceTable::GetDefaultFilter() const
-{
-    return MediaSourceFilter();
 }
 
 void MediaSourceTable::RemoveArea(const DatabaseRecord* record)

@@ -12,8 +12,6 @@ class MediaSourceTable : public DatabaseTable<MediaSource>
 public:
     MediaSourceTable();
 
-    Filter GetDefaultFilter() const override;
-
     // Clean-up for a deleted club or city: no media source keeps it as its
     // area, whatever its scope.
     void RemoveArea(const DatabaseRecord* record);

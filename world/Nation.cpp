@@ -3,7 +3,7 @@
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
 #include "core/DBSectionArray.h"
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "core/PropertyValue.h"
 #include "core/ReferenceVisitor.h"
 #include "core/SectionCatalogue.h"
@@ -331,7 +331,7 @@ void Nation::VisitReferences(ReferenceVisitor& visitor) const
     visitor.Hold("Nation.friendlies", m_friendlies);
 }
 
-bool Nation::LinkUp(Database& database)
+bool Nation::LinkUp(DatabaseTables& database)
 {
     TeamContainer::LinkUp(database);
     database.ResolveStadiumPointer(m_storedStadium);

@@ -56,7 +56,7 @@ public:
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
     void VisitReferences(ReferenceVisitor& visitor) const override;
-    bool LinkUp(Database& database) override;
+    bool LinkUp(DatabaseTables& database) override;
     int GetRecordType() const override { return vex::RecordType::kNation; }
     bool MatchesName(const wxString& text) const override;
     bool GetProperty(uint32_t id, PropertyValue& value) const override;
@@ -141,7 +141,7 @@ public:
     size_t GetFriendlyCount() const;
     InternationalFriendly* GetFriendlyAt(size_t index) const;
     // A new friendly at home against no one yet, at the main team's
-    // stadium, added to the friendly table of Database::Get and to the
+    // stadium, added to the friendly table of DatabaseTables::Get and to the
     // list.
     InternationalFriendly* AddFriendly();
     void AttachFriendly(InternationalFriendly* friendly);

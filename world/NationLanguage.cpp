@@ -1,6 +1,6 @@
 #include "world/NationLanguage.h"
 
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "core/FourCC.h"
 #include "core/PropertyValue.h"
 #include "core/ReferenceVisitor.h"
@@ -36,7 +36,7 @@ bool NationLanguage::GetProperty(uint32_t id, PropertyValue& value) const
     return true;
 }
 
-void NationLanguage::LinkUp(Database& database)
+void NationLanguage::LinkUp(DatabaseTables& database)
 {
     database.ResolveLanguagePointer(m_language);
 }

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-class Database;
+class DatabaseTables;
 class Language;
 class ReferenceVisitor;
 
@@ -26,7 +26,7 @@ public:
     bool Write(BufferedDataOutputStream& stream) override;
     void VisitReferences(ReferenceVisitor& visitor) const;
     bool GetProperty(uint32_t id, PropertyValue& value) const override;
-    void LinkUp(Database& database);
+    void LinkUp(DatabaseTables& database);
 
     Language* GetLanguage() const { return m_language.Get(); }
     void SetLanguage(Language* language) { m_language = language; }

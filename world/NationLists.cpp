@@ -1,6 +1,6 @@
 #include "world/Nation.h"
 
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "core/PropertiedArray.h"
 #include "world/FutureRegenArray.h"
 #include "world/InternationalFriendly.h"
@@ -164,7 +164,7 @@ InternationalFriendly* Nation::AddFriendly()
     }
     friendly->SetHomeNation(this);
     friendly->SetStadium(GetStadium());
-    Database::Get()->GetInternationalFriendlyTable()->AddRecord(friendly);
+    DatabaseTables::Get()->GetInternationalFriendlyTable()->AddRecord(friendly);
     AttachFriendly(friendly);
     return friendly;
 }

@@ -1,20 +1,14 @@
 #include "world/NationTable.h"
 
-#include "core/Database.h"
 #include "core/DatabaseProgress.h"
+#include "core/DatabaseTables.h"
 #include "core/RecordTypes.h"
-#include "filters/NationFilter.h"
 #include "people/PersonNameTable.h"
 #include "world/TableSweep.h"
 
 NationTable::NationTable()
     : DatabaseTable<Nation>(TableTraits(vex::RecordType::kNation, TableTraits::kNamed | TableTraits::kLinked))
 {
-}
-
-Filter NationTable::GetDefaultFilter() const
-{
-    return NationFilter();
 }
 
 void NationTable::RemovePerson(Person* person)
@@ -51,7 +45,7 @@ void NationTable::RemoveCity(const City* city)
 // so each nation's names form one run: its start is the position of the
 // run's first name (which is that name's table index) and its count the
 // run's length.
-void NationTable::ComputeNameRanges(Database& database, DatabaseProgress* progress)
+void NationTable::ComputeNameRanges(DatabaseTables& database, DatabaseProgress* progress)
 {
     if (progress != nullptr)
         progress->BeginPart(4);

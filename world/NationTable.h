@@ -6,7 +6,7 @@
 
 class City;
 class Club;
-class Database;
+class DatabaseTables;
 class DatabaseProgress;
 class Person;
 class PersonNameTable;
@@ -18,8 +18,6 @@ class NationTable : public DatabaseTable<Nation>
 {
 public:
     NationTable();
-
-    Filter GetDefaultFilter() const override;
 
     // Clean-ups of the delete cascades: every nation drops its references
     // to the deleted record.
@@ -33,7 +31,7 @@ public:
     // Recomputes each nation's ranges in the freshly sorted name tables
     // before saving: where its run of names starts in each table and how
     // many names it has there.
-    void ComputeNameRanges(Database& database, DatabaseProgress* progress);
+    void ComputeNameRanges(DatabaseTables& database, DatabaseProgress* progress);
     // One table's share of it: names without a nation count for nobody.
     static void CountNamesForNation(const PersonNameTable& names, Nation::NameKind kind);
 };

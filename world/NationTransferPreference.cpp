@@ -1,6 +1,6 @@
 #include "world/NationTransferPreference.h"
 
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "core/ReferenceVisitor.h"
 #include "world/Nation.h"
 
@@ -23,7 +23,7 @@ void NationTransferPreference::VisitReferences(ReferenceVisitor& visitor) const
     visitor.Write("NationTransferPreference.nation", m_nation);
 }
 
-void NationTransferPreference::LinkUp(Database& database)
+void NationTransferPreference::LinkUp(DatabaseTables& database)
 {
     database.ResolveNationPointer(m_nation);
 }

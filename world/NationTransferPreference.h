@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-class Database;
+class DatabaseTables;
 class Nation;
 class ReferenceVisitor;
 
@@ -24,7 +24,7 @@ public:
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
     void VisitReferences(ReferenceVisitor& visitor) const;
-    void LinkUp(Database& database);
+    void LinkUp(DatabaseTables& database);
 
     Nation* GetNation() const { return m_nation.Get(); }
     void SetNation(Nation* nation) { m_nation = nation; }

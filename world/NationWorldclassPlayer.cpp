@@ -1,6 +1,6 @@
 #include "world/NationWorldclassPlayer.h"
 
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "core/FourCC.h"
 #include "core/PropertyValue.h"
 #include "core/ReferenceVisitor.h"
@@ -48,7 +48,7 @@ bool NationWorldclassPlayer::GetProperty(uint32_t id, PropertyValue& value) cons
     return true;
 }
 
-void NationWorldclassPlayer::LinkUp(Database& database)
+void NationWorldclassPlayer::LinkUp(DatabaseTables& database)
 {
     database.ResolvePersonPointer(m_player);
 }

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-class Database;
+class DatabaseTables;
 class Person;
 class ReferenceVisitor;
 
@@ -30,7 +30,7 @@ public:
     bool Write(BufferedDataOutputStream& stream) override;
     void VisitReferences(ReferenceVisitor& visitor) const;
     bool GetProperty(uint32_t id, PropertyValue& value) const override;
-    void LinkUp(Database& database);
+    void LinkUp(DatabaseTables& database);
 
     Person* GetPlayer() const { return m_player.Get(); }
     void SetPlayer(Person* player) { m_player = player; }

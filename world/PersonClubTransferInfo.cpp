@@ -2,7 +2,7 @@
 
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "core/ReferenceVisitor.h"
 #include "people/Person.h"
 #include "world/AppearanceMoneyInfo.h"
@@ -32,7 +32,7 @@ void PersonClubTransferInfo::VisitReferences(ReferenceVisitor& visitor) const
     visitor.Write("PersonClubTransferInfo.club", m_club);
 }
 
-void PersonClubTransferInfo::LinkUp(Database& database)
+void PersonClubTransferInfo::LinkUp(DatabaseTables& database)
 {
     database.ResolvePersonIDPointer(m_person);
     database.ResolveClubPointer(m_club);

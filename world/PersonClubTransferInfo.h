@@ -18,7 +18,7 @@ public:
 
     // Every kind writes the person and the club once.
     void VisitReferences(ReferenceVisitor& visitor) const override;
-    void LinkUp(Database& database) override;
+    void LinkUp(DatabaseTables& database) override;
     Person* GetPerson() const override;
     bool RefersToPerson(Person* person) override;
     bool RefersToClub(const Club* club) const override;

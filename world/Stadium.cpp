@@ -4,7 +4,7 @@
 #include "core/BufferedDataOutputStream.h"
 #include "core/DBRecordArray.h"
 #include "core/DBSectionArray.h"
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "core/ReferenceVisitor.h"
 #include "core/SectionCatalogue.h"
 #include "world/City.h"
@@ -107,7 +107,7 @@ void Stadium::VisitReferences(ReferenceVisitor& visitor) const
     visitor.Hold("Stadium.changes", m_changes);
 }
 
-bool Stadium::LinkUp(Database& database)
+bool Stadium::LinkUp(DatabaseTables& database)
 {
     database.ResolveClubPointer(m_owner);
     database.ResolveCityPointer(m_city);
@@ -184,7 +184,7 @@ StadiumChange* Stadium::AddChange()
     if (m_changes == nullptr)
         m_changes = new StadiumChangeArray;
     StadiumChange* change = new StadiumChange(this);
-    Database::Get()->GetStadiumChangeTable()->AddRecord(change);
+    DatabaseTables::Get()->GetStadiumChangeTable()->AddRecord(change);
     m_changes->Add(change);
     return change;
 }
@@ -201,12 +201,12 @@ void Stadium::DeleteChange(StadiumChange* change)
     if (m_changes == nullptr || change == nullptr || m_changes->Index(change) < 0)
         return;
     m_changes->Remove(change);
-    Database::Get()->GetStadiumChangeTable()->RemoveRecord(change);
+    DatabaseTables::Get()->GetStadiumChangeTable()->RemoveRecord(change);
 }
 
 void Stadium::DeleteAllChanges()
 {
-    DeleteAllChanges(*Database::Get()->GetStadiumChangeTable());
+    DeleteAllChanges(*DatabaseTables::Get()->GetStadiumChangeTable());
 }
 
 void Stadium::DeleteAllChanges(StadiumChangeTable& table)

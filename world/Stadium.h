@@ -2,9 +2,9 @@
 #define VEX_WORLD_STADIUM_H
 
 #include "core/DatabaseRecord.h"
+#include "core/PackedDate.h"
 #include "core/PoolAllocator.h"
 #include "core/RecordRef.h"
-#include "core/PackedDate.h"
 #include "core/RecordTypes.h"
 #include "core/SectionCodes.h"
 #include "core/ShortDate.h"
@@ -41,7 +41,7 @@ public:
     // nearby stadium and the record base.
     bool Write(BufferedDataOutputStream& stream) override;
     void VisitReferences(ReferenceVisitor& visitor) const override;
-    bool LinkUp(Database& database) override;
+    bool LinkUp(DatabaseTables& database) override;
     int GetRecordType() const override { return vex::RecordType::kStadium; }
     bool MatchesName(const wxString& text) const override;
     int GetDeleteRule() const override { return 2; }

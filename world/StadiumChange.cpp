@@ -2,7 +2,7 @@
 
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "core/ReferenceVisitor.h"
 #include "world/Stadium.h"
 #include "world/Team.h"
@@ -73,7 +73,7 @@ void StadiumChange::VisitReferences(ReferenceVisitor& visitor) const
     visitor.Write("StadiumChange.alternativeStadium", m_alternativeStadium);
 }
 
-bool StadiumChange::LinkUp(Database& database)
+bool StadiumChange::LinkUp(DatabaseTables& database)
 {
     database.ResolveTeamPointer(m_team);
     database.ResolveStadiumPointer(m_currentStadium);

@@ -41,7 +41,7 @@ public:
     void VisitReferences(ReferenceVisitor& visitor) const override;
     // Resolves the references, then attaches the change to its team (a
     // move) or its stadium (a capacity change).
-    bool LinkUp(Database& database) override;
+    bool LinkUp(DatabaseTables& database) override;
     bool GetProperty(uint32_t id, PropertyValue& value) const override;
 
     uint8_t GetKind() const { return m_kind; }

@@ -1,17 +1,11 @@
 #include "world/StadiumTable.h"
 
 #include "core/RecordTypes.h"
-#include "filters/StadiumFilter.h"
 
 StadiumTable::StadiumTable()
     : DatabaseTable<Stadium>(
         TableTraits(vex::RecordType::kStadium, TableTraits::kNamed | TableTraits::kEdited | TableTraits::kLinked))
 {
-}
-
-Filter StadiumTable::GetDefaultFilter() const
-{
-    return StadiumFilter();
 }
 
 void StadiumTable::RemoveClub(const Club* club)

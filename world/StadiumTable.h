@@ -13,8 +13,6 @@ class StadiumTable : public DatabaseTable<Stadium>
 public:
     StadiumTable();
 
-    Filter GetDefaultFilter() const override;
-
     // Clean-ups for deleted records: no stadium keeps the club as its
     // owner, the city as its city, or the stadium as its nearby stadium.
     void RemoveClub(const Club* club);

@@ -2,7 +2,7 @@
 
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "core/ReferenceVisitor.h"
 #include "people/Person.h"
 #include "world/PersonContracts.h"
@@ -33,7 +33,7 @@ void StartingPlayerRecordInfo::VisitReferences(ReferenceVisitor& visitor) const
     visitor.Write("StartingPlayerRecordInfo.secondPerson", m_second.person);
 }
 
-void StartingPlayerRecordInfo::LinkUp(Database& database)
+void StartingPlayerRecordInfo::LinkUp(DatabaseTables& database)
 {
     database.ResolvePersonIDPointer(m_first.person);
     database.ResolvePersonIDPointer(m_second.person);

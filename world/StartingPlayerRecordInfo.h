@@ -26,7 +26,7 @@ public:
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
     void VisitReferences(ReferenceVisitor& visitor) const override;
-    void LinkUp(Database& database) override;
+    void LinkUp(DatabaseTables& database) override;
     uint8_t GetType() const override { return kType; }
     // Copies the names of a deleted person into the item and drops the
     // reference; always false, so the item itself stays.

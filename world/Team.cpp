@@ -3,7 +3,7 @@
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
 #include "core/DBSectionArray.h"
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "core/FourCC.h"
 #include "core/PropertyValue.h"
 #include "core/ReferenceVisitor.h"
@@ -172,7 +172,7 @@ void Team::VisitReferences(ReferenceVisitor& visitor) const
     visitor.Hold("Team.clubRecords", m_clubRecords);
 }
 
-bool Team::LinkUp(Database& database)
+bool Team::LinkUp(DatabaseTables& database)
 {
     for (RecordRef<Competition>* division :
         { &m_division, &m_lastDivision, &m_nextDivision, &m_continentalCup, &m_otherDivision })
@@ -190,7 +190,7 @@ bool Team::LinkUp(Database& database)
     if (m_owner.IsPending()) {
         const int32_t index = m_owner.GetPending();
         if (m_ownerKind == TeamContainer::kNation)
-            m_owner = database.GetNationAt(index);
+            m_owner = database.GetNationTable()->GetAt(index);
         else
             m_owner = database.GetClubTable()->GetAt(index);
     }
@@ -226,7 +226,7 @@ TeamContainer* Team::ResolveContainer() const
     TeamContainer* owner = m_owner.Get();
     if (owner != nullptr && owner->GetUniqueID() == GetUniqueID())
         return owner;
-    const Database* database = Database::Get();
+    const DatabaseTables* database = DatabaseTables::Get();
     if (IsClubTeam())
         return database->GetClubTable()->FindByID(GetUniqueID());
     return database->GetNationTable()->FindByID(GetUniqueID());

@@ -60,7 +60,7 @@ public:
     bool Write(BufferedDataOutputStream& stream) override;
     // The team body's references; a national team's prefix holds none.
     void VisitReferences(ReferenceVisitor& visitor) const override;
-    bool LinkUp(Database& database) override;
+    bool LinkUp(DatabaseTables& database) override;
     int GetStreamKind() const override { return kStreamKind; }
     int GetRecordType() const override { return vex::RecordType::kTeam; }
     bool MatchesName(const wxString& text) const override;

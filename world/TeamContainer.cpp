@@ -3,7 +3,7 @@
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
 #include "core/ColourPair.h"
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "core/FourCC.h"
 #include "core/PropertyValue.h"
 #include "core/ReferenceVisitor.h"
@@ -117,7 +117,7 @@ void TeamContainer::VisitReferences(ReferenceVisitor& visitor) const
     visitor.Objects("TeamContainer.kitsForYears", m_kitsForYears);
 }
 
-bool TeamContainer::LinkUp(Database& database)
+bool TeamContainer::LinkUp(DatabaseTables& database)
 {
     if (m_teams != nullptr)
         m_teams->LinkUp(*database.GetTeamTable());

@@ -63,7 +63,7 @@ public:
     bool Write(BufferedDataOutputStream& stream) override;
     // The container's part; Club and Nation add their own fields first.
     void VisitReferences(ReferenceVisitor& visitor) const override;
-    bool LinkUp(Database& database) override;
+    bool LinkUp(DatabaseTables& database) override;
     bool MatchesName(const wxString& text) const override;
     // The thirteen style codes; the rest to the record base.
     bool GetProperty(uint32_t id, PropertyValue& value) const override;

@@ -2,7 +2,7 @@
 
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "core/ReferenceVisitor.h"
 #include "world/ColourArray.h"
 #include "world/Competition.h"
@@ -37,7 +37,7 @@ void TeamKitForYear::VisitReferences(ReferenceVisitor& visitor) const
     visitor.Write("TeamKitForYear.competition", m_competition);
 }
 
-void TeamKitForYear::ResolveLinks(Database& database)
+void TeamKitForYear::ResolveLinks(DatabaseTables& database)
 {
     database.ResolveCompetitionIDPointer(m_competition);
 }

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 class Competition;
-class Database;
+class DatabaseTables;
 class ReferenceVisitor;
 
 // A kit a club or nation wears in one year. Nothing edits it: it is
@@ -27,7 +27,7 @@ public:
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
     void VisitReferences(ReferenceVisitor& visitor) const;
-    void ResolveLinks(Database& database);
+    void ResolveLinks(DatabaseTables& database);
 
     const ColourPair& GetKit() const { return m_kit; }
     ColourPair& GetKit() { return m_kit; }

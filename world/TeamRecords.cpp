@@ -1,7 +1,7 @@
 #include "world/Team.h"
 
 #include "core/DBRecordArray.h"
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "world/AveragePoints.h"
 #include "world/AveragePointsArray.h"
 #include "world/AveragePointsTable.h"
@@ -61,7 +61,7 @@ ClubDebt* Team::AddDebt()
         return nullptr;
     }
     debt->SetTeam(this);
-    Database::Get()->GetClubDebtTable()->AddRecord(debt);
+    DatabaseTables::Get()->GetClubDebtTable()->AddRecord(debt);
     return debt;
 }
 
@@ -70,7 +70,7 @@ void Team::RemoveDebt(ClubDebt* debt)
     if (m_debts == nullptr || debt == nullptr || m_debts->Index(debt) < 0)
         return;
     m_debts->Remove(debt);
-    Database::Get()->GetClubDebtTable()->RemoveRecord(debt);
+    DatabaseTables::Get()->GetClubDebtTable()->RemoveRecord(debt);
 }
 
 void Team::AttachDebt(ClubDebt* debt)
@@ -80,7 +80,7 @@ void Team::AttachDebt(ClubDebt* debt)
 
 void Team::DeleteAllDebts()
 {
-    DeleteAllOf(m_debts, *Database::Get()->GetClubDebtTable(), this);
+    DeleteAllOf(m_debts, *DatabaseTables::Get()->GetClubDebtTable(), this);
 }
 
 ClubDebt* Team::FindBudgetEntry() const
@@ -144,7 +144,7 @@ ClubHistory* Team::AddHistory()
         delete line;
         return nullptr;
     }
-    Database::Get()->GetClubHistoryTable()->AddRecord(line);
+    DatabaseTables::Get()->GetClubHistoryTable()->AddRecord(line);
     return line;
 }
 
@@ -153,7 +153,7 @@ void Team::DeleteHistory(ClubHistory* line)
     if (m_history == nullptr || line == nullptr || m_history->Index(line) < 0)
         return;
     m_history->Remove(line);
-    Database::Get()->GetClubHistoryTable()->RemoveRecord(line);
+    DatabaseTables::Get()->GetClubHistoryTable()->RemoveRecord(line);
 }
 
 void Team::GetHistory(DBRecordArray& lines) const
@@ -172,7 +172,7 @@ void Team::AttachHistory(ClubHistory* line)
 
 void Team::DeleteAllHistory()
 {
-    DeleteAllOf(m_history, *Database::Get()->GetClubHistoryTable(), this);
+    DeleteAllOf(m_history, *DatabaseTables::Get()->GetClubHistoryTable(), this);
 }
 
 uint8_t Team::GetHistoryCount() const
@@ -199,7 +199,7 @@ void Team::AttachAveragePoints(AveragePoints* entry)
 
 void Team::DeleteAllAveragePoints()
 {
-    DeleteAllOf(m_averagePoints, *Database::Get()->GetAveragePointsTable(), this);
+    DeleteAllOf(m_averagePoints, *DatabaseTables::Get()->GetAveragePointsTable(), this);
 }
 
 uint8_t Team::GetAveragePointsCount() const
@@ -221,7 +221,7 @@ ClubRecord* Team::GetOrCreateClubRecord(int8_t type)
         delete record;
         return nullptr;
     }
-    Database::Get()->GetClubRecordTable()->AddRecord(record);
+    DatabaseTables::Get()->GetClubRecordTable()->AddRecord(record);
     return record;
 }
 
@@ -231,7 +231,7 @@ void Team::DropClubRecordIfEmpty(ClubRecord* record)
         || m_clubRecords->Index(record) < 0)
         return;
     m_clubRecords->Remove(record);
-    Database::Get()->GetClubRecordTable()->RemoveRecord(record);
+    DatabaseTables::Get()->GetClubRecordTable()->RemoveRecord(record);
 }
 
 void Team::AttachClubRecord(ClubRecord* record)
@@ -241,7 +241,7 @@ void Team::AttachClubRecord(ClubRecord* record)
 
 void Team::DeleteAllClubRecords()
 {
-    DeleteAllOf(m_clubRecords, *Database::Get()->GetClubRecordTable(), this);
+    DeleteAllOf(m_clubRecords, *DatabaseTables::Get()->GetClubRecordTable(), this);
 }
 
 uint8_t Team::GetClubRecordCount() const

@@ -1,6 +1,6 @@
 #include "world/Team.h"
 
-#include "core/Database.h"
+#include "core/DatabaseTables.h"
 #include "world/Stadium.h"
 #include "world/StadiumChange.h"
 #include "world/StadiumChangeTable.h"
@@ -53,7 +53,7 @@ StadiumChange* EnsureChange(Team& team, StadiumChange*& change, Stadium* current
 {
     if (change == nullptr) {
         change = new StadiumChange(&team, current);
-        Database::Get()->GetStadiumChangeTable()->AddRecord(change);
+        DatabaseTables::Get()->GetStadiumChangeTable()->AddRecord(change);
     }
     return change;
 }
@@ -92,5 +92,5 @@ void Team::DeletePendingStadiumChange()
         return;
     StadiumChange* change = m_pendingChange;
     m_pendingChange = nullptr;
-    Database::Get()->GetStadiumChangeTable()->RemoveRecord(change);
+    DatabaseTables::Get()->GetStadiumChangeTable()->RemoveRecord(change);
 }

@@ -1,18 +1,12 @@
 #include "world/TeamTable.h"
 
 #include "core/RecordTypes.h"
-#include "filters/ClubFilter.h"
 #include "world/Club.h"
 #include "world/TableSweep.h"
 
 TeamTable::TeamTable()
     : DatabaseTable<Team>(TableTraits(vex::RecordType::kTeam, TableTraits::kEdited | TableTraits::kLinked))
 {
-}
-
-Filter TeamTable::GetDefaultFilter() const
-{
-    return ClubFilter();
 }
 
 void TeamTable::RemovePerson(Person* person)

@@ -14,8 +14,6 @@ class TeamTable : public DatabaseTable<Team>
 public:
     TeamTable();
 
-    Filter GetDefaultFilter() const override;
-
     // Clean-ups of the delete cascades.
     // Every team drops every reference it holds to the person.
     void RemovePerson(Person* person);

@@ -41,7 +41,7 @@ bool TransferInfo::Write(BufferedDataOutputStream&)
 
 void TransferInfo::VisitReferences(ReferenceVisitor&) const {}
 
-void TransferInfo::LinkUp(Database&)
+void TransferInfo::LinkUp(DatabaseTables&)
 {
 }
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 class Club;
-class Database;
+class DatabaseTables;
 class Person;
 class ReferenceVisitor;
 
@@ -27,7 +27,7 @@ public:
 
     // The references the item writes (ReferenceVisitor); the base none.
     virtual void VisitReferences(ReferenceVisitor& visitor) const;
-    virtual void LinkUp(Database& database);
+    virtual void LinkUp(DatabaseTables& database);
     virtual uint8_t GetType() const;
     virtual Person* GetPerson() const;
     // Whether the item must go when the person is deleted.

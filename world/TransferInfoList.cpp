@@ -42,7 +42,7 @@ bool TransferInfoList::Write(BufferedDataOutputStream& stream)
     return true;
 }
 
-void TransferInfoList::LinkUp(Database& database)
+void TransferInfoList::LinkUp(DatabaseTables& database)
 {
     for (TransferInfo* item : m_items) {
         if (item != nullptr)

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 class Club;
-class Database;
+class DatabaseTables;
 class Person;
 class StartingPlayerRecordInfo;
 
@@ -27,7 +27,7 @@ public:
 
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
-    void LinkUp(Database& database);
+    void LinkUp(DatabaseTables& database);
 
     size_t CountByType(uint8_t type) const;
     // The n-th item (from 0) among the items of that type, or null.

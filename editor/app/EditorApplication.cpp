@@ -1,6 +1,6 @@
 #include "editor/app/EditorApplication.h"
 
-#include "core/Database.h"
+#include "database/Database.h"
 #include "editor/app/EditorXmlHandlers.h"
 #include "editor/base/EditorDataFolder.h"
 #include "editor/base/EditorIdentity.h"

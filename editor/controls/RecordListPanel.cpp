@@ -5,6 +5,7 @@
 #include "editor/controls/CompositePanel.h"
 #include "editor/search/DBRecordListCtrl.h"
 #include "editor/search/RecordSearchRunner.h"
+#include "filters/DefaultFilter.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(RecordListPanel, wxPanel);
 
@@ -50,7 +51,7 @@ void RecordListPanel::SetRecordClass(BaseDatabaseTable* table)
         return;
     m_addSearch.SetTable(table);
     if (table != nullptr)
-        m_addSearch.SetSearchFilter(table->GetDefaultFilter());
+        m_addSearch.SetSearchFilter(vex::DefaultFilterOf(*table));
     Clear();
 }
 

@@ -5,6 +5,7 @@
 #include "editor/base/EditorEvents.h"
 #include "editor/controls/ClickableLabel.h"
 #include "editor/controls/CompositePanel.h"
+#include "filters/DefaultFilter.h"
 
 #include <wx/bitmap.h>
 #include <wx/button.h>
@@ -73,7 +74,7 @@ void RecordPicker::SetTable(BaseDatabaseTable* table)
         return;
     m_search.SetTable(table);
     if (table != nullptr)
-        m_search.SetSearchFilter(table->GetDefaultFilter());
+        m_search.SetSearchFilter(vex::DefaultFilterOf(*table));
 }
 
 void RecordPicker::SetFilter(const Filter& filter)

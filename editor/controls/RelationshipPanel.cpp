@@ -1,6 +1,6 @@
 #include "editor/controls/RelationshipPanel.h"
 
-#include "core/Database.h"
+#include "database/Database.h"
 #include "editor/base/EditorEvents.h"
 #include "editor/base/TemplateClientData.h"
 #include "editor/controls/CompositePanel.h"

@@ -1,10 +1,10 @@
 #include "editor/frame/MainFrame.h"
 
-#include "core/Database.h"
 #include "core/DatabaseRecord.h"
 #include "core/EditorRecord.h"
 #include "core/PropertyValue.h"
 #include "core/StringUtils.h"
+#include "database/Database.h"
 #include "editor/base/DatabaseRecordPanel.h"
 #include "editor/base/EditorEvents.h"
 #include "editor/base/EditorIdentity.h"

@@ -2,12 +2,12 @@
 // of its menu items.
 #include "editor/frame/MainFrame.h"
 
-#include "core/Database.h"
 #include "core/DatabaseRecord.h"
 #include "core/EditorRecord.h"
 #include "core/RecordTypes.h"
 #include "core/SectionCodes.h"
 #include "core/StringUtils.h"
+#include "database/Database.h"
 #include "editor/base/DBRecordClientData.h"
 #include "editor/base/EditorIdentity.h"
 #include "editor/filterdialogs/FilterDialogCache.h"

@@ -1,9 +1,9 @@
 // The main window's load, save and options commands.
 #include "editor/frame/MainFrame.h"
 
-#include "core/Database.h"
 #include "core/EditorRecord.h"
 #include "core/StringUtils.h"
+#include "database/Database.h"
 #include "editor/base/EditorHost.h"
 #include "editor/base/EditorIdentity.h"
 #include "editor/base/EditorSettings.h"

@@ -1,6 +1,6 @@
 #include "editor/kits/KitEditPanel.h"
 
-#include "core/Database.h"
+#include "database/Database.h"
 #include "editor/base/EditorEvents.h"
 #include "editor/controls/CompositePanel.h"
 #include "editor/kits/ColourClientData.h"

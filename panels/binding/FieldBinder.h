@@ -1,7 +1,7 @@
 #ifndef VEX_PANELS_FIELDBINDER_H
 #define VEX_PANELS_FIELDBINDER_H
 
-#include "core/Database.h"
+#include "database/Database.h"
 #include "editor/base/XrcControl.h"
 #include "panels/binding/Field.h"
 #include "panels/binding/PanelPart.h"

@@ -2,9 +2,9 @@
 #define VEX_PANELS_FIELDS_H
 
 #include "core/DBRecordArray.h"
-#include "core/Database.h"
 #include "core/DatabaseRecord.h"
 #include "core/LangDBRecord.h"
+#include "database/Database.h"
 #include "editor/base/DBRecordClientData.h"
 #include "editor/base/EditorEvents.h"
 #include "editor/base/TemplateClientData.h"

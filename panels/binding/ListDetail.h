@@ -2,8 +2,8 @@
 #define VEX_PANELS_LISTDETAIL_H
 
 #include "core/DBRecordArray.h"
-#include "core/Database.h"
 #include "core/PropertiedArray.h"
+#include "database/Database.h"
 #include "editor/base/DatabaseRecordPanel.h"
 #include "editor/base/XrcControl.h"
 #include "panels/binding/EntryList.h"

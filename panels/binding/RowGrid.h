@@ -1,7 +1,7 @@
 #ifndef VEX_PANELS_ROWGRID_H
 #define VEX_PANELS_ROWGRID_H
 
-#include "core/Database.h"
+#include "database/Database.h"
 #include "editor/base/TemplateClientData.h"
 #include "editor/controls/RecordPicker.h"
 #include "filters/Filter.h"

@@ -1,7 +1,7 @@
 #ifndef VEX_PANELS_SEARCHLIST_H
 #define VEX_PANELS_SEARCHLIST_H
 
-#include "core/Database.h"
+#include "database/Database.h"
 #include "editor/base/EditorEvents.h"
 #include "editor/base/XrcControl.h"
 #include "editor/search/DBRecordListCtrl.h"

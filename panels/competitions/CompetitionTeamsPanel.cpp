@@ -3,6 +3,7 @@
 #include "core/FourCC.h"
 #include "editor/search/RecordSearchRunner.h"
 #include "filters/DBRecordPropertyFilterRule.h"
+#include "filters/DefaultFilter.h"
 #include "filters/TeamTypeRule.h"
 #include "panels/binding/SearchList.h"
 #include "world/Team.h"
@@ -45,7 +46,7 @@ bool SwapTeam(SearchData& swapSearch, wxWindow* owner, DatabaseRecord* selected)
     if (swapSearch.GetTable() != teams) {
         swapSearch.SetTable(teams);
         if (teams != nullptr)
-            swapSearch.SetSearchFilter(teams->GetDefaultFilter());
+            swapSearch.SetSearchFilter(vex::DefaultFilterOf(*teams));
     }
     SearchData search(swapSearch);
     if (!RunRecordSearch(owner, search))

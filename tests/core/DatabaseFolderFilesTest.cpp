@@ -1,7 +1,7 @@
 // The files of a database folder: every file a whole save writes is one,
 // and nothing else in the folder is.
-#include "core/Database.h"
 #include "core/DatabaseFolderFiles.h"
+#include "database/Database.h"
 
 #include "support/BuiltFolder.h"
 #include "support/FolderSnapshot.h"

@@ -1,6 +1,5 @@
-#include "core/DBRecordArray.h"
-#include "core/Database.h"
 #include "core/ParallelFor.h"
+#include "database/Database.h"
 #include "support/ByteBuilder.h"
 #include "support/CountingProgress.h"
 #include "support/MemoryDataInput.h"
@@ -434,28 +433,6 @@ TEST(DatabaseTable, SavingFailsForMissingRecords)
         return true;
     });
     EXPECT_FALSE(ok);
-}
-
-TEST(DatabaseTable, SearchKeepsSearchableRecordsThatBothFiltersAccept)
-{
-    TestRecordTable table;
-    TestRecord* first = Added(table, 1);
-    Added(table, 2)->m_searchable = false;
-    TestRecord* third = Added(table, 3);
-
-    DBRecordArray results;
-    results.Add(first);
-    CountingProgress progress;
-    table.Search(table.GetDefaultFilter(), Filter(), results, &progress);
-    ASSERT_EQ(results.GetCount(), 2u);
-    EXPECT_EQ(results.GetAt(0), first);
-    EXPECT_EQ(results.GetAt(1), third);
-    EXPECT_EQ(progress.messages, std::vector<wxString>{"Searching"});
-    EXPECT_EQ(progress.partCounts, std::vector<int32_t>{3});
-    EXPECT_EQ(progress.partSteps, 2);
-
-    table.Search(Filter(), Filter(), results, nullptr);
-    EXPECT_EQ(results.GetCount(), 2u);
 }
 
 // The people link up on every core, each thread searching tables by ID

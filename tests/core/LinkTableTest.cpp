@@ -1,4 +1,4 @@
-#include "core/Database.h"
+#include "database/Database.h"
 #include "people/CommonNameLinkTable.h"
 #include "people/PersonLanguageTable.h"
 #include "support/ByteBuilder.h"

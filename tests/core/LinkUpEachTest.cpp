@@ -1,5 +1,5 @@
-#include "core/Database.h"
 #include "core/LinkUpEach.h"
+#include "database/Database.h"
 #include "support/CountingProgress.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@ namespace {
 struct Linked
 {
     int links = 0;
-    void LinkUp(Database&) { ++links; }
+    void LinkUp(DatabaseTables&) { ++links; }
 };
 
 } // namespace

@@ -4,7 +4,7 @@
 // through a stale pointer, and a field the builder never sets is a field
 // no round trip or delete sweep ever tries.
 #include "core/BaseDatabaseTable.h"
-#include "core/Database.h"
+#include "database/Database.h"
 #include "people/ActualPerson.h"
 #include "people/CommonNameLink.h"
 #include "people/CommonNameLinkTable.h"

@@ -1,8 +1,8 @@
 // A record panel made of the editing controls, over clubs of a built
 // database: showing records and moving through every control must change
 // nothing, while a real edit goes through.
-#include "core/Database.h"
 #include "core/ShortDate.h"
+#include "database/Database.h"
 #include "editor/base/EditorEvents.h"
 #include "editor/base/TemplateClientData.h"
 #include "editor/controls/DateClientData.h"

@@ -1,4 +1,4 @@
-#include "core/Database.h"
+#include "database/Database.h"
 #include "editor/app/EditorApplication.h"
 #include "editor/base/EditorSettings.h"
 #include "editor/base/UILanguageManager.h"

@@ -2,10 +2,10 @@
 // clicks on a virtual display: the program's own start-up, its menus, the
 // database chooser, the search section, the sections tree, the panels and
 // the save question on closing.
-#include "core/Database.h"
 #include "core/DatabaseRecord.h"
 #include "core/RecordTypes.h"
 #include "core/SectionCodes.h"
+#include "database/Database.h"
 #include "editor/controls/EditorSpinCtrl.h"
 #include "editor/frame/MainFrame.h"
 #include "gui/GuiTestHelpers.h"

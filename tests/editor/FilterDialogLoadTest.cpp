@@ -1,6 +1,6 @@
-#include "core/Database.h"
 #include "core/EditorRecord.h"
 #include "core/FourCC.h"
+#include "database/Database.h"
 #include "editor/FilterTestSupport.h"
 #include "editor/base/EditorSettings.h"
 #include "editor/controls/RecordPicker.h"

@@ -1,5 +1,5 @@
 #include "core/BaseDatabaseTable.h"
-#include "core/Database.h"
+#include "database/Database.h"
 #include "editor/FilterTestSupport.h"
 #include "editor/controls/RecordPicker.h"
 #include "editor/filterdialogs/AwardFilterDialog.h"
@@ -14,6 +14,7 @@
 #include "editor/filterdialogs/PersonFilterDialog.h"
 #include "editor/filterdialogs/StadiumFilterDialog.h"
 #include "filters/BooleanFilterRule.h"
+#include "filters/DefaultFilter.h"
 #include "filters/ListFilterRule.h"
 #include "filters/MinMaxFilterRule.h"
 #include "filters/PersonFilter.h"
@@ -75,7 +76,7 @@ protected:
     {
         std::vector<Filter> filters;
         for (BaseDatabaseTable* table : Database::Get()->GetRecordTables()) {
-            Filter filter = table->GetDefaultFilter();
+            Filter filter = vex::DefaultFilterOf(*table);
             if (filter.GetKind() != 0)
                 filters.push_back(filter);
         }

@@ -1,4 +1,4 @@
-#include "core/Database.h"
+#include "database/Database.h"
 #include "editor/KitTestSupport.h"
 #include "editor/app/EditorXmlHandlers.h"
 #include "editor/base/EditorEvents.h"

@@ -1,6 +1,6 @@
-#include "core/Database.h"
 #include "core/EditorRecord.h"
 #include "core/RecordTypes.h"
+#include "database/Database.h"
 #include "editor/base/DBRecordClientData.h"
 #include "editor/base/EditorEvents.h"
 #include "editor/controls/EditorSpinCtrl.h"

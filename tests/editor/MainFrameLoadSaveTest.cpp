@@ -1,6 +1,6 @@
-#include "core/Database.h"
 #include "core/EditorRecord.h"
 #include "core/FileFaultInjector.h"
+#include "database/Database.h"
 #include "editor/base/EditorSettings.h"
 #include "editor/base/XrcControl.h"
 #include "editor/database/DatabaseInfo.h"

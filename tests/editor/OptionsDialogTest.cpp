@@ -1,4 +1,4 @@
-#include "core/Database.h"
+#include "database/Database.h"
 #include "editor/base/EditorSettings.h"
 #include "editor/base/UILanguageManager.h"
 #include "editor/base/XrcControl.h"

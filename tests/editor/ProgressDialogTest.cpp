@@ -1,4 +1,4 @@
-#include "core/Database.h"
+#include "database/Database.h"
 #include "editor/base/ProgressDialog.h"
 #include "gui/DisplayAccess.h"
 #include "gui/EditorDataFixture.h"

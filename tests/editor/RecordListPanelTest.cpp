@@ -2,7 +2,7 @@
 // each record once in name order, reports only what the user adds or
 // removes, and keeps the user's search from one addition to the next.
 #include "core/DBRecordArray.h"
-#include "core/Database.h"
+#include "database/Database.h"
 #include "editor/ListTestSupport.h"
 #include "editor/base/EditorEvents.h"
 #include "editor/controls/RecordListPanel.h"

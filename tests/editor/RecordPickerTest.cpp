@@ -1,4 +1,4 @@
-#include "core/Database.h"
+#include "database/Database.h"
 #include "editor/base/EditorEvents.h"
 #include "editor/controls/ClickableLabel.h"
 #include "editor/controls/RecordPicker.h"

@@ -4,7 +4,7 @@
 // favourite clubs are three relationship panels over the one list of
 // relationships the person holds.
 #include "core/DBRecordArray.h"
-#include "core/Database.h"
+#include "database/Database.h"
 #include "editor/base/DBRecordClientData.h"
 #include "editor/base/EditorEvents.h"
 #include "editor/base/TemplateClientData.h"

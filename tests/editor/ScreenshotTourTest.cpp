@@ -2,10 +2,10 @@
 // scripts/screenshots, which sets VEX_SCREENSHOT_DIR; skipped otherwise).
 // A flow whose panel is not there yet is left out, and says so.
 #include "core/ColourPair.h"
-#include "core/Database.h"
 #include "core/DatabaseRecord.h"
 #include "core/RecordTypes.h"
 #include "core/SectionCodes.h"
+#include "database/Database.h"
 #include "editor/base/ProgressDialog.h"
 #include "editor/database/SelectDatabaseDialog.h"
 #include "editor/filterdialogs/FilterDialog.h"
@@ -16,6 +16,7 @@
 #include "editor/kits/SelectKitDialog.h"
 #include "editor/search/SearchPanel.h"
 #include "editor/search/SearchRecordPanel.h"
+#include "filters/DefaultFilter.h"
 #include "filters/SearchRecord.h"
 #include "gui/DatabaseChooserFixture.h"
 #include "gui/GuiTestHelpers.h"
@@ -200,7 +201,7 @@ TEST_F(ScreenshotTourTest, TheMainFlows)
     }
     {
         std::unique_ptr<FilterDialog> filter(
-            FilterDialogCache::Get().CreateDialog(Database::Get()->GetPersonTable()->GetDefaultFilter()));
+            FilterDialogCache::Get().CreateDialog(vex::DefaultFilterOf(*Database::Get()->GetPersonTable())));
         ASSERT_NE(filter, nullptr);
         filter->CentreOnParent();
         filter->Show();

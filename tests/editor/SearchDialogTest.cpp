@@ -1,11 +1,12 @@
-#include "core/Database.h"
 #include "core/FourCC.h"
+#include "database/Database.h"
+#include "editor/ListTestSupport.h"
 #include "editor/search/ColumnListCatalogue.h"
 #include "editor/search/DBRecordListCtrl.h"
-#include "editor/ListTestSupport.h"
 #include "editor/search/RecordSearchRunner.h"
 #include "editor/search/SearchDialog.h"
 #include "editor/search/SearchPanel.h"
+#include "filters/DefaultFilter.h"
 #include "filters/SearchRecord.h"
 #include "gui/EditorDataFixture.h"
 #include "gui/GuiTestHelpers.h"
@@ -44,7 +45,7 @@ protected:
     {
         SearchData search;
         search.SetTable(table);
-        search.SetSearchFilter(table->GetDefaultFilter());
+        search.SetSearchFilter(vex::DefaultFilterOf(*table));
         return search;
     }
 

@@ -1,4 +1,4 @@
-#include "core/Database.h"
+#include "database/Database.h"
 #include "filters/ClubDivisionFilterRule.h"
 #include "filters/ClubNationFilterRule.h"
 #include "filters/ClubYouthAcademyFilterRule.h"

@@ -1,5 +1,6 @@
+#include "PropertyRecord.h"
 #include "core/DBSectionArray.h"
-#include "core/Database.h"
+#include "database/Database.h"
 #include "filters/SearchRecord.h"
 #include "filters/SectionSearchData.h"
 #include "people/PersonTable.h"
@@ -15,7 +16,6 @@
 #include "world/NationTable.h"
 #include "world/StadiumTable.h"
 #include "world/WeatherTable.h"
-#include "PropertyRecord.h"
 
 #include <gtest/gtest.h>
 

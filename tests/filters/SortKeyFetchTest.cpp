@@ -3,8 +3,8 @@
 // gives, for every kind of record the result lists show and every column
 // they sort by, including names that want a translation (teams named after
 // their club) and records without a name.
-#include "core/Database.h"
 #include "core/DatabaseRecord.h"
+#include "database/Database.h"
 #include "filters/SearchSortKeys.h"
 #include "people/PersonTable.h"
 #include "people/StageNameTable.h"

@@ -1,7 +1,7 @@
 #ifndef VEX_TESTS_GUI_LOADEDCONTROLFIXTURE_H
 #define VEX_TESTS_GUI_LOADEDCONTROLFIXTURE_H
 
-#include "core/Database.h"
+#include "database/Database.h"
 #include "gui/ControlFixture.h"
 #include "support/BuiltFolder.h"
 

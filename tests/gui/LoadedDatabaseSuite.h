@@ -1,7 +1,7 @@
 #ifndef VEX_TESTS_GUI_LOADEDDATABASESUITE_H
 #define VEX_TESTS_GUI_LOADEDDATABASESUITE_H
 
-#include "core/Database.h"
+#include "database/Database.h"
 #include "support/BuiltFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "gui/SearchSectionWindow.h"
 
-#include "core/Database.h"
 #include "core/FourCC.h"
-#include "editor/search/ColumnListCatalogue.h"
+#include "database/Database.h"
 #include "editor/frame/MainFrame.h"
 #include "editor/frame/RecordPanelCache.h"
+#include "editor/search/ColumnListCatalogue.h"
 #include "filters/SearchRecord.h"
 #include "gui/GuiTestHelpers.h"
 #include "support/BuiltFolder.h"

@@ -1,7 +1,7 @@
 #include "gui/StandInPanel.h"
 
-#include "core/Database.h"
 #include "core/DatabaseRecord.h"
+#include "database/Database.h"
 
 #include <wx/sizer.h>
 #include <wx/stattext.h>

@@ -1,7 +1,7 @@
 #include "gui/StartedEditorFixture.h"
 
-#include "core/Database.h"
 #include "core/FourCC.h"
+#include "database/Database.h"
 #include "editor/app/EditorApplication.h"
 #include "editor/base/EditorSettings.h"
 #include "editor/database/DatabaseCatalogue.h"

@@ -1,5 +1,6 @@
 #include "gui/UserSteps.h"
 
+#include "database/Database.h"
 #include "editor/controls/EditorSpinCtrl.h"
 #include "editor/controls/LanguageDialog.h"
 #include "editor/database/SelectDatabaseDialog.h"
@@ -8,7 +9,6 @@
 #include "editor/search/SearchDialog.h"
 #include "editor/search/SearchPanel.h"
 #include "editor/search/SearchRecordPanel.h"
-#include "core/Database.h"
 #include "gui/GuiTestHelpers.h"
 #include "gui/InputScript.h"
 #include "gui/RealInput.h"

@@ -8,7 +8,7 @@
 // program folder with the database, the user's databases. A toolkit
 // assertion aborts the run; the sanitizers end it at their first finding.
 // The same seed plays the same choices again. scripts/monkey runs it.
-#include "core/Database.h"
+#include "database/Database.h"
 #include "editor/app/EditorApplication.h"
 #include "editor/base/EditorSettings.h"
 #include "editor/base/ProgressDialog.h"

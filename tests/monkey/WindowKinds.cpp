@@ -2,9 +2,9 @@
 
 #include "core/BaseDatabaseTable.h"
 #include "core/DBSectionArray.h"
-#include "core/Database.h"
 #include "core/DatabaseRecord.h"
 #include "core/RecordTypes.h"
+#include "database/Database.h"
 #include "editor/controls/RecordPicker.h"
 #include "editor/frame/MainFrame.h"
 #include "editor/frame/RecordPanelCache.h"

@@ -3,10 +3,10 @@
 
 #include "core/BaseDatabaseTable.h"
 #include "core/DBSectionArray.h"
-#include "core/Database.h"
 #include "core/DatabaseRecord.h"
 #include "core/RecordTypes.h"
 #include "core/SectionCodes.h"
+#include "database/Database.h"
 #include "editor/ListTestSupport.h"
 #include "editor/controls/ClickableLabel.h"
 #include "editor/controls/RecordPicker.h"

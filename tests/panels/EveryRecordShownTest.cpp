@@ -2,8 +2,8 @@
 #include "panels/RecordWalk.h"
 
 #include "core/BaseDatabaseTable.h"
-#include "core/Database.h"
 #include "core/DatabaseRecord.h"
+#include "database/Database.h"
 #include "editor/frame/MainFrame.h"
 #include "editor/frame/RecordPanelCache.h"
 #include "editor/frame/SectionPanel.h"

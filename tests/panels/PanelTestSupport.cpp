@@ -1,8 +1,8 @@
 #include "panels/PanelTestSupport.h"
 
 #include "core/BaseDatabaseTable.h"
-#include "core/Database.h"
 #include "core/DatabaseRecord.h"
+#include "database/Database.h"
 #include "editor/base/DBRecordClientData.h"
 #include "editor/base/DatabaseRecordPanel.h"
 #include "editor/base/EditorEvents.h"

@@ -1,10 +1,10 @@
 #include "panels/PanelTestSupport.h"
 
 #include "core/BaseDatabaseTable.h"
-#include "core/Database.h"
 #include "core/DatabaseRecord.h"
 #include "core/RecordTypes.h"
 #include "core/SectionCodes.h"
+#include "database/Database.h"
 #include "editor/base/DatabaseRecordPanel.h"
 
 #include "people/ActualPerson.h"

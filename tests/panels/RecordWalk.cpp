@@ -2,10 +2,10 @@
 
 #include "core/BaseDatabaseTable.h"
 #include "core/DBSectionArray.h"
-#include "core/Database.h"
 #include "core/DatabaseRecord.h"
-#include "panels/PanelTestSupport.h"
+#include "database/Database.h"
 #include "editor/frame/RecordPanelCache.h"
+#include "panels/PanelTestSupport.h"
 #include "people/ActualPerson.h"
 #include "people/RetiredPerson.h"
 #include "world/Award.h"

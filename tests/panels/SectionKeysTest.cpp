@@ -1,7 +1,7 @@
 #include "panels/PanelTestSupport.h"
 
-#include "core/Database.h"
 #include "core/SectionCodes.h"
+#include "database/Database.h"
 #include "editor/frame/MainFrame.h"
 #include "editor/frame/SectionPanel.h"
 #include "editor/frame/SectionsTreeCtrl.h"

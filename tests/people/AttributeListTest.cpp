@@ -1,6 +1,6 @@
-#include "core/Database.h"
 #include "core/FourCC.h"
 #include "core/PropertyValue.h"
+#include "database/Database.h"
 #include "people/NonPlayer.h"
 #include "people/NonPlayingAttributes.h"
 #include "people/NonPlayingData.h"

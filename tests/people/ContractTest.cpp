@@ -1,14 +1,14 @@
-#include "core/Database.h"
-#include "world/ClauseArray.h"
+#include "database/Database.h"
 #include "people/Contract.h"
 #include "people/ContractList.h"
+#include "world/ClauseArray.h"
 #include "world/Club.h"
 #include "world/ClubTable.h"
 #include "world/Nation.h"
 #include "world/NationTable.h"
 
-#include "support/ByteBuilder.h"
 #include "PeopleFixtures.h"
+#include "support/ByteBuilder.h"
 #include "support/MemoryDataInput.h"
 #include "support/StreamHelpers.h"
 

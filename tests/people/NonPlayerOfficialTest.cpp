@@ -1,6 +1,6 @@
 #include "core/DBRecordArray.h"
-#include "core/Database.h"
 #include "core/PropertyValue.h"
+#include "database/Database.h"
 #include "people/CompetitionUniqueArray.h"
 #include "people/NonPlayer.h"
 #include "people/NonPlayingData.h"
@@ -11,8 +11,8 @@
 #include "world/Competition.h"
 #include "world/CompetitionTable.h"
 
-#include "support/ByteBuilder.h"
 #include "PeopleFixtures.h"
+#include "support/ByteBuilder.h"
 #include "support/MemoryDataInput.h"
 #include "support/StreamHelpers.h"
 

@@ -1,4 +1,4 @@
-#include "core/Database.h"
+#include "database/Database.h"
 #include "people/ActualPerson.h"
 #include "people/PersonLanguageArray.h"
 #include "people/PersonLanguageLink.h"

@@ -1,4 +1,4 @@
-#include "core/Database.h"
+#include "database/Database.h"
 #include "people/ActualPerson.h"
 #include "people/Confidence.h"
 #include "people/ConfidenceTable.h"

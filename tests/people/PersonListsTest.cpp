@@ -1,8 +1,8 @@
 #include "PersonEditFixture.h"
 
 #include "core/DBRecordArray.h"
-#include "core/Database.h"
 #include "core/PropertiedArray.h"
+#include "database/Database.h"
 #include "people/ActualPerson.h"
 #include "people/Contract.h"
 #include "people/ContractList.h"

@@ -4,8 +4,8 @@
 // accents folded, a text across the names' joins included.
 #include "PersonEditFixture.h"
 
-#include "core/Database.h"
 #include "core/StringUtils.h"
+#include "database/Database.h"
 #include "people/ActualPerson.h"
 #include "people/RetiredPerson.h"
 

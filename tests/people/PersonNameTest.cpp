@@ -1,4 +1,4 @@
-#include "core/Database.h"
+#include "database/Database.h"
 #include "people/CommonNameLink.h"
 #include "people/CommonNameLinkTable.h"
 #include "people/PersonName.h"

@@ -1,6 +1,6 @@
 #include "core/DBSectionArray.h"
-#include "core/Database.h"
 #include "core/PropertyValue.h"
+#include "database/Database.h"
 #include "people/ActualPerson.h"
 #include "people/NonPlayer.h"
 #include "people/NonPlayingDataTable.h"

@@ -1,6 +1,6 @@
 #include "PersonEditFixture.h"
 
-#include "core/Database.h"
+#include "database/Database.h"
 #include "people/ActualPerson.h"
 #include "people/NonPlayer.h"
 #include "people/NonPlayingDataTable.h"

@@ -1,4 +1,4 @@
-#include "core/Database.h"
+#include "database/Database.h"
 #include "people/ExtraPlayingData.h"
 #include "people/InternationalPlayerData.h"
 #include "people/MLSPlayerData.h"

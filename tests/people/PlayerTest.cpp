@@ -1,5 +1,5 @@
-#include "core/Database.h"
 #include "core/PropertyValue.h"
+#include "database/Database.h"
 #include "people/ExtraPlayingData.h"
 #include "people/InternationalPlayerData.h"
 #include "people/MLSPlayerData.h"
@@ -10,8 +10,8 @@
 #include "world/Club.h"
 #include "world/ClubTable.h"
 
-#include "support/ByteBuilder.h"
 #include "PeopleFixtures.h"
+#include "support/ByteBuilder.h"
 #include "support/MemoryDataInput.h"
 #include "support/StreamHelpers.h"
 

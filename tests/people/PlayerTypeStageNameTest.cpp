@@ -1,7 +1,7 @@
-#include "core/Database.h"
 #include "core/FourCC.h"
 #include "core/LanguageSection.h"
 #include "core/PropertyValue.h"
+#include "database/Database.h"
 #include "people/PlayerType.h"
 #include "people/PlayerTypeLang.h"
 #include "people/PlayerTypeTable.h"

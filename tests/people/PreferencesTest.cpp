@@ -1,4 +1,4 @@
-#include "core/Database.h"
+#include "database/Database.h"
 #include "people/JobPreferences.h"
 #include "people/PersonPreferences.h"
 #include "people/Relationship.h"

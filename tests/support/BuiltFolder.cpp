@@ -1,6 +1,6 @@
 #include "support/BuiltFolder.h"
 
-#include "core/Database.h"
+#include "database/Database.h"
 #include "tools/builder/DatabaseBuilder.h"
 
 #include <wx/filename.h>

@@ -1,9 +1,9 @@
 #include "support/DatabaseReferences.h"
 
 #include "core/BaseDatabaseTable.h"
-#include "core/Database.h"
 #include "core/DatabaseRecord.h"
 #include "core/ReferenceVisitor.h"
+#include "database/Database.h"
 #include "people/CommonNameLink.h"
 #include "people/CommonNameLinkTable.h"
 #include "people/PersonLanguageLink.h"

@@ -1,6 +1,6 @@
 #include "support/LoadedLanguage.h"
 
-#include "core/Database.h"
+#include "database/Database.h"
 #include "world/Language.h"
 #include "world/LanguageIndex.h"
 #include "world/LanguageIndexArray.h"

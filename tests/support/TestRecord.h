@@ -35,7 +35,7 @@ public:
             name = m_name;
         return m_hasName;
     }
-    bool LinkUp(Database&) override
+    bool LinkUp(DatabaseTables&) override
     {
         ++m_linkUps;
         return true;

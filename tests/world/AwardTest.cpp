@@ -2,7 +2,7 @@
 
 #include "core/DBRecordArray.h"
 #include "core/DBSectionArray.h"
-#include "core/Database.h"
+#include "database/Database.h"
 #include "support/ByteBuilder.h"
 #include "support/StreamHelpers.h"
 #include "world/AwardHistory.h"

@@ -1,6 +1,8 @@
-#include "core/Database.h"
+#include "database/Database.h"
 
 #include "people/Person.h"
+#include "people/PersonName.h"
+#include "people/PersonNameTable.h"
 #include "people/PersonTable.h"
 #include "world/City.h"
 #include "world/CityTable.h"
@@ -18,8 +20,6 @@
 #include "world/StadiumTable.h"
 #include "world/Team.h"
 #include "world/TeamTable.h"
-#include "people/PersonName.h"
-#include "people/PersonNameTable.h"
 
 #include "support/BuiltFolder.h"
 #include "support/TempFolder.h"

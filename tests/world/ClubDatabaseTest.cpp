@@ -1,7 +1,7 @@
 // A database made by the builder with clubs: deleting any club or team
 // leaves no reference to it anywhere, and the folder saved afterwards loads
 // and saves back byte for byte.
-#include "core/Database.h"
+#include "database/Database.h"
 #include "people/ManagerHOFRecord.h"
 #include "people/ManagerHOFTable.h"
 #include "people/MonthlyInstallments.h"

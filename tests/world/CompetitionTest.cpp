@@ -1,7 +1,7 @@
 #include "world/Competition.h"
 
 #include "core/DBSectionArray.h"
-#include "core/Database.h"
+#include "database/Database.h"
 #include "support/ByteBuilder.h"
 #include "support/StreamHelpers.h"
 #include "world/CompetitionHistory.h"

@@ -1,7 +1,7 @@
 #include "world/InternationalFriendly.h"
 
-#include "core/Database.h"
 #include "core/PropertiedArray.h"
+#include "database/Database.h"
 #include "support/ByteBuilder.h"
 #include "support/StreamHelpers.h"
 #include "world/City.h"

@@ -1,6 +1,6 @@
 #include "world/Language.h"
 
-#include "core/Database.h"
+#include "database/Database.h"
 #include "support/ByteBuilder.h"
 #include "support/StreamHelpers.h"
 #include "world/Nation.h"

@@ -1,7 +1,8 @@
 #include "world/MediaSource.h"
 #include "world/MediaSourceTable.h"
 
-#include "core/Database.h"
+#include "WorldTestSupport.h"
+#include "database/Database.h"
 #include "support/ByteBuilder.h"
 #include "world/City.h"
 #include "world/CityTable.h"
@@ -16,7 +17,6 @@
 #include "world/NationTable.h"
 #include "world/Region.h"
 #include "world/RegionTable.h"
-#include "WorldTestSupport.h"
 
 #include <gtest/gtest.h>
 

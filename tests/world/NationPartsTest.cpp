@@ -1,4 +1,4 @@
-#include "core/Database.h"
+#include "database/Database.h"
 #include "people/Person.h"
 #include "support/ByteBuilder.h"
 #include "support/StreamHelpers.h"

@@ -1,6 +1,6 @@
 #include "world/NationTable.h"
 
-#include "core/Database.h"
+#include "database/Database.h"
 #include "people/Person.h"
 #include "people/PersonName.h"
 #include "people/PersonNameTable.h"

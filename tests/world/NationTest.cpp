@@ -1,8 +1,8 @@
 #include "world/Nation.h"
 
 #include "core/DBSectionArray.h"
-#include "core/Database.h"
 #include "core/PropertiedArray.h"
+#include "database/Database.h"
 #include "support/ByteBuilder.h"
 #include "support/StreamHelpers.h"
 #include "world/City.h"

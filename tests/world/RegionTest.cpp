@@ -1,12 +1,12 @@
 #include "world/LocalRegion.h"
 #include "world/Region.h"
 
-#include "core/Database.h"
+#include "WorldTestSupport.h"
+#include "database/Database.h"
 #include "support/ByteBuilder.h"
+#include "world/LanguageTable.h"
 #include "world/Nation.h"
 #include "world/NationTable.h"
-#include "world/LanguageTable.h"
-#include "WorldTestSupport.h"
 
 #include <gtest/gtest.h>
 

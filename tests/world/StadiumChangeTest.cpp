@@ -1,14 +1,14 @@
 #include "world/StadiumChange.h"
 #include "world/StadiumChangeTable.h"
 
+#include "WorldTestSupport.h"
 #include "core/DBRecordArray.h"
-#include "core/Database.h"
+#include "database/Database.h"
 #include "support/ByteBuilder.h"
 #include "world/Stadium.h"
 #include "world/StadiumTable.h"
 #include "world/Team.h"
 #include "world/TeamTable.h"
-#include "WorldTestSupport.h"
 
 #include <gtest/gtest.h>
 

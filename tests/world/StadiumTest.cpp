@@ -1,17 +1,17 @@
 #include "world/Stadium.h"
 #include "world/StadiumTable.h"
 
+#include "WorldTestSupport.h"
 #include "core/DBRecordArray.h"
 #include "core/DBSectionArray.h"
-#include "core/Database.h"
 #include "core/StringUtils.h"
+#include "database/Database.h"
 #include "support/ByteBuilder.h"
 #include "world/City.h"
 #include "world/Club.h"
 #include "world/Nation.h"
 #include "world/StadiumChange.h"
 #include "world/StadiumChangeTable.h"
-#include "WorldTestSupport.h"
 
 #include <gtest/gtest.h>
 

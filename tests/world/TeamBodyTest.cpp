@@ -1,6 +1,6 @@
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
-#include "core/Database.h"
+#include "database/Database.h"
 #include "support/ByteBuilder.h"
 #include "support/MemoryDataInput.h"
 #include "support/StreamHelpers.h"

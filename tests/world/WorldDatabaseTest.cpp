@@ -1,13 +1,13 @@
 // A database made by the builder with every world kind: names in every
 // language survive a save and a load, and deleting a record leaves nothing
 // that refers to it.
+#include "WorldTestSupport.h"
 #include "core/DBRecordArray.h"
-#include "core/Database.h"
+#include "database/Database.h"
 #include "support/BuiltFolder.h"
 #include "support/DatabaseReferences.h"
 #include "support/TempFolder.h"
 #include "tools/builder/DatabaseBuilder.h"
-#include "WorldTestSupport.h"
 #include "world/City.h"
 #include "world/CityTable.h"
 #include "world/ClubUniqueArray.h"

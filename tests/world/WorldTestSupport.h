@@ -1,7 +1,7 @@
 #ifndef VEX_TESTS_WORLD_WORLDTESTSUPPORT_H
 #define VEX_TESTS_WORLD_WORLDTESTSUPPORT_H
 
-#include "core/Database.h"
+#include "database/Database.h"
 #include "support/StreamHelpers.h"
 #include "world/Language.h"
 

@@ -3,7 +3,7 @@
 #include "tools/builder/WorldNames.h"
 
 #include "core/Colour.h"
-#include "core/Database.h"
+#include "database/Database.h"
 #include "world/Award.h"
 #include "world/CompetitionTable.h"
 #include "world/ContinentTable.h"

@@ -1,7 +1,7 @@
 #include "tools/builder/BuildContext.h"
 #include "tools/builder/BuildSteps.h"
 
-#include "core/Database.h"
+#include "database/Database.h"
 #include "people/ActualPerson.h"
 #include "people/PersonTable.h"
 #include "world/Club.h"

@@ -4,8 +4,8 @@
 #include "tools/builder/WorldNames.h"
 
 #include "core/ColourPair.h"
-#include "core/Database.h"
 #include "core/EditorDataArray.h"
+#include "database/Database.h"
 #include "world/AlternativeStadium.h"
 #include "world/AppearanceMoneyInfo.h"
 #include "world/AveragePoints.h"

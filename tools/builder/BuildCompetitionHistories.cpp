@@ -1,7 +1,7 @@
 #include "tools/builder/BuildContext.h"
 #include "tools/builder/BuildSteps.h"
 
-#include "core/Database.h"
+#include "database/Database.h"
 #include "world/CompetitionHistory.h"
 #include "world/CompetitionHistoryTable.h"
 #include "world/CompetitionRegisteredTeam.h"

@@ -3,8 +3,8 @@
 #include "tools/builder/WorldNames.h"
 
 #include "core/Colour.h"
-#include "core/Database.h"
-#include "core/DatabaseCreate.h"
+#include "database/Database.h"
+#include "database/DatabaseCreate.h"
 #include "world/CompetitionTable.h"
 #include "world/ContinentTable.h"
 #include "world/NationTable.h"

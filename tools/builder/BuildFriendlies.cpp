@@ -1,8 +1,8 @@
 #include "tools/builder/BuildContext.h"
 #include "tools/builder/BuildSteps.h"
 
-#include "core/Database.h"
 #include "core/ShortDate.h"
+#include "database/Database.h"
 #include "world/InternationalFriendly.h"
 #include "world/InternationalFriendlyTable.h"
 #include "world/NationTable.h"

@@ -2,7 +2,7 @@
 #include "tools/builder/BuildSteps.h"
 #include "tools/builder/WorldNames.h"
 
-#include "core/Database.h"
+#include "database/Database.h"
 #include "world/Injury.h"
 
 // The kinds of injury, with their names and sentence names in every

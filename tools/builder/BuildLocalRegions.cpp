@@ -2,7 +2,7 @@
 #include "tools/builder/BuildSteps.h"
 #include "tools/builder/WorldNames.h"
 
-#include "core/Database.h"
+#include "database/Database.h"
 #include "world/LanguageTable.h"
 #include "world/LocalRegion.h"
 #include "world/LocalRegionTable.h"

@@ -3,8 +3,8 @@
 #include "tools/builder/WorldKits.h"
 #include "tools/builder/WorldNames.h"
 
-#include "core/Database.h"
-#include "core/DatabaseCreate.h"
+#include "database/Database.h"
+#include "database/DatabaseCreate.h"
 #include "world/ContinentTable.h"
 #include "world/LanguageTable.h"
 #include "world/NationLanguage.h"

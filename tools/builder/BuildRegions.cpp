@@ -2,7 +2,7 @@
 #include "tools/builder/BuildSteps.h"
 #include "tools/builder/WorldNames.h"
 
-#include "core/Database.h"
+#include "database/Database.h"
 #include "world/Region.h"
 #include "world/RegionTable.h"
 

@@ -1,7 +1,7 @@
 #include "tools/builder/BuildContext.h"
 #include "tools/builder/BuildSteps.h"
 
-#include "core/DatabaseCreate.h"
+#include "database/DatabaseCreate.h"
 #include "people/StageName.h"
 #include "people/StageNameTable.h"
 

@@ -2,7 +2,7 @@
 
 #include "tools/builder/BuildContext.h"
 
-#include "core/Database.h"
+#include "database/Database.h"
 #include "world/LanguageIndexArray.h"
 
 #include <iterator>

@@ -7,9 +7,9 @@
 //   dbtool delete DIR TABLE POSITION...       delete records through their cascades, save in place
 
 #include "core/BaseDatabaseTable.h"
-#include "core/Database.h"
-#include "core/DatabaseFileLayout.h"
 #include "core/FileUtils.h"
+#include "database/Database.h"
+#include "database/DatabaseFileLayout.h"
 #include "editor/database/DatabaseInfo.h"
 #include "people/CommonNameLinkTable.h"
 #include "people/NonPlayingDataTable.h"

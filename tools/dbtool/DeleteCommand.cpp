@@ -1,8 +1,8 @@
 #include "tools/dbtool/DeleteCommand.h"
 
 #include "core/BaseDatabaseTable.h"
-#include "core/Database.h"
 #include "core/DatabaseRecord.h"
+#include "database/Database.h"
 
 #include <wx/filename.h>
 

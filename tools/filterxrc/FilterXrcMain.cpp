@@ -4,7 +4,7 @@
 //   filterxrc DIR           write every filter dialog's resource into DIR
 //   filterxrc --check DIR   fail, naming them, when DIR's resources differ
 
-#include "core/Database.h"
+#include "database/Database.h"
 #include "tools/filterxrc/FilterDialogLayout.h"
 #include "tools/filterxrc/FilterXrcWriter.h"
 

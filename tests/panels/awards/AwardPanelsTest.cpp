@@ -1,7 +1,7 @@
 #include "panels/PanelTestSupport.h"
 
-#include "core/Database.h"
 #include "core/ShortDate.h"
+#include "database/Database.h"
 #include "editor/base/EditorEvents.h"
 #include "editor/base/TemplateClientData.h"
 #include "editor/kits/ColourClientData.h"

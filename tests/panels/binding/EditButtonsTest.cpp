@@ -1,6 +1,6 @@
 #include "panels/PanelTestSupport.h"
 
-#include "core/Database.h"
+#include "database/Database.h"
 #include "editor/controls/LanguageDialog.h"
 #include "gui/ExpectDialog.h"
 #include "gui/GuiTestHelpers.h"

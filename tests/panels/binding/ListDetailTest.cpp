@@ -1,10 +1,10 @@
 #include "panels/PanelTestSupport.h"
 
-#include "core/Database.h"
 #include "core/DatabaseRecord.h"
 #include "core/FourCC.h"
 #include "core/Propertied.h"
 #include "core/PropertyValue.h"
+#include "database/Database.h"
 #include "editor/base/EditorEvents.h"
 #include "editor/controls/EditorSpinCtrl.h"
 #include "editor/search/DBRecordListCtrl.h"

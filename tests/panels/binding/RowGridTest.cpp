@@ -1,8 +1,8 @@
 #include "panels/PanelTestSupport.h"
 
-#include "core/Database.h"
 #include "core/ShortDate.h"
 #include "core/Vocabulary.h"
+#include "database/Database.h"
 #include "editor/base/EditorEvents.h"
 #include "editor/base/TemplateClientData.h"
 #include "editor/controls/RecordPicker.h"

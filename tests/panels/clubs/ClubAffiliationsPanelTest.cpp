@@ -1,7 +1,7 @@
 #include "panels/clubs/ClubPanelFixture.h"
 
-#include "core/Database.h"
 #include "core/ShortDate.h"
+#include "database/Database.h"
 #include "editor/base/DBRecordClientData.h"
 #include "editor/base/EditorEvents.h"
 #include "editor/controls/DateClientData.h"

@@ -1,6 +1,6 @@
 #include "panels/clubs/ClubPanelFixture.h"
 
-#include "core/Database.h"
+#include "database/Database.h"
 #include "gui/GuiTestHelpers.h"
 #include "panels/clubs/ClubDetailsPanel.h"
 #include "world/Club.h"

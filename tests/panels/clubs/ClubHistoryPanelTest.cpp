@@ -1,7 +1,7 @@
 #include "panels/clubs/ClubPanelFixture.h"
 
 #include "core/DBRecordArray.h"
-#include "core/Database.h"
+#include "database/Database.h"
 #include "editor/base/EditorEvents.h"
 #include "editor/controls/EditorSpinCtrl.h"
 #include "editor/controls/RecordPicker.h"

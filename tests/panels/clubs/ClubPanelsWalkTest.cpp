@@ -1,9 +1,9 @@
 #include "panels/clubs/ClubPanelFixture.h"
 
 #include "core/DBRecordArray.h"
-#include "core/Database.h"
 #include "core/FourCC.h"
 #include "core/SectionCodes.h"
+#include "database/Database.h"
 #include "editor/base/DatabaseRecordPanel.h"
 #include "editor/controls/EditorSpinCtrl.h"
 #include "editor/controls/EditorTextCtrl.h"

@@ -1,6 +1,6 @@
 #include "panels/clubs/ClubPanelFixture.h"
 
-#include "core/Database.h"
+#include "database/Database.h"
 #include "editor/controls/RelationshipPanel.h"
 #include "gui/GuiTestHelpers.h"
 #include "panels/clubs/ClubRelationshipPanel.h"

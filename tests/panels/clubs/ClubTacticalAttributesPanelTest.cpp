@@ -1,6 +1,6 @@
 #include "panels/clubs/ClubPanelFixture.h"
 
-#include "core/Database.h"
+#include "database/Database.h"
 #include "editor/base/EditorEvents.h"
 #include "editor/base/TemplateClientData.h"
 #include "editor/controls/EditorSpinCtrl.h"

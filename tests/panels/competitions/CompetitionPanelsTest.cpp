@@ -1,6 +1,6 @@
 #include "panels/PanelTestSupport.h"
 
-#include "core/Database.h"
+#include "database/Database.h"
 #include "editor/base/DBRecordClientData.h"
 #include "editor/base/EditorEvents.h"
 #include "editor/base/TemplateClientData.h"

@@ -1,8 +1,8 @@
 #include "panels/nations/NationListPanelFixture.h"
 
-#include "core/Database.h"
 #include "core/SectionCodes.h"
 #include "core/ShortDate.h"
+#include "database/Database.h"
 #include "editor/controls/DateClientData.h"
 #include "editor/controls/DatePanel.h"
 #include "world/InternationalFriendly.h"

@@ -1,8 +1,8 @@
 #include "panels/PanelTestSupport.h"
 
-#include "core/Database.h"
 #include "core/RecordTypes.h"
 #include "core/SectionCodes.h"
+#include "database/Database.h"
 #include "editor/base/DatabaseRecordPanel.h"
 #include "editor/base/EditorEvents.h"
 #include "editor/controls/DecimalText.h"

@@ -1,7 +1,7 @@
 #include "panels/nations/NationListPanelFixture.h"
 
-#include "core/Database.h"
 #include "core/SectionCodes.h"
+#include "database/Database.h"
 #include "editor/controls/EditorSpinCtrl.h"
 #include "world/Language.h"
 #include "world/LanguageTable.h"

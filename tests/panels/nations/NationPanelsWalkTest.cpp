@@ -1,9 +1,9 @@
 #include "panels/PanelTestSupport.h"
 
-#include "core/Database.h"
 #include "core/PropertiedArray.h"
 #include "core/RecordTypes.h"
 #include "core/SectionCodes.h"
+#include "database/Database.h"
 #include "editor/base/DatabaseRecordPanel.h"
 #include "editor/controls/RelationshipPanel.h"
 #include "editor/frame/MainFrame.h"

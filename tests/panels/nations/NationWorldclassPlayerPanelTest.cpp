@@ -1,7 +1,7 @@
 #include "panels/nations/NationListPanelFixture.h"
 
-#include "core/Database.h"
 #include "core/SectionCodes.h"
+#include "database/Database.h"
 #include "editor/base/TemplateClientData.h"
 #include "people/Person.h"
 #include "people/PersonTable.h"

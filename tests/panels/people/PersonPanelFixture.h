@@ -2,8 +2,8 @@
 #define VEX_TESTS_PANELS_PERSONPANELFIXTURE_H
 
 #include "core/DBSectionArray.h"
-#include "core/Database.h"
 #include "core/ShortDate.h"
+#include "database/Database.h"
 #include "editor/base/DBRecordClientData.h"
 #include "editor/base/DatabaseRecordPanel.h"
 #include "editor/base/EditorEvents.h"

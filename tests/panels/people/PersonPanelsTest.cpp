@@ -1,10 +1,10 @@
 #include "panels/people/PersonPanelFixture.h"
 
 #include "core/DBSectionArray.h"
-#include "core/Database.h"
 #include "core/RecordTypes.h"
 #include "core/SectionCodes.h"
 #include "core/ShortDate.h"
+#include "database/Database.h"
 #include "editor/base/EditorEvents.h"
 #include "editor/base/TemplateClientData.h"
 #include "editor/controls/DatePanel.h"

@@ -1,6 +1,6 @@
 #include "panels/PanelTestSupport.h"
 
-#include "core/Database.h"
+#include "database/Database.h"
 #include "gui/GuiTestHelpers.h"
 #include "panels/single/InjuryPanel.h"
 #include "world/Injury.h"

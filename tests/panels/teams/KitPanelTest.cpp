@@ -1,9 +1,9 @@
 #include "panels/PanelTestSupport.h"
 
 #include "core/ColourPair.h"
-#include "core/Database.h"
 #include "core/RecordTypes.h"
 #include "core/SectionCodes.h"
+#include "database/Database.h"
 #include "editor/base/EditorEvents.h"
 #include "editor/kits/KitClientData.h"
 #include "editor/kits/KitEditPanel.h"

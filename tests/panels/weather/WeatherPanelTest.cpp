@@ -1,6 +1,6 @@
 #include "panels/PanelTestSupport.h"
 
-#include "core/Database.h"
+#include "database/Database.h"
 #include "editor/base/EditorEvents.h"
 #include "editor/controls/EditorSpinCtrl.h"
 #include "gui/GuiTestHelpers.h"
