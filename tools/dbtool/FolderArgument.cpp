@@ -38,7 +38,7 @@ bool FolderArgument(const char* path, wxFileName& folder)
     const wxCharBuffer bytes = name.fn_str();
     if (bytes.data() == nullptr || std::strcmp(bytes.data(), path) != 0) {
         std::fprintf(stderr, "dbtool: the folder name %s does not convert back to the same bytes\n",
-                     Shown(path).c_str());
+            Shown(path).c_str());
         return false;
     }
     folder = wxFileName::DirName(name);
