@@ -277,7 +277,8 @@ TEST(DatabaseLoad, BytesAfterTheLastValueOfABodyFailTheLoad)
             Database db;
             EXPECT_FALSE(db.Load(Folder(dir), 8, nullptr));
             EXPECT_FALSE(db.IsLoaded());
-            EXPECT_EQ(db.GetLastError(), "server_db.dat, Loading Club Links: more data follows its last table.");
+            EXPECT_EQ(db.GetLastError(),
+                      "server_db.dat, Loading Club Links: more data follows its last table.");
         }
     }
 }

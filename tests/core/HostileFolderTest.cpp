@@ -185,10 +185,12 @@ TEST_F(HostileFolder, BodiesThatGoOnAfterTheirLastTable)
     ASSERT_TRUE(LoadEverything(db, s_folder->Path()));
     const uint32_t clubLinks = db.GetClubLinkTable()->GetCount();
     ASSERT_GT(clubLinks, 0u);
-    const DatabaseFileLayout::LinkRow& last = DatabaseFileLayout::kLinkTables[DatabaseFileLayout::kLinkTableCount - 1];
+    const DatabaseFileLayout::LinkRow& last
+        = DatabaseFileLayout::kLinkTables[DatabaseFileLayout::kLinkTableCount - 1];
     const std::vector<uint8_t> lastTable
         = WriteBytes([&](BufferedDataOutputStream& s) { return last.write(db, s, nullptr); });
-    ASSERT_TRUE(std::equal(lastTable.begin(), lastTable.begin() + 4, Le32(clubLinks).begin())) << "count first";
+    ASSERT_TRUE(std::equal(lastTable.begin(), lastTable.begin() + 4, Le32(clubLinks).begin()))
+        << "count first";
 
     using Change = std::function<void(std::vector<uint8_t>&)>;
     const Change junk = [](std::vector<uint8_t>& body) { body.insert(body.end(), 400, 0xA5); };
@@ -198,14 +200,17 @@ TEST_F(HostileFolder, BodiesThatGoOnAfterTheirLastTable)
         ASSERT_TRUE(std::equal(lastTable.begin(), lastTable.end(), at)) << "the club links end the body";
         std::fill_n(at, 4, 0);
     };
-    const struct {
+    const struct
+    {
         const char* file;
         Change change;
         const char* told;
     } cases[] = {
-        {"server_db.dat", junk, "server_db.dat, Loading Club Links: more data follows its last table."},
-        {"server_db.dat", noClubLinks, "server_db.dat, Loading Club Links: more data follows its last table."},
-        {"people_db.dat", junk, "people_db.dat, Loading Non Playing Data: more data follows its last table."},
+        { "server_db.dat", junk, "server_db.dat, Loading Club Links: more data follows its last table." },
+        { "server_db.dat", noClubLinks,
+            "server_db.dat, Loading Club Links: more data follows its last table." },
+        { "people_db.dat", junk,
+            "people_db.dat, Loading Non Playing Data: more data follows its last table." },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.told);
@@ -227,7 +232,8 @@ TEST_F(HostileFolder, BodiesThatGoOnAfterTheirLastTable)
     std::vector<uint8_t> lang = ReadFileBytes(dir / "lang_db.dat");
     uint32_t offset = 0;
     std::memcpy(&offset, lang.data() + kHeaderSize + 1 + 4, 4);
-    std::vector<uint8_t> block = Inflate(std::vector<uint8_t>(lang.begin() + kHeaderSize + offset, lang.end()));
+    std::vector<uint8_t> block
+        = Inflate(std::vector<uint8_t>(lang.begin() + kHeaderSize + offset, lang.end()));
     ASSERT_FALSE(block.empty());
     junk(block);
     const std::vector<uint8_t> compressed = Deflate(block);
@@ -235,7 +241,8 @@ TEST_F(HostileFolder, BodiesThatGoOnAfterTheirLastTable)
     std::memcpy(lang.data() + kHeaderSize + 1 + 4, &appended, 4);
     lang.insert(lang.end(), compressed.begin(), compressed.end());
     ASSERT_TRUE(WriteFileBytes(dir / "lang_db.dat", lang));
-    EXPECT_TRUE(FailsCleanly("lang_db.dat, the names in English (unique ID 8): more data follows its last table."));
+    EXPECT_TRUE(
+        FailsCleanly("lang_db.dat, the names in English (unique ID 8): more data follows its last table."));
 }
 
 // An index that lists no language, and one of random bytes: nothing of the
