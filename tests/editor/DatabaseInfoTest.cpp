@@ -281,6 +281,27 @@ TEST_F(DatabaseInfoTest, WritesTheFileTheGameReads)
     EXPECT_EQ(read.GetVersion(), wxS("1.1"));
 }
 
+// The writer keeps to what the reader takes: a description too large to be
+// read back is not written, and the file it would have replaced stays.
+TEST_F(DatabaseInfoTest, WritesNoDescriptionTooLargeToReadBack)
+{
+    m_info.SetName(wxS("Kept"));
+    ASSERT_TRUE(m_info.WriteDescription());
+    const std::string kept = ReadText(DescriptionPath());
+
+    m_info.SetDescription(wxString::FromUTF8(Repeated("A line.\n", 2000)));
+    ASSERT_TRUE(m_info.WriteDescription());
+    DatabaseInfo read(false, false);
+    read.SetFolder(m_info.GetFolder());
+    ASSERT_TRUE(read.ReadDescription());
+    EXPECT_EQ(read.GetDescription(), wxString::FromUTF8(Repeated("A line.\n", 2000)).Trim());
+
+    WriteText(DescriptionPath(), kept);
+    m_info.SetDescription(wxString::FromUTF8(Repeated("A line.\n", 6000)));
+    EXPECT_FALSE(m_info.WriteDescription());
+    EXPECT_EQ(ReadText(DescriptionPath()), kept);
+}
+
 // A line break pasted from elsewhere or a stray control character makes an
 // XML file nobody can read: the entry keeps only what the file can hold.
 TEST_F(DatabaseInfoTest, KeepsOnlyWhatTheFileCanHold)
