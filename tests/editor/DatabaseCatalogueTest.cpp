@@ -108,11 +108,18 @@ TEST_F(DatabaseCatalogueTest, ListsADatabaseWhoseDescriptionCannotBeReadUnderIts
     std::ofstream(m_root.MakeFolder("user/db/Broken") + "/Broken.xml")
         << "<?xml version=\"1.0\"?><properties><string id=\"name\" value=\"a\x0b\"/></properties>";
     std::ofstream(m_root.MakeFolder("user/db/Other Root") + "/Other Root.xml") << "<database/>";
+    // Deeper than any description: never given to the parser.
+    std::string deep = "<properties><string id=\"name\" value=\"Parsed\"/>";
+    for (int level = 0; level < 5000; ++level)
+        deep += "<a>";
+    for (int level = 0; level < 5000; ++level)
+        deep += "</a>";
+    std::ofstream(m_root.MakeFolder("user/db/Deep") + "/Deep.xml") << deep << "</properties>";
     m_root.MakeFolder("user/db/No Description");
     DatabaseCatalogue::Get().Refresh();
     std::vector<std::string> names = Names();
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string> { "Broken", "Other Root", "Readable" }));
+    EXPECT_EQ(names, (std::vector<std::string> { "Broken", "Deep", "Other Root", "Readable" }));
     const DatabaseInfo* broken = DatabaseCatalogue::Get().FindByPath(Folder(m_user + "/db/Broken"));
     ASSERT_NE(broken, nullptr);
     EXPECT_EQ(broken->GetAuthor(), wxS(""));
