@@ -20,16 +20,6 @@ CompressedBodyReader::~CompressedBodyReader()
 
 bool CompressedBodyReader::EndedCleanly()
 {
-    constexpr size_t kChunk = 64 * 1024;
-    std::unique_ptr<uint8_t[]> scratch(new uint8_t[kChunk]);
-    size_t drained = 0;
-    while (!m_stream->AtEnd()) {
-        if (drained >= kMaxDrainedBytes)
-            return true;
-        const size_t read = m_stream->ReadAvailable(scratch.get(), kChunk);
-        if (read == 0)
-            break;
-        drained += read;
-    }
-    return m_inflater->GetLastError() == wxSTREAM_EOF;
+    m_bytesLeft = !m_stream->AtEnd();
+    return !m_bytesLeft && m_inflater->GetLastError() == wxSTREAM_EOF;
 }

@@ -30,15 +30,16 @@ public:
 
     BufferedDataInputStream& Stream() { return *m_stream; }
 
-    // Called once the last value was read. The format lets a body hold more
-    // bytes after its last value: they are read and dropped so that the
-    // checksum at the end of the compressed data is verified. True when it
-    // was, so a body cut short or damaged after its last value is noticed.
-    // A rest longer than kMaxDrainedBytes is not inflated to its end (it
-    // could be made to take minutes) and is accepted unread.
+    // Called once the last value was read. True when the body held nothing
+    // more and the compressed data ended with its checksum verified: a body
+    // cut short or damaged after its last value, or one going on past it
+    // (a count that was lowered leaves its records behind as such bytes),
+    // is noticed. What is left is not inflated to its end: one byte more is
+    // enough to refuse the body.
     bool EndedCleanly();
-
-    static constexpr size_t kMaxDrainedBytes = 64u << 20;
+    // After EndedCleanly answered false: whether that was for bytes left
+    // after the last value rather than for damage.
+    bool HasBytesLeft() const { return m_bytesLeft; }
 
     // The inflater, to learn after a failed read whether the compressed data
     // was damaged.
@@ -47,6 +48,7 @@ public:
 private:
     std::unique_ptr<BodyInflater> m_inflater;
     std::unique_ptr<BufferedDataInputStream> m_stream;
+    bool m_bytesLeft = false;
 };
 
 #endif

@@ -51,7 +51,14 @@ wxString UnfinishedBodyReason(CompressedBodyReader& body)
 {
     if (body.Inflater().IsDamaged())
         return DamageReason(body.Inflater());
+    if (body.HasBytesLeft())
+        return BytesLeftReason();
     return _("the compressed data ends too early");
+}
+
+wxString BytesLeftReason()
+{
+    return _("more data follows its last table");
 }
 
 wxString SystemErrorText(int error)

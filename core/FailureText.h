@@ -22,6 +22,9 @@ wxString ReadFailureReason(const BufferedDataInputStream& stream, const Compress
 // Why a compressed body whose values all read did not end cleanly.
 wxString UnfinishedBodyReason(CompressedBodyReader& body);
 
+// Why a body whose values all read is refused for what follows them.
+wxString BytesLeftReason();
+
 // The system's words for an error number.
 wxString SystemErrorText(int error);
 

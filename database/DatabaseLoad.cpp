@@ -47,13 +47,19 @@ bool ReadMarker(BufferedDataInputStream& stream)
     return stream.ReadExpectedUInt32(0, true);
 }
 
-// Reads a main file's body, compressed from 1141 on, through read; the
-// compressed data must end with its checksum, whatever follows the last
-// value. Answers why the body could not be read, empty when it was.
+// Reads a main file's body, compressed from 1141 on, through read. The
+// body ends with its last value, and the compressed data then with its
+// checksum: the game writes nothing after them, and a table whose count
+// was lowered leaves its records behind as bytes after them, whose save
+// would drop them. Answers why the body could not be read, empty when it
+// was.
 template <class Reader> wxString ReadBody(VexDataInputFile& file, Reader read)
 {
-    if (!CompressedBodyReader::IsCompressed(file.GetDataVersion()))
-        return read(file) ? wxString() : vex::ReadFailureReason(file, nullptr);
+    if (!CompressedBodyReader::IsCompressed(file.GetDataVersion())) {
+        if (!read(file))
+            return vex::ReadFailureReason(file, nullptr);
+        return file.AtEnd() ? wxString() : vex::BytesLeftReason();
+    }
     CompressedBodyReader body(file);
     if (!read(body.Stream()))
         return vex::ReadFailureReason(body.Stream(), &body);

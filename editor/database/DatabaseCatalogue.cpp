@@ -4,14 +4,16 @@
 #include "editor/base/EditorIdentity.h"
 #include "editor/base/EditorSettings.h"
 
-#include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <dirent.h>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 const wxString kDataFolder = wxS("data");
@@ -55,6 +57,34 @@ bool IsSymbolicLink(const wxString& path)
 wxString ParentOf(const wxString& realPath)
 {
     return wxFileName(realPath).GetPath();
+}
+
+// The folders in parent (links to folders too), hidden ones left out, in
+// the listing's order. A name whose bytes are not the UTF-8 of its text, or
+// that the file-name conversion would not give back as these bytes, is left
+// out: the toolkit reads such a name as Latin-1, and its text would name
+// another folder, or none.
+std::vector<wxString> SubFolderNames(const wxString& parent)
+{
+    std::vector<wxString> names;
+    const wxCharBuffer path = parent.fn_str();
+    DIR* dir = path.data() != nullptr ? opendir(path.data()) : nullptr;
+    if (dir == nullptr)
+        return names;
+    const wxString separator = wxFileName::GetPathSeparator();
+    while (const dirent* entry = readdir(dir)) {
+        const char* bytes = entry->d_name;
+        if (bytes[0] == '.')
+            continue;
+        const wxString name = wxString::FromUTF8(bytes);
+        const wxCharBuffer back = name.fn_str();
+        if (name.empty() || back.data() == nullptr || std::strcmp(back.data(), bytes) != 0)
+            continue;
+        if (wxDirExists(parent + separator + name))
+            names.push_back(name);
+    }
+    closedir(dir);
+    return names;
 }
 
 wxString SubFolder(const wxString& parent, std::initializer_list<wxString> names)
@@ -108,14 +138,11 @@ void DatabaseCatalogue::Refresh()
         }
     }
 
-    wxDir updates(SubFolder(start, { kDataFolder, kUpdatesFolder }));
-    wxString update;
-    if (updates.IsOpened() && updates.GetFirst(&update, wxEmptyString, wxDIR_DIRS)) {
-        do {
-            const wxString db = SubFolder(updates.GetName(), { update, kDbFolder });
-            if (AddDatabasesIn(db, true))
-                m_gameFolders.push_back(RealPath(db));
-        } while (updates.GetNext(&update));
+    const wxString updates = SubFolder(start, { kDataFolder, kUpdatesFolder });
+    for (const wxString& update : SubFolderNames(updates)) {
+        const wxString db = SubFolder(updates, { update, kDbFolder });
+        if (AddDatabasesIn(db, true))
+            m_gameFolders.push_back(RealPath(db));
     }
 
     AddDatabasesIn(GetUserDatabasesFolder(), false);
@@ -155,13 +182,12 @@ bool DatabaseCatalogue::AddDatabasesIn(const wxString& parent, bool gameDatabase
     if (parent.empty() || !wxDirExists(parent))
         return false;
     wxLogNull quiet;
-    wxDir dir(parent);
-    if (!dir.IsOpened())
-        return true;
     const wxString separator = wxFileName::GetPathSeparator();
-    wxString name;
-    for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_DIRS); more; more = dir.GetNext(&name))
-        AddDatabase(dir.GetName() + separator + name + separator, gameDatabase);
+    wxString folder = parent;
+    while (folder.length() > 1 && folder.EndsWith(separator))
+        folder.RemoveLast();
+    for (const wxString& name : SubFolderNames(folder))
+        AddDatabase(folder + separator + name + separator, gameDatabase);
     return true;
 }
 

@@ -57,7 +57,8 @@ public:
     // Scanning steps. AddDatabase lists folder (ending with a separator)
     // when it holds its description file; AddDatabasesIn each subfolder of
     // parent, not its subfolders' subfolders, and answers whether parent
-    // exists.
+    // exists. A subfolder whose name is not UTF-8 is left out: the text of
+    // its name would name another folder.
     bool AddDatabase(const wxString& folder, bool gameDatabase);
     bool AddDatabasesIn(const wxString& parent, bool gameDatabase);
 

@@ -2,8 +2,10 @@
 
 #include "editor/base/EditorIdentity.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,9 +35,16 @@ const wxString kExtension = wxS(".xml");
 const wxString kVersionMarker = wxS("[%string#1 - version, eg. 7.0.1]");
 const wxString kVersionPlaceholder = wxS("###version_number###");
 
-// A description is a few lines; a larger file is not one, and is not read
-// into memory.
-constexpr wxFileOffset kMaxDescriptionFileBytes = 1024 * 1024;
+// A description is a few lines: the game's are about 250 bytes, holding
+// "properties", its "string" elements and a "return" element per line
+// break, three levels deep. 64 KiB leaves room for pages of text typed
+// here and reads in no time; 32 levels leave room for any tool's idea of
+// it. A file larger or deeper is not a description, and never reaches the
+// parser: its tree is built and freed recursively, one call per level, and
+// a file of some hundred thousand levels (well under a MiB) would end the
+// program.
+constexpr wxFileOffset kMaxDescriptionFileBytes = 64 * 1024;
+constexpr int kMaxDescriptionDepth = 32;
 
 const wxString kDatabaseFiles[] = { wxS("client_db.dat"), wxS("lang_db.dat"), wxS("non_pl_hist_dt.dat"),
     wxS("non_pl_hist_id.dat"), wxS("non_pl_hist_index.dat"), wxS("people_db.dat"), wxS("pl_hist_dt.dat"),
@@ -76,6 +85,117 @@ bool ReplaceFile(const wxString& path, const wxMemoryOutputStream& text)
         return true;
     unlink(temporary.data());
     return false;
+}
+
+// Nesting is counted from the bytes: what no parser builds an element of
+// (comments, CDATA sections, processing instructions, the document type
+// declaration and quoted attribute values) is passed over, and a tag is
+// counted where it starts, so a file the parser would refuse part-way is
+// counted at least as deep as the tree built before it refused.
+template <class Unit> bool StartsWith(const Unit* from, const Unit* end, const char* token)
+{
+    for (; *token != '\0'; ++token, ++from) {
+        if (from == end || *from != static_cast<Unit>(static_cast<unsigned char>(*token)))
+            return false;
+    }
+    return true;
+}
+
+// Just after the first token at or after from; end when there is none.
+template <class Unit> const Unit* After(const Unit* from, const Unit* end, const char* token)
+{
+    for (; from != end; ++from) {
+        if (StartsWith(from, end, token))
+            return from + std::strlen(token);
+    }
+    return end;
+}
+
+// Just after the '>' that closes markup whose '<' lies before from, passing
+// over quoted literals; in a declaration (nested) each '<' opens markup of
+// its own, and comments and processing instructions are passed over.
+template <class Unit> const Unit* AfterMarkup(const Unit* p, const Unit* end, bool nested)
+{
+    int open = 1;
+    while (p != end) {
+        if (nested && StartsWith(p, end, "<!--")) {
+            p = After(p + 4, end, "-->");
+            continue;
+        }
+        if (nested && StartsWith(p, end, "<?")) {
+            p = After(p + 2, end, "?>");
+            continue;
+        }
+        const Unit c = *p++;
+        if (c == '"' || c == '\'') {
+            p = std::find(p, end, c);
+            p = p == end ? end : p + 1;
+        } else if (nested && c == '<') {
+            ++open;
+        } else if (c == '>' && --open == 0) {
+            return p;
+        }
+    }
+    return end;
+}
+
+template <class Unit> bool NestsAtMost(const Unit* p, const Unit* end, int limit)
+{
+    int depth = 0;
+    while ((p = std::find(p, end, static_cast<Unit>('<'))) != end) {
+        if (StartsWith(p, end, "<!--")) {
+            p = After(p + 4, end, "-->");
+        } else if (StartsWith(p, end, "<![CDATA[")) {
+            p = After(p + 9, end, "]]>");
+        } else if (StartsWith(p, end, "<?")) {
+            p = After(p + 2, end, "?>");
+        } else if (StartsWith(p, end, "<!")) {
+            p = AfterMarkup(p + 2, end, true);
+        } else if (StartsWith(p, end, "</")) {
+            depth = std::max(depth - 1, 0);
+            p = AfterMarkup(p + 2, end, false);
+        } else {
+            const Unit* tag = p;
+            p = AfterMarkup(p + 1, end, false);
+            const bool empty = p - tag >= 3 && p[-1] == '>' && p[-2] == '/';
+            if (!empty && ++depth > limit)
+                return false;
+        }
+    }
+    return true;
+}
+
+// Whether the elements of an XML file nest at most limit deep. Its markup
+// is ASCII in every encoding the parser takes, byte by byte, except UTF-16,
+// which the parser tells (as this does) by a byte order mark or a zero
+// byte among the first two: its 16-bit units are scanned instead.
+bool NestsAtMost(const std::vector<char>& bytes, int limit)
+{
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+    const size_t size = bytes.size();
+    const bool big = size >= 2 && ((b[0] == 0xFE && b[1] == 0xFF) || b[0] == 0);
+    const bool little = size >= 2 && !big && ((b[0] == 0xFF && b[1] == 0xFE) || b[1] == 0);
+    if (!big && !little)
+        return NestsAtMost(b, b + size, limit);
+    std::vector<char16_t> units(size / 2);
+    for (size_t i = 0; i < units.size(); ++i) {
+        const unsigned first = b[2 * i];
+        const unsigned second = b[2 * i + 1];
+        units[i] = static_cast<char16_t>(big ? first << 8 | second : second << 8 | first);
+    }
+    return NestsAtMost(units.data(), units.data() + units.size(), limit);
+}
+
+// The description file's bytes, when it is no larger than a description
+// can be and its elements nest no deeper.
+bool ReadDescriptionBytes(const wxString& path, std::vector<char>& bytes)
+{
+    wxFileInputStream file(path);
+    if (!file.IsOk() || file.GetLength() == wxInvalidOffset || file.GetLength() == 0
+        || file.GetLength() > kMaxDescriptionFileBytes)
+        return false;
+    bytes.resize(static_cast<size_t>(file.GetLength()));
+    return file.ReadAll(bytes.data(), bytes.size()) && NestsAtMost(bytes, kMaxDescriptionDepth);
 }
 
 const wxString kDatabaseFolders[] = { wxS("edt"), wxS("lnc") };
@@ -206,9 +326,10 @@ bool DatabaseInfo::ReadDescription()
     if (!HasDescriptionFile())
         return false;
     wxLogNull quiet;
-    wxFileInputStream file(path);
-    if (!file.IsOk() || file.GetLength() == wxInvalidOffset || file.GetLength() > kMaxDescriptionFileBytes)
+    std::vector<char> bytes;
+    if (!ReadDescriptionBytes(path, bytes))
         return false;
+    wxMemoryInputStream file(bytes.data(), bytes.size());
     wxXmlDocument document;
     if (!document.Load(file) || document.GetRoot() == nullptr || document.GetRoot()->GetName() != kProperties)
         return false;
@@ -262,6 +383,10 @@ bool DatabaseInfo::WriteDescription() const
 
     wxMemoryOutputStream text;
     if (!document.Save(text, 1))
+        return false;
+    // A file the reader would refuse is not written: the old one stays,
+    // rather than one whose texts the next save would replace with none.
+    if (text.GetLength() > kMaxDescriptionFileBytes)
         return false;
     return ReplaceFile(GetDescriptionFilePath(), text);
 }

@@ -56,11 +56,13 @@ public:
     bool HasDescriptionFile() const;
     // Fills name, author, description and version from the description
     // file. False, with the entry unchanged, when there is no such regular
-    // file, it is larger than any description, or it is not a description.
+    // file, it is larger or its elements nest deeper than any description,
+    // or it is not a description.
     bool ReadDescription();
     // Writes the description file from the entry through a temporary file
     // renamed over it, so a failed write leaves the old file whole. False
-    // when it could not be written.
+    // when it could not be written, or would be larger than ReadDescription
+    // takes.
     bool WriteDescription() const;
     // Deletes the database files and the description file of the folder,
     // its "edt" and "lnc" subfolders when they are empty, then the folder

@@ -16,6 +16,28 @@
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
 
+namespace {
+// A description's texts are shown cut to what a window can show: a name of
+// a million characters widened the list, and the dialog with it, past the
+// screen. The entry keeps them whole, and they are written back whole
+// unless a field was edited.
+constexpr size_t kShownLineLength = 100; // a name, author or version
+constexpr size_t kShownDescriptionLength = 4000;
+
+wxString Shown(const wxString& text, size_t limit)
+{
+    if (text.length() <= limit)
+        return text;
+    return text.Left(limit - 1) + wxUniChar(0x2026); // an ellipsis
+}
+
+// Whether the field holds another text than it was given to show.
+bool Edited(const wxTextCtrl& field, const wxString& text, size_t limit)
+{
+    return field.GetValue() != Shown(text, limit);
+}
+}
+
 SelectDatabaseDialog::SelectDatabaseDialog(
     wxWindow* parent, bool saveMode, bool saveAsNew, const wxString& currentFolder)
     : m_saveMode(saveMode)
@@ -37,6 +59,10 @@ SelectDatabaseDialog::SelectDatabaseDialog(
     m_version = FindXrcControl<wxTextCtrl>(this, "Version");
     m_delete = FindXrcControl<wxButton>(this, "DeleteDatabase");
     auto* listPanel = FindXrcControl<wxPanel>(this, "ListPanel");
+    // The list is as wide as the dialog leaves it, not as its longest name:
+    // a long one scrolls rather than widen the dialog past the screen.
+    if (m_list != nullptr)
+        m_list->SetMinSize(FromDIP(wxSize(160, -1)));
 
     if (saveMode && listPanel != nullptr)
         listPanel->Hide();
@@ -76,7 +102,8 @@ void SelectDatabaseDialog::FillList()
         DatabaseInfo* entry = catalogue.GetAt(i);
         if (m_saveMode && entry->IsGameDatabase())
             continue;
-        const int item = m_list->Append(entry->GetName(), new DatabaseInfoClientData(entry));
+        const int item
+            = m_list->Append(Shown(entry->GetName(), kShownLineLength), new DatabaseInfoClientData(entry));
         if (m_selected == nullptr && !m_currentFolder.empty() && entry->GetFolder() == m_currentFolder) {
             m_selected = entry;
             // Shown as chosen: a list with no chosen item chooses its first
@@ -92,12 +119,13 @@ void SelectDatabaseDialog::FillList()
 
 void SelectDatabaseDialog::ShowDetails(const DatabaseInfo& entry)
 {
-    const std::pair<wxTextCtrl*, const wxString*> fields[]
-        = { { m_name, &entry.GetName() }, { m_author, &entry.GetAuthor() },
-              { m_description, &entry.GetDescription() }, { m_version, &entry.GetVersion() } };
+    const std::pair<wxTextCtrl*, wxString> fields[] = { { m_name, Shown(entry.GetName(), kShownLineLength) },
+        { m_author, Shown(entry.GetAuthor(), kShownLineLength) },
+        { m_description, Shown(entry.GetDescription(), kShownDescriptionLength) },
+        { m_version, Shown(entry.GetVersion(), kShownLineLength) } };
     for (const auto& field : fields) {
         if (field.first != nullptr)
-            field.first->ChangeValue(*field.second);
+            field.first->ChangeValue(field.second);
     }
 }
 
@@ -127,7 +155,7 @@ void SelectDatabaseDialog::OnDeleteDatabase(wxCommandEvent&)
     if (!catalogue.CanDelete(m_selected, m_loadedFolder))
         return;
     wxString question = _("Are you sure you want to delete [%string#1 - name of the database]?");
-    ReplaceStringPlaceholder(question, m_selected->GetName(), 1);
+    ReplaceStringPlaceholder(question, Shown(m_selected->GetName(), kShownLineLength), 1);
     if (wxMessageBox(question, _("Delete Database"), wxYES_NO | wxICON_QUESTION | wxCENTRE, this) != wxYES)
         return;
     catalogue.DeleteDatabase(m_selected, m_loadedFolder);
@@ -147,10 +175,15 @@ bool SelectDatabaseDialog::CopyDetails(DatabaseInfo& entry) const
 {
     if (m_name == nullptr || m_author == nullptr || m_description == nullptr || m_version == nullptr)
         return false;
-    entry.SetName(m_name->GetValue());
-    entry.SetAuthor(m_author->GetValue());
-    entry.SetDescription(m_description->GetValue());
-    entry.SetVersion(m_version->GetValue());
+    // A field left as it was shown (cut, perhaps) leaves the entry's text.
+    if (Edited(*m_name, entry.GetName(), kShownLineLength))
+        entry.SetName(m_name->GetValue());
+    if (Edited(*m_author, entry.GetAuthor(), kShownLineLength))
+        entry.SetAuthor(m_author->GetValue());
+    if (Edited(*m_description, entry.GetDescription(), kShownDescriptionLength))
+        entry.SetDescription(m_description->GetValue());
+    if (Edited(*m_version, entry.GetVersion(), kShownLineLength))
+        entry.SetVersion(m_version->GetValue());
     return true;
 }
 
@@ -181,7 +214,7 @@ bool SelectDatabaseDialog::CreateNewDatabase()
         wxString question
             = _("The database [%string#1 - name of the database] already exists. Do you want to "
                 "replace the existing database?");
-        ReplaceStringPlaceholder(question, m_selected->GetName(), 1);
+        ReplaceStringPlaceholder(question, Shown(m_selected->GetName(), kShownLineLength), 1);
         if (wxMessageBox(
                 question, _("Save Database"), wxYES_NO | wxNO_DEFAULT | wxICON_EXCLAMATION | wxCENTRE, this)
             != wxYES)

@@ -26,9 +26,10 @@ public:
     DatabaseInfo* GetSelectedDatabase() const { return m_selected; }
 
     // Run by the OK button: true when the dialog may close with a choice.
-    // Saving, the texts go into the entry; its description file is written
-    // by the caller once the database is saved, so a save that fails
-    // leaves the folder as it was.
+    // Saving, the texts edited go into the entry (one left as shown, cut
+    // perhaps, stays whole); its description file is written by the caller
+    // once the database is saved, so a save that fails leaves the folder as
+    // it was.
     bool Validate() override;
 
 private:

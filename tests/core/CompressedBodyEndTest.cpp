@@ -30,8 +30,8 @@ Bytes CompressedFile(int32_t values)
 }
 
 // Reads `values` int32 and answers whether they arrived and the body then
-// ended cleanly.
-bool ReadsAndEnds(const Bytes& bytes, int32_t values, bool& readAll)
+// ended cleanly; bytesLeft tells whether the end test found more of the body.
+bool ReadsAndEnds(const Bytes& bytes, int32_t values, bool& readAll, bool* bytesLeft = nullptr)
 {
     wxMemoryInputStream memory(bytes.data(), bytes.size());
     VexDataInputFile file(memory);
@@ -42,7 +42,10 @@ bool ReadsAndEnds(const Bytes& bytes, int32_t values, bool& readAll)
         if (!reader.Stream().ReadInt32(value) || value != i)
             readAll = false;
     }
-    return readAll && reader.EndedCleanly();
+    const bool ended = reader.EndedCleanly();
+    if (bytesLeft != nullptr)
+        *bytesLeft = reader.HasBytesLeft();
+    return readAll && ended;
 }
 
 TEST(CompressedBodyEnd, OnlyACompleteBodyEndsCleanly)
@@ -51,16 +54,22 @@ TEST(CompressedBodyEnd, OnlyACompleteBodyEndsCleanly)
     const Bytes good = CompressedFile(100);
     bool readAll = false;
     EXPECT_TRUE(ReadsAndEnds(good, 100, readAll));
-    // The format lets a body hold bytes after what its reader takes.
-    EXPECT_TRUE(ReadsAndEnds(good, 99, readAll)) << "values left over are dropped";
-    EXPECT_TRUE(ReadsAndEnds(good, 0, readAll));
+    // Values left over are not dropped unseen: the body does not end there.
+    for (int32_t taken : {99, 1, 0}) {
+        bool bytesLeft = false;
+        EXPECT_FALSE(ReadsAndEnds(good, taken, readAll, &bytesLeft)) << taken;
+        EXPECT_TRUE(readAll);
+        EXPECT_TRUE(bytesLeft) << taken;
+    }
 
     // Cutting off the checksum leaves every value readable; only the end
     // test notices, whether the reader took every value or not.
     for (size_t cut = 1; cut <= 4; ++cut) {
         const Bytes truncated(good.begin(), good.end() - static_cast<std::ptrdiff_t>(cut));
-        EXPECT_FALSE(ReadsAndEnds(truncated, 100, readAll)) << cut;
+        bool bytesLeft = true;
+        EXPECT_FALSE(ReadsAndEnds(truncated, 100, readAll, &bytesLeft)) << cut;
         EXPECT_TRUE(readAll);
+        EXPECT_FALSE(bytesLeft) << "cut short, not going on";
         EXPECT_FALSE(ReadsAndEnds(truncated, 50, readAll)) << cut;
     }
     Bytes damaged = good;

@@ -261,19 +261,25 @@ const BrokenCase kBrokenCases[] = {
 INSTANTIATE_TEST_SUITE_P(Broken, DatabaseLoadFailures, ::testing::ValuesIn(kBrokenCases),
                          [](const auto& test) { return std::string(test.param.name); });
 
-// The format lets a compressed body hold bytes after its last table; only
-// damage to the compressed data fails the load.
-TEST(DatabaseLoad, BytesAfterTheLastValueOfACompressedBodyAreAccepted)
+// Nothing may follow the last table of a body, compressed or not: the bytes
+// would be dropped unseen, and a save would write the database without them.
+TEST(DatabaseLoad, BytesAfterTheLastValueOfABodyFailTheLoad)
 {
-    for (size_t extra : {1u, 4096u}) {
-        TempFolder dir;
-        DatabaseFixture fixture;
-        fixture.languages = {8};
-        fixture.extraServerBytes = extra;
-        ASSERT_TRUE(fixture.WriteTo(dir.Path()));
-        Database db;
-        EXPECT_TRUE(db.Load(Folder(dir), 8, nullptr)) << extra;
-        EXPECT_TRUE(db.IsLoaded());
+    for (uint16_t version : {1143, 1140}) {
+        for (size_t extra : {1u, 4096u}) {
+            SCOPED_TRACE(testing::Message() << version << ", " << extra << " bytes");
+            TempFolder dir;
+            DatabaseFixture fixture;
+            fixture.version = version;
+            fixture.languages = {8};
+            fixture.extraServerBytes = extra;
+            ASSERT_TRUE(fixture.WriteTo(dir.Path()));
+            Database db;
+            EXPECT_FALSE(db.Load(Folder(dir), 8, nullptr));
+            EXPECT_FALSE(db.IsLoaded());
+            EXPECT_EQ(db.GetLastError(),
+                      "server_db.dat, Loading Club Links: more data follows its last table.");
+        }
     }
 }
 

@@ -2,8 +2,10 @@
 // of one fails cleanly, in a child process limited to 2 GB of address
 // space, and says which file and what was wrong with it.
 #include "database/Database.h"
+#include "database/DatabaseFileLayout.h"
 #include "world/Award.h"
 #include "world/AwardTable.h"
+#include "world/ClubLinkTable.h"
 
 #include "support/BuiltFolder.h"
 #include "support/ChildProcess.h"
@@ -172,6 +174,75 @@ TEST_F(HostileFolder, FirstNameClaimsTwoBillionCharacters)
 
     EXPECT_TRUE(FailsCleanly("lang_db.dat, the names in English (unique ID 8): a text claims 2147483648 "
                              "characters, more than the 1000000 a text may hold."));
+}
+
+// Bodies that go on after their last table: junk appended, or the records
+// of the last table left behind by a count of 0. Loaded, they would be
+// dropped unseen, and a save would write the database without them.
+TEST_F(HostileFolder, BodiesThatGoOnAfterTheirLastTable)
+{
+    Database db;
+    ASSERT_TRUE(LoadEverything(db, s_folder->Path()));
+    const uint32_t clubLinks = db.GetClubLinkTable()->GetCount();
+    ASSERT_GT(clubLinks, 0u);
+    const DatabaseFileLayout::LinkRow& last
+        = DatabaseFileLayout::kLinkTables[DatabaseFileLayout::kLinkTableCount - 1];
+    const std::vector<uint8_t> lastTable
+        = WriteBytes([&](BufferedDataOutputStream& s) { return last.write(db, s, nullptr); });
+    ASSERT_TRUE(std::equal(lastTable.begin(), lastTable.begin() + 4, Le32(clubLinks).begin()))
+        << "count first";
+
+    using Change = std::function<void(std::vector<uint8_t>&)>;
+    const Change junk = [](std::vector<uint8_t>& body) { body.insert(body.end(), 400, 0xA5); };
+    const Change noClubLinks = [&](std::vector<uint8_t>& body) {
+        ASSERT_GE(body.size(), lastTable.size());
+        const auto at = body.end() - static_cast<std::ptrdiff_t>(lastTable.size());
+        ASSERT_TRUE(std::equal(lastTable.begin(), lastTable.end(), at)) << "the club links end the body";
+        std::fill_n(at, 4, 0);
+    };
+    const struct
+    {
+        const char* file;
+        Change change;
+        const char* told;
+    } cases[] = {
+        { "server_db.dat", junk, "server_db.dat, Loading Club Links: more data follows its last table." },
+        { "server_db.dat", noClubLinks,
+            "server_db.dat, Loading Club Links: more data follows its last table." },
+        { "people_db.dat", junk,
+            "people_db.dat, Loading Non Playing Data: more data follows its last table." },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        ASSERT_TRUE(RestoreSnapshot(dir.Path(), TakeSnapshot(s_folder->Path())));
+        const std::vector<uint8_t> file = ReadFileBytes(dir / c.file);
+        std::vector<uint8_t> body = Inflate(Body(file));
+        ASSERT_FALSE(body.empty());
+        c.change(body);
+        std::vector<uint8_t> hostile = Header(file);
+        const std::vector<uint8_t> compressed = Deflate(body);
+        hostile.insert(hostile.end(), compressed.begin(), compressed.end());
+        ASSERT_TRUE(WriteFileBytes(dir / c.file, hostile));
+        EXPECT_TRUE(FailsCleanly(c.told));
+    }
+
+    // A language block of lang_db.dat with junk after its tables, appended
+    // with the first index entry pointing at it.
+    ASSERT_TRUE(RestoreSnapshot(dir.Path(), TakeSnapshot(s_folder->Path())));
+    std::vector<uint8_t> lang = ReadFileBytes(dir / "lang_db.dat");
+    uint32_t offset = 0;
+    std::memcpy(&offset, lang.data() + kHeaderSize + 1 + 4, 4);
+    std::vector<uint8_t> block
+        = Inflate(std::vector<uint8_t>(lang.begin() + kHeaderSize + offset, lang.end()));
+    ASSERT_FALSE(block.empty());
+    junk(block);
+    const std::vector<uint8_t> compressed = Deflate(block);
+    const uint32_t appended = static_cast<uint32_t>(lang.size() - kHeaderSize);
+    std::memcpy(lang.data() + kHeaderSize + 1 + 4, &appended, 4);
+    lang.insert(lang.end(), compressed.begin(), compressed.end());
+    ASSERT_TRUE(WriteFileBytes(dir / "lang_db.dat", lang));
+    EXPECT_TRUE(
+        FailsCleanly("lang_db.dat, the names in English (unique ID 8): more data follows its last table."));
 }
 
 // An index that lists no language, and one of random bytes: nothing of the

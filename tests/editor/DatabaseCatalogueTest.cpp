@@ -108,15 +108,45 @@ TEST_F(DatabaseCatalogueTest, ListsADatabaseWhoseDescriptionCannotBeReadUnderIts
     std::ofstream(m_root.MakeFolder("user/db/Broken") + "/Broken.xml")
         << "<?xml version=\"1.0\"?><properties><string id=\"name\" value=\"a\x0b\"/></properties>";
     std::ofstream(m_root.MakeFolder("user/db/Other Root") + "/Other Root.xml") << "<database/>";
+    // Deeper than any description: never given to the parser.
+    std::string deep = "<properties><string id=\"name\" value=\"Parsed\"/>";
+    for (int level = 0; level < 5000; ++level)
+        deep += "<a>";
+    for (int level = 0; level < 5000; ++level)
+        deep += "</a>";
+    std::ofstream(m_root.MakeFolder("user/db/Deep") + "/Deep.xml") << deep << "</properties>";
     m_root.MakeFolder("user/db/No Description");
     DatabaseCatalogue::Get().Refresh();
     std::vector<std::string> names = Names();
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string> { "Broken", "Other Root", "Readable" }));
+    EXPECT_EQ(names, (std::vector<std::string> { "Broken", "Deep", "Other Root", "Readable" }));
     const DatabaseInfo* broken = DatabaseCatalogue::Get().FindByPath(Folder(m_user + "/db/Broken"));
     ASSERT_NE(broken, nullptr);
     EXPECT_EQ(broken->GetAuthor(), wxS(""));
     EXPECT_EQ(broken->GetDescription(), wxS(""));
+}
+
+// A folder name that is not UTF-8 has no text that names it: the toolkit
+// reads it as Latin-1, which names the UTF-8 folder beside it, or none. It
+// is left out, and every entry listed loads the folder it was listed for.
+TEST_F(DatabaseCatalogueTest, LeavesOutFoldersWhoseNamesAreNotUtf8)
+{
+    AddDatabase("user/db/Lat\xe9", "Latin-1");
+    AddDatabase("user/db/\xff\xfe", "Not text");
+    DatabaseCatalogue& catalogue = DatabaseCatalogue::Get();
+    catalogue.Refresh();
+    EXPECT_EQ(Names(), std::vector<std::string> {});
+
+    AddDatabase("user/db/Lat\xc3\xa9", "UTF-8");
+    AddDatabase("program/data/updates/Fix\xe9/db/Autumn", "Autumn");
+    AddDatabase("program/data/updates/Fix\xc3\xa9/db/Spring", "Spring");
+    catalogue.Refresh();
+    EXPECT_EQ(Names(), (std::vector<std::string> { "Spring (game)", "UTF-8" }));
+    for (size_t i = 0; i < catalogue.GetCount(); ++i) {
+        const wxString folder = catalogue.GetAt(i)->GetFolder();
+        EXPECT_EQ(std::string(folder.fn_str()), folder.utf8_string()) << i;
+    }
+    EXPECT_NE(catalogue.FindByPath(Folder(m_user + "/db/Lat\xc3\xa9")), nullptr);
 }
 
 TEST_F(DatabaseCatalogueTest, LooksUpwardsForTheNearestDatabaseFolder)

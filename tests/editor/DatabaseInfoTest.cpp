@@ -26,6 +26,25 @@ void WriteText(const std::string& path, const std::string& text)
     std::ofstream(path) << text;
 }
 
+std::string Repeated(const std::string& text, size_t times)
+{
+    std::string repeated;
+    repeated.reserve(text.size() * times);
+    for (size_t i = 0; i < times; ++i)
+        repeated += text;
+    return repeated;
+}
+
+// The text in UTF-16, little-endian after a byte order mark or big-endian
+// without one, as the parser tells them apart.
+std::string Utf16(const std::string& utf8, bool littleEndian)
+{
+    const wxString text = wxString::FromUTF8(utf8);
+    const wxCharBuffer units = littleEndian ? text.mb_str(wxMBConvUTF16LE()) : text.mb_str(wxMBConvUTF16BE());
+    return (littleEndian ? std::string("\xFF\xFE") : std::string())
+        + std::string(units.data(), units.length());
+}
+
 // A database folder "My Edit" in a temporary folder.
 class DatabaseInfoTest : public ::testing::Test
 {
@@ -131,6 +150,47 @@ TEST_F(DatabaseInfoTest, WhatIsNoDescriptionLeavesTheEntryAlone)
                 WriteDescription("<properties><string id=\"description\">" + std::string(2 << 20, 'x')
                     + "</string></properties>");
             } },
+        { "a little larger than the largest description",
+            [this] {
+                WriteDescription("<properties><string id=\"description\">" + std::string(64 << 10, 'x')
+                    + "</string></properties>");
+            } },
+        // Parsed, its tree would be freed one call per level: 140,000
+        // levels in 980,091 bytes ended the program.
+        { "140,000 levels",
+            [this] {
+                WriteDescription(
+                    "<properties>" + Repeated("<a>", 140000) + Repeated("</a>", 140000) + "</properties>");
+            } },
+        // Each of these would be read but for its depth.
+        { "5,000 levels within the size",
+            [this] {
+                WriteDescription(
+                    "<properties>" + Repeated("<a>", 5000) + Repeated("</a>", 5000) + "</properties>");
+            } },
+        { "levels behind quoted markup",
+            [this] {
+                WriteDescription("<properties>" + Repeated("<a b=\"/>\" c='>'>", 2000)
+                    + Repeated("</a>", 2000) + "</properties>");
+            } },
+        { "levels after markup that builds no element",
+            [this] {
+                WriteDescription("<!DOCTYPE p [<!ENTITY e \"<p>\"><!-- ' -->]><properties><!-- <x> -->"
+                                 "<![CDATA[<x>]]><?x <x>?>"
+                    + Repeated("<a>", 2000) + Repeated("</a>", 2000) + "</properties>");
+            } },
+        { "5,000 levels in UTF-16",
+            [this] {
+                WriteText(DescriptionPath(),
+                    Utf16("<properties>" + Repeated("<a>", 5000) + Repeated("</a>", 5000) + "</properties>",
+                        true));
+            } },
+        { "5,000 levels in UTF-16 without a byte order mark",
+            [this] {
+                WriteText(DescriptionPath(),
+                    Utf16("<properties>" + Repeated("<a>", 5000) + Repeated("</a>", 5000) + "</properties>",
+                        false));
+            } },
     };
     for (const auto& test : cases) {
         RemoveFolderTree(DescriptionPath());
@@ -138,6 +198,57 @@ TEST_F(DatabaseInfoTest, WhatIsNoDescriptionLeavesTheEntryAlone)
         m_info.SetName(wxS("kept"));
         EXPECT_FALSE(m_info.ReadDescription()) << test.name;
         EXPECT_EQ(m_info.GetName(), wxS("kept")) << test.name;
+    }
+}
+
+// Markup that builds no element does not count towards the depth, and a
+// description as large as texts typed here make it is read whole.
+TEST_F(DatabaseInfoTest, ReadsEveryDescriptionWithinItsLimits)
+{
+    const std::string longText = Repeated("A line of a long description.<return/>", 1500);
+    const struct
+    {
+        const char* name;
+        std::string file;
+        std::string expectedName;
+        size_t descriptionLength;
+    } cases[] = {
+        { "thousands of siblings",
+            "<properties>" + Repeated("<string id=\"x\"/>", 3000)
+                + "<string id=\"name\" value=\"Wide\"/></properties>",
+            "Wide", 0 },
+        { "deep markup in no element",
+            "<!DOCTYPE properties [<!ENTITY e \"" + Repeated("<a>", 50)
+                + "\"><!-- \" -->]><properties>"
+                  "<!--"
+                + Repeated("<a>", 50) + "--><?x " + Repeated("<a>", 50)
+                + "?>"
+                  "<string id=\"name\" value=\""
+                + Repeated("&gt;/&gt;", 50)
+                + "\"/>"
+                  "<string id=\"author\" b='"
+                + Repeated(">", 50) + "'><![CDATA[" + Repeated("<a>", 50)
+                + "]]></string>"
+                  "</properties>",
+            Repeated(">/>", 50), 0 },
+        { "a long description",
+            "<properties><string id=\"name\" value=\"Long\"/><string id=\"description\">" + longText
+                + "</string></properties>",
+            "Long", 1500 * 30 - 1 },
+        { "UTF-16 with a line per element",
+            Utf16("<?xml version=\"1.0\" encoding=\"UTF-16\"?><properties><string id=\"name\" "
+                  "value=\"\xC3\x9Cn\xC3\xAF\"/><string id=\"description\">"
+                    + Repeated("x<return/>", 40) + "</string></properties>",
+                true),
+            "\xC3\x9Cn\xC3\xAF", 79 },
+    };
+    for (const auto& test : cases) {
+        WriteText(DescriptionPath(), test.file);
+        DatabaseInfo info(false, false);
+        info.SetFolder(m_info.GetFolder());
+        ASSERT_TRUE(info.ReadDescription()) << test.name;
+        EXPECT_EQ(info.GetName(), wxString::FromUTF8(test.expectedName)) << test.name;
+        EXPECT_EQ(info.GetDescription().length(), test.descriptionLength) << test.name;
     }
 }
 
@@ -168,6 +279,27 @@ TEST_F(DatabaseInfoTest, WritesTheFileTheGameReads)
     EXPECT_EQ(read.GetAuthor(), m_info.GetAuthor());
     EXPECT_EQ(read.GetDescription(), wxS("one\ntwo\n\nthree"));
     EXPECT_EQ(read.GetVersion(), wxS("1.1"));
+}
+
+// The writer keeps to what the reader takes: a description too large to be
+// read back is not written, and the file it would have replaced stays.
+TEST_F(DatabaseInfoTest, WritesNoDescriptionTooLargeToReadBack)
+{
+    m_info.SetName(wxS("Kept"));
+    ASSERT_TRUE(m_info.WriteDescription());
+    const std::string kept = ReadText(DescriptionPath());
+
+    m_info.SetDescription(wxString::FromUTF8(Repeated("A line.\n", 2000)));
+    ASSERT_TRUE(m_info.WriteDescription());
+    DatabaseInfo read(false, false);
+    read.SetFolder(m_info.GetFolder());
+    ASSERT_TRUE(read.ReadDescription());
+    EXPECT_EQ(read.GetDescription(), wxString::FromUTF8(Repeated("A line.\n", 2000)).Trim());
+
+    WriteText(DescriptionPath(), kept);
+    m_info.SetDescription(wxString::FromUTF8(Repeated("A line.\n", 6000)));
+    EXPECT_FALSE(m_info.WriteDescription());
+    EXPECT_EQ(ReadText(DescriptionPath()), kept);
 }
 
 // A line break pasted from elsewhere or a stray control character makes an

@@ -281,6 +281,59 @@ TEST_F(SelectDatabaseDialogTest, ADescriptionOfAFewLinesShowsWhole)
     chooser->Destroy();
 }
 
+// A name and texts as long as a description file holds are shown cut, so
+// the chooser stays on a 1280-pixel screen with its buttons in sight; a
+// save writes back whole whatever the user did not edit.
+TEST_F(SelectDatabaseDialogTest, LongTextsAreShownCutAndWrittenBackWhole)
+{
+    const wxString name = wxString(12000, 'W');
+    const wxString description = wxString(30000, 'd');
+    {
+        SelectDatabaseDialog writer(nullptr, true, false, m_mine);
+        DatabaseInfo* mine = writer.GetSelectedDatabase();
+        ASSERT_NE(mine, nullptr);
+        mine->SetName(name);
+        mine->SetAuthor(name);
+        mine->SetDescription(description);
+        ASSERT_TRUE(mine->WriteDescription());
+    }
+    SelectDatabaseDialog* chooser = Open(Mode::Load);
+    chooser->Show();
+    FlushEvents();
+    // Cut well short, and seen to be.
+    const wxString ellipsis(wxUniChar(0x2026));
+    const wxString shown[] = { FindXrcControl<wxListBox>(chooser, "DatabaseList")->GetStringSelection(),
+        Field(*chooser, "Name")->GetValue(), Field(*chooser, "Author")->GetValue(),
+        Field(*chooser, "Description")->GetValue() };
+    for (const wxString& text : shown) {
+        wxString kept;
+        EXPECT_TRUE(text.EndsWith(ellipsis, &kept)) << text.length();
+        EXPECT_TRUE(name.StartsWith(kept) || description.StartsWith(kept));
+        EXPECT_LE(text.length(), 5000u);
+    }
+    EXPECT_LE(shown[0].length(), 200u);
+    // Its natural width, which a screen wider than the test's would give it.
+    EXPECT_LE(chooser->GetBestSize().x, 1280);
+    EXPECT_LE(chooser->GetSize().x, 1280);
+    const wxRect dialog = chooser->GetScreenRect();
+    for (wxWindowID button : { wxID_OK, wxID_CANCEL })
+        EXPECT_TRUE(dialog.Contains(chooser->FindWindow(button)->GetScreenRect())) << button;
+    TakeScreenshotIfAsked(wxS("chooser-long-name"));
+    chooser->Destroy();
+
+    chooser = Open(Mode::Save);
+    ASSERT_TRUE(chooser->Validate());
+    EXPECT_EQ(chooser->GetSelectedDatabase()->GetName(), name);
+    EXPECT_EQ(chooser->GetSelectedDatabase()->GetAuthor(), name);
+    EXPECT_EQ(chooser->GetSelectedDatabase()->GetDescription(), description);
+    Type(*chooser, "Author", Field(*chooser, "Author")->GetValue() + wxS("!"));
+    ASSERT_TRUE(chooser->Validate());
+    EXPECT_EQ(chooser->GetSelectedDatabase()->GetName(), name);
+    EXPECT_EQ(chooser->GetSelectedDatabase()->GetAuthor(), Field(*chooser, "Author")->GetValue());
+    EXPECT_EQ(chooser->GetSelectedDatabase()->GetDescription(), description);
+    chooser->Destroy();
+}
+
 TEST_F(SelectDatabaseDialogTest, Screenshots)
 {
     for (Mode mode : { Mode::Load, Mode::SaveAsNew }) {

@@ -5,6 +5,7 @@
 //   dbtool resave IN OUT                      load everything from IN, save into OUT
 //   dbtool info DIR                           one line per table: <class>: <count>
 //   dbtool delete DIR TABLE POSITION...       delete records through their cascades, save in place
+// A folder name must be UTF-8 (FolderArgument): any other is refused.
 
 #include "core/BaseDatabaseTable.h"
 #include "core/FileUtils.h"
@@ -19,6 +20,7 @@
 #include "people/PlayingDataTable.h"
 #include "tools/builder/DatabaseBuilder.h"
 #include "tools/dbtool/DeleteCommand.h"
+#include "tools/dbtool/FolderArgument.h"
 #include "world/ClubLinkTable.h"
 
 #include <wx/init.h>
@@ -39,11 +41,6 @@ int Usage()
                          "       dbtool info DIR\n"
                          "       dbtool delete DIR TABLE POSITION...\n");
     return 2;
-}
-
-wxFileName FolderName(const char* path)
-{
-    return wxFileName::DirName(wxString(path, *wxConvFileName));
 }
 
 bool ParseNumber(const char* text, long low, long high, long& value)
@@ -79,7 +76,9 @@ int Make(int argc, char** argv)
         else
             return Usage();
     }
-    const wxFileName folder = FolderName(argv[2]);
+    wxFileName folder;
+    if (!FolderArgument(argv[2], folder))
+        return 1;
     if (!DatabaseBuilder(options).Build(*Database::Get(), folder.GetPath())) {
         const wxString& error = Database::Get()->GetLastError();
         std::fprintf(stderr, "dbtool: could not build %s%s%s\n", argv[2], error.empty() ? "" : ": ",
@@ -101,11 +100,14 @@ int Make(int argc, char** argv)
 
 bool LoadEverything(const char* folder, bool histories)
 {
+    wxFileName path;
+    if (!FolderArgument(folder, path))
+        return false;
     Database* database = Database::Get();
     database->SetLoadAllLanguages(true);
     database->SetLoadPlayingHistories(histories);
     database->SetLoadNonPlayingHistories(histories);
-    if (database->Load(FolderName(folder), 0, nullptr))
+    if (database->Load(path, 0, nullptr))
         return true;
     std::fprintf(stderr, "dbtool: could not load %s: %s\n", folder,
                  static_cast<const char*>(database->GetLastError().utf8_str()));
@@ -116,9 +118,11 @@ int Resave(int argc, char** argv)
 {
     if (argc != 4)
         return Usage();
-    if (!LoadEverything(argv[2], true))
+    // The target's name is checked first: nothing is loaded for a save
+    // that could not go where it was asked to.
+    wxFileName target;
+    if (!FolderArgument(argv[3], target) || !LoadEverything(argv[2], true))
         return 1;
-    const wxFileName target = FolderName(argv[3]);
     if (!MakeFolder(target.GetPath())) {
         std::fprintf(stderr, "dbtool: could not make the folder %s\n", argv[3]);
         return 1;

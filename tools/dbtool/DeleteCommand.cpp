@@ -3,6 +3,7 @@
 #include "core/BaseDatabaseTable.h"
 #include "core/DatabaseRecord.h"
 #include "database/Database.h"
+#include "tools/dbtool/FolderArgument.h"
 
 #include <wx/filename.h>
 
@@ -65,7 +66,9 @@ int RunDeleteCommand(int argc, char** argv)
         std::fprintf(stderr, "usage: dbtool delete DIR TABLE POSITION...\n");
         return 2;
     }
-    const wxFileName folder = wxFileName::DirName(wxString(argv[2], *wxConvFileName));
+    wxFileName folder;
+    if (!FolderArgument(argv[2], folder))
+        return 1;
     Database* database = Database::Get();
     database->SetLoadAllLanguages(true);
     database->SetLoadPlayingHistories(true);
