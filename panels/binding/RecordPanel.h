@@ -112,9 +112,9 @@ protected:
     // from then on, instead of keeping the previous one; its controls keep
     // what they showed and change nothing.
     void ForgetRefusedRecords() { m_forgetsRefused = true; }
-    // The record has values of its own to show only while rule answers
-    // true (a team whose club is found); any other record keeps the
-    // previous values on screen, disabled. Without a rule every record has.
+    // A record has values of its own to show only while rule answers true
+    // (a team whose club is found); any other record keeps the previous
+    // values on screen, disabled. Without a rule, every record has them.
     void OwnValuesWhen(std::function<bool(const Record&)> rule) { m_hasOwnValues = std::move(rule); }
     // The usual rule: the values are those of the record's entry in the
     // current language, which a record may lack.
