@@ -29,7 +29,8 @@
 // The form (panels/binding/ListDetailForm.h) chooses the list (in the record's
 // order, or records sorted by a property), whether a detail change redraws
 // the entry's row or fills the list again (sorting it, the entry staying
-// selected), and whether selecting a row marks the database modified.
+// selected), and whether a new entry becomes the current one. Selecting a
+// row is no edit: it never marks the database modified.
 // Activating the current entry (double click, Enter) asks the main window
 // to show the record it stands for, when the operations name one.
 //
@@ -224,8 +225,6 @@ private:
     void OnSelected(Propertied* object)
     {
         SetCurrent(dynamic_cast<Entry*>(object));
-        if (m_form.selectionMarksModified && m_record != nullptr)
-            Database::GetForChange();
         UpdateEntryControls();
     }
 

@@ -26,8 +26,6 @@ struct ListDetailForm
     // A detail change fills the list again (sorting it again), the entry
     // staying selected, instead of redrawing the entry's row.
     bool refillAfterChange = false;
-    // Selecting a row marks the database modified.
-    bool selectionMarksModified = false;
     // A new entry becomes the current one; otherwise the selection stays
     // where it was and the user selects the new row to edit it.
     bool addSelects = true;
@@ -50,11 +48,6 @@ struct ListDetailForm
     ListDetailForm& RefillAfterChange()
     {
         refillAfterChange = true;
-        return *this;
-    }
-    ListDetailForm& SelectionMarksModified()
-    {
-        selectionMarksModified = true;
         return *this;
     }
     ListDetailForm& AddLeavesSelection()

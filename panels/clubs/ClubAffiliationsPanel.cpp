@@ -57,9 +57,8 @@ AffiliationList::Operations LinkOperations()
 
 } // namespace
 
-// Selecting a link marks the database modified, a new link waits in the
-// list to be selected, and every change fills the list again, whose
-// columns show the links as seen from the club.
+// A new link waits in the list to be selected, and every change fills the
+// list again, whose columns show the links as seen from the club.
 ClubAffiliationsPanel::ClubAffiliationsPanel(wxWindow* parent)
     : ClubPanel(parent, "ClubAffiliationsPanel", vex::Section::kClubAffiliatedClubs, {})
 {
@@ -67,6 +66,5 @@ ClubAffiliationsPanel::ClubAffiliationsPanel(wxWindow* parent)
         ListDetailForm()
             .Names("Affiliations", "AddAffiliation", "DeleteAffiliation")
             .RefillAfterChange()
-            .SelectionMarksModified()
             .AddLeavesSelection()));
 }

@@ -252,25 +252,22 @@ TEST_F(ListDetailTest, AddEditAndDeleteAnEntry)
 }
 
 // The form's variants over one record whose list is ordered by year:
-// selecting marks the database only where the form says so; a detail
-// change redraws the row, or fills the list again in the record's new
+// selecting never marks the database; a detail change redraws the row, or fills the list again in the record's new
 // order with the entry still selected; the windows of every sizer the form
 // names are enabled together, those of other sizers not.
-TEST_F(ListDetailTest, TheFormDecidesSelectionMarksRefillsAndSizers)
+TEST_F(ListDetailTest, TheFormDecidesRefillsAndSizers)
 {
     struct Case
     {
         const char* name;
         ListDetailForm form;
-        bool selectionMarks;
         bool refills;
         bool markLabelFollowsYear;
     };
     const Case cases[] = {
-        { "common form", ListDetailForm(), false, false, false },
-        { "selection marks", ListDetailForm().SelectionMarksModified(), true, false, false },
-        { "refill", ListDetailForm().RefillAfterChange(), false, true, false },
-        { "two sizers", ListDetailForm().DetailSizers({ "Year", "Marked" }), false, false, true },
+        { "common form", ListDetailForm(), false, false },
+        { "refill", ListDetailForm().RefillAfterChange(), true, false },
+        { "two sizers", ListDetailForm().DetailSizers({ "Year", "Marked" }), false, true },
     };
     Database* db = Database::Get();
     for (const Case& c : cases) {
@@ -295,7 +292,7 @@ TEST_F(ListDetailTest, TheFormDecidesSelectionMarksRefillsAndSizers)
         db->SetModified(false);
         Select(list, first);
         EXPECT_EQ(editor.GetCurrentEntry(), first);
-        EXPECT_EQ(db->IsModified(), c.selectionMarks);
+        EXPECT_FALSE(db->IsModified());
         EXPECT_TRUE(Find(panel, "YearLabel")->IsThisEnabled());
         EXPECT_TRUE(markLabel->IsThisEnabled());
 

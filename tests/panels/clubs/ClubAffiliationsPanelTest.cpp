@@ -134,8 +134,8 @@ protected:
 // The same link in both clubs' lists: from the main club the other club is
 // the linked one and "IsMainClub" is ticked, from the linked club the other
 // club is the main one and the box is clear, in the list's columns as in
-// the details; the date and flags are the same from both ends. Showing
-// changes nothing; selecting a row marks the database modified.
+// the details; the date and flags are the same from both ends. Neither
+// showing nor selecting a row is an edit: the database stays unmodified.
 TEST_F(ClubAffiliationsPanelTest, ALinkIsSeenFromEitherClub)
 {
     ClubLink* link = BuiltLink();
@@ -166,7 +166,7 @@ TEST_F(ClubAffiliationsPanelTest, ALinkIsSeenFromEitherClub)
         EXPECT_FALSE(db->IsModified());
 
         Select(link);
-        EXPECT_TRUE(db->IsModified());
+        EXPECT_FALSE(db->IsModified());
         EXPECT_TRUE(m_delete->IsThisEnabled());
         EXPECT_TRUE(m_club->IsThisEnabled());
         EXPECT_EQ(m_club->GetRecord(), end.other);
