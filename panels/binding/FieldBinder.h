@@ -18,8 +18,10 @@
 // Drives a window's controls from its binding table: finds each control
 // once, shows a subject in all of them, and turns the user's changes into
 // setter calls, each followed by Database::GetForChange and by what the
-// field's row asks for. The binder owns its table, so a table built on the
-// spot cannot outlive it.
+// field's row asks for; a change that writes nothing (refused, or no
+// value) shows the control again from the subject, so that no control
+// shows a value the subject does not hold. The binder owns its table, so
+// a table built on the spot cannot outlive it.
 //
 // A change made while no subject is shown does nothing. A subject shown
 // without its own values (ShowKept: a record without an entry in the
@@ -155,6 +157,11 @@ private:
             Database::GetForChange();
             if (m_afterChange)
                 m_afterChange();
+        } else if (field.show) {
+            // What the subject refused (a main-team field of a club without
+            // teams, a person a club does not take) leaves the control, which
+            // shows what the subject holds instead.
+            field.show(m_controls[index], *m_subject);
         }
         if ((written || field.kind == ControlKind::kEditButton) && field.then)
             field.then(m_owner, *m_subject);

@@ -39,7 +39,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -266,19 +265,17 @@ template <class S> struct Fields
 
     // A link to a record of any kind whose table the subject decides (a
     // media source's area, by its scope): tableOf answers the table, null
-    // for none (the picker then shows no record), or nothing to leave the
-    // picker as it was. The pick is stored as it comes, whatever its kind.
+    // for none. The picker shows the stored record, with or without a
+    // table to pick another from. The pick is stored as it comes, whatever
+    // its kind.
     template <class TableOf, class Get, class Set>
     static Field<S> PickerOverTableOf(const char* name, TableOf tableOf, Get get, Set set)
     {
         Field<S> field = Make(name, ControlKind::kPicker);
         field.show = [tableOf, get](wxWindow* control, const S& subject) {
-            const std::optional<BaseDatabaseTable*> table = std::invoke(tableOf, subject);
-            if (!table)
-                return;
             auto* picker = static_cast<RecordPicker*>(control);
-            picker->SetTable(*table);
-            picker->SetRecord(*table != nullptr ? std::invoke(get, subject) : nullptr);
+            picker->SetTable(std::invoke(tableOf, subject));
+            picker->SetRecord(std::invoke(get, subject));
         };
         field.store = StorePicked<DatabaseRecord>(set);
         return field;
@@ -409,10 +406,7 @@ template <class S> struct Fields
         };
         field.store = [set](const Change& change, S& subject) {
             const auto* data = dynamic_cast<const DateClientData*>(change.event.GetClientObject());
-            if (data == nullptr)
-                return false;
-            std::invoke(set, subject, data->GetDate());
-            return true;
+            return data != nullptr && Applied(set, subject, data->GetDate());
         };
         return field;
     }
@@ -577,10 +571,7 @@ private:
 
     template <class Set> static auto StoreInt(Set set)
     {
-        return [set](const Change& change, S& subject) {
-            std::invoke(set, subject, change.event.GetInt());
-            return true;
-        };
+        return [set](const Change& change, S& subject) { return Applied(set, subject, change.event.GetInt()); };
     }
 
     template <class T, class Get, class Set> static auto StoreChoice(Get get, Set set, ChoiceWrite write)

@@ -2,6 +2,7 @@
 
 #include "panels/binding/Fields.h"
 #include "panels/binding/ListDetail.h"
+#include "panels/clubs/MainTeamSetter.h"
 #include "panels/teams/CoefficientGroup.h"
 #include "world/ClubRegionalDivision.h"
 #include "world/Competition.h"
@@ -12,18 +13,21 @@ namespace {
 // The seasons a club's coefficients are edited for.
 constexpr size_t kCoefficientSeasons = 5;
 
+// The main team's competitions: a club without teams keeps none.
 FieldTable<Club> TeamCompetitionFields()
 {
     using F = Fields<Club>;
     const auto competitions = &Database::GetCompetitionTable;
     return {
-        F::Picker("Division", competitions, &Club::GetDivision, &Club::SetDivision),
-        F::Picker("LastDivision", competitions, &Club::GetLastDivision, &Club::SetLastDivision),
-        F::Spin("LastPosition", &Club::GetLastPosition, &Club::SetLastPosition),
-        F::Picker("NextDivision", competitions, &Club::GetNextDivision, &Club::SetNextDivision),
-        F::Picker("OtherDivision", competitions, &Club::GetOtherDivision, &Club::SetOtherDivision),
-        F::Picker("ContinentalCup", competitions, &Club::GetContinentalCup, &Club::SetContinentalCup),
-        F::Spin("ContinentalSeeding", &Club::GetContinentalSeeding, &Club::SetContinentalSeeding),
+        F::Picker("Division", competitions, &Club::GetDivision, MainTeamSetter(&Club::SetDivision)),
+        F::Picker("LastDivision", competitions, &Club::GetLastDivision, MainTeamSetter(&Club::SetLastDivision)),
+        F::Spin("LastPosition", &Club::GetLastPosition, MainTeamSetter(&Club::SetLastPosition)),
+        F::Picker("NextDivision", competitions, &Club::GetNextDivision, MainTeamSetter(&Club::SetNextDivision)),
+        F::Picker(
+            "OtherDivision", competitions, &Club::GetOtherDivision, MainTeamSetter(&Club::SetOtherDivision)),
+        F::Picker(
+            "ContinentalCup", competitions, &Club::GetContinentalCup, MainTeamSetter(&Club::SetContinentalCup)),
+        F::Spin("ContinentalSeeding", &Club::GetContinentalSeeding, MainTeamSetter(&Club::SetContinentalSeeding)),
     };
 }
 

@@ -1,6 +1,7 @@
 #include "panels/clubs/ClubDetailsPanel.h"
 
 #include "panels/binding/Fields.h"
+#include "panels/clubs/MainTeamSetter.h"
 #include "world/ClubLabels.h"
 #include "world/NationTable.h"
 
@@ -30,7 +31,8 @@ FieldTable<Club> DetailsFields()
         F::Choice("ProfessionalStatus", vex::kProfessionalStatuses, &Club::GetProfessionalStatus,
             &Club::SetProfessionalStatus),
         F::Spin("Morale", &Club::GetMorale, &Club::SetMorale),
-        F::Spin("Reputation", &Club::GetReputation, &Club::SetReputation),
+        // The main team's reputation.
+        F::Spin("Reputation", &Club::GetReputation, MainTeamSetter(&Club::SetReputation)),
     };
 }
 

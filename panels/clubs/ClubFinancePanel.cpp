@@ -4,6 +4,7 @@
 #include "panels/binding/Fields.h"
 #include "panels/binding/RowGrid.h"
 #include "panels/binding/TablePanelGridHost.h"
+#include "panels/clubs/MainTeamSetter.h"
 #include "panels/people/PersonTypeFilter.h"
 #include "people/PersonTable.h"
 #include "world/AppearanceMoneyInfo.h"
@@ -25,8 +26,9 @@ FieldTable<Club> MoneyFields()
     using F = Fields<Club>;
     return {
         F::Spin("Balance", &Club::GetBalance, &Club::SetBalance),
-        F::SpinPanel("TransferBudget", &Club::GetTransferBudget, &Club::SetTransferBudget),
-        F::SpinPanel("WageBudget", &Club::GetWageBudget, &Club::SetWageBudget),
+        // The budgets live in the main team's budget entry.
+        F::SpinPanel("TransferBudget", &Club::GetTransferBudget, MainTeamSetter(&Club::SetTransferBudget)),
+        F::SpinPanel("WageBudget", &Club::GetWageBudget, MainTeamSetter(&Club::SetWageBudget)),
         F::Check("SugarDaddy", &Club::HasSugarDaddy, &Club::SetSugarDaddy),
         F::Spin("FutureIncome", &Club::GetFutureIncome, &Club::SetFutureIncome),
         F::Date("FutureIncomeEndDate", &Club::GetFutureIncomeEndDate, &Club::SetFutureIncomeEndDate),

@@ -3,6 +3,7 @@
 #include "panels/binding/Fields.h"
 #include "panels/binding/RowGrid.h"
 #include "panels/binding/TablePanelGridHost.h"
+#include "panels/clubs/MainTeamSetter.h"
 #include "world/AlternativeStadium.h"
 #include "world/Competition.h"
 #include "world/CompetitionTable.h"
@@ -19,7 +20,7 @@ FieldTable<Club> StadiumFields()
     using F = Fields<Club>;
     const auto stadiums = &Database::GetStadiumTable;
     return {
-        F::Picker("Stadium", stadiums, &Club::GetStadium, &Club::SetStadium),
+        F::Picker("Stadium", stadiums, &Club::GetStadium, MainTeamSetter(&Club::SetStadium)),
         F::Picker("ReserveStadium", stadiums, &Club::GetReserveStadium, &Club::SetReserveStadium),
         F::Spin("Attendance", &Club::GetAttendance, &Club::SetAttendance),
         F::Spin("MinimumAttendance", &Club::GetMinimumAttendance, &Club::SetMinimumAttendance),
@@ -30,13 +31,14 @@ FieldTable<Club> StadiumFields()
         F::Spin("HardcoreFansPercentage", &Club::GetHardcoreFansPercentage, &Club::SetHardcoreFansPercentage),
         // The pending change comes and goes with its stadiums, and its dates
         // take only while it exists: each change of it shows the panel again.
-        F::Picker("NewStadium", stadiums, &Club::GetNewStadium, &Club::SetNewStadium)
+        F::Picker("NewStadium", stadiums, &Club::GetNewStadium, MainTeamSetter(&Club::SetNewStadium))
             .After(AfterChange::kRefresh),
-        F::Picker("AlternativeStadium", stadiums, &Club::GetAlternativeStadium, &Club::SetAlternativeStadium)
+        F::Picker("AlternativeStadium", stadiums, &Club::GetAlternativeStadium,
+            MainTeamSetter(&Club::SetAlternativeStadium))
             .After(AfterChange::kRefresh),
-        F::Date("LeaveDate", &Club::GetStadiumLeaveDate, &Club::SetStadiumLeaveDate)
+        F::Date("LeaveDate", &Club::GetStadiumLeaveDate, MainTeamSetter(&Club::SetStadiumLeaveDate))
             .After(AfterChange::kRefresh),
-        F::Date("StartDate", &Club::GetStadiumStartDate, &Club::SetStadiumStartDate)
+        F::Date("StartDate", &Club::GetStadiumStartDate, MainTeamSetter(&Club::SetStadiumStartDate))
             .After(AfterChange::kRefresh),
     };
 }

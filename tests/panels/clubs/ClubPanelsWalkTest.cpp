@@ -2,6 +2,7 @@
 
 #include "core/DBRecordArray.h"
 #include "core/FourCC.h"
+#include "core/RecordTypes.h"
 #include "core/SectionCodes.h"
 #include "database/Database.h"
 #include "editor/base/DatabaseRecordPanel.h"
@@ -14,6 +15,8 @@
 #include "world/Team.h"
 
 #include <wx/notebook.h>
+
+#include <memory>
 
 namespace {
 
@@ -91,4 +94,48 @@ TEST_F(ClubPanelsWalkTest, ShowingEveryClubInEverySectionChangesNothing)
         EXPECT_FALSE(db->IsModified());
     }
     frame->Destroy();
+}
+
+// The fields a club keeps in its main team, in every section that shows
+// them: a club without teams keeps none, so a value the user enters is no
+// edit, and the control shows again what the club holds.
+TEST_F(ClubPanelsWalkTest, AClubWithoutTeamsShowsOnlyWhatItHolds)
+{
+    const struct
+    {
+        uint32_t section;
+        const char* control;
+    } fields[] = {
+        { vex::Section::kClubDetails, "Reputation" },
+        { vex::Section::kClubCompetitions, "Division" },
+        { vex::Section::kClubCompetitions, "LastDivision" },
+        { vex::Section::kClubCompetitions, "LastPosition" },
+        { vex::Section::kClubCompetitions, "NextDivision" },
+        { vex::Section::kClubCompetitions, "OtherDivision" },
+        { vex::Section::kClubCompetitions, "ContinentalCup" },
+        { vex::Section::kClubCompetitions, "ContinentalSeeding" },
+        { vex::Section::kClubStadium, "Stadium" },
+        { vex::Section::kClubStadium, "NewStadium" },
+        { vex::Section::kClubStadium, "AlternativeStadium" },
+        { vex::Section::kClubStadium, "LeaveDate" },
+        { vex::Section::kClubStadium, "StartDate" },
+        { vex::Section::kClubFinances, "TransferBudget" },
+        { vex::Section::kClubFinances, "WageBudget" },
+    };
+    auto teamless = std::make_unique<Club>();
+    Database* db = Database::Get();
+    for (const auto& field : fields) {
+        SCOPED_TRACE(field.control);
+        DatabaseRecordPanel* panel = MakePanel(vex::RecordType::kClub, field.section);
+        ASSERT_NE(panel, nullptr);
+        panel->SetRecord(teamless.get());
+        wxWindow* control = Find(panel, field.control);
+        ASSERT_TRUE(IsEditingControl(control));
+        const wxString stored = ShownValue(control);
+        db->SetModified(false);
+        ASSERT_TRUE(ChangeAsUser(control));
+        EXPECT_EQ(ShownValue(control), stored);
+        EXPECT_FALSE(db->IsModified());
+        panel->Destroy();
+    }
 }
