@@ -14,6 +14,26 @@ ActualPerson* Living(Person* person)
     return person != nullptr ? person->AsActualPerson() : nullptr;
 }
 
+// The staff operations answer whether the club's staff changed, so that a
+// person the club refuses (a player as a scout, anyone for a club without
+// teams), or one already in that place, is no edit.
+template <Person* (Club::*Get)() const, void (Club::*Set)(Person*)> bool Appoint(Club& club, Person* person)
+{
+    Person* before = (club.*Get)();
+    (club.*Set)(person);
+    return (club.*Get)() != before;
+}
+
+// A person's place on the staff is the club job and the team of the
+// contract: the club changes both, or neither.
+template <void (Club::*Change)(Person*)> bool Moved(Club& club, ActualPerson* person)
+{
+    const uint8_t job = person->GetClubJob();
+    const Team* team = person->GetContractedTeam();
+    (club.*Change)(person);
+    return person->GetClubJob() != job || person->GetContractedTeam() != team;
+}
+
 FieldTable<Club> StaffFields()
 {
     using F = Fields<Club>;
@@ -21,20 +41,22 @@ FieldTable<Club> StaffFields()
     return {
         F::FilteredPicker(
             "Chairman", people, &MakeNonPlayerFilter,
-            [](const Club& club) { return Living(club.GetChairman()); }, &Club::SetChairman),
+            [](const Club& club) { return Living(club.GetChairman()); },
+            &Appoint<&Club::GetChairman, &Club::SetChairman>),
         F::FilteredRecordList<ActualPerson>("BoardMembers", people, &MakeNonPlayerFilter,
-            &Club::GetBoardMembers, &Club::AddBoardMember, &Club::RemoveBoardMember),
+            &Club::GetBoardMembers, &Moved<&Club::AddBoardMember>, &Moved<&Club::RemoveBoardMember>),
         F::FilteredPicker(
             "Manager", people, &MakeNonPlayerFilter,
-            [](const Club& club) { return Living(club.GetManager()); }, &Club::SetManager),
-        F::FilteredRecordList<ActualPerson>(
-            "Coaches", people, &MakeNonPlayerFilter, &Club::GetCoaches, &Club::AddCoach, &Club::RemoveCoach),
-        F::FilteredRecordList<ActualPerson>(
-            "Scouts", people, &MakeNonPlayerFilter, &Club::GetScouts, &Club::AddScout, &Club::RemoveScout),
+            [](const Club& club) { return Living(club.GetManager()); },
+            &Appoint<&Club::GetManager, &Club::SetManager>),
+        F::FilteredRecordList<ActualPerson>("Coaches", people, &MakeNonPlayerFilter, &Club::GetCoaches,
+            &Moved<&Club::AddCoach>, &Moved<&Club::RemoveCoach>),
+        F::FilteredRecordList<ActualPerson>("Scouts", people, &MakeNonPlayerFilter, &Club::GetScouts,
+            &Moved<&Club::AddScout>, &Moved<&Club::RemoveScout>),
         F::FilteredRecordList<ActualPerson>("Physios", people, &MakeNonPlayerFilter, &Club::GetPhysios,
-            &Club::AddPhysio, &Club::RemovePhysio),
-        F::FilteredRecordList<ActualPerson>(
-            "Players", people, &MakePlayerFilter, &Club::GetPlayers, &Club::AddPlayer, &Club::RemovePlayer),
+            &Moved<&Club::AddPhysio>, &Moved<&Club::RemovePhysio>),
+        F::FilteredRecordList<ActualPerson>("Players", people, &MakePlayerFilter, &Club::GetPlayers,
+            &Moved<&Club::AddPlayer>, &Moved<&Club::RemovePlayer>),
     };
 }
 

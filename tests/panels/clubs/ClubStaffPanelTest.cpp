@@ -3,6 +3,7 @@
 #include "database/Database.h"
 #include "editor/base/DBRecordClientData.h"
 #include "editor/base/EditorEvents.h"
+#include "editor/controls/RecordListPanel.h"
 #include "editor/controls/RecordPicker.h"
 #include "editor/search/RecordSearchRunner.h"
 #include "filters/SearchData.h"
@@ -13,6 +14,7 @@
 #include "world/Club.h"
 #include "world/Team.h"
 
+#include <memory>
 #include <set>
 
 namespace {
@@ -108,5 +110,80 @@ TEST_F(ClubStaffPanelTest, AddedPlayersJoinTheMainTeamAndAClearedManagerGoes)
     EXPECT_TRUE(SendControlEvent(Find(panel, "Manager"), RecordPickerChanged, 0, &cleared));
     EXPECT_EQ(club->GetManager(), nullptr);
     EXPECT_NE(coach->GetContractedClub(), club);
+    panel->Destroy();
+}
+
+// Only a change of the club's staff is an edit: a person added again to
+// the place the person holds, or one the club refuses (a player as a
+// scout), changes nothing and marks nothing, and the list shows what the
+// club holds. A club without teams takes no one: every list and picker
+// then stays empty, and no person changes.
+TEST_F(ClubStaffPanelTest, ARefusedOrRepeatedAdditionIsNoEdit)
+{
+    Club* club = Clubs().front();
+    ActualPerson* newcomer = nullptr;
+    ActualPerson* player = nullptr;
+    for (DatabaseRecord* record : RecordsOf(Database::Get()->GetPersonTable()))
+        if (auto* person = dynamic_cast<ActualPerson*>(record); person != nullptr && person->GetContractedClub() != club) {
+            if (person->GetPersonType() == 1)
+                newcomer = person;
+            else if (person->GetPersonType() == 2)
+                player = person;
+        }
+    ASSERT_TRUE(newcomer != nullptr && player != nullptr);
+    auto* panel = Place(new ClubStaffPanel(m_panel));
+    panel->SetRecord(club);
+    Database* db = Database::Get();
+    auto report = [panel](const char* control, wxEventType type, DatabaseRecord* person) {
+        DBRecordClientData data;
+        data.SetRecord(person);
+        SendControlEvent(Find(panel, control), type, 0, &data);
+    };
+
+    db->SetModified(false);
+    report("Scouts", RecordListAdded, newcomer);
+    EXPECT_TRUE(db->IsModified());
+    ASSERT_TRUE(club->HasScout(newcomer));
+    db->SetModified(false);
+    report("Scouts", RecordListAdded, newcomer);
+    EXPECT_FALSE(db->IsModified()) << "a scout added as a scout again";
+    const Team* playerTeam = player->GetContractedTeam();
+    report("Scouts", RecordListAdded, player);
+    EXPECT_FALSE(db->IsModified()) << "a player as a scout";
+    EXPECT_EQ(player->GetContractedTeam(), playerTeam);
+    EXPECT_EQ(Find<RecordListPanel>(panel, "Scouts")->GetRecords().Index(player), wxNOT_FOUND);
+    report("Manager", RecordPickerChanged, club->GetManager());
+    EXPECT_FALSE(db->IsModified()) << "the manager picked again";
+
+    auto teamless = std::make_unique<Club>();
+    panel->SetRecord(teamless.get());
+    const uint8_t job = newcomer->GetClubJob();
+    const struct
+    {
+        const char* list;
+        ActualPerson* person;
+    } additions[] = { { "BoardMembers", newcomer }, { "Coaches", newcomer }, { "Scouts", newcomer },
+        { "Physios", newcomer }, { "Players", player } };
+    for (const auto& addition : additions) {
+        SCOPED_TRACE(addition.list);
+        SetRecordSearchRunner([&addition](wxWindow*, SearchData& search) {
+            search.SetSelectedRecord(addition.person);
+            return true;
+        });
+        auto* list = Find<RecordListPanel>(panel, addition.list);
+        EXPECT_TRUE(SendCommand(list->FindWindow(wxXmlResource::GetXRCID("AddButton")), wxEVT_BUTTON));
+        EXPECT_FALSE(db->IsModified());
+        EXPECT_EQ(list->GetRecords().GetCount(), 0u);
+    }
+    for (const char* picker : { "Chairman", "Manager" }) {
+        SCOPED_TRACE(picker);
+        Find<RecordPicker>(panel, picker)->SetRecord(newcomer);
+        report(picker, RecordPickerChanged, newcomer);
+        EXPECT_FALSE(db->IsModified());
+        EXPECT_EQ(Find<RecordPicker>(panel, picker)->GetRecord(), nullptr);
+    }
+    EXPECT_EQ(newcomer->GetClubJob(), job);
+    EXPECT_EQ(newcomer->GetContractedClub(), club);
+    EXPECT_EQ(player->GetContractedTeam(), playerTeam);
     panel->Destroy();
 }
