@@ -11,14 +11,11 @@
 #include "world/NationTable.h"
 #include "world/RegionTable.h"
 
-#include <optional>
-
 namespace {
 
 // The table the area is picked from for the source's scope: none for a
-// worldwide source, and nothing for a scope without a meaning, whose
-// picker is left as it was.
-std::optional<BaseDatabaseTable*> AreaTableOf(const MediaSource& source)
+// worldwide source or a scope without a meaning.
+BaseDatabaseTable* AreaTableOf(const MediaSource& source)
 {
     const Database& db = *Database::Get();
     switch (source.GetScope()) {
@@ -34,18 +31,15 @@ std::optional<BaseDatabaseTable*> AreaTableOf(const MediaSource& source)
         return db.GetContinentTable();
     case MediaSource::kCompetitionScope:
         return db.GetCompetitionTable();
-    case MediaSource::kWorldwideScope:
-        return nullptr;
     default:
-        return std::nullopt;
+        return nullptr;
     }
 }
 
 // An area can be picked only where the scope names its table.
 bool HasAreaTable(const MediaSource& source)
 {
-    const std::optional<BaseDatabaseTable*> table = AreaTableOf(source);
-    return table.has_value() && *table != nullptr;
+    return AreaTableOf(source) != nullptr;
 }
 
 FieldTable<MediaSource> MediaSourceFields()

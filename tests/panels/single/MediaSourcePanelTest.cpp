@@ -153,10 +153,10 @@ TEST_F(MediaSourcePanelTest, TheStoredScopeKeepsItsAreaAndAnyPickIsStored)
     EXPECT_TRUE(db->IsModified());
 }
 
-// A scope byte without a meaning shows no new scope and leaves the area
-// picker as the previous source left it, disabled, so that nothing of the
-// previous source can be picked for this one.
-TEST_F(MediaSourcePanelTest, AScopeWithoutMeaningLeavesThePickerAsItWas)
+// A scope byte without a meaning shows no new scope; its area picker
+// shows what the source holds (no area), without a table and disabled,
+// never the previous source's area.
+TEST_F(MediaSourcePanelTest, AScopeWithoutMeaningShowsNoArea)
 {
     Database* db = Database::Get();
     DatabaseRecord* city = FirstOf(db->GetCityTable());
@@ -168,8 +168,9 @@ TEST_F(MediaSourcePanelTest, AScopeWithoutMeaningLeavesThePickerAsItWas)
         m_other->SetScope(scope);
         m_sourcePanel->SetRecord(m_other);
         EXPECT_EQ(m_scope->GetStringSelection(), ScopeLabel(MediaSource::kLocalScope));
-        EXPECT_EQ(m_area->GetSearch().GetTable(), db->GetCityTable());
-        EXPECT_EQ(m_area->GetRecord(), city);
+        EXPECT_EQ(m_area->GetSearch().GetTable(), nullptr);
+        EXPECT_EQ(m_area->GetRecord(), nullptr);
         EXPECT_FALSE(m_area->IsThisEnabled());
+        m_sourcePanel->SetRecord(m_source);
     }
 }
