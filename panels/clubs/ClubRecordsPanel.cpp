@@ -10,22 +10,37 @@ namespace {
 
 using F = Fields<Team>;
 using PersonOf = Person* (Team::*)() const;
+using NameOf = wxString (Team::*)() const;
+using SetName = void (Team::*)(const wxString&);
 
 Team* MainTeamOf(Club& club)
 {
     return club.GetMainTeam();
 }
 
-// A record holder in the database: picking or clearing one shows the
-// panel again, since the holder's name follows.
-Field<Team> Holder(const char* name, PersonOf get, void (Team::*set)(Person*))
+// A record holder in the database: picking one names the record after the
+// person; clearing the picker keeps the name the user sees (the setter
+// alone would empty it), for a holder who is not in the database. Either
+// shows the panel again, since the name's box follows.
+Field<Team> Holder(const char* name, PersonOf get, void (Team::*set)(Person*), NameOf nameOf, SetName setName)
 {
-    return F::Picker(name, &Database::GetPersonTable, get, set).After(AfterChange::kRefresh);
+    auto pick = [get, set, nameOf, setName](Team& team, Person* person) {
+        if (person != nullptr) {
+            (team.*set)(person);
+            return true;
+        }
+        if ((team.*get)() == nullptr)
+            return false;
+        const wxString shown = (team.*nameOf)();
+        (team.*set)(nullptr);
+        (team.*setName)(shown);
+        return true;
+    };
+    return F::Picker(name, &Database::GetPersonTable, get, pick).After(AfterChange::kRefresh);
 }
 
 // The holder's name, typed only for a holder who is not in the database.
-Field<Team> HolderName(const char* name, wxString (Team::*get)() const, void (Team::*set)(const wxString&),
-    PersonOf holder)
+Field<Team> HolderName(const char* name, NameOf get, SetName set, PersonOf holder)
 {
     return F::Text(name, get, set).EnabledWhen([holder](const Team& team) { return (team.*holder)() == nullptr; });
 }
@@ -43,22 +58,25 @@ Field<Team> Opponent(const char* name, Team* (Team::*get)() const, void (Team::*
 FieldTable<Team> RecordFields()
 {
     return {
-        Holder("MostAppsPerson", &Team::GetMostAppsPerson, &Team::SetMostAppsPerson),
+        Holder("MostAppsPerson", &Team::GetMostAppsPerson, &Team::SetMostAppsPerson, &Team::GetMostAppsName,
+            &Team::SetMostAppsName),
         HolderName("MostAppsName", &Team::GetMostAppsName, &Team::SetMostAppsName, &Team::GetMostAppsPerson),
         F::Spin("MostApps", &Team::GetMostApps, &Team::SetMostApps),
-        Holder("MostGoalsPerson", &Team::GetMostGoalsPerson, &Team::SetMostGoalsPerson),
+        Holder("MostGoalsPerson", &Team::GetMostGoalsPerson, &Team::SetMostGoalsPerson, &Team::GetMostGoalsName,
+            &Team::SetMostGoalsName),
         HolderName(
             "MostGoalsName", &Team::GetMostGoalsName, &Team::SetMostGoalsName, &Team::GetMostGoalsPerson),
         F::Spin("MostGoals", &Team::GetMostGoals, &Team::SetMostGoals),
 
-        Holder("HighestFeeSpentPerson", &Team::GetHighestFeeSpentPerson, &Team::SetHighestFeeSpentPerson),
+        Holder("HighestFeeSpentPerson", &Team::GetHighestFeeSpentPerson, &Team::SetHighestFeeSpentPerson,
+            &Team::GetHighestFeeSpentPersonName, &Team::SetHighestFeeSpentPersonName),
         HolderName("HighestFeeSpentPersonName", &Team::GetHighestFeeSpentPersonName,
             &Team::SetHighestFeeSpentPersonName, &Team::GetHighestFeeSpentPerson),
         Opponent("HighestFeeSpentClub", &Team::GetHighestFeeSpentClub, &Team::SetHighestFeeSpentClub),
         F::Spin("HighestFeeSpent", &Team::GetHighestFeeSpent, &Team::SetHighestFeeSpent),
         F::Date("HighestFeeSpentDate", &Team::GetHighestFeeSpentDate, &Team::SetHighestFeeSpentDate),
-        Holder("HighestFeeReceivedPerson", &Team::GetHighestFeeReceivedPerson,
-            &Team::SetHighestFeeReceivedPerson),
+        Holder("HighestFeeReceivedPerson", &Team::GetHighestFeeReceivedPerson, &Team::SetHighestFeeReceivedPerson,
+            &Team::GetHighestFeeReceivedPersonName, &Team::SetHighestFeeReceivedPersonName),
         HolderName("HighestFeeReceivedPersonName", &Team::GetHighestFeeReceivedPersonName,
             &Team::SetHighestFeeReceivedPersonName, &Team::GetHighestFeeReceivedPerson),
         Opponent(
@@ -82,14 +100,16 @@ FieldTable<Team> RecordFields()
             &Team::SetRecordDefeatOppositionGoals),
         F::Date("RecordDefeatDate", &Team::GetRecordDefeatDate, &Team::SetRecordDefeatDate),
 
-        Holder("YoungestPlayer", &Team::GetYoungestPlayer, &Team::SetYoungestPlayer),
+        Holder("YoungestPlayer", &Team::GetYoungestPlayer, &Team::SetYoungestPlayer, &Team::GetYoungestPlayerName,
+            &Team::SetYoungestPlayerName),
         HolderName("YoungestPlayerName", &Team::GetYoungestPlayerName, &Team::SetYoungestPlayerName,
             &Team::GetYoungestPlayer),
         F::Date("YoungestPlayerDOB", &Team::GetYoungestPlayerDOB, &Team::SetYoungestPlayerDOB),
         F::Date("YoungestPlayerDate", &Team::GetYoungestPlayerDate, &Team::SetYoungestPlayerDate),
         Opponent("YoungestPlayerOpposition", &Team::GetYoungestPlayerOpposition,
             &Team::SetYoungestPlayerOpposition),
-        Holder("OldestPlayer", &Team::GetOldestPlayer, &Team::SetOldestPlayer),
+        Holder("OldestPlayer", &Team::GetOldestPlayer, &Team::SetOldestPlayer, &Team::GetOldestPlayerName,
+            &Team::SetOldestPlayerName),
         HolderName("OldestPlayerName", &Team::GetOldestPlayerName, &Team::SetOldestPlayerName,
             &Team::GetOldestPlayer),
         F::Date("OldestPlayerDOB", &Team::GetOldestPlayerDOB, &Team::SetOldestPlayerDOB),

@@ -157,7 +157,9 @@ TEST_F(ClubRecordsPanelTest, AMainTeamWithoutRecordsShowsThemEmpty)
 
 // Setting any one field of a missing record creates the main team's
 // record of that field's type, in the team and in the Database's table;
-// emptying the field again drops it from both. Every field, every type.
+// emptying the field again drops it from both. Every field, every type (a
+// holder picked names the record after the person, and that name, which
+// clearing the holder keeps, is emptied too).
 TEST_F(ClubRecordsPanelTest, ARecordLivesWhileOneOfItsFieldsIsSet)
 {
     Club* club = NewClub();
@@ -177,36 +179,58 @@ TEST_F(ClubRecordsPanelTest, ARecordLivesWhileOneOfItsFieldsIsSet)
         EXPECT_NE(team->GetClubRecord(type), nullptr);
         EXPECT_EQ(db->GetClubRecordTable()->GetCount(), tableCount + 1);
         Clear(found.control);
+        for (const auto& holder : kHolders)
+            if (std::strcmp(holder.picker, found.bound.name) == 0)
+                Clear(Find<wxWindow>(m_records, holder.name));
         EXPECT_EQ(team->GetClubRecordCount(), 0u);
         EXPECT_EQ(db->GetClubRecordTable()->GetCount(), tableCount);
     }
 }
 
 // A record holder picked as a person disables the holder's name at once,
-// which then shows the person's name; clearing the picker opens the name
-// for typing again. Each of the six holders.
+// which then shows the person's name in place of the one typed; clearing
+// the picker opens the name for typing again and keeps the name the user
+// sees, stored. A picker that holds no one, cleared, leaves a typed name
+// alone and is no edit. Each of the six holders.
 TEST_F(ClubRecordsPanelTest, AHolderPickedAsAPersonDisablesTheName)
 {
     Club* club = NewClub();
     ASSERT_NE(club, nullptr);
     Team* team = club->GetMainTeam();
-    const std::vector<DatabaseRecord*> people = RecordsOf(Database::Get()->GetPersonTable());
+    Database* db = Database::Get();
+    const std::vector<DatabaseRecord*> people = RecordsOf(db->GetPersonTable());
     ASSERT_FALSE(people.empty());
     auto* person = dynamic_cast<Person*>(people.front());
+    const wxString personName = vex::GetPersonFullDisplayName(person);
+    ASSERT_FALSE(personName.empty());
+    const wxString typed = wxS("Typed Holder");
     m_records->SetRecord(club);
     for (const auto& holder : kHolders) {
         SCOPED_TRACE(holder.picker);
         auto* picker = Find<RecordPicker>(m_records, holder.picker);
         auto* name = Find<EditorTextCtrl>(m_records, holder.name);
         ASSERT_TRUE(picker != nullptr && name != nullptr);
+        name->ChangeValue(typed);
+        SendControlEvent(name, EditorTextChanged, typed);
+        db->SetModified(false);
+        Pick(picker, nullptr);
+        EXPECT_FALSE(db->IsModified()) << "no holder to clear";
+        EXPECT_EQ(name->GetValue(), typed);
+        EXPECT_EQ((team->*holder.text)(), typed);
+
         Pick(picker, person);
         EXPECT_EQ((team->*holder.person)(), person);
         EXPECT_FALSE(name->IsEnabled());
-        EXPECT_EQ(name->GetValue(), vex::GetPersonFullDisplayName(person));
-        EXPECT_EQ((team->*holder.text)(), vex::GetPersonFullDisplayName(person));
+        EXPECT_EQ(name->GetValue(), personName);
+        EXPECT_EQ((team->*holder.text)(), personName);
+        db->SetModified(false);
         Pick(picker, nullptr);
+        EXPECT_TRUE(db->IsModified());
         EXPECT_EQ((team->*holder.person)(), nullptr);
         EXPECT_TRUE(name->IsEnabled());
+        EXPECT_EQ(name->GetValue(), personName);
+        EXPECT_EQ((team->*holder.text)(), personName);
+        Clear(name);
     }
     EXPECT_EQ(team->GetClubRecordCount(), 0u);
 }
