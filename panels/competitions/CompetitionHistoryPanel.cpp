@@ -14,11 +14,15 @@ namespace {
 using Line = CompetitionHistory;
 using Grid = RowGrid<Competition, Line>;
 
+// The years a line's cell offers.
+constexpr int kFirstYear = 1800;
+constexpr int kLastYear = 2006;
+
 std::vector<Grid::Column> HistoryColumns()
 {
     using F = Fields<Line>;
     return {
-        Grid::Column(F::Spin("Year", &Line::GetYear, &Line::SetYear), wxTRANSLATE("Year")).Range(1800, 2006).Width(60),
+        Grid::Column(F::Spin("Year", &Line::GetYear, &Line::SetYear), wxTRANSLATE("Year")).Range(kFirstYear, kLastYear).Width(60),
         Grid::Column(F::Picker("1st Placed Team", &Database::GetTeamTable, &Line::GetFirstPlacedTeam,
                          &Line::SetFirstPlacedTeam),
             wxTRANSLATE("1st Placed Team")),
@@ -35,7 +39,14 @@ Grid::Operations HistoryOperations()
 {
     Grid::Operations operations;
     operations.items = Grid::Operations::ListedByIndex(&Competition::GetHistoryCount, &Competition::GetHistoryAt);
-    operations.add = [](Competition& competition) { return competition.AddHistory(); };
+    // A new line starts in the first year its cell offers, which it then
+    // shows as stored.
+    operations.add = [](Competition& competition) {
+        Line* line = competition.AddHistory();
+        if (line != nullptr)
+            line->SetYear(kFirstYear);
+        return line;
+    };
     operations.remove = [](Competition& competition, Line* line) { competition.DeleteHistory(line); };
     return operations;
 }

@@ -139,7 +139,8 @@ TEST_F(CompetitionPanelsTest, ALevelOf200ShowsAsMinus56AndSquadNumbersStoreOneOr
 }
 
 // The history grid: a row per line in the competition's order, every year
-// cell ranging from 1800 to 2006; Add adds a line and its row; a team cell
+// cell ranging from 1800 to 2006; Add adds a line and its row, whose year
+// cell shows the year the line holds; a team cell
 // changes its own row's line only; ticking rows 0 and 2 and pressing
 // Delete deletes both lines and leaves the former row 1 first.
 TEST_F(CompetitionPanelsTest, TheHistoryGridAddsEditsAndDeletesLines)
@@ -160,6 +161,9 @@ TEST_F(CompetitionPanelsTest, TheHistoryGridAddsEditsAndDeletesLines)
         EXPECT_EQ(static_cast<EditorSpinCtrl*>(cell)->GetMin(), 1800);
         EXPECT_EQ(static_cast<EditorSpinCtrl*>(cell)->GetMax(), 2006);
     }
+    for (size_t row = before; row < before + 3; ++row)
+        EXPECT_EQ(static_cast<EditorSpinCtrl*>(years[row])->GetValue(), competition->GetHistoryAt(row)->GetYear())
+            << "row " << row;
     CompetitionHistory* first = competition->GetHistoryAt(before);
     CompetitionHistory* second = competition->GetHistoryAt(before + 1);
     CompetitionHistory* third = competition->GetHistoryAt(before + 2);
