@@ -157,6 +157,7 @@ TEST_F(ClubStaffPanelTest, ARefusedOrRepeatedAdditionIsNoEdit)
 
     auto teamless = std::make_unique<Club>();
     panel->SetRecord(teamless.get());
+    db->SetModified(false);
     const uint8_t job = newcomer->GetClubJob();
     const struct
     {
