@@ -27,6 +27,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 std::vector<uint8_t> ImageOf(Streamable& streamable)
@@ -46,6 +47,8 @@ std::optional<int64_t> ItemCode(const wxComboBox* box, int index)
 {
     if (index < 0 || static_cast<unsigned>(index) >= box->GetCount())
         return std::nullopt;
+    if (!box->HasClientObjectData())
+        return index;
     const wxClientData* data = box->GetClientObject(static_cast<unsigned>(index));
     if (data == nullptr)
         return index;
@@ -220,6 +223,30 @@ namespace walk_detail {
                    << after[i].Describe().utf8_string() << "; ";
         }
     return failed ? result : ::testing::AssertionSuccess();
+}
+
+namespace {
+
+bool Named(const std::vector<const char*>& names, const char* field)
+{
+    return std::any_of(names.begin(), names.end(), [field](const char* name) { return std::strcmp(name, field) == 0; });
+}
+
+} // namespace
+
+::testing::AssertionResult OnlyChanged(const std::vector<const char*>& fields, const Snapshot& before,
+    const Snapshot& after, size_t changed, const WalkValue& entered, const std::vector<const char*>& also)
+{
+    return OnlyChanged(fields, Without(fields, before, also), Without(fields, after, also), changed, entered);
+}
+
+Snapshot Without(const std::vector<const char*>& fields, Snapshot values, const std::vector<const char*>& also)
+{
+    // A field let go shows as alike before and after.
+    for (size_t i = 0; i < values.size(); ++i)
+        if (Named(also, fields[i]))
+            values[i] = WalkValue("let change");
+    return values;
 }
 
 ::testing::AssertionResult SameBytes(const std::vector<uint8_t>& before, const std::vector<uint8_t>& after)

@@ -81,11 +81,22 @@ template <class S> struct WalkRow
     {
     }
 
+    // The fields the change sets too, by their names, as the record's
+    // setter is meant to (a new contracted team restarts the contract):
+    // the walk lets them change and does not ask the old value to put them
+    // back.
+    WalkRow& AlsoChanging(std::vector<const char*> fields)
+    {
+        also = std::move(fields);
+        return *this;
+    }
+
     const char* control; // the XRC name
     const char* field; // the field's name in messages
     std::function<WalkValue(const S&)> get; // the field, read through the data library
     WalkValue entered; // what the user enters
     bool alike; // the field may hold a value like another field's (a code of few values)
+    std::vector<const char*> also; // fields the change sets too
 };
 
 // Marks a row whose field may share its value with another field: pass as
@@ -144,6 +155,11 @@ using Snapshot = std::vector<WalkValue>;
 // Success when after is before with only field changed, to entered.
 ::testing::AssertionResult OnlyChanged(const std::vector<const char*>& fields, const Snapshot& before,
     const Snapshot& after, size_t changed, const WalkValue& entered);
+// The same, letting the fields named in also change as they will.
+::testing::AssertionResult OnlyChanged(const std::vector<const char*>& fields, const Snapshot& before,
+    const Snapshot& after, size_t changed, const WalkValue& entered, const std::vector<const char*>& also);
+// The snapshot without the fields named in also.
+Snapshot Without(const std::vector<const char*>& fields, Snapshot values, const std::vector<const char*>& also);
 // Success when the bytes are alike; otherwise says where they part.
 ::testing::AssertionResult SameBytes(const std::vector<uint8_t>& before, const std::vector<uint8_t>& after);
 
@@ -198,7 +214,7 @@ template <class S> void WalkControls(const WalkTarget<S>& target, const std::vec
         ASSERT_TRUE(EnterValue(control, row.entered));
         current = subject();
         ASSERT_NE(current, nullptr);
-        EXPECT_TRUE(walk_detail::OnlyChanged(fields, before, snapshot(*current), i, row.entered));
+        EXPECT_TRUE(walk_detail::OnlyChanged(fields, before, snapshot(*current), i, row.entered, row.also));
         target.show();
         EXPECT_EQ(ShownValue(find(row.control), row.entered.GetKind()), row.entered)
             << "shown again, the control does not show the value entered";
@@ -206,8 +222,9 @@ template <class S> void WalkControls(const WalkTarget<S>& target, const std::vec
         ASSERT_TRUE(EnterValue(find(row.control), before[i])) << "putting the value back";
         current = subject();
         ASSERT_NE(current, nullptr);
-        EXPECT_EQ(snapshot(*current), before) << "the old value did not put the fields back";
-        if (target.image) {
+        EXPECT_EQ(walk_detail::Without(fields, snapshot(*current), row.also), walk_detail::Without(fields, before, row.also))
+            << "the old value did not put the fields back";
+        if (target.image && row.also.empty()) {
             EXPECT_TRUE(walk_detail::SameBytes(image, target.image())) << "the old value did not put the record back";
         }
     }

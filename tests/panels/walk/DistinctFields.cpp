@@ -253,6 +253,12 @@ void DistinctNationality(Database& db, ActualPerson& person, size_t index)
 void DistinctContract(Database& db, ActualPerson& person, size_t index)
 {
     if (person.GetContractedTeam() != nullptr) {
+        // A job that comes with a contract: staff manage, a player who is
+        // staff too is player-manager.
+        if (person.GetPersonType() == ActualPerson::kNonPlayer)
+            person.SetClubJob(16);
+        else if (person.GetPersonType() == ActualPerson::kPlayerNonPlayer)
+            person.SetClubJob(17);
         person.SetClubDateJoined(Day(10, 2001));
         person.SetClubContractStarted(Day(40, 2002));
         person.SetClubContractExpires(Day(160, 2009));
@@ -285,8 +291,9 @@ void DistinctContract(Database& db, ActualPerson& person, size_t index)
         person.SetLoanWagesPercentage(60);
     }
     if (person.IsNonPlayer(true)) {
-        if (person.GetContractedNation() == nullptr)
-            person.SetContractedNation(At<Nation>(db.GetNationTable(), index + 2));
+        for (size_t k = index + 2; person.GetContractedNation() == nullptr && k < index + 2 + db.GetNationTable()->GetCount(); ++k)
+            if (Nation* nation = At<Nation>(db.GetNationTable(), k); nation->GetMainTeam() != nullptr)
+                person.SetContractedNation(nation);
         person.SetNationJob(16);
         person.SetNationDateJoined(Day(70, 2003));
         person.SetNationContractStarted(Day(80, 2004));
