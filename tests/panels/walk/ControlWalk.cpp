@@ -149,31 +149,40 @@ bool EnterValue(wxWindow* control, const WalkValue& value)
         ADD_FAILURE() << "no control to enter the value in";
         return false;
     }
-    if (auto* list = dynamic_cast<RecordListPanel*>(control); list != nullptr && value.GetKind() == WalkValue::kRecords)
+    if (auto* list = dynamic_cast<RecordListPanel*>(control);
+        list != nullptr && value.GetKind() == WalkValue::kRecords)
         handled = ChangeList(list, value.GetRecords());
-    else if (auto* box = dynamic_cast<wxComboBox*>(control); box != nullptr && value.GetKind() == WalkValue::kNumber)
+    else if (auto* box = dynamic_cast<wxComboBox*>(control);
+             box != nullptr && value.GetKind() == WalkValue::kNumber)
         handled = Choose(box, value.GetNumber());
-    else if (auto* text = dynamic_cast<EditorTextCtrl*>(control); text != nullptr && value.GetKind() == WalkValue::kText) {
+    else if (auto* text = dynamic_cast<EditorTextCtrl*>(control);
+             text != nullptr && value.GetKind() == WalkValue::kText) {
         text->ChangeValue(value.GetText());
         handled = SendControlEvent(text, EditorTextChanged, value.GetText());
-    } else if (auto* spin = dynamic_cast<EditorSpinCtrl*>(control); spin != nullptr && value.GetKind() == WalkValue::kNumber) {
+    } else if (auto* spin = dynamic_cast<EditorSpinCtrl*>(control);
+               spin != nullptr && value.GetKind() == WalkValue::kNumber) {
         spin->SetValue(static_cast<int>(value.GetNumber()));
         handled = SendControlEvent(spin, EditorSpinChanged, static_cast<int>(value.GetNumber()));
-    } else if (auto* panel = dynamic_cast<SpinCtrlPanel*>(control); panel != nullptr && value.GetKind() == WalkValue::kNumber) {
+    } else if (auto* panel = dynamic_cast<SpinCtrlPanel*>(control);
+               panel != nullptr && value.GetKind() == WalkValue::kNumber) {
         panel->SetValue(static_cast<int>(value.GetNumber()));
         handled = SendControlEvent(panel, SpinPanelChanged, static_cast<int>(value.GetNumber()));
-    } else if (auto* decimal = dynamic_cast<DoubleSpinCtrl*>(control); decimal != nullptr && value.GetKind() == WalkValue::kDecimal) {
+    } else if (auto* decimal = dynamic_cast<DoubleSpinCtrl*>(control);
+               decimal != nullptr && value.GetKind() == WalkValue::kDecimal) {
         decimal->SetValue(value.GetDecimal());
         handled = SendControlEvent(decimal, DoubleSpinChanged, FormatDecimal(value.GetDecimal()));
-    } else if (auto* check = dynamic_cast<wxCheckBox*>(control); check != nullptr && value.GetKind() == WalkValue::kFlag) {
+    } else if (auto* check = dynamic_cast<wxCheckBox*>(control);
+               check != nullptr && value.GetKind() == WalkValue::kFlag) {
         check->SetValue(value.GetFlag());
         handled = SendCommand(check, wxEVT_CHECKBOX, value.GetFlag() ? 1 : 0);
-    } else if (auto* picker = dynamic_cast<RecordPicker*>(control); picker != nullptr && value.GetKind() == WalkValue::kRecord) {
+    } else if (auto* picker = dynamic_cast<RecordPicker*>(control);
+               picker != nullptr && value.GetKind() == WalkValue::kRecord) {
         picker->SetRecord(value.GetRecord());
         DBRecordClientData data;
         data.SetRecord(value.GetRecord());
         handled = SendControlEvent(picker, RecordPickerChanged, 0, &data);
-    } else if (auto* date = dynamic_cast<DatePanel*>(control); date != nullptr && value.GetKind() == WalkValue::kDate) {
+    } else if (auto* date = dynamic_cast<DatePanel*>(control);
+               date != nullptr && value.GetKind() == WalkValue::kDate) {
         date->SetDate(value.GetDate());
         DateClientData data;
         data.SetDate(value.GetDate());
@@ -219,8 +228,8 @@ namespace walk_detail {
     for (size_t i = 0; i < before.size(); ++i)
         if (i != changed && before[i] != after[i]) {
             failed = true;
-            result << "field " << fields[i] << " changed too, from " << before[i].Describe().utf8_string() << " to "
-                   << after[i].Describe().utf8_string() << "; ";
+            result << "field " << fields[i] << " changed too, from " << before[i].Describe().utf8_string()
+                   << " to " << after[i].Describe().utf8_string() << "; ";
         }
     return failed ? result : ::testing::AssertionSuccess();
 }
@@ -229,7 +238,8 @@ namespace {
 
 bool Named(const std::vector<const char*>& names, const char* field)
 {
-    return std::any_of(names.begin(), names.end(), [field](const char* name) { return std::strcmp(name, field) == 0; });
+    return std::any_of(
+        names.begin(), names.end(), [field](const char* name) { return std::strcmp(name, field) == 0; });
 }
 
 } // namespace
@@ -240,7 +250,8 @@ bool Named(const std::vector<const char*>& names, const char* field)
     return OnlyChanged(fields, Without(fields, before, also), Without(fields, after, also), changed, entered);
 }
 
-Snapshot Without(const std::vector<const char*>& fields, Snapshot values, const std::vector<const char*>& also)
+Snapshot Without(
+    const std::vector<const char*>& fields, Snapshot values, const std::vector<const char*>& also)
 {
     // A field let go shows as alike before and after.
     for (size_t i = 0; i < values.size(); ++i)
@@ -254,7 +265,8 @@ Snapshot Without(const std::vector<const char*>& fields, Snapshot values, const 
     const size_t common = std::min(before.size(), after.size());
     for (size_t i = 0; i < common; ++i)
         if (before[i] != after[i])
-            return ::testing::AssertionFailure() << "the bytes differ from offset " << i << " of " << before.size();
+            return ::testing::AssertionFailure()
+                << "the bytes differ from offset " << i << " of " << before.size();
     if (before.size() != after.size())
         return ::testing::AssertionFailure() << before.size() << " bytes became " << after.size();
     return ::testing::AssertionSuccess();

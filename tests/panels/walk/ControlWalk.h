@@ -159,75 +159,106 @@ using Snapshot = std::vector<WalkValue>;
 ::testing::AssertionResult OnlyChanged(const std::vector<const char*>& fields, const Snapshot& before,
     const Snapshot& after, size_t changed, const WalkValue& entered, const std::vector<const char*>& also);
 // The snapshot without the fields named in also.
-Snapshot Without(const std::vector<const char*>& fields, Snapshot values, const std::vector<const char*>& also);
+Snapshot Without(
+    const std::vector<const char*>& fields, Snapshot values, const std::vector<const char*>& also);
 // Success when the bytes are alike; otherwise says where they part.
 ::testing::AssertionResult SameBytes(const std::vector<uint8_t>& before, const std::vector<uint8_t>& after);
+
+} // namespace walk_detail
+
+namespace walk_detail {
+
+// One walk over a table: what the rows read, where their controls are.
+template <class S> class Walker
+{
+public:
+    Walker(const WalkTarget<S>& target, const std::vector<WalkRow<S>>& rows)
+        : m_target(target)
+        , m_rows(rows)
+    {
+        for (const WalkRow<S>& row : rows)
+            m_fields.push_back(row.field);
+    }
+
+    Snapshot Read(const S& subject) const
+    {
+        Snapshot values;
+        for (const WalkRow<S>& row : m_rows)
+            values.push_back(row.get(subject));
+        return values;
+    }
+    S* Subject() const
+    {
+        S* found = m_target.subject();
+        EXPECT_NE(found, nullptr) << "the walk lost its subject";
+        return found;
+    }
+    wxWindow* Find(const char* name) const
+    {
+        return m_target.find ? m_target.find(name) : FindNamed(m_target.window, name);
+    }
+
+    void CheckDistinct() const
+    {
+        std::vector<bool> alike;
+        for (const WalkRow<S>& row : m_rows)
+            alike.push_back(row.alike);
+        m_target.show();
+        if (S* first = Subject()) {
+            EXPECT_TRUE(AllDistinct(m_fields, Read(*first), alike)) << "the fixture's values";
+        }
+    }
+
+    void Walk(size_t i) const
+    {
+        const WalkRow<S>& row = m_rows[i];
+        SCOPED_TRACE(wxString::Format("control \"%s\", field %s", row.control, row.field).utf8_string());
+        m_target.show();
+        S* current = Subject();
+        wxWindow* control = Find(row.control);
+        ASSERT_NE(control, nullptr) << "no control of that name";
+        ASSERT_NE(current, nullptr);
+        const Snapshot before = Read(*current);
+        const std::vector<uint8_t> image = m_target.image ? m_target.image() : std::vector<uint8_t>();
+        EXPECT_EQ(ShownValue(control, before[i].GetKind()), before[i])
+            << "the control does not show its field";
+        EXPECT_TRUE(control->IsEnabled()) << "the user cannot change a disabled control";
+        ASSERT_NE(row.entered, before[i]) << "the row must enter another value than the field holds";
+        for (size_t j = 0; j < m_rows.size(); ++j)
+            EXPECT_TRUE(j == i || before[j] != row.entered || row.entered.GetKind() == WalkValue::kFlag)
+                << "field " << m_rows[j].field << " already holds the value entered: pick another";
+
+        ASSERT_TRUE(EnterValue(control, row.entered));
+        ASSERT_NE(current = Subject(), nullptr);
+        EXPECT_TRUE(OnlyChanged(m_fields, before, Read(*current), i, row.entered, row.also));
+        m_target.show();
+        EXPECT_EQ(ShownValue(Find(row.control), row.entered.GetKind()), row.entered)
+            << "shown again, the control does not show the value entered";
+
+        ASSERT_TRUE(EnterValue(Find(row.control), before[i])) << "putting the value back";
+        ASSERT_NE(current = Subject(), nullptr);
+        EXPECT_EQ(Without(m_fields, Read(*current), row.also), Without(m_fields, before, row.also))
+            << "the old value did not put the fields back";
+        if (m_target.image && row.also.empty()) {
+            EXPECT_TRUE(SameBytes(image, m_target.image())) << "the old value did not put the record back";
+        }
+    }
+
+private:
+    const WalkTarget<S>& m_target;
+    const std::vector<WalkRow<S>>& m_rows;
+    std::vector<const char*> m_fields;
+};
 
 } // namespace walk_detail
 
 // Walks the rows over the target (see the top of this file).
 template <class S> void WalkControls(const WalkTarget<S>& target, const std::vector<WalkRow<S>>& rows)
 {
-    using walk_detail::Snapshot;
-    std::vector<const char*> fields;
-    std::vector<bool> alike;
-    for (const WalkRow<S>& row : rows) {
-        fields.push_back(row.field);
-        alike.push_back(row.alike);
-    }
-    const auto snapshot = [&](const S& subject) {
-        Snapshot values;
-        for (const WalkRow<S>& row : rows)
-            values.push_back(row.get(subject));
-        return values;
-    };
-    const auto subject = [&]() -> S* {
-        S* found = target.subject();
-        EXPECT_NE(found, nullptr) << "the walk lost its subject";
-        return found;
-    };
-
-    const auto find = [&target](const char* name) {
-        return target.find ? target.find(name) : FindNamed(target.window, name);
-    };
-    target.show();
-    if (S* first = subject()) {
-        EXPECT_TRUE(walk_detail::AllDistinct(fields, snapshot(*first), alike)) << "the fixture's values";
-    }
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const WalkRow<S>& row = rows[i];
-        SCOPED_TRACE(wxString::Format("control \"%s\", field %s", row.control, row.field).utf8_string());
-        target.show();
-        S* current = subject();
-        wxWindow* control = find(row.control);
-        ASSERT_NE(control, nullptr) << "no control of that name";
-        ASSERT_NE(current, nullptr);
-        const Snapshot before = snapshot(*current);
-        const std::vector<uint8_t> image = target.image ? target.image() : std::vector<uint8_t>();
-        EXPECT_EQ(ShownValue(control, before[i].GetKind()), before[i]) << "the control does not show its field";
-        EXPECT_TRUE(control->IsEnabled()) << "the user cannot change a disabled control";
-        ASSERT_NE(row.entered, before[i]) << "the row must enter another value than the field holds";
-        for (size_t j = 0; j < rows.size(); ++j)
-            EXPECT_TRUE(j == i || before[j] != row.entered || row.entered.GetKind() == WalkValue::kFlag)
-                << "field " << rows[j].field << " already holds the value entered: pick another";
-
-        ASSERT_TRUE(EnterValue(control, row.entered));
-        current = subject();
-        ASSERT_NE(current, nullptr);
-        EXPECT_TRUE(walk_detail::OnlyChanged(fields, before, snapshot(*current), i, row.entered, row.also));
-        target.show();
-        EXPECT_EQ(ShownValue(find(row.control), row.entered.GetKind()), row.entered)
-            << "shown again, the control does not show the value entered";
-
-        ASSERT_TRUE(EnterValue(find(row.control), before[i])) << "putting the value back";
-        current = subject();
-        ASSERT_NE(current, nullptr);
-        EXPECT_EQ(walk_detail::Without(fields, snapshot(*current), row.also), walk_detail::Without(fields, before, row.also))
-            << "the old value did not put the fields back";
-        if (target.image && row.also.empty()) {
-            EXPECT_TRUE(walk_detail::SameBytes(image, target.image())) << "the old value did not put the record back";
-        }
-    }
+    const walk_detail::Walker<S> walker(target, rows);
+    walker.CheckDistinct();
+    for (size_t i = 0; i < rows.size(); ++i)
+        walker.Walk(i);
 }
 
 #endif

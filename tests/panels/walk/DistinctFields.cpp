@@ -102,7 +102,8 @@ void DistinctDetails(ActualPerson& person)
 
 // Values from 1 up in each group of ratings the panels show together
 // (their spins take 0 to 20).
-template <class Part> void Number(Part* part, std::initializer_list<void (Part::*)(int)> setters, int first = 1)
+template <class Part>
+void Number(Part* part, std::initializer_list<void (Part::*)(int)> setters, int first = 1)
 {
     int value = first;
     for (auto set : setters)
@@ -121,25 +122,29 @@ void DistinctPlayer(Player* player)
     player->SetPotentialAbility(170);
     player->SetHeight(183);
     player->SetWeight(77);
-    Number<P>(player, { &P::SetGoalkeeper, &P::SetSweeper, &P::SetFreeRole, &P::SetDefenderLeftSide,
-                          &P::SetDefenderCentral, &P::SetDefenderRightSide, &P::SetDefensiveMidfielderCentral,
-                          &P::SetMidfielderLeftSide, &P::SetMidfielderCentral, &P::SetMidfielderRightSide,
-                          &P::SetAttackingMidfielderLeftSide, &P::SetAttackingMidfielderCentral,
-                          &P::SetAttackingMidfielderRightSide, &P::SetAttackerCentral, &P::SetWingBackLeftSide,
-                          &P::SetWingBackRightSide });
-    Number<P>(player, { &P::SetCrossing, &P::SetDribbling, &P::SetFinishing, &P::SetHeading, &P::SetLongShots,
-                          &P::SetMarking, &P::SetPassing, &P::SetPenalties, &P::SetTackling, &P::SetFirstTouch,
-                          &P::SetTechnique, &P::SetCorners, &P::SetFreeKicks, &P::SetLongThrows, &P::SetLeftFoot,
-                          &P::SetRightFoot });
-    Number<P>(player, { &P::SetHandling, &P::SetAerialAbility, &P::SetCommandOfArea, &P::SetCommunication,
-                          &P::SetKicking, &P::SetThrowing, &P::SetOneOnOnes, &P::SetReflexes, &P::SetRushingOut,
-                          &P::SetTendencyToPunchBall, &P::SetEccentricity });
-    Number<P>(player, { &P::SetAnticipation, &P::SetDecisions, &P::SetPositioning, &P::SetMovement, &P::SetVision,
-                          &P::SetFlair, &P::SetTeamwork, &P::SetWorkRate, &P::SetLeadership, &P::SetBravery,
-                          &P::SetConsistency, &P::SetAggression, &P::SetDirtiness, &P::SetImportantMatches,
-                          &P::SetComposure, &P::SetConcentration, &P::SetVersatility });
-    Number<P>(player, { &P::SetAcceleration, &P::SetStrength, &P::SetStamina, &P::SetPace, &P::SetJumping,
-                          &P::SetBalance, &P::SetAgility, &P::SetNaturalFitness, &P::SetInjuryProneness });
+    Number<P>(player,
+        { &P::SetGoalkeeper, &P::SetSweeper, &P::SetFreeRole, &P::SetDefenderLeftSide, &P::SetDefenderCentral,
+            &P::SetDefenderRightSide, &P::SetDefensiveMidfielderCentral, &P::SetMidfielderLeftSide,
+            &P::SetMidfielderCentral, &P::SetMidfielderRightSide, &P::SetAttackingMidfielderLeftSide,
+            &P::SetAttackingMidfielderCentral, &P::SetAttackingMidfielderRightSide, &P::SetAttackerCentral,
+            &P::SetWingBackLeftSide, &P::SetWingBackRightSide });
+    Number<P>(player,
+        { &P::SetCrossing, &P::SetDribbling, &P::SetFinishing, &P::SetHeading, &P::SetLongShots,
+            &P::SetMarking, &P::SetPassing, &P::SetPenalties, &P::SetTackling, &P::SetFirstTouch,
+            &P::SetTechnique, &P::SetCorners, &P::SetFreeKicks, &P::SetLongThrows, &P::SetLeftFoot,
+            &P::SetRightFoot });
+    Number<P>(player,
+        { &P::SetHandling, &P::SetAerialAbility, &P::SetCommandOfArea, &P::SetCommunication, &P::SetKicking,
+            &P::SetThrowing, &P::SetOneOnOnes, &P::SetReflexes, &P::SetRushingOut, &P::SetTendencyToPunchBall,
+            &P::SetEccentricity });
+    Number<P>(player,
+        { &P::SetAnticipation, &P::SetDecisions, &P::SetPositioning, &P::SetMovement, &P::SetVision,
+            &P::SetFlair, &P::SetTeamwork, &P::SetWorkRate, &P::SetLeadership, &P::SetBravery,
+            &P::SetConsistency, &P::SetAggression, &P::SetDirtiness, &P::SetImportantMatches,
+            &P::SetComposure, &P::SetConcentration, &P::SetVersatility });
+    Number<P>(player,
+        { &P::SetAcceleration, &P::SetStrength, &P::SetStamina, &P::SetPace, &P::SetJumping, &P::SetBalance,
+            &P::SetAgility, &P::SetNaturalFitness, &P::SetInjuryProneness });
 }
 
 void DistinctNonPlayer(NonPlayer* staff)
@@ -156,16 +161,19 @@ void DistinctNonPlayer(NonPlayer* staff)
     staff->SetSecondPreferredFormation(7);
     staff->SetDefensiveFormation(11);
     staff->SetAttackingFormation(15);
-    Number<N>(staff, { &N::SetCoachingAttacking, &N::SetCoachingDefending, &N::SetCoachingFitness,
-                         &N::SetCoachingGoalkeepers, &N::SetCoachingMental, &N::SetCoachingTactical,
-                         &N::SetCoachingTechnique, &N::SetPhysiotherapy, &N::SetYoungsters });
-    Number<N>(staff, { &N::SetJudgement, &N::SetJudgingPotential, &N::SetManHandling, &N::SetMotivating,
-                         &N::SetDiscipline, &N::SetBusiness, &N::SetInterference, &N::SetPatience, &N::SetResources,
-                         &N::SetBuyingPlayers, &N::SetMindGames });
-    Number<N>(staff, { &N::SetTactics, &N::SetAttacking, &N::SetDirectness, &N::SetFreeRoles, &N::SetMarking,
-                         &N::SetOffside, &N::SetPressing, &N::SetSittingBack, &N::SetUseOfPlayMaker, &N::SetUseOfSubs,
-                         &N::SetDepth, &N::SetFlamboyancy, &N::SetFlexibility, &N::SetHardnessOfTraining,
-                         &N::SetSquadRotation, &N::SetTempo, &N::SetWidth });
+    Number<N>(staff,
+        { &N::SetCoachingAttacking, &N::SetCoachingDefending, &N::SetCoachingFitness,
+            &N::SetCoachingGoalkeepers, &N::SetCoachingMental, &N::SetCoachingTactical,
+            &N::SetCoachingTechnique, &N::SetPhysiotherapy, &N::SetYoungsters });
+    Number<N>(staff,
+        { &N::SetJudgement, &N::SetJudgingPotential, &N::SetManHandling, &N::SetMotivating, &N::SetDiscipline,
+            &N::SetBusiness, &N::SetInterference, &N::SetPatience, &N::SetResources, &N::SetBuyingPlayers,
+            &N::SetMindGames });
+    Number<N>(staff,
+        { &N::SetTactics, &N::SetAttacking, &N::SetDirectness, &N::SetFreeRoles, &N::SetMarking,
+            &N::SetOffside, &N::SetPressing, &N::SetSittingBack, &N::SetUseOfPlayMaker, &N::SetUseOfSubs,
+            &N::SetDepth, &N::SetFlamboyancy, &N::SetFlexibility, &N::SetHardnessOfTraining,
+            &N::SetSquadRotation, &N::SetTempo, &N::SetWidth });
 }
 
 void DistinctOfficial(Database& db, Official* official)
@@ -176,8 +184,9 @@ void DistinctOfficial(Database& db, Official* official)
     official->SetCurrentAbility(120);
     official->SetPotentialAbility(150);
     official->SetReputation(2200);
-    Number<O>(official, { &O::SetAllowingFlow, &O::SetDiscipline, &O::SetImportantMatches, &O::SetPressure,
-                            &O::SetRefereeing, &O::SetRunningLine, &O::SetTimeKeeping });
+    Number<O>(official,
+        { &O::SetAllowingFlow, &O::SetDiscipline, &O::SetImportantMatches, &O::SetPressure, &O::SetRefereeing,
+            &O::SetRunningLine, &O::SetTimeKeeping });
     official->SetCity(At<City>(db.GetCityTable(), 3));
     DBRecordArray listed;
     official->GetRefereeCompetitions(listed);
@@ -196,12 +205,13 @@ void DistinctOfficial(Database& db, Official* official)
 void DistinctPersonData(ActualPerson& person)
 {
     using A = ActualPerson;
-    Number<A>(&person, { &A::SetAdaptability, &A::SetAmbition, &A::SetControversy, &A::SetDetermination,
-                          &A::SetLoyalty, &A::SetPressure, &A::SetProfessionalism, &A::SetSportsmanship,
-                          &A::SetTemperament });
-    Number<A>(&person, { &A::SetJobPreferenceManager, &A::SetJobPreferenceAssistantManager,
-                          &A::SetJobPreferenceCoach, &A::SetJobPreferencePhysio, &A::SetJobPreferenceScout,
-                          &A::SetJobPreferenceGoalkeepingCoach, &A::SetJobPreferenceFitnessCoach },
+    Number<A>(&person,
+        { &A::SetAdaptability, &A::SetAmbition, &A::SetControversy, &A::SetDetermination, &A::SetLoyalty,
+            &A::SetPressure, &A::SetProfessionalism, &A::SetSportsmanship, &A::SetTemperament });
+    Number<A>(&person,
+        { &A::SetJobPreferenceManager, &A::SetJobPreferenceAssistantManager, &A::SetJobPreferenceCoach,
+            &A::SetJobPreferencePhysio, &A::SetJobPreferenceScout, &A::SetJobPreferenceGoalkeepingCoach,
+            &A::SetJobPreferenceFitnessCoach },
         11);
 }
 
@@ -291,7 +301,8 @@ void DistinctContract(Database& db, ActualPerson& person, size_t index)
         person.SetLoanWagesPercentage(60);
     }
     if (person.IsNonPlayer(true)) {
-        for (size_t k = index + 2; person.GetContractedNation() == nullptr && k < index + 2 + db.GetNationTable()->GetCount(); ++k)
+        for (size_t k = index + 2;
+             person.GetContractedNation() == nullptr && k < index + 2 + db.GetNationTable()->GetCount(); ++k)
             if (Nation* nation = At<Nation>(db.GetNationTable(), k); nation->GetMainTeam() != nullptr)
                 person.SetContractedNation(nation);
         person.SetNationJob(16);

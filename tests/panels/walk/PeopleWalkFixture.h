@@ -40,7 +40,8 @@ protected:
     static Rule OfType(uint8_t type)
     {
         return [type](const ActualPerson& person) {
-            return person.GetPersonType() == type && (!ActualPerson::IsPlayerType(type) || person.GetPlayer() != nullptr)
+            return person.GetPersonType() == type
+                && (!ActualPerson::IsPlayerType(type) || person.GetPlayer() != nullptr)
                 && (!ActualPerson::IsNonPlayerType(type) || person.GetNonPlayer() != nullptr)
                 && (!ActualPerson::IsOfficialType(type) || person.GetOfficial() != nullptr);
         };
@@ -52,7 +53,10 @@ protected:
             return nullptr;
         return dynamic_cast<T*>(table->GetRecord(static_cast<int32_t>(index % table->GetCount())));
     }
-    static ShortDate Day(int day, int year) { return ShortDate(static_cast<int16_t>(day), static_cast<uint16_t>(year)); }
+    static ShortDate Day(int day, int year)
+    {
+        return ShortDate(static_cast<int16_t>(day), static_cast<uint16_t>(year));
+    }
 
     // The person's section panel, made and showing nothing yet.
     DatabaseRecordPanel* PanelOf(uint32_t section)
@@ -74,7 +78,8 @@ protected:
     }
     // A part of the person (its player, non-player or official part).
     template <class Part>
-    static WalkTarget<Part> PartTarget(DatabaseRecordPanel* panel, ActualPerson* person, Part* (ActualPerson::*part)() const)
+    static WalkTarget<Part> PartTarget(
+        DatabaseRecordPanel* panel, ActualPerson* person, Part* (ActualPerson::*part)() const)
     {
         WalkTarget<Part> target;
         target.window = panel;
@@ -84,7 +89,8 @@ protected:
         return target;
     }
     // One row of a grid the panel builds, found by the item its cells carry.
-    template <class Item> static WalkTarget<Item> RowTarget(DatabaseRecordPanel* panel, ActualPerson* person, Item* item)
+    template <class Item>
+    static WalkTarget<Item> RowTarget(DatabaseRecordPanel* panel, ActualPerson* person, Item* item)
     {
         WalkTarget<Item> target;
         target.window = panel;

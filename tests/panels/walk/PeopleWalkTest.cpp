@@ -5,12 +5,12 @@
 #include "core/DatabaseRecordSection.h"
 #include "core/SectionCodes.h"
 #include "editor/base/EditorEvents.h"
-#include "gui/ControlFixture.h"
 #include "editor/search/PropertiedListCtrl.h"
+#include "gui/ControlFixture.h"
 #include "panels/walk/PeopleWalkFixture.h"
 #include "people/NonPlayingHistoryEntry.h"
-#include "people/PlayingHistoryEntry.h"
 #include "people/PersonLanguageLink.h"
+#include "people/PlayingHistoryEntry.h"
 #include "people/Relationship.h"
 #include "people/RetiredPerson.h"
 #include "world/City.h"
@@ -108,7 +108,8 @@ TEST_F(PeopleWalkTest, DetailsOfEveryPersonType)
             { "Nation", "nation", &P::GetNation, Other(db->GetNationTable(), person->GetNation(), 13) },
             { "SecondNations", "second nations", &SecondNations, nations },
             { "DateOfBirth", "date of birth", &P::GetDateOfBirth, Day(200, 1984) },
-            { "CityOfBirth", "city of birth", &P::GetCityOfBirth, Other(db->GetCityTable(), person->GetCityOfBirth(), 4) },
+            { "CityOfBirth", "city of birth", &P::GetCityOfBirth,
+                Other(db->GetCityTable(), person->GetCityOfBirth(), 4) },
             { "InternationalApps", "international apps", &P::GetInternationalAppearances, 70 },
             { "InternationalGoals", "international goals", &P::GetInternationalGoals, 21 },
             { "U21InternationalApps", "under-21 apps", &P::GetU21InternationalAppearances, 33 },
@@ -117,8 +118,8 @@ TEST_F(PeopleWalkTest, DetailsOfEveryPersonType)
         if (P::IsPlayerType(type)) {
             rows.push_back({ "DeclaredForNation", "declared for nation", &P::IsDeclaredForNation,
                 !person->IsDeclaredForNation() });
-            rows.push_back({ "InternationalRetirement", "international retirement", &P::IsInternationallyRetired,
-                !person->IsInternationallyRetired() });
+            rows.push_back({ "InternationalRetirement", "international retirement",
+                &P::IsInternationallyRetired, !person->IsInternationallyRetired() });
         }
         WalkControls(PersonTarget(panel, person), rows);
         panel->SetRecord(person);
@@ -171,7 +172,8 @@ TEST_F(PeopleWalkTest, PersonTypeAndSexFollowTheirRules)
     EXPECT_TRUE(SectionsOf(*person).count(vex::Section::kPersonOfficialData));
 
     // The sex box follows the club job.
-    P* staff = FirstWith([](const P& p) { return p.GetPersonType() == P::kNonPlayer && p.GetContractedTeam() != nullptr; });
+    P* staff = FirstWith(
+        [](const P& p) { return p.GetPersonType() == P::kNonPlayer && p.GetContractedTeam() != nullptr; });
     ASSERT_NE(staff, nullptr);
     staff->SetClubJob(2);
     panel->SetRecord(staff);
@@ -214,7 +216,8 @@ TEST_F(PeopleWalkTest, PersonData)
                 { "JobPreferenceScout", "scout preference", &P::GetJobPreferenceScout, 20 },
                 { "JobPreferenceGoalkeepingCoach", "goalkeeping coach preference",
                     &P::GetJobPreferenceGoalkeepingCoach, 20 },
-                { "JobPreferenceFitnessCoach", "fitness coach preference", &P::GetJobPreferenceFitnessCoach, 20 },
+                { "JobPreferenceFitnessCoach", "fitness coach preference", &P::GetJobPreferenceFitnessCoach,
+                    20 },
             });
         ASSERT_GE(person->GetLanguageCount(), 2);
         using L = PersonLanguageLink;
@@ -222,7 +225,8 @@ TEST_F(PeopleWalkTest, PersonData)
             WalkControls<L>(RowTarget(panel, person, person->GetLanguageAt(row)),
                 {
                     { "LanguageLinkLanguage", "language", &L::GetLanguage,
-                        Other(Database::Get()->GetLanguageTable(), person->GetLanguageAt(row)->GetLanguage(), 6) },
+                        Other(Database::Get()->GetLanguageTable(), person->GetLanguageAt(row)->GetLanguage(),
+                            6) },
                     { "LanguageProficiency", "proficiency", &L::GetProficiency, 9 },
                 });
     }
@@ -315,7 +319,8 @@ TEST_F(PeopleWalkTest, Relationships)
         wxWindow* window = FindNamed(panel, editor.editor);
         ASSERT_NE(window, nullptr);
         WalkTarget<Relationship> target = RowTarget(panel, person, relationship);
-        target.find = [window, relationship](const char* name) { return FindInRow(window, name, relationship); };
+        target.find
+            = [window, relationship](const char* name) { return FindInRow(window, name, relationship); };
         WalkControls<Relationship>(target,
             {
                 { "Record", "target", &Relationship::GetTarget, editor.target },

@@ -71,7 +71,8 @@ protected:
     std::vector<WalkRow<P>> ClubRows(const P& person)
     {
         return {
-            WalkRow<P>("ClubContracted", "contracted team", &P::GetContractedTeam, FreeClub(person, 3)->GetMainTeam())
+            WalkRow<P>("ClubContracted", "contracted team", &P::GetContractedTeam,
+                FreeClub(person, 3)->GetMainTeam())
                 .AlsoChanging({ "club date joined", "club contract started" }),
             { "ClubDateJoined", "club date joined", &P::GetClubDateJoined, Day(11, 2020) },
             { "ClubContractStarted", "club contract started", &P::GetClubContractStarted, Day(12, 2021) },
@@ -100,8 +101,10 @@ protected:
     {
         return {
             { "NationDateJoined", "nation date joined", &P::GetNationDateJoined, Day(21, 2020) },
-            { "NationContractStarted", "nation contract started", &P::GetNationContractStarted, Day(22, 2021) },
-            { "NationContractExpires", "nation contract expires", &P::GetNationContractExpires, Day(23, 2022) },
+            { "NationContractStarted", "nation contract started", &P::GetNationContractStarted,
+                Day(22, 2021) },
+            { "NationContractExpires", "nation contract expires", &P::GetNationContractExpires,
+                Day(23, 2022) },
             { "NationWage", "nation wage", &P::GetNationWage, 7300 },
         };
     }
@@ -113,7 +116,8 @@ protected:
             { "FutureTransferFee", "future transfer fee", &P::GetFutureTransferFee, 4300000 },
             { "FutureTransferWage", "future transfer wage", &P::GetFutureTransferWage, 8400 },
             { "FutureTransferEndDate", "future transfer end", &P::GetFutureTransferEndDate, Day(32, 2023) },
-            WalkRow<P>("FutureTransferNewJobEnable", "future transfer has a new job",
+            WalkRow<P>(
+                "FutureTransferNewJobEnable", "future transfer has a new job",
                 [](const P& p) { return p.GetFutureTransferNewJob() != 0; }, false)
                 .AlsoChanging({ "future transfer job" }),
         };
@@ -144,7 +148,8 @@ TEST_F(PersonContractWalkTest, Player)
             { "LoanClub", "loan club", &P::GetLoanClub, FreeClub(*player, 7) },
             { "LoanStartDate", "loan start", &P::GetLoanStartDate, Day(41, 2020) },
             { "LoanEndDate", "loan end", &P::GetLoanEndDate, Day(42, 2021) },
-            { "LoanCanBeRecalled", "loan can be recalled", &P::CanLoanBeRecalled, !player->CanLoanBeRecalled() },
+            { "LoanCanBeRecalled", "loan can be recalled", &P::CanLoanBeRecalled,
+                !player->CanLoanBeRecalled() },
             { "LoanSquadNumber", "loan squad number", &P::GetLoanSquadNumber, 37 },
             { "LoanFutureCash", "loan future fee", &P::GetLoanFutureCash, 750000 },
             { "LoanWagesPercentage", "loan wages paid", &P::GetLoanWagesPercentage, 80 },
@@ -176,7 +181,8 @@ TEST_F(PersonContractWalkTest, PlayerAndStaff)
 TEST_F(PersonContractWalkTest, Staff)
 {
     ASSERT_NE(m_contract, nullptr);
-    P* person = FirstWith([](const P& p) { return OfType(P::kNonPlayer)(p) && p.GetContractedTeam() != nullptr; });
+    P* person
+        = FirstWith([](const P& p) { return OfType(P::kNonPlayer)(p) && p.GetContractedTeam() != nullptr; });
     ASSERT_NE(person, nullptr);
     person->SetClubJob(16);
     ASSERT_EQ(person->GetClubJob(), 16);
@@ -199,8 +205,8 @@ TEST_F(PersonContractWalkTest, LinksRefreshThePanel)
     P* player = FirstWith([](const P& p) { return OfType(P::kPlayer)(p) && p.GetLoanClub() != nullptr; });
     ASSERT_NE(player, nullptr);
     m_contract->SetRecord(player);
-    const std::initializer_list<const char*> loanDetails = { "LoanStartDate", "LoanEndDate", "LoanCanBeRecalled",
-        "LoanSquadNumber", "LoanFutureCash", "LoanWagesPercentage" };
+    const std::initializer_list<const char*> loanDetails = { "LoanStartDate", "LoanEndDate",
+        "LoanCanBeRecalled", "LoanSquadNumber", "LoanFutureCash", "LoanWagesPercentage" };
     ExpectEnabled(loanDetails, true);
     ASSERT_TRUE(EnterValue(FindNamed(m_contract, "LoanClub"), WalkValue::NoRecord()));
     EXPECT_EQ(player->GetLoanClub(), nullptr);
@@ -208,7 +214,8 @@ TEST_F(PersonContractWalkTest, LinksRefreshThePanel)
     EXPECT_EQ(ShownValue(FindNamed(m_contract, "LoanSquadNumber"), WalkValue::kNumber), WalkValue(-1));
     EXPECT_EQ(ShownValue(FindNamed(m_contract, "LoanFutureCash"), WalkValue::kNumber), WalkValue(-1));
     EXPECT_EQ(ShownValue(FindNamed(m_contract, "LoanWagesPercentage"), WalkValue::kNumber), WalkValue(0));
-    EXPECT_EQ(ShownValue(FindNamed(m_contract, "LoanStartDate"), WalkValue::kDate), WalkValue(ShortDate::GetNullDate()));
+    EXPECT_EQ(ShownValue(FindNamed(m_contract, "LoanStartDate"), WalkValue::kDate),
+        WalkValue(ShortDate::GetNullDate()));
     ASSERT_TRUE(EnterValue(FindNamed(m_contract, "LoanClub"), FreeClub(*player, 2)));
     ExpectEnabled(loanDetails, true);
 
@@ -244,13 +251,15 @@ TEST_F(PersonContractWalkTest, LinksRefreshThePanel)
     ExpectEnabled(clubDetails, false);
     ExpectEnabled({ "ClubContracted", "ClubJob" }, true);
     ASSERT_TRUE(EnterValue(FindNamed(m_contract, "ClubContracted"), FreeClub(*player, 8)->GetMainTeam()));
-    ExpectEnabled({ "ClubDateJoined", "ClubContractStarted", "ClubContractExpires", "ClubWage", "CoownedBy" }, true);
+    ExpectEnabled(
+        { "ClubDateJoined", "ClubContractStarted", "ClubContractExpires", "ClubWage", "CoownedBy" }, true);
 
-    P* staff = FirstWith([](const P& p) { return OfType(P::kNonPlayer)(p) && p.GetContractedNation() != nullptr; });
+    P* staff = FirstWith(
+        [](const P& p) { return OfType(P::kNonPlayer)(p) && p.GetContractedNation() != nullptr; });
     ASSERT_NE(staff, nullptr);
     m_contract->SetRecord(staff);
-    const std::initializer_list<const char*> nationContract = { "NationContractStarted", "NationContractExpires",
-        "NationWage" };
+    const std::initializer_list<const char*> nationContract
+        = { "NationContractStarted", "NationContractExpires", "NationWage" };
     ExpectEnabled(nationContract, true);
     ExpectEnabled({ "LoanTab", "LoanClub" }, false);
     // The job list writes only a job that differs.

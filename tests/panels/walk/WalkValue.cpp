@@ -44,9 +44,8 @@ WalkValue::WalkValue(std::vector<DatabaseRecord*> records)
     : m_kind(kRecords)
     , m_records(std::move(records))
 {
-    std::sort(m_records.begin(), m_records.end(), [](const DatabaseRecord* a, const DatabaseRecord* b) {
-        return a->GetUniqueID() < b->GetUniqueID();
-    });
+    std::sort(m_records.begin(), m_records.end(),
+        [](const DatabaseRecord* a, const DatabaseRecord* b) { return a->GetUniqueID() < b->GetUniqueID(); });
 }
 
 WalkValue WalkValue::NoRecord()

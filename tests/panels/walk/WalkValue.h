@@ -18,16 +18,7 @@ class DatabaseRecord;
 class WalkValue
 {
 public:
-    enum Kind
-    {
-        kNumber,
-        kDecimal,
-        kText,
-        kFlag,
-        kRecord,
-        kDate,
-        kRecords
-    };
+    enum Kind { kNumber, kDecimal, kText, kFlag, kRecord, kDate, kRecords };
 
     template <class T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>, int> = 0>
     WalkValue(T number) // NOLINT: a table's numbers are written plainly
