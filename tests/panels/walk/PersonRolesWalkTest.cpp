@@ -110,7 +110,7 @@ TEST_F(PersonRolesWalkTest, PlayerRatings)
 }
 
 // The second row of each grid (the first could hide a grid whose cells all
-// edit the first row), and the rows added and deleted.
+// edit the first row).
 TEST_F(PersonRolesWalkTest, InjuryAndBanRows)
 {
     DatabaseRecordPanel* panel = PanelOf(vex::Section::kPersonPlayerData);
