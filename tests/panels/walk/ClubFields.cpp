@@ -118,7 +118,8 @@ void FillCompetitions(Database& db, Club& club)
     club.SetLastDivision(competition(1));
     club.SetNextDivision(competition(2));
     club.SetOtherDivision(competition(3));
-    club.SetContinentalCup(competition(4));
+    // The fifth competition stays free for the walk to enter.
+    club.SetContinentalCup(nullptr);
     club.SetLastPosition(7);
     club.SetContinentalSeeding(-4);
     const float coefficients[] = { 1.5F, 2.25F, 3.75F, 4.5F, 5.25F };
@@ -131,7 +132,7 @@ void FillCompetitions(Database& db, Club& club)
     for (size_t i = 0; i < divisions.GetCount(); ++i) {
         auto* division = static_cast<ClubRegionalDivision*>(divisions.Item(static_cast<int>(i)));
         division->SetRegionalLevel(static_cast<uint8_t>(2 + 3 * i));
-        division->SetDivision(competition(i + 5));
+        division->SetDivision(competition(i));
     }
 }
 

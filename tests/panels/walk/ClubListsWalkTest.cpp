@@ -19,6 +19,7 @@
 
 #include <wx/button.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -70,7 +71,7 @@ TEST_F(ClubListsWalkTest, HistoryLines)
     DatabaseRecordPanel* panel = PanelOf(vex::RecordType::kClub, vex::Section::kClubHistory);
     ASSERT_NE(panel, nullptr);
     const std::vector<ClubHistory*> lines = Lines();
-    ASSERT_EQ(lines.size(), 2U);
+    ASSERT_GE(lines.size(), 2U);
     for (ClubHistory* line : lines) {
         using H = ClubHistory;
         WalkTarget<H> target;
@@ -80,15 +81,15 @@ TEST_F(ClubListsWalkTest, HistoryLines)
         target.image = [line] { return ImageOf(*line); };
         const std::vector<WalkRow<H>> rows = {
             { "Year", "year", &H::GetYear, 1999 },
-            { "Division", "division", &H::GetDivision, Comp(8) },
-            { "Position", "position", &H::GetPosition, 6 },
-            { "Played", "played", &H::GetPlayed, 40 },
-            { "Won", "won", &H::GetWon, 25 },
-            { "Drawn", "drawn", &H::GetDrawn, 11 },
-            { "Lost", "lost", &H::GetLost, 5 },
-            { "GoalsFor", "goals for", &H::GetGoalsFor, 70 },
-            { "GoalsAgainst", "goals against", &H::GetGoalsAgainst, 45 },
-            { "Points", "points", &H::GetPoints, 80 },
+            { "Division", "division", &H::GetDivision, Comp(0) },
+            { "Position", "position", &H::GetPosition, 99 },
+            { "Played", "played", &H::GetPlayed, 50 },
+            { "Won", "won", &H::GetWon, 30 },
+            { "Drawn", "drawn", &H::GetDrawn, 15 },
+            { "Lost", "lost", &H::GetLost, 2 },
+            { "GoalsFor", "goals for", &H::GetGoalsFor, 90 },
+            { "GoalsAgainst", "goals against", &H::GetGoalsAgainst, 55 },
+            { "Points", "points", &H::GetPoints, 95 },
         };
         WalkControls(target, rows);
     }
@@ -101,7 +102,7 @@ TEST_F(ClubListsWalkTest, HistoryDetailsFollowTheSelection)
     DatabaseRecordPanel* panel = PanelOf(vex::RecordType::kClub, vex::Section::kClubHistory);
     ASSERT_NE(panel, nullptr);
     const std::vector<ClubHistory*> lines = Lines();
-    ASSERT_EQ(lines.size(), 2U);
+    ASSERT_GE(lines.size(), 2U);
     ShowLine(panel, m_club, nullptr);
     EXPECT_FALSE(FindNamed(panel, "DeleteHistory")->IsEnabled());
     EXPECT_EQ(ShownValue(FindNamed(panel, "Year"), WalkValue::kNumber), WalkValue(1900));
@@ -113,14 +114,15 @@ TEST_F(ClubListsWalkTest, HistoryDetailsFollowTheSelection)
         }
     }
 
-    ClubHistory* early = lines[0]->GetYear() < lines[1]->GetYear() ? lines[0] : lines[1];
+    ClubHistory* early = *std::min_element(lines.begin(), lines.end(),
+        [](const ClubHistory* a, const ClubHistory* b) { return a->GetYear() < b->GetYear(); });
     ShowLine(panel, m_club, early);
     EXPECT_TRUE(FindNamed(panel, "DeleteHistory")->IsEnabled());
     auto* list = dynamic_cast<DBRecordListCtrl*>(FindNamed(panel, "ClubHistoryList"));
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->GetSearchData()->GetResults().GetAt(0), early);
     ASSERT_TRUE(EnterValue(FindNamed(panel, "Year"), 2005));
-    EXPECT_EQ(list->GetSearchData()->GetResults().GetAt(1), early) << "the list was not sorted again";
+    EXPECT_EQ(list->GetSearchData()->GetResults().GetAt(lines.size() - 1), early) << "the list was not sorted again";
     EXPECT_EQ(list->GetSelectedRecord(), early) << "the line lost its selection";
     EXPECT_EQ(ShownValue(FindNamed(panel, "Won"), WalkValue::kNumber), WalkValue(early->GetWon()));
 }

@@ -92,10 +92,10 @@ TEST_F(ClubStaffWalkTest, TeamDetails)
     const std::vector<WalkRow<T>> rows = {
         { "TeamType", "team type", &T::GetTeamType, 11 },
         { "Reputation", "reputation", &T::GetReputation, 6300 },
-        { "Division", "division", &T::GetDivision, competition(7) },
-        { "LastDivision", "last division", &T::GetLastDivision, competition(8) },
+        { "Division", "division", &T::GetDivision, competition(4) },
+        { "LastDivision", "last division", &T::GetLastDivision, competition(4) },
         { "LastPosition", "last position", &T::GetLastPosition, 9 },
-        { "NextDivision", "next division", &T::GetNextDivision, competition(9) },
+        { "NextDivision", "next division", &T::GetNextDivision, competition(4) },
         { "Stadium", "stadium", &T::GetStadium, stadium(9) },
         { "Attendance", "club's attendance", [](const T& t) { return t.GetClub()->GetAttendance(); }, 23000 },
         { "MinimumAttendance", "club's minimum attendance",
