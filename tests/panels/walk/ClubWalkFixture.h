@@ -1,0 +1,82 @@
+#ifndef VEX_TESTS_PANELS_WALK_CLUBWALKFIXTURE_H
+#define VEX_TESTS_PANELS_WALK_CLUBWALKFIXTURE_H
+
+#include "core/BaseDatabaseTable.h"
+#include "core/RecordTypes.h"
+#include "core/ShortDate.h"
+#include "database/Database.h"
+#include "editor/base/DatabaseRecordPanel.h"
+#include "panels/walk/ClubFields.h"
+#include "panels/walk/ControlWalk.h"
+#include "panels/walk/ControlWalkFixture.h"
+#include "world/Club.h"
+#include "world/Team.h"
+
+#include <cstdint>
+#include <vector>
+
+// The club panels' walks: the club every part of which the walk fills
+// (ClubFields.h), records of the other tables to enter, and targets over
+// the club or a row of one of its lists.
+class ClubWalkFixture : public ControlWalkFixture
+{
+protected:
+    void SetUp() override
+    {
+        ControlWalkFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        m_club = FillWalkedClub(*Database::Get());
+        ASSERT_NE(m_club, nullptr) << "no club with a team";
+        Database::Get()->SetModified(false);
+    }
+
+    // The record at index of a table of the Database, counted round.
+    template <class T> static T* At(const BaseDatabaseTable* table, size_t index)
+    {
+        if (table == nullptr || table->GetCount() == 0)
+            return nullptr;
+        return dynamic_cast<T*>(table->GetRecord(static_cast<int32_t>(index % table->GetCount())));
+    }
+    static ShortDate Day(int day, int year) { return ShortDate(static_cast<int16_t>(day), static_cast<uint16_t>(year)); }
+
+    DatabaseRecordPanel* PanelOf(int recordType, uint32_t section)
+    {
+        DatabaseRecordPanel* panel = MakePanel(recordType, section);
+        EXPECT_NE(panel, nullptr) << "no panel for the section";
+        return panel;
+    }
+    // The club's own fields and its main team's, the bytes of both put
+    // back after each row.
+    static WalkTarget<Club> ClubTarget(DatabaseRecordPanel* panel, Club* club)
+    {
+        WalkTarget<Club> target;
+        target.window = panel;
+        target.subject = [club] { return club; };
+        target.show = [panel, club] { panel->SetRecord(club); };
+        target.image = [club] {
+            std::vector<uint8_t> bytes = ImageOf(*club);
+            if (Team* team = club->GetMainTeam()) {
+                const std::vector<uint8_t> more = ImageOf(*team);
+                bytes.insert(bytes.end(), more.begin(), more.end());
+            }
+            return bytes;
+        };
+        return target;
+    }
+    // One row of a grid the panel builds, found by the item its cells carry.
+    template <class Item> static WalkTarget<Item> RowTarget(DatabaseRecordPanel* panel, Club* club, Item* item)
+    {
+        WalkTarget<Item> target;
+        target.window = panel;
+        target.subject = [item] { return item; };
+        target.show = [panel, club] { panel->SetRecord(club); };
+        target.image = [item] { return ImageOf(*item); };
+        target.find = [panel, item](const char* name) { return FindInRow(panel, name, item); };
+        return target;
+    }
+
+    Club* m_club = nullptr;
+};
+
+#endif
