@@ -1,6 +1,18 @@
 #include "panels/walk/WorldDistinctFields.h"
 
 #include "database/Database.h"
+#include "people/Person.h"
+#include "people/PersonTable.h"
+#include "world/Award.h"
+#include "world/AwardHistory.h"
+#include "world/AwardTable.h"
+#include "world/Club.h"
+#include "world/ClubTable.h"
+#include "world/Competition.h"
+#include "world/CompetitionHistory.h"
+#include "world/CompetitionTable.h"
+#include "world/Team.h"
+#include "world/TeamTable.h"
 #include "world/City.h"
 #include "world/CityTable.h"
 #include "world/Injury.h"
@@ -118,6 +130,49 @@ void DistinctNations(Database& db)
     });
 }
 
+// Each competition two history lines or more, of distinct years and teams.
+void DistinctCompetitions(Database& db)
+{
+    ForEach<Competition>(db.GetCompetitionTable(), [&db](Competition& competition, uint32_t i) {
+        competition.SetReputation(static_cast<uint16_t>(3000 + i));
+        competition.SetCompetitionLevel(static_cast<int8_t>(1 + i % 20));
+        while (competition.GetHistoryCount() < 2)
+            competition.AddHistory();
+        for (size_t line = 0; line < competition.GetHistoryCount(); ++line) {
+            CompetitionHistory* history = competition.GetHistoryAt(line);
+            history->SetYear(static_cast<uint16_t>(1990 + line));
+            for (int place = 0; place < 3; ++place)
+                history->SetTeam(place, At<Team>(db.GetTeamTable(), i + 3 * line + static_cast<size_t>(place)));
+        }
+    });
+}
+
+// Each award two history lines or more: the first with people placed, the
+// others with names kept without a person; values and clubs distinct.
+void DistinctAwards(Database& db)
+{
+    ForEach<Award>(db.GetAwardTable(), [&db](Award& award, uint32_t i) {
+        award.SetReputation(static_cast<uint16_t>(4000 + i));
+        award.SetNationalReputation(static_cast<uint16_t>(2000 + i));
+        award.SetWinnerHomeReputation(static_cast<uint8_t>(100 + i % 50));
+        award.SetWinnerWorldReputation(static_cast<uint8_t>(50 + i % 50));
+        while (award.GetHistoryCount() < 2)
+            award.AddHistory();
+        for (size_t line = 0; line < award.GetHistoryCount(); ++line) {
+            AwardHistory* history = award.GetHistoryAt(line);
+            history->SetYear(static_cast<uint16_t>(1995 + line));
+            for (int place = 0; place < 3; ++place) {
+                const size_t slot = i + 3 * line + static_cast<size_t>(place);
+                history->SetPlaced(place, line == 0 ? At<Person>(db.GetPersonTable(), slot) : nullptr);
+                if (line != 0)
+                    history->SetPlacedName(place, wxString::Format("Placed %zu of line %zu", slot, line));
+                history->SetPlacedInfo(place, static_cast<int16_t>(10 + 7 * place + static_cast<int>(line)));
+                history->SetPlacedClub(place, At<Club>(db.GetClubTable(), slot + 1));
+            }
+        }
+    });
+}
+
 // Every season's chances distinct from each other and from the other
 // seasons', so that a page showing another season's band shows.
 void DistinctWeather(Database& db)
@@ -150,5 +205,7 @@ void MakeWorldFieldsDistinct(Database& db)
     DistinctMediaSources(db);
     DistinctStadiums(db);
     DistinctNations(db);
+    DistinctCompetitions(db);
+    DistinctAwards(db);
     DistinctWeather(db);
 }
