@@ -3,7 +3,7 @@
 // follow its nation.
 #include "core/RecordTypes.h"
 #include "core/SectionCodes.h"
-#include "editor/search/DBRecordListCtrl.h"
+#include "editor/search/BasePropertiedListCtrl.h"
 #include "panels/walk/WorldWalkFixture.h"
 #include "people/Person.h"
 #include "people/PersonTable.h"
@@ -40,9 +40,9 @@ protected:
         target.subject = [line] { return line; };
         target.show = [panel, award, line] {
             panel->SetRecord(award);
-            auto* lines = dynamic_cast<DBRecordListCtrl*>(FindNamed(panel, "AwardHistoryList"));
+            auto* lines = dynamic_cast<BasePropertiedListCtrl*>(FindNamed(panel, "AwardHistoryList"));
             ASSERT_NE(lines, nullptr);
-            lines->SelectRecord(line);
+            lines->SelectObject(line);
         };
         target.image = [line] { return ImageOf(*line); };
         return target;

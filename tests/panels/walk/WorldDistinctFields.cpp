@@ -21,9 +21,13 @@
 #include "world/LanguageTable.h"
 #include "world/MediaSource.h"
 #include "world/MediaSourceTable.h"
+#include "core/PropertiedArray.h"
 #include "world/Stadium.h"
 #include "world/StadiumTable.h"
+#include "world/InternationalFriendly.h"
 #include "world/Nation.h"
+#include "world/NationLanguage.h"
+#include "world/NationWorldclassPlayer.h"
 #include "world/NationTable.h"
 #include "world/Weather.h"
 #include "world/WeatherTable.h"
@@ -130,6 +134,44 @@ void DistinctNations(Database& db)
     });
 }
 
+// Every nation two languages, two famous players and two friendlies at
+// least, each entry's values distinct from the other entries'.
+void DistinctNationLists(Database& db)
+{
+    ForEach<Nation>(db.GetNationTable(), [&db](Nation& nation, uint32_t i) {
+        PropertiedArray listed;
+        nation.GetNationLanguages(listed);
+        for (size_t n = listed.GetCount(); n < 2; ++n)
+            nation.AddNationLanguage();
+        listed.Clear();
+        nation.GetNationLanguages(listed);
+        for (size_t n = 0; n < listed.GetCount(); ++n) {
+            auto* entry = dynamic_cast<NationLanguage*>(listed.Item(static_cast<int>(n)));
+            entry->SetLanguage(At<Language>(db.GetLanguageTable(), i + n));
+            entry->SetPercentage(static_cast<int8_t>(20 + 11 * n));
+        }
+        listed.Clear();
+        nation.GetWorldclassPlayers(listed);
+        for (size_t n = listed.GetCount(); n < 2; ++n)
+            nation.AddWorldclassPlayer();
+        listed.Clear();
+        nation.GetWorldclassPlayers(listed);
+        for (size_t n = 0; n < listed.GetCount(); ++n) {
+            auto* entry = dynamic_cast<NationWorldclassPlayer*>(listed.Item(static_cast<int>(n)));
+            entry->SetPlayer(At<Person>(db.GetPersonTable(), i + 2 * n));
+            entry->SetHeight(static_cast<int8_t>(1 + n % 2));
+            entry->SetPlayerType(static_cast<int16_t>(54 + n));
+        }
+        while (nation.GetFriendlyCount() < 2)
+            nation.AddFriendly();
+        for (size_t n = 0; n < nation.GetFriendlyCount(); ++n) {
+            InternationalFriendly* friendly = nation.GetFriendlyAt(n);
+            friendly->SetDate(ShortDate(static_cast<int16_t>(100 + n), static_cast<uint16_t>(2001 + n)));
+            friendly->SetStadium(At<Stadium>(db.GetStadiumTable(), i + n));
+        }
+    });
+}
+
 // Each competition two history lines or more, of distinct years and teams.
 void DistinctCompetitions(Database& db)
 {
@@ -205,6 +247,7 @@ void MakeWorldFieldsDistinct(Database& db)
     DistinctMediaSources(db);
     DistinctStadiums(db);
     DistinctNations(db);
+    DistinctNationLists(db);
     DistinctCompetitions(db);
     DistinctAwards(db);
     DistinctWeather(db);
