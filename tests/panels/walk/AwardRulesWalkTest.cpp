@@ -134,3 +134,70 @@ TEST_F(AwardRulesWalkTest, ARuleIsWrittenOnlyWhenDifferent)
         EXPECT_TRUE(Database::Get()->IsModified());
     }
 }
+
+namespace {
+
+// An award of type "Club" given on a specified date to a player, voted,
+// its rules holding values distinct from each other.
+void GiveEveryRule(Award& award, int8_t recipient)
+{
+    award.SetAwardType(1);
+    award.SetDateRule(6);
+    award.SetRecipientType(recipient);
+    award.SetVoting(3);
+    award.SetAwardDate(ShortDate(45, 2004));
+    award.SetVotingFormat(1);
+    award.SetRunBy(2);
+    award.SetSideRule(3);
+    award.SetAllowPreviousWinner(0);
+    award.SetStatsScope(6);
+    award.SetBased(7);
+    award.SetPosition(12);
+    award.SetMinimumAge(18);
+    award.SetMaximumAge(33);
+    award.SetMinimumPercentageOfGamesPlayed(40);
+    award.SetFormation(24);
+    Database::Get()->SetModified(false);
+}
+
+} // namespace
+
+// The rules the four deciding ones enable, each against its own field; the
+// values entered in one walk are none of its other fields', hence the
+// rules are walked in three groups.
+TEST_F(AwardRulesWalkTest, EveryEnabledRule)
+{
+    Award* award = At<Award>(Database::Get()->GetAwardTable(), 1);
+    ASSERT_NE(award, nullptr);
+    DatabaseRecordPanel* panel = PanelOf(T::kAward, S::kAwardRules);
+    ASSERT_NE(panel, nullptr);
+    using A = Award;
+    GiveEveryRule(*award, 1);
+    WalkControls(RecordTarget(panel, award),
+        std::vector<WalkRow<A>> {
+            { "AwardDate", "award date", &A::GetAwardDate, Day(99, 2005) },
+            { "VotingFormat", "voting format", &A::GetVotingFormat, 0 },
+            { "SideRule", "side rule", &A::GetSideRule, 4 },
+            { "StatsScope", "statistics scope", &A::GetStatsScope, 5 },
+            { "Position", "position", &A::GetPosition, 30 },
+            { "MinimumAge", "minimum age", &A::GetMinimumAge, 19 },
+            { "MaximumAge", "maximum age", &A::GetMaximumAge, 34 },
+            { "MinimumPercentageOfGamesPlayed", "minimum percentage of games", &A::GetMinimumPercentageOfGamesPlayed,
+                41 },
+            { "CanVoteForOwnPlayer", "can vote for own player", &A::GetCanVoteForOwnPlayer,
+                !award->GetCanVoteForOwnPlayer() },
+        });
+    WalkControls(RecordTarget(panel, award),
+        std::vector<WalkRow<A>> {
+            { "RunBy", "run by", &A::GetRunBy, 3 },
+            { "AllowPreviousWinner", "previous winner", &A::GetAllowPreviousWinner, 1 },
+            { "Based", "based", &A::GetBased, 8 },
+        });
+    GiveEveryRule(*award, 7);
+    WalkControls(RecordTarget(panel, award),
+        std::vector<WalkRow<A>> {
+            { "Formation", "formation", &A::GetFormation, 21 },
+            { "UseSubsForTeamAward", "substitutes count", &A::GetUseSubsForTeamAward,
+                !award->GetUseSubsForTeamAward() },
+        });
+}
