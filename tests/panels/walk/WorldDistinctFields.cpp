@@ -1,34 +1,35 @@
 #include "panels/walk/WorldDistinctFields.h"
 
+#include "core/PropertiedArray.h"
 #include "database/Database.h"
 #include "people/Person.h"
 #include "people/PersonTable.h"
+#include "people/Relationship.h"
 #include "world/Award.h"
 #include "world/AwardHistory.h"
 #include "world/AwardTable.h"
+#include "world/City.h"
+#include "world/CityTable.h"
 #include "world/Club.h"
 #include "world/ClubTable.h"
 #include "world/Competition.h"
 #include "world/CompetitionHistory.h"
 #include "world/CompetitionTable.h"
-#include "world/Team.h"
-#include "world/TeamTable.h"
-#include "world/City.h"
-#include "world/CityTable.h"
 #include "world/Injury.h"
 #include "world/InjuryTable.h"
+#include "world/InternationalFriendly.h"
 #include "world/Language.h"
 #include "world/LanguageTable.h"
 #include "world/MediaSource.h"
 #include "world/MediaSourceTable.h"
-#include "core/PropertiedArray.h"
-#include "world/Stadium.h"
-#include "world/StadiumTable.h"
-#include "world/InternationalFriendly.h"
 #include "world/Nation.h"
 #include "world/NationLanguage.h"
-#include "world/NationWorldclassPlayer.h"
 #include "world/NationTable.h"
+#include "world/NationWorldclassPlayer.h"
+#include "world/Stadium.h"
+#include "world/StadiumTable.h"
+#include "world/Team.h"
+#include "world/TeamTable.h"
 #include "world/Weather.h"
 #include "world/WeatherTable.h"
 
@@ -172,6 +173,28 @@ void DistinctNationLists(Database& db)
     });
 }
 
+// One relationship of each type a nation's panel shows (rival clubs 5,
+// favourite people 1, disliked people 2), each target and level apart.
+void DistinctNationRelationships(Database& db)
+{
+    ForEach<Nation>(db.GetNationTable(), [&db](Nation& nation, uint32_t i) {
+        for (const uint8_t type : { uint8_t(5), uint8_t(1), uint8_t(2) }) {
+            bool held = false;
+            for (uint8_t k = 0; k < nation.GetRelationshipCount(); ++k)
+                held = held || nation.GetRelationshipAt(k)->GetType() == type;
+            if (held)
+                continue;
+            auto* relationship = new Relationship;
+            relationship->SetType(type);
+            relationship->SetLevel(static_cast<int8_t>(10 * type + 3));
+            relationship->SetTarget(type == 5 ? static_cast<DatabaseRecord*>(At<Club>(db.GetClubTable(), i + 2))
+                                              : static_cast<DatabaseRecord*>(At<Person>(db.GetPersonTable(), i + type)));
+            if (!nation.AddRelationship(relationship))
+                delete relationship;
+        }
+    });
+}
+
 // Each competition two history lines or more, of distinct years and teams.
 void DistinctCompetitions(Database& db)
 {
@@ -248,6 +271,7 @@ void MakeWorldFieldsDistinct(Database& db)
     DistinctStadiums(db);
     DistinctNations(db);
     DistinctNationLists(db);
+    DistinctNationRelationships(db);
     DistinctCompetitions(db);
     DistinctAwards(db);
     DistinctWeather(db);
