@@ -1,7 +1,9 @@
 // Every control of the stadium's details and of the weather with its four
 // season pages against its own field.
+#include "core/DBRecordArray.h"
 #include "core/RecordTypes.h"
 #include "core/SectionCodes.h"
+#include "editor/search/BasePropertiedListCtrl.h"
 #include "panels/walk/WorldWalkFixture.h"
 #include "panels/weather/WeatherPanel.h"
 #include "panels/weather/WeatherSeasonPanel.h"
@@ -10,6 +12,7 @@
 #include "world/Club.h"
 #include "world/ClubTable.h"
 #include "world/Stadium.h"
+#include "world/StadiumChange.h"
 #include "world/StadiumTable.h"
 #include "world/Weather.h"
 #include "world/WeatherTable.h"
@@ -166,4 +169,36 @@ TEST_F(StadiumWeatherWalkTest, AChanceShowsItsTotalAgain)
             EXPECT_EQ(ShownValue(FindNamed(panel->GetSeasonPage(other), c.total), WalkValue::kText),
                 WalkValue(Total(c.sum(weather->GetSeason(other)))));
         }
+}
+
+// Every capacity change of a stadium, selected in its list.
+TEST_F(StadiumWeatherWalkTest, StadiumCapacityChanges)
+{
+    Stadium* stadium = At<Stadium>(Database::Get()->GetStadiumTable(), 1);
+    ASSERT_NE(stadium, nullptr);
+    DBRecordArray changes;
+    stadium->GetChanges(changes);
+    ASSERT_GE(changes.GetCount(), 2U) << "the fixture gives the stadium two changes";
+    DatabaseRecordPanel* panel = PanelOf(T::kStadium, S::kStadiumCapacityChanges);
+    ASSERT_NE(panel, nullptr);
+    for (size_t i = 0; i < changes.GetCount(); ++i) {
+        SCOPED_TRACE(wxString::Format("change %zu", i).utf8_string());
+        auto* change = dynamic_cast<StadiumChange*>(changes.GetAt(i));
+        ASSERT_NE(change, nullptr);
+        WalkTarget<StadiumChange> target;
+        target.window = panel;
+        target.subject = [change] { return change; };
+        target.show = [panel, stadium, change] {
+            panel->SetRecord(stadium);
+            auto* list = dynamic_cast<BasePropertiedListCtrl*>(FindNamed(panel, "ChangeList"));
+            ASSERT_NE(list, nullptr);
+            list->SelectObject(change);
+        };
+        target.image = [change] { return ImageOf(*change); };
+        WalkControls(target,
+            std::vector<WalkRow<StadiumChange>> {
+                { "Capacity", "capacity", &StadiumChange::GetCapacity, 65001 + static_cast<int>(i) },
+                { "Date", "change date", &StadiumChange::GetChangeDate, Day(150 + static_cast<int>(i), 2011) },
+            });
+    }
 }

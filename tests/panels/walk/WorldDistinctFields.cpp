@@ -1,5 +1,6 @@
 #include "panels/walk/WorldDistinctFields.h"
 
+#include "core/DBRecordArray.h"
 #include "core/PropertiedArray.h"
 #include "database/Database.h"
 #include "people/Person.h"
@@ -27,6 +28,7 @@
 #include "world/NationTable.h"
 #include "world/NationWorldclassPlayer.h"
 #include "world/Stadium.h"
+#include "world/StadiumChange.h"
 #include "world/StadiumTable.h"
 #include "world/Team.h"
 #include "world/TeamTable.h"
@@ -110,6 +112,17 @@ void DistinctStadiums(Database& db)
         stadium.SetPitchLength(static_cast<uint16_t>(100 + i % 20));
         stadium.SetPitchWidth(static_cast<uint16_t>(60 + i % 20));
         stadium.SetDecay(static_cast<uint8_t>(140 + i % 50));
+        DBRecordArray changes;
+        stadium.GetChanges(changes);
+        for (size_t n = changes.GetCount(); n < 2; ++n)
+            stadium.AddChange();
+        changes.Clear();
+        stadium.GetChanges(changes);
+        for (size_t n = 0; n < changes.GetCount(); ++n)
+            if (auto* change = dynamic_cast<StadiumChange*>(changes.GetAt(n))) {
+                change->SetCapacity(static_cast<uint32_t>(50000 + 100 * n + i));
+                change->SetChangeDate(ShortDate(static_cast<int16_t>(30 + n), static_cast<uint16_t>(2008 + n)));
+            }
         stadium.SetBuildDate(ShortDate(static_cast<int16_t>(10 + i % 300), static_cast<uint16_t>(1950 + i % 40)));
     });
 }
