@@ -4,6 +4,9 @@
 #include "core/RecordTypes.h"
 #include "core/SectionCodes.h"
 #include "editor/search/BasePropertiedListCtrl.h"
+#include "editor/search/RecordSearchRunner.h"
+#include "filters/SearchData.h"
+#include "gui/GuiTestHelpers.h"
 #include "panels/walk/WorldWalkFixture.h"
 #include "people/Person.h"
 #include "people/PersonTable.h"
@@ -213,4 +216,65 @@ TEST_F(CompetitionAwardWalkTest, AwardHistoryPlacesPicked)
         target.show();
         EXPECT_EQ(ShownValue(FindNamed(panel, pickers[place]), WalkValue::kRecord), WalkValue(person));
     }
+}
+
+namespace {
+
+std::vector<Team*> TeamsIn(const Competition* division)
+{
+    std::vector<Team*> teams;
+    const BaseDatabaseTable* table = Database::Get()->GetTeamTable();
+    for (uint32_t i = 0; i < table->GetCount(); ++i)
+        if (auto* team = dynamic_cast<Team*>(table->GetRecord(static_cast<int32_t>(i))))
+            if (team->GetDivision() == division)
+                teams.push_back(team);
+    return teams;
+}
+
+} // namespace
+
+// The list shows the teams whose division is the competition; swapping one
+// with a team the user picks exchanges their divisions, and the list
+// shows the incoming team instead.
+TEST_F(CompetitionAwardWalkTest, CompetitionTeamsAndTheirSwap)
+{
+    Database* db = Database::Get();
+    Competition* competition = nullptr;
+    Team* incoming = nullptr;
+    for (uint32_t i = 0; i < db->GetCompetitionTable()->GetCount() && incoming == nullptr; ++i) {
+        competition = At<Competition>(db->GetCompetitionTable(), i);
+        if (TeamsIn(competition).empty())
+            continue;
+        for (uint32_t k = 0; k < db->GetTeamTable()->GetCount() && incoming == nullptr; ++k) {
+            auto* team = At<Team>(db->GetTeamTable(), k);
+            if (team->GetDivision() != nullptr && team->GetDivision() != competition && team->GetClub() != nullptr)
+                incoming = team;
+        }
+    }
+    ASSERT_NE(incoming, nullptr) << "the fixture has no two divisions";
+    DatabaseRecordPanel* panel = PanelOf(T::kCompetition, S::kCompetitionTeams);
+    ASSERT_NE(panel, nullptr);
+    panel->SetRecord(competition);
+    auto* list = dynamic_cast<BasePropertiedListCtrl*>(FindNamed(panel, "Teams"));
+    ASSERT_NE(list, nullptr);
+    const std::vector<Team*> before = TeamsIn(competition);
+    EXPECT_EQ(static_cast<size_t>(list->GetItemCount()), before.size());
+    for (Team* team : before)
+        EXPECT_GE(list->FindObjectRow(team), 0) << "a team of the division is not listed";
+
+    Team* outgoing = before.front();
+    Competition* otherDivision = incoming->GetDivision();
+    ASSERT_GE(list->SelectObject(outgoing), 0);
+    SetRecordSearchRunner([incoming](wxWindow*, SearchData& search) {
+        search.SetSelectedRecord(incoming);
+        return true;
+    });
+    const bool sent = SendCommand(FindNamed(panel, "SwapTeam"), wxEVT_BUTTON);
+    SetRecordSearchRunner(nullptr);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(outgoing->GetDivision(), otherDivision);
+    EXPECT_EQ(incoming->GetDivision(), competition);
+    EXPECT_TRUE(db->IsModified());
+    EXPECT_LT(list->FindObjectRow(outgoing), 0) << "the outgoing team is still listed";
+    EXPECT_GE(list->FindObjectRow(incoming), 0) << "the incoming team is not listed";
 }
