@@ -11,6 +11,7 @@
 #include "world/NationTable.h"
 #include "world/Region.h"
 #include "world/RegionTable.h"
+#include "world/Stadium.h"
 
 namespace {
 
@@ -69,10 +70,9 @@ TEST_F(NationWalkTest, Information)
     const std::vector<WalkRow<N>> rows = {
         { "EconomicFactor", "economic factor", &N::GetEconomicFactor, -9 },
         { "YearsToGainNationality", "years to gain nationality", &N::GetYearsToGainNationality, 17 },
-        { "NationStateOfDevelopment", "state of development", &N::GetStateOfDevelopment,
-            nation->GetStateOfDevelopment() == 3 ? 2 : 3, kMayBeAlike },
-        { "NationGameImportance", "game importance", &N::GetGameImportance, nation->GetGameImportance() == 4 ? 1 : 4,
+        { "NationStateOfDevelopment", "state of development", &N::GetStateOfDevelopment, 3,
             kMayBeAlike },
+        { "NationGameImportance", "game importance", &N::GetGameImportance, 4, kMayBeAlike },
         { "NationGroupMembership", "group membership", &N::IsGroupMember, !nation->IsGroupMember() },
         { "FifaFullMember", "FIFA full member", &N::IsFIFAFullMember, !nation->IsFIFAFullMember() },
         { "FIFARankingPoints", "FIFA ranking points", &N::GetFIFARankingPoints, 1789 },

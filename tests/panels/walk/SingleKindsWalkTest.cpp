@@ -35,6 +35,15 @@ class SingleKindsWalkTest : public WorldWalkFixture
 {
 };
 
+// A record of the table other than the one held.
+template <class R> R* Other(const BaseDatabaseTable* table, const R* held)
+{
+    for (uint32_t i = 0; i < table->GetCount(); ++i)
+        if (auto* record = dynamic_cast<R*>(table->GetRecord(static_cast<int32_t>(i))); record != held)
+            return record;
+    return nullptr;
+}
+
 // The first media source whose scope names a table to pick the area from.
 MediaSource* SourceWithArea(const Database& db)
 {
@@ -62,9 +71,9 @@ TEST_F(SingleKindsWalkTest, City)
         { "InhabitantsRange", "inhabitants range", &City::GetInhabitantsRange, 12 },
         { "Latitude", "latitude", [](const City& c) { return static_cast<double>(c.GetLatitude()); }, -33.5 },
         { "Longitude", "longitude", [](const City& c) { return static_cast<double>(c.GetLongitude()); }, 151.25 },
-        { "Nation", "nation", &City::GetNation, At<Nation>(db->GetNationTable(), 7) },
-        { "Language", "language", &City::GetLanguage, At<Language>(db->GetLanguageTable(), 5) },
-        { "Weather", "weather", &City::GetWeather, At<Weather>(db->GetWeatherTable(), 2) },
+        { "Nation", "nation", &City::GetNation, Other<Nation>(db->GetNationTable(), city->GetNation()) },
+        { "Language", "language", &City::GetLanguage, Other<Language>(db->GetLanguageTable(), city->GetLanguage()) },
+        { "Weather", "weather", &City::GetWeather, Other<Weather>(db->GetWeatherTable(), city->GetWeather()) },
     };
     panel->SetRecord(city);
     ExpectShown<City>(panel, *city,

@@ -142,6 +142,8 @@ void DistinctNations(Database& db)
         nation.SetLeagueStandard(static_cast<int8_t>(40 + i % 20));
         nation.SetEconomicFactor(static_cast<int8_t>(-3 - static_cast<int>(i % 20)));
         nation.SetYearsToGainNationality(static_cast<int8_t>(3 + i % 10));
+        nation.SetStateOfDevelopment(1);
+        nation.SetGameImportance(2);
         nation.SetFIFARankingPoints(static_cast<uint16_t>(1000 + i));
         for (size_t season = 0; season < 6; ++season)
             nation.SetUEFACoefficient(season, 10.25F + static_cast<float>(season) + static_cast<float>(i % 10) * 0.5F);
