@@ -7,12 +7,15 @@
 // alone, header sorts against sorting the values fetched beforehand, and
 // the time to draw another page; and, in the main window over a fresh load,
 // the time a person takes to come up in the player data section
-// (bench/PersonBench.h), from the search list and from the recent items.
+// (bench/PersonBench.h), from the search list and from the recent items;
+// last, in sessions of their own (bench/SessionBench.h), the first section
+// an editor shows and the time the editor takes to end once closed.
 // Needs a display: run it under xvfb-run -a, from the build folder (it
 // finds "editor data" upwards from the working folder or the program's).
 
 #include "bench/ListBench.h"
 #include "bench/PersonBench.h"
+#include "bench/SessionBench.h"
 
 #include "database/Database.h"
 #include "editor/app/EditorXmlHandlers.h"
@@ -31,6 +34,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 
 wxIMPLEMENT_APP_NO_MAIN(wxApp);
 
@@ -112,6 +116,18 @@ int PrintPersonFigures(const wxString& folder)
     return 0;
 }
 
+int PrintSessionFigures(const wxString& folder)
+{
+    SessionFigures session;
+    if (!MeasureSessions("/proc/self/exe", folder, session)) {
+        std::fprintf(stderr, "editorbench: an editor session failed\n");
+        return 1;
+    }
+    std::printf("first_section_ms: %.2f\n", session.firstSectionMilliseconds);
+    std::printf("exit_ms: %.2f\n", session.exitMilliseconds);
+    return 0;
+}
+
 int Run(const wxString& folder)
 {
     wxString data;
@@ -141,13 +157,17 @@ int Run(const wxString& folder)
     std::printf("load_s: %.3f\n", plain);
     std::printf("gui_load_s: %.3f\n", gui);
     std::printf("gui_load_vs_load: %.3f\n", gui / plain);
-    const int lists = PrintListFigures(folder, data);
-    return lists != 0 ? lists : PrintPersonFigures(folder);
+    int result = PrintListFigures(folder, data);
+    if (result == 0)
+        result = PrintPersonFigures(folder);
+    return result;
 }
 }
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::strcmp(argv[1], kSessionOption) == 0)
+        return RunSession(argv[0], wxString::FromUTF8(argv[2]));
     if (argc != 2) {
         std::fprintf(stderr, "usage: editorbench FOLDER (a database folder, e.g. from dbtool make)\n");
         return 2;
@@ -160,7 +180,11 @@ int main(int argc, char** argv)
     // The bench runs a plain application object: it hands the panels to
     // the cache itself, as the editor's does at start-up.
     RecordPanelCache::Get().SetFactories(GetRecordPanelFactories());
-    const int result = Run(folder);
+    int result = Run(folder);
     wxEntryCleanup();
+    // The sessions start the toolkit themselves, in processes of their own.
+    if (result == 0)
+        result = PrintSessionFigures(folder);
+    std::fflush(stdout);
     return result;
 }

@@ -19,6 +19,25 @@
 #include <wx/sysopt.h>
 #include <wx/xrc/xmlres.h>
 
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+// Built with a sanitizer: the process frees everything before it ends, so
+// that the leak check reports only what was really lost.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+}
+
 EditorApplication::EditorApplication()
 {
     RecordPanelCache::Get().SetFactories(GetRecordPanelFactories());
@@ -77,8 +96,28 @@ bool EditorApplication::SetLanguage(int language, bool newMainWindow)
     return true;
 }
 
+int EditorApplication::OnRun()
+{
+    m_exitCode = wxApp::OnRun();
+    return m_exitCode;
+}
+
+bool EditorApplication::EndsProcessAtExit() const
+{
+    return s_endProcessAtExit && !kSanitized;
+}
+
 int EditorApplication::OnExit()
 {
+    if (EndsProcessAtExit()) {
+        // The user's files are settled: the save question was answered
+        // before the last window closed, a database folder is locked only
+        // while it loads or saves, and the preferences are written here.
+        // What is left is memory.
+        ReleaseWindowsAndWritePreferences();
+        std::fflush(nullptr);
+        std::_Exit(m_exitCode);
+    }
     ReleaseServices();
     return wxApp::OnExit();
 }
@@ -89,10 +128,15 @@ void EditorApplication::ReleaseServices()
     // live searches (each as it joins the editor), since they hold windows
     // and records; then the preferences, written while the toolkit still
     // stands; the locale; the Database with every record.
+    ReleaseWindowsAndWritePreferences();
+    UILanguageManager::Get().Release();
+    Database::Destroy();
+}
+
+void EditorApplication::ReleaseWindowsAndWritePreferences()
+{
     RecordPanelCache::Get().Clear();
     FilterDialogCache::Get().DestroyAll();
     SearchRecord::Get().SetDatabase(nullptr);
     EditorSettings::Get().Close();
-    UILanguageManager::Get().Release();
-    Database::Destroy();
 }

@@ -19,7 +19,18 @@ public:
     EditorApplication();
 
     bool OnInit() override;
+    int OnRun() override;
     int OnExit() override;
+
+    // The program's entry asks for this before the toolkit starts: at exit,
+    // once the preferences are written, the process ends at once with the
+    // event loop's code, leaving the Database, the toolkit and the static
+    // objects to the system instead of freeing them block by block (a
+    // game-size database alone takes a third of a second). Whatever calls
+    // OnExit itself (the tests) keeps the whole release, and so does a
+    // build with the sanitizers, whose leak check must see every block.
+    static void EndProcessAtExit() { s_endProcessAtExit = true; }
+    bool EndsProcessAtExit() const override;
 
     // Registers the XRC and image handlers, finds the data folder, loads the
     // languages on offer, switches to the preferred one and loads every
@@ -36,7 +47,13 @@ public:
     void ReleaseServices();
 
 private:
+    // The part of the release the user's files need: the caches that hold
+    // windows and records, then the preferences written.
+    void ReleaseWindowsAndWritePreferences();
+
+    static inline bool s_endProcessAtExit = false;
     wxString m_dataFolder;
+    int m_exitCode = 0;
 };
 
 wxDECLARE_APP(EditorApplication);

@@ -24,6 +24,11 @@ public:
     // are built again from the resources, and with newMainWindow a new main
     // window is shown (closing the old one is the caller's task).
     virtual bool SetLanguage(int language, bool newMainWindow) = 0;
+
+    // The process ends at once when its last main window has closed, the
+    // user's files settled: that window need not be taken down control by
+    // control first.
+    virtual bool EndsProcessAtExit() const = 0;
 };
 
 // The data folder of the running editor; empty when there is none yet.

@@ -15,6 +15,7 @@
 #include "editor/frame/SectionsTreeCtrl.h"
 #include "filters/SearchRecord.h"
 
+#include <wx/evtloop.h>
 #include <wx/icon.h>
 #include <wx/intl.h>
 #include <wx/menu.h>
@@ -163,7 +164,23 @@ void MainFrame::RefreshNames()
 void MainFrame::OnIdle(wxIdleEvent& event)
 {
     RefreshNames();
+    if (BuildPanelAhead())
+        event.RequestMore();
     event.Skip();
+}
+
+// Only over a loaded database, whose load would otherwise destroy what was
+// built, and only when the main loop itself is idle: a loop that yields
+// (a progress dialog drawing during a load or save) or a modal dialog's
+// loop is in the middle of something.
+bool MainFrame::BuildPanelAhead()
+{
+    RecordPanelCache& cache = RecordPanelCache::Get();
+    const wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    if (!cache.BuildsAhead() || m_sectionPanel == nullptr || !Database::Get()->IsLoaded() || loop == nullptr
+        || !loop->IsMain() || loop->IsYielding())
+        return false;
+    return cache.BuildNextAhead(m_sectionPanel);
 }
 
 DatabaseRecord* MainFrame::GetCurrentRecord() const

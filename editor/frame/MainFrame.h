@@ -105,7 +105,13 @@ private:
     void OnRemoveRecentItem(wxCommandEvent& event);
     void OnRemoveAllRecentItems(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
+    // No other main window is open or about to open (a change of language
+    // shows the new one before closing the old).
+    bool IsLastMainWindow() const;
     void OnIdle(wxIdleEvent& event);
+    // Builds the next record panel the cache lacks, while idle; false when
+    // there was nothing to build now.
+    bool BuildPanelAhead();
 
     // Save, Save As, Search and the Edit sub-menu: only with a database.
     void OnUpdateLoadedOnly(wxUpdateUIEvent& event);

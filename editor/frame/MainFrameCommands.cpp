@@ -9,6 +9,7 @@
 #include "core/StringUtils.h"
 #include "database/Database.h"
 #include "editor/base/DBRecordClientData.h"
+#include "editor/base/EditorHost.h"
 #include "editor/base/EditorIdentity.h"
 #include "editor/filterdialogs/FilterDialogCache.h"
 #include "editor/frame/DBRecordListBox.h"
@@ -29,6 +30,7 @@
 #include "world/Team.h"
 #include "world/Weather.h"
 
+#include <wx/app.h>
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
 #include <wx/xrc/xmlres.h>
@@ -294,7 +296,25 @@ void MainFrame::OnClose(wxCloseEvent& event)
         return;
     }
     FilterDialogCache::Get().DestroyAll();
+    const EditorHost* host = EditorHost::Get();
+    if (host != nullptr && host->EndsProcessAtExit() && IsLastMainWindow()) {
+        // The process ends with this window (EditorApplication::OnExit):
+        // out of sight at once, its panels are left to the process's end
+        // instead of being destroyed widget by widget.
+        Hide();
+        wxTheApp->ExitMainLoop();
+        return;
+    }
     event.Skip();
+}
+
+bool MainFrame::IsLastMainWindow() const
+{
+    for (wxWindow* window : wxTopLevelWindows) {
+        if (window != this && dynamic_cast<MainFrame*>(window) != nullptr && !wxPendingDelete.Member(window))
+            return false;
+    }
+    return true;
 }
 
 void MainFrame::OnUpdateLoadedOnly(wxUpdateUIEvent& event)

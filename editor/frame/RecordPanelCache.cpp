@@ -58,6 +58,26 @@ const RecordPanelFactory* RecordPanelCache::FindFactory(int recordType, uint32_t
     return nullptr;
 }
 
+bool RecordPanelCache::BuildNextAhead(wxWindow* parent)
+{
+    // Each factory is tried once: one whose panel is not built (its
+    // resource missing) is not asked again at every idle moment.
+    while (m_nextAhead < m_factories.size()) {
+        const RecordPanelFactory& factory = m_factories[m_nextAhead++];
+        if (FindPanel(factory.recordType, factory.section) != nullptr)
+            continue;
+        DatabaseRecordPanel* panel = factory.make(parent, factory.recordType);
+        if (panel == nullptr)
+            continue;
+        // Out of sight until a record is shown in it; the section area
+        // shows only the panel it holds.
+        panel->Hide();
+        Add(panel);
+        return true;
+    }
+    return false;
+}
+
 void RecordPanelCache::Add(DatabaseRecordPanel* panel)
 {
     if (panel != nullptr)

@@ -42,8 +42,25 @@ public:
     void Add(DatabaseRecordPanel* panel);
     // Panels held, those destroyed since included.
     size_t GetCount() const { return m_panels.size(); }
-    // Forgets every panel; destroying them is the caller's task.
-    void Clear() { m_panels.clear(); }
+    // Forgets every panel; destroying them is the caller's task. Building
+    // ahead starts again from the first factory.
+    void Clear()
+    {
+        m_panels.clear();
+        m_nextAhead = 0;
+    }
+
+    // Builds, hidden, the panel of the next factory whose pair has none
+    // cached yet, and caches it; false when every factory was tried since
+    // the last Clear. A panel takes a good part of a second to build on a
+    // busy machine the first time its section is shown; the main window
+    // builds them this way while it is idle, one at a time, when building
+    // ahead is on.
+    bool BuildNextAhead(wxWindow* parent);
+    // The editor's program turns building ahead on; tests build a panel
+    // only when they show it, unless they turn it on themselves.
+    void SetBuildsAhead(bool on) { m_buildsAhead = on; }
+    bool BuildsAhead() const { return m_buildsAhead; }
 
     // Every cached panel that shows record lets go of it.
     void ReleaseRecord(const DatabaseRecord* record);
@@ -65,6 +82,9 @@ private:
 
     std::vector<wxWeakRef<DatabaseRecordPanel>> m_panels;
     std::vector<RecordPanelFactory> m_factories;
+    // The factory building ahead tries next.
+    size_t m_nextAhead = 0;
+    bool m_buildsAhead = false;
 };
 
 #endif

@@ -535,3 +535,37 @@ TEST_F(MainFrameDatabaseTest, TheTitleTreeAndRecentItemsFollowARename)
     EXPECT_EQ(RecentItemLines(*m_frame),
         (std::vector<wxString> { wxS("Search"), wxS("Speech"), wxS("Tongue*") }));
 }
+
+// The program builds panels ahead while its main loop is idle over a loaded
+// database: the panel a person is shown in is then built already, hidden,
+// and showing the person builds nothing.
+TEST_F(MainFrameDatabaseTest, IdleOverALoadedDatabaseBuildsPanelsAheadHidden)
+{
+    RecordPanelCache& cache = RecordPanelCache::Get();
+    Person* person = FirstPerson();
+    const uint32_t section = person->GetCurrentSection();
+    ASSERT_EQ(cache.FindPanel(kPerson, section), nullptr);
+    cache.SetBuildsAhead(true);
+    int passes = 0;
+    const auto untilBuilt = [&](wxIdleEvent& event) {
+        event.Skip();
+        if (cache.FindPanel(kPerson, section) != nullptr || ++passes > 1000)
+            wxTheApp->ExitMainLoop();
+        else
+            event.RequestMore();
+    };
+    wxTheApp->Bind(wxEVT_IDLE, untilBuilt);
+    wxTheApp->MainLoop();
+    wxTheApp->Unbind(wxEVT_IDLE, untilBuilt);
+    cache.SetBuildsAhead(false);
+
+    DatabaseRecordPanel* built = cache.FindPanel(kPerson, section);
+    ASSERT_NE(built, nullptr);
+    EXPECT_FALSE(built->IsShown());
+    EXPECT_EQ(built->GetParent(), m_frame->GetSectionPanel());
+    const int before = StandInPanel::built;
+    m_frame->ShowRecord(person, section);
+    EXPECT_EQ(m_frame->GetSectionPanel()->GetCurrentPanel(), built);
+    EXPECT_TRUE(built->IsShown());
+    EXPECT_EQ(StandInPanel::built, before);
+}

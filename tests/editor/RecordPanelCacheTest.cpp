@@ -12,6 +12,7 @@
 #include <wx/stattext.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 constexpr int kClub = 4;
@@ -160,4 +161,53 @@ TEST(DatabaseRecordPanelTest, EnableSizerWindowsSwitchesTheWindowsOfOneSizerOnly
     EXPECT_TRUE(loose->IsThisEnabled());
     EXPECT_TRUE(label->IsThisEnabled());
     frame->Destroy();
+}
+
+namespace {
+DatabaseRecordPanel* MakeNothing(wxWindow*, int)
+{
+    return nullptr;
+}
+
+// The cache's factory table, put back when the test ends however it ends.
+struct SavedFactories
+{
+    std::vector<RecordPanelFactory> saved = RecordPanelCache::Get().GetFactories();
+    ~SavedFactories() { RecordPanelCache::Get().SetFactories(saved); }
+};
+}
+
+// Built ahead, every pair of the table gets its panel once, hidden, in the
+// table's order; a factory that builds nothing is not asked again until
+// the cache is emptied, and showing a section afterwards builds nothing.
+TEST_F(RecordPanelCacheTest, BuildingAheadBuildsEachMissingPanelOnceHidden)
+{
+    const SavedFactories saved;
+    Cache().SetFactories({ { kClub, kClubDetails, &MakeStandInPanel<kClubDetails> },
+        { kClub, vex::FourCC("clbz"), &MakeNothing }, { kClub, kClubFinance, &MakeStandInPanel<kClubFinance> },
+        { kCity, vex::kNullCode, &MakeStandInPanel<vex::kNullCode> } });
+    DatabaseRecordPanel* shown = Cache().GetPanel(kClub, kClubFinance, m_parent);
+
+    int calls = 0;
+    while (Cache().BuildNextAhead(m_parent) && calls < 10)
+        ++calls;
+    EXPECT_EQ(calls, 2) << "club details and the city; finance was cached";
+    EXPECT_EQ(StandInPanel::built, 3);
+    EXPECT_FALSE(Cache().BuildNextAhead(m_parent));
+    DatabaseRecordPanel* details = Cache().FindPanel(kClub, kClubDetails);
+    DatabaseRecordPanel* city = Cache().FindPanel(kCity, kCityDetails);
+    ASSERT_NE(details, nullptr);
+    ASSERT_NE(city, nullptr);
+    EXPECT_FALSE(details->IsShown());
+    EXPECT_FALSE(city->IsShown());
+    EXPECT_EQ(details->GetParent(), m_parent);
+    EXPECT_EQ(Cache().GetPanel(kClub, kClubDetails, m_parent), details);
+    EXPECT_EQ(Cache().GetPanel(kClub, kClubFinance, m_parent), shown);
+    EXPECT_EQ(StandInPanel::built, 3);
+
+    // Emptied (a load, a change of language), the cache builds ahead again.
+    Cache().Clear();
+    EXPECT_TRUE(Cache().BuildNextAhead(m_parent));
+    EXPECT_NE(Cache().FindPanel(kClub, kClubDetails), nullptr);
+    EXPECT_EQ(StandInPanel::built, 4);
 }
