@@ -53,7 +53,6 @@ bool InputScript::Run(int quietMs)
     wxGUIEventLoop loop;
     m_loop = &loop;
     wxTimer timer(this);
-    m_timer = &timer;
     Bind(wxEVT_TIMER, &InputScript::OnTick, this);
     wxEvtHandler::AddFilter(this);
     timer.Start(kTickMs);
@@ -61,7 +60,6 @@ bool InputScript::Run(int quietMs)
     timer.Stop();
     wxEvtHandler::RemoveFilter(this);
     Unbind(wxEVT_TIMER, &InputScript::OnTick, this);
-    m_timer = nullptr;
     m_loop = nullptr;
     return !m_failed && m_next == m_steps.size();
 }
@@ -69,7 +67,8 @@ bool InputScript::Run(int quietMs)
 int InputScript::FilterEvent(wxEvent& event)
 {
     const wxEventType type = event.GetEventType();
-    const bool ownTick = type == wxEVT_TIMER && event.GetEventObject() == m_timer;
+    // A timer's events come from its owner: the script's from the script.
+    const bool ownTick = type == wxEVT_TIMER && event.GetEventObject() == static_cast<wxEvtHandler*>(this);
     if (!ownTick && type != wxEVT_IDLE && type != wxEVT_UPDATE_UI)
         m_sign = true;
     return Event_Skip;

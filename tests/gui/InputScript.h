@@ -83,7 +83,6 @@ private:
     long long m_lastCpu = 0;
     bool m_sign = false;
     int m_quietLimit = 0;
-    wxTimer* m_timer = nullptr;
     wxEventLoopBase* m_loop = nullptr;
 };
 

@@ -164,9 +164,9 @@ wxString CurrentText(const EditCase& c, DatabaseRecord* record)
     return c.text(record, kCurrentEntry, text) != nullptr ? text : wxString();
 }
 
-// Selects a language whose entry of the record is not the first one and
-// holds another text, so that a panel showing the first entry shows the
-// wrong text. Answers whether there is one.
+// Selects a language whose entry of the record holds another text than
+// the first entry, so that a panel showing the first entry shows the wrong
+// text. Answers whether there is one.
 bool SelectALaterLanguage(const EditCase& c, DatabaseRecord* record)
 {
     wxString first;
@@ -180,6 +180,14 @@ bool SelectALaterLanguage(const EditCase& c, DatabaseRecord* record)
             return true;
     }
     return false;
+}
+
+// Whether the box shows the text: as it is, or followed by a word (a
+// team's name is its club's and its type's, "Rovers Reserves").
+bool ShowsText(wxWindow* box, const wxString& text)
+{
+    const wxString shown = ShownValue(box);
+    return shown == text || shown.StartsWith(text + wxS(" "));
 }
 
 std::vector<wxString> Texts(const EditCase& c, DatabaseRecord* record)
@@ -201,7 +209,8 @@ class EditButtonsTest : public RecordPanelFixture
 // entry holding the entry's text; Cancel changes nothing and leaves the
 // database unmodified, OK stores every row (and marks the database even when
 // nothing changed); the panel then shows the current language's text in
-// the text box the button edits (named after it, without "Edit").
+// the text box the button edits (named after it, without "Edit"), whichever
+// language is current.
 TEST_F(EditButtonsTest, TheDialogEditsTheTextInEveryLanguage)
 {
     Database* db = Database::Get();
@@ -210,7 +219,6 @@ TEST_F(EditButtonsTest, TheDialogEditsTheTextInEveryLanguage)
         DatabaseRecordPanel* panel = Place(c.make(m_panel));
         DatabaseRecord* record = c.record(*db);
         ASSERT_NE(record, nullptr);
-        ASSERT_TRUE(SelectALaterLanguage(c, record));
         panel->SetRecord(record);
         auto* button = dynamic_cast<wxButton*>(panel->FindWindow(wxXmlResource::GetXRCID(c.button)));
         ASSERT_NE(button, nullptr);
@@ -218,7 +226,7 @@ TEST_F(EditButtonsTest, TheDialogEditsTheTextInEveryLanguage)
         const std::vector<wxString> before = Texts(c, record);
         wxWindow* shown = panel->FindWindow(wxXmlResource::GetXRCID(wxString::FromUTF8(c.button).Mid(4)));
         ASSERT_NE(shown, nullptr);
-        EXPECT_EQ(ShownValue(shown), CurrentText(c, record));
+        EXPECT_TRUE(ShowsText(shown, CurrentText(c, record))) << ShownValue(shown);
 
         db->SetModified(false);
         std::vector<wxString> offered;
@@ -252,9 +260,21 @@ TEST_F(EditButtonsTest, TheDialogEditsTheTextInEveryLanguage)
         ASSERT_EQ(after.size(), before.size());
         for (size_t i = 0; i < after.size(); ++i)
             EXPECT_EQ(after[i], wxString::Format("text %zu", i));
-        // Every entry's text differs now: the box shows the current one's.
-        EXPECT_TRUE(CurrentText(c, record).StartsWith(wxS("text ")));
-        EXPECT_EQ(ShownValue(shown), CurrentText(c, record));
+        EXPECT_TRUE(ShowsText(shown, CurrentText(c, record))) << ShownValue(shown);
+
+        // With every entry's text its own, a language whose entry is not the
+        // first: after the dialog the box shows that entry's text.
+        ASSERT_TRUE(SelectALaterLanguage(c, record));
+        row = 0;
+        wxTEST_DIALOG(SendCommand(button, wxEVT_BUTTON), ExpectDialog<LanguageDialog>([&](LanguageDialog& dialog) {
+            for (wxWindow* child : dialog.GetChildren())
+                if (auto* text = dynamic_cast<wxTextCtrl*>(child))
+                    text->ChangeValue(wxString::Format("again %d", row++));
+            return wxID_OK;
+        }));
+        EXPECT_TRUE(CurrentText(c, record).StartsWith(wxS("again ")));
+        EXPECT_NE(CurrentText(c, record), wxS("again 0"));
+        EXPECT_TRUE(ShowsText(shown, CurrentText(c, record))) << ShownValue(shown);
         panel->Destroy();
     }
 }
