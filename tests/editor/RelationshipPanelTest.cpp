@@ -192,8 +192,7 @@ protected:
         LoadedControlFixture::TearDown();
     }
 
-    // The n-th living person of the database with no relationships yet
-    // (each test takes another one, the database being shared).
+    // The n-th living person of the database with no relationships yet.
     static ActualPerson* FreshPerson(int n)
     {
         PersonTable* people = Database::Get()->GetPersonTable();
@@ -295,8 +294,6 @@ TEST_F(RelationshipPanelTest, EachTypeNamesItsRecordsInTheHeaderAndOffersTheirTa
     panel->SetRecord(nullptr);
     EXPECT_TRUE(RowsOf(panel.get()).empty());
     EXPECT_EQ(HeaderOf(panel.get()).size(), 3u);
-    while (person->GetRelationshipCount() > 0)
-        person->RemoveRelationshipAt(0);
 }
 
 TEST_F(RelationshipPanelTest, RelationshipsAreAddedPickedLevelledAndRemovedOnlyInTheirOwnPanel)
@@ -388,8 +385,6 @@ TEST_F(RelationshipPanelTest, RelationshipsAreAddedPickedLevelledAndRemovedOnlyI
     EXPECT_EQ(RelationshipsOf(person), (std::vector<Relationship*> { before[0], before[2], before[3] }));
     EXPECT_EQ(RowsOf(m_links->m_disliked).size(), 1u) << "another panel's tick is that panel's business";
 
-    while (person->GetRelationshipCount() > 0)
-        person->RemoveRelationshipAt(0);
 }
 
 // Panels of one holder: after another panel removed a relationship placed
@@ -414,8 +409,6 @@ TEST_F(RelationshipPanelTest, TickedRowsGoAfterAnotherPanelOfTheHolderRemovedOne
     Press(m_links->m_liked, "RemoveRelationship");
     EXPECT_EQ(RelationshipsOf(person), (std::vector<Relationship*> { kept }));
 
-    while (person->GetRelationshipCount() > 0)
-        person->RemoveRelationshipAt(0);
 }
 
 TEST_F(RelationshipPanelTest, SecondNationsAreAddedAndRemovedThroughTheRecordList)
@@ -458,8 +451,6 @@ TEST_F(RelationshipPanelTest, SecondNationsAreAddedAndRemovedThroughTheRecordLis
     Press(nations70.get(), "AddRelationship");
     wxTEST_DIALOG(PickFor(RowsOf(nations70.get()).at(0), second),
         ExpectMessageBox(wxS("Relationship already exists."), wxS("Error"), wxOK | wxICON_ERROR));
-    while (person->GetRelationshipCount() > 0)
-        person->RemoveRelationshipAt(0);
 }
 
 TEST_F(RelationshipPanelTest, AFullListTakesNoMoreAndLeavesThePanelAndThePersonAsTheyWere)
@@ -493,6 +484,4 @@ TEST_F(RelationshipPanelTest, AFullListTakesNoMoreAndLeavesThePanelAndThePersonA
     Press(likedPanel, "AddRelationship");
     EXPECT_EQ(person->GetRelationshipCount(), 255u);
     EXPECT_EQ(RowsOf(likedPanel).size(), 1u);
-    while (person->GetRelationshipCount() > 0)
-        person->RemoveRelationshipAt(0);
 }

@@ -18,7 +18,14 @@ class wxWindow;
 // inside the modal dialogs the steps open, so a step can answer a dialog
 // that an earlier one opened. While a script runs, modal dialogs are shown
 // as the user sees them instead of being answered by the test main.
-class InputScript : public wxEvtHandler
+//
+// A step waits for its condition as long as the editor is busy: on a
+// loaded machine the editor and the display are slow, not stuck. So a step
+// fails only after the editor has been quiet for a while (no event reached
+// it, its event loop ran the script's ticks in time and it used next to no
+// processor), or when a step has waited longer than a hang guard far beyond
+// anything a busy machine takes.
+class InputScript : public wxEvtHandler, public wxEventFilter
 {
 public:
     using Ready = std::function<bool()>;
@@ -30,10 +37,14 @@ public:
     InputScript& Then(const wxString& name, Act act);
 
     // Runs the steps and the toolkit's events until the last step acted
-    // and every dialog it opened closed. A step not ready after stepTimeout
-    // milliseconds fails the test: the modal dialogs open then are
-    // cancelled and the script stops. Answers whether every step ran.
-    bool Run(int stepTimeoutMs = 20000);
+    // and every dialog it opened closed. A step not ready after the editor
+    // was quiet for quietMs milliseconds, or after the hang guard, fails
+    // the test: the modal dialogs open then are cancelled and the script
+    // stops. Answers whether every step ran.
+    bool Run(int quietMs = 20000);
+
+    // How long a step may wait while the editor is busy.
+    static constexpr long long kHangGuardMs = 10 * 60 * 1000;
 
     // The window is shown and has kept its place on the screen for a
     // moment: a click computed from its place hits it (a panel just shown
@@ -48,7 +59,16 @@ private:
         Act act;
     };
 
+    // Any event but the script's ticks and the idle time's own is a sign
+    // of the editor at work.
+    int FilterEvent(wxEvent& event) override;
+
     void OnTick(wxTimerEvent& event);
+    // Adds the time since the last tick to the step's quiet time, unless
+    // the editor showed a sign of work meanwhile.
+    void MeasureQuiet(long long now);
+    // The step to come starts waiting now.
+    void StartWaiting(long long now);
     void GiveUp();
 
     std::vector<Step> m_steps;
@@ -58,7 +78,11 @@ private:
     size_t m_next = 0;
     bool m_failed = false;
     long long m_stepStarted = 0;
-    int m_stepTimeout = 0;
+    long long m_quiet = 0;
+    long long m_lastTick = 0;
+    long long m_lastCpu = 0;
+    bool m_sign = false;
+    int m_quietLimit = 0;
     wxEventLoopBase* m_loop = nullptr;
 };
 

@@ -7,26 +7,27 @@
 
 #include <cstdint>
 
-// A ControlFixture whose suite shares a database built by the builder and
-// loaded, with every language, as the editor's one Database; it is
-// destroyed after the suite's last test.
+// A ControlFixture over a database built by the builder and loaded, with
+// every language, as the editor's one Database. Each test loads its own
+// from a folder built once for the process, and the Database is destroyed
+// after it: what a test changes, no other test sees.
 template <int32_t People, uint32_t Seed> class LoadedControlFixture : public ControlFixture
 {
 protected:
-    static void SetUpTestSuite()
+    void SetUp() override
     {
-        s_folder = MakeBuiltFolder(People, Seed);
-        ASSERT_NE(s_folder, nullptr) << "the builder failed";
-        ASSERT_TRUE(LoadEverything(*Database::Get(), s_folder->Path())) << "the built folder did not load";
-    }
-    static void TearDownTestSuite()
-    {
+        ControlFixture::SetUp();
+        const TempFolder* folder = BuiltFolderOnce(People, Seed);
+        ASSERT_NE(folder, nullptr) << "the builder failed";
         Database::Destroy();
-        delete s_folder;
-        s_folder = nullptr;
+        ASSERT_TRUE(LoadEverything(*Database::Get(), folder->Path())) << "the built folder did not load";
     }
-
-    static inline TempFolder* s_folder = nullptr;
+    // After the frame and everything on it went, which may hold records.
+    void TearDown() override
+    {
+        ControlFixture::TearDown();
+        Database::Destroy();
+    }
 };
 
 #endif

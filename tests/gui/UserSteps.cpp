@@ -99,9 +99,14 @@ void UserSteps::OpenFromSearch(
 {
     m_script.Then(
         wxS("the search section"), [this] { return Search() != nullptr && m_script.Settled(Search()); },
-        [this, text] {
+        [this] {
             RealInput::FocusWindowOf(&m_frame);
             RealInput::Click(Search()->GetSearchBox());
+        });
+    m_script.Then(
+        wxS("the keyboard in the search box"),
+        [this] { return Search() != nullptr && HasFocus(Search()->GetSearchBox()); },
+        [text] {
             RealInput::Keys(wxS("ctrl+a"));
             RealInput::Type(text());
             RealInput::Keys(wxS("Return"));
@@ -185,10 +190,18 @@ void UserSteps::PickRecord(const char* picker, std::function<wxString()> text,
             SearchDialog* dialog = OpenModalDialog<SearchDialog>();
             return dialog != nullptr && m_script.Settled(dialog->GetSearchPanel()->GetSearchBox());
         },
-        [text] {
+        [] {
             SearchDialog* dialog = OpenModalDialog<SearchDialog>();
             RealInput::FocusWindowOf(dialog);
             RealInput::Click(dialog->GetSearchPanel()->GetSearchBox());
+        });
+    m_script.Then(
+        wxS("the keyboard in the dialog's search box"),
+        [] {
+            SearchDialog* dialog = OpenModalDialog<SearchDialog>();
+            return dialog != nullptr && HasFocus(dialog->GetSearchPanel()->GetSearchBox());
+        },
+        [text] {
             RealInput::Type(text());
             RealInput::Keys(wxS("Return"));
         });
@@ -263,6 +276,12 @@ void UserSteps::EditNames(const char* button, const wxString& text)
             RealInput::Click(dialog->FindWindow(wxID_OK));
         });
     m_script.Then(wxS("the language dialog closed"), [] { return OpenModalDialog<LanguageDialog>() == nullptr; }, [] {});
+}
+
+bool UserSteps::HasFocus(const wxWindow* window)
+{
+    wxWindow* focus = wxWindow::FindFocus();
+    return window != nullptr && focus != nullptr && (focus == window || window->IsDescendant(focus));
 }
 
 wxWindow* UserSteps::FirstTextOf(wxWindow* window)

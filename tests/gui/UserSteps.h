@@ -73,6 +73,8 @@ private:
     static wxTreeItemId FindItem(wxTreeCtrl* tree, const wxTreeItemId& item, const wxString& title);
     static void DoubleClickRow(DBRecordListCtrl* list, DatabaseRecord* record);
     static wxWindow* FirstTextOf(wxWindow* window);
+    // Whether the keyboard is in the window or a window inside it.
+    static bool HasFocus(const wxWindow* window);
     void OnMenuOpen(wxMenuEvent& event);
 
     InputScript& m_script;

@@ -5,7 +5,9 @@
 
 #include <wx/filename.h>
 
+#include <map>
 #include <memory>
+#include <utility>
 
 TempFolder* MakeBuiltFolder(int32_t people, uint32_t seed)
 {
@@ -17,6 +19,16 @@ TempFolder* MakeBuiltFolder(int32_t people, uint32_t seed)
     if (!DatabaseBuilder(options).Build(db, folder->Path()))
         return nullptr;
     return folder.release();
+}
+
+const TempFolder* BuiltFolderOnce(int32_t people, uint32_t seed)
+{
+    // Destroyed after main returns, which removes the folders.
+    static std::map<std::pair<int32_t, uint32_t>, std::unique_ptr<TempFolder>> built;
+    std::unique_ptr<TempFolder>& folder = built[{ people, seed }];
+    if (folder == nullptr)
+        folder.reset(MakeBuiltFolder(people, seed));
+    return folder.get();
 }
 
 bool SaveInOtherByteOrder(Database& db, const std::string& folder)

@@ -14,6 +14,12 @@ class Database;
 // the world that goes with them, from a seed. Null when the build failed.
 TempFolder* MakeBuiltFolder(int32_t people, uint32_t seed);
 
+// The folder MakeBuiltFolder makes for the people and the seed, made on the
+// first call and kept until the process ends, so that the suites asking for
+// the same one build it once. Tests only read it: each loads its own
+// Database from it. Null when the build failed.
+const TempFolder* BuiltFolderOnce(int32_t people, uint32_t seed);
+
 // Loads a folder with every language and both history trios.
 bool LoadEverything(Database& db, const std::string& folder);
 

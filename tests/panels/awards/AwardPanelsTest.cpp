@@ -277,3 +277,85 @@ TEST_F(AwardPanelsTest, ReselectingUnknownCodesAndTheRuleFlags)
     EXPECT_EQ(award.GetRuleFlags(), Award::kCanVoteForOwnPlayer);
     panel->Destroy();
 }
+
+// The enabling table walked by the user: starting from an award without a
+// type, the user sets a type, then goes through every date rule, recipient
+// type and voting the lists offer, then takes the type away and sets it
+// again. After each choice the award holds it and exactly the controls
+// whose row of the table holds are enabled. Only an enabled list is chosen
+// from, as a user can.
+TEST_F(AwardPanelsTest, TheEnablingTableFollowsEveryChoiceOfTheUser)
+{
+    // A row's controls are enabled exactly while the award type is set
+    // (neither "Not Set" nor "Ignore") and the date rule, recipient type
+    // and voting are among the row's (an empty set: any).
+    struct EnablingRow
+    {
+        std::vector<const char*> controls;
+        std::set<int> dateRules, recipients, votings;
+    };
+    const EnablingRow table[] = {
+        { { "DateRule", "RecipientType", "Voting", "RunBy", "Based", "StatsScope", "AllowPreviousWinner",
+              "MinimumPercentageOfGamesPlayed" },
+            {}, {}, {} },
+        { { "AwardDate" }, { 6 }, {}, {} },
+        { { "MinimumAge", "MaximumAge" }, {}, { 1, 2, 3, 4, 6, 7 }, {} },
+        { { "Position", "SideRule" }, {}, { 1, 6 }, {} },
+        { { "Formation", "UseSubsForTeamAward" }, {}, { 7 }, {} },
+        { { "VotingFormat", "CanVoteForOwnPlayer" }, {}, {}, { 2, 3, 4, 5, 6, 7, 8 } },
+    };
+    struct Rules
+    {
+        int type = 0, dateRule = 0, recipient = 0, voting = 0;
+    } rules;
+    const auto expected = [&table](const Rules& r) {
+        std::set<std::string> enabled = { "AwardType" };
+        const auto among = [](const std::set<int>& codes, int code) { return codes.empty() || codes.count(code); };
+        for (const EnablingRow& row : table)
+            if (r.type != 0 && r.type != -1 && among(row.dateRules, r.dateRule) && among(row.recipients, r.recipient)
+                && among(row.votings, r.voting))
+                enabled.insert(row.controls.begin(), row.controls.end());
+        return enabled;
+    };
+    struct Choice
+    {
+        const char* list;
+        int code;
+    };
+    std::vector<Choice> choices = { { "AwardType", 1 } };
+    for (int code : { 1, 2, 3, 4, 5, 6, 7, 8, 0, 6 })
+        choices.push_back({ "DateRule", code });
+    for (int code : { 1, 2, 3, 4, 6, 7, 8, 0, 1, 7 })
+        choices.push_back({ "RecipientType", code });
+    for (int code : { 1, 2, 3, 4, 5, 6, 7, 8, 0, 5 })
+        choices.push_back({ "Voting", code });
+    for (int code : { -1, 0, 43, 0, 3 })
+        choices.push_back({ "AwardType", code });
+    choices.push_back({ "RecipientType", 6 });
+
+    Award* award = FirstAward();
+    ASSERT_NE(award, nullptr);
+    award->SetAwardType(0);
+    award->SetDateRule(0);
+    award->SetRecipientType(0);
+    award->SetVoting(0);
+    auto* panel = Place(new AwardRulesPanel(m_panel));
+    panel->SetRecord(award);
+    EXPECT_EQ(EnabledRules(panel), expected(rules));
+    for (const Choice& choice : choices) {
+        SCOPED_TRACE(testing::Message() << choice.list << " " << choice.code);
+        ASSERT_TRUE(Named(panel, choice.list)->IsThisEnabled());
+        Choose<int8_t>(panel, choice.list, static_cast<int8_t>(choice.code));
+        const std::string list = choice.list;
+        int& chosen = list == "AwardType" ? rules.type
+            : list == "DateRule"          ? rules.dateRule
+            : list == "RecipientType"     ? rules.recipient
+                                          : rules.voting;
+        chosen = choice.code;
+        EXPECT_EQ(award->GetAwardType(), rules.type);
+        EXPECT_EQ(award->GetDateRule(), rules.dateRule);
+        EXPECT_EQ(award->GetRecipientType(), rules.recipient);
+        EXPECT_EQ(award->GetVoting(), rules.voting);
+        EXPECT_EQ(EnabledRules(panel), expected(rules));
+    }
+}

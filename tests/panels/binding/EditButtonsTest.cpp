@@ -17,6 +17,8 @@
 #include "panels/teams/TeamDetailsPanel.h"
 #include "people/StageNameTable.h"
 #include "world/AwardTable.h"
+#include "world/Language.h"
+#include "world/LanguageTable.h"
 #include "world/CityTable.h"
 #include "world/ClubTable.h"
 #include "world/CompetitionTable.h"
@@ -42,9 +44,12 @@ struct EditCase
     const char* title;
     std::function<DatabaseRecordPanel*(wxWindow*)> make;
     std::function<DatabaseRecord*(const Database&)> record;
-    // The text of the record's entry at index, null past the last.
+    // The text of the record's entry at index (kCurrentEntry: the entry of
+    // the current language), null past the last.
     std::function<const wxString*(DatabaseRecord*, size_t, wxString&)> text;
 };
+
+constexpr size_t kCurrentEntry = static_cast<size_t>(-1);
 
 template <class Record> DatabaseRecord* WithEntries(const BaseDatabaseTable* table)
 {
@@ -71,7 +76,9 @@ template <class Get> auto ClubText(Get get)
 {
     return [get](DatabaseRecord* record, size_t index, wxString& text) -> const wxString* {
         const Club* club = TeamPanel::ClubOf(*static_cast<Team*>(record));
-        auto* entry = club != nullptr ? club->GetLanguageAt(index) : nullptr;
+        const ClubLang* entry = club == nullptr ? nullptr
+            : index == kCurrentEntry              ? club->GetCurrentLanguageEntry()
+                                                  : club->GetLanguageAt(index);
         if (entry == nullptr)
             return nullptr;
         text = std::invoke(get, *entry);
@@ -82,7 +89,8 @@ template <class Get> auto ClubText(Get get)
 template <class Record, class Get> auto EntryText(Get get)
 {
     return [get](DatabaseRecord* record, size_t index, wxString& text) -> const wxString* {
-        auto* entry = static_cast<Record*>(record)->GetLanguageAt(index);
+        const Record* typed = static_cast<Record*>(record);
+        auto* entry = index == kCurrentEntry ? typed->GetCurrentLanguageEntry() : typed->GetLanguageAt(index);
         if (entry == nullptr)
             return nullptr;
         text = std::invoke(get, *entry);
@@ -149,6 +157,39 @@ const std::vector<EditCase>& EditCases()
     return cases;
 }
 
+// The text of the entry of the current language; empty without one.
+wxString CurrentText(const EditCase& c, DatabaseRecord* record)
+{
+    wxString text;
+    return c.text(record, kCurrentEntry, text) != nullptr ? text : wxString();
+}
+
+// Selects a language whose entry of the record holds another text than
+// the first entry, so that a panel showing the first entry shows the wrong
+// text. Answers whether there is one.
+bool SelectALaterLanguage(const EditCase& c, DatabaseRecord* record)
+{
+    wxString first;
+    if (c.text(record, 0, first) == nullptr)
+        return false;
+    Database* db = Database::Get();
+    for (DatabaseRecord* language : RecordsOf(db->GetLanguageTable())) {
+        db->SetSelectedLanguage(dynamic_cast<Language*>(language));
+        wxString current;
+        if (c.text(record, kCurrentEntry, current) != nullptr && current != first)
+            return true;
+    }
+    return false;
+}
+
+// Whether the box shows the text: as it is, or followed by a word (a
+// team's name is its club's and its type's, "Rovers Reserves").
+bool ShowsText(wxWindow* box, const wxString& text)
+{
+    const wxString shown = ShownValue(box);
+    return shown == text || shown.StartsWith(text + wxS(" "));
+}
+
 std::vector<wxString> Texts(const EditCase& c, DatabaseRecord* record)
 {
     std::vector<wxString> texts;
@@ -167,7 +208,9 @@ class EditButtonsTest : public RecordPanelFixture
 // The language dialog of an Edit button: titled for its text, a row per
 // entry holding the entry's text; Cancel changes nothing and leaves the
 // database unmodified, OK stores every row (and marks the database even when
-// nothing changed); the panel then shows the current language's text.
+// nothing changed); the panel then shows the current language's text in
+// the text box the button edits (named after it, without "Edit"), whichever
+// language is current.
 TEST_F(EditButtonsTest, TheDialogEditsTheTextInEveryLanguage)
 {
     Database* db = Database::Get();
@@ -181,6 +224,9 @@ TEST_F(EditButtonsTest, TheDialogEditsTheTextInEveryLanguage)
         ASSERT_NE(button, nullptr);
         EXPECT_TRUE(button->IsThisEnabled());
         const std::vector<wxString> before = Texts(c, record);
+        wxWindow* shown = panel->FindWindow(wxXmlResource::GetXRCID(wxString::FromUTF8(c.button).Mid(4)));
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(ShowsText(shown, CurrentText(c, record))) << ShownValue(shown);
 
         db->SetModified(false);
         std::vector<wxString> offered;
@@ -214,6 +260,21 @@ TEST_F(EditButtonsTest, TheDialogEditsTheTextInEveryLanguage)
         ASSERT_EQ(after.size(), before.size());
         for (size_t i = 0; i < after.size(); ++i)
             EXPECT_EQ(after[i], wxString::Format("text %zu", i));
+        EXPECT_TRUE(ShowsText(shown, CurrentText(c, record))) << ShownValue(shown);
+
+        // With every entry's text its own, a language whose entry is not the
+        // first: after the dialog the box shows that entry's text.
+        ASSERT_TRUE(SelectALaterLanguage(c, record));
+        row = 0;
+        wxTEST_DIALOG(SendCommand(button, wxEVT_BUTTON), ExpectDialog<LanguageDialog>([&](LanguageDialog& dialog) {
+            for (wxWindow* child : dialog.GetChildren())
+                if (auto* text = dynamic_cast<wxTextCtrl*>(child))
+                    text->ChangeValue(wxString::Format("again %d", row++));
+            return wxID_OK;
+        }));
+        EXPECT_TRUE(CurrentText(c, record).StartsWith(wxS("again ")));
+        EXPECT_NE(CurrentText(c, record), wxS("again 0"));
+        EXPECT_TRUE(ShowsText(shown, CurrentText(c, record))) << ShownValue(shown);
         panel->Destroy();
     }
 }

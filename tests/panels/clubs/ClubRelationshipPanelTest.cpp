@@ -37,23 +37,28 @@ protected:
 TEST_F(ClubRelationshipPanelTest, ShowingAnotherClubRebuildsAllThreeEditors)
 {
     const std::vector<Club*> clubs = Clubs();
-    ASSERT_GE(clubs.size(), 3u);
+    ASSERT_GE(clubs.size(), 4u);
     const std::vector<DatabaseRecord*> people = RecordsOf(Database::Get()->GetPersonTable());
-    ASSERT_GE(people.size(), 3u);
+    ASSERT_GE(people.size(), 4u);
     Club* club = clubs[0];
     Club* other = clubs[1];
-    const uint8_t count = club->GetRelationshipCount();
-    const struct
+    struct Held
     {
+        Club* holder;
         uint8_t type;
         DatabaseRecord* target;
-    } added[] = { { 5, clubs[2] }, { 1, people[0] }, { 1, people[1] }, { 2, people[2] } };
-    for (const auto& relationship : added) {
+    };
+    const Held held[] = { { club, 5, clubs[2] }, { club, 1, people[0] }, { club, 1, people[1] },
+        { club, 2, people[2] }, { other, 2, people[3] }, { other, 5, clubs[3] }, { other, 2, people[0] } };
+    for (Club* holder : { club, other })
+        while (holder->GetRelationshipCount() > 0)
+            holder->RemoveRelationshipAt(0);
+    for (const Held& relationship : held) {
         auto made = std::make_unique<Relationship>();
         made->SetType(relationship.type);
         made->SetLevel(50);
         made->SetTarget(relationship.target);
-        ASSERT_TRUE(club->AddRelationship(made.release()));
+        ASSERT_TRUE(relationship.holder->AddRelationship(made.release()));
     }
     auto* panel = Place(new ClubRelationshipPanel(m_panel));
     const struct
@@ -61,7 +66,8 @@ TEST_F(ClubRelationshipPanelTest, ShowingAnotherClubRebuildsAllThreeEditors)
         const char* name;
         uint8_t type;
         size_t rows;
-    } editors[] = { { "RivalClubs", 5, 1 }, { "FavouritePeople", 1, 2 }, { "DislikedPeople", 2, 1 } };
+        size_t otherRows;
+    } editors[] = { { "RivalClubs", 5, 1, 1 }, { "FavouritePeople", 1, 2, 0 }, { "DislikedPeople", 2, 1, 2 } };
     panel->SetRecord(club);
     for (const auto& editor : editors) {
         auto* shown = Find<RelationshipPanel>(panel, editor.name);
@@ -76,8 +82,6 @@ TEST_F(ClubRelationshipPanelTest, ShowingAnotherClubRebuildsAllThreeEditors)
     for (const auto& editor : editors) {
         auto* shown = Find<RelationshipPanel>(panel, editor.name);
         EXPECT_EQ(shown->GetRecord(), static_cast<RelationshipContainer*>(other)) << editor.name;
-        EXPECT_EQ(Rows(*shown), 0u) << editor.name;
+        EXPECT_EQ(Rows(*shown), editor.otherRows) << editor.name;
     }
-    while (club->GetRelationshipCount() > count)
-        club->RemoveRelationshipAt(count);
 }

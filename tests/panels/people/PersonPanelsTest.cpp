@@ -31,6 +31,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -313,40 +314,75 @@ TEST_F(PersonPanelsTest, ShowingEveryPersonLeavesTheDatabaseUnmodified)
     }
 }
 
-// The four editors each show the person's relationships of their own type.
+// The four editors each show the person's relationships of their own type,
+// in the person's order: favourite people (type 1), disliked people (2),
+// favourite clubs (3), disliked clubs (4).
 TEST_F(PersonPanelsTest, TheRelationshipEditorsShowThePersonsRelationships)
 {
     auto* panel = MakePanel(vex::RecordType::kPerson, vex::Section::kPersonRelationships);
     ASSERT_NE(panel, nullptr);
-    ActualPerson* person = FirstWith([](const ActualPerson& p) { return p.GetRelationshipCount() < 250; });
+    ActualPerson* person = FirstWith(&IsPlayer);
     ASSERT_NE(person, nullptr);
-    const uint8_t count = person->GetRelationshipCount();
-    const uint8_t types[] = { 1, 1, 2, 3 };
-    for (size_t i = 0; i < 4; ++i) {
-        const uint8_t type = types[i];
+    while (person->GetRelationshipCount() > 0)
+        person->RemoveRelationshipAt(0);
+    const std::vector<ActualPerson*> players
+        = { FirstWith(&IsPlayer, 1), FirstWith(&IsPlayer, 2), FirstWith(&IsPlayer, 3), FirstWith(&IsPlayer, 4) };
+    const std::vector<DatabaseRecord*> clubs = RecordsOf(Database::Get()->GetClubTable());
+    ASSERT_GE(clubs.size(), 3u);
+    for (ActualPerson* player : players)
+        ASSERT_NE(player, nullptr);
+    struct Held
+    {
+        uint8_t type;
+        DatabaseRecord* target;
+        int8_t level;
+    };
+    const Held held[] = { { 2, players[0], 15 }, { 1, players[1], 60 }, { 4, clubs[0], 5 }, { 1, players[2], 70 },
+        { 3, clubs[1], 90 }, { 2, players[3], 25 }, { 3, clubs[2], 80 } };
+    for (const Held& h : held) {
         auto relationship = std::make_unique<Relationship>();
-        relationship->SetType(type);
-        relationship->SetLevel(60);
-        relationship->SetTarget(type < 3 ? static_cast<DatabaseRecord*>(FirstWith(&IsPlayer, i + 1))
-                                         : RecordsOf(Database::Get()->GetClubTable()).at(0));
+        relationship->SetType(h.type);
+        relationship->SetLevel(h.level);
+        relationship->SetTarget(h.target);
         ASSERT_TRUE(person->AddRelationship(relationship.release()));
     }
     panel->SetRecord(person);
-    const char* const editors[] = { "FavouritePeople", "DislikedPeople", "FavouriteClubs", "DislikedClubs" };
-    for (const char* name : editors) {
-        auto* editor = Named<RelationshipPanel>(panel, name);
-        ASSERT_NE(editor, nullptr) << name;
+
+    struct Shown
+    {
+        DatabaseRecord* target;
+        int level;
+    };
+    struct Editor
+    {
+        const char* name;
+        std::vector<Shown> rows;
+    };
+    const Editor editors[] = {
+        { "FavouritePeople", { { players[1], 60 }, { players[2], 70 } } },
+        { "DislikedPeople", { { players[0], 15 }, { players[3], 25 } } },
+        { "FavouriteClubs", { { clubs[1], 90 }, { clubs[2], 80 } } },
+        { "DislikedClubs", { { clubs[0], 5 } } },
+    };
+    for (const Editor& expected : editors) {
+        SCOPED_TRACE(expected.name);
+        auto* editor = Named<RelationshipPanel>(panel, expected.name);
+        ASSERT_NE(editor, nullptr);
         EXPECT_EQ(editor->GetRecord(), person);
-        size_t rows = 0;
-        for (wxWindow* child : editor->GetScrollWindow()->GetChildren())
-            rows += dynamic_cast<wxCheckBox*>(child) != nullptr ? 1 : 0;
-        size_t held = 0;
-        for (unsigned i = 0; i < person->GetRelationshipCount(); ++i)
-            held += person->GetRelationshipAt(static_cast<uint8_t>(i))->GetType() == editor->GetRelationshipType() ? 1 : 0;
-        EXPECT_EQ(rows, held) << name;
+        std::vector<RecordPicker*> pickers;
+        std::vector<EditorSpinCtrl*> levels;
+        for (wxWindow* child : editor->GetScrollWindow()->GetChildren()) {
+            if (auto* picker = dynamic_cast<RecordPicker*>(child))
+                pickers.push_back(picker);
+            else if (auto* level = dynamic_cast<EditorSpinCtrl*>(child))
+                levels.push_back(level);
+        }
+        ASSERT_EQ(pickers.size(), expected.rows.size());
+        ASSERT_EQ(levels.size(), expected.rows.size());
+        for (size_t i = 0; i < expected.rows.size(); ++i) {
+            EXPECT_EQ(pickers[i]->GetRecord(), expected.rows[i].target) << "row " << i;
+            EXPECT_EQ(levels[i]->GetValue(), expected.rows[i].level) << "row " << i;
+        }
     }
-    EXPECT_EQ(Named<RelationshipPanel>(panel, "FavouritePeople")->GetRelationshipType(), 1);
     TakeScreenshotIfAsked("PersonRelationshipPanel");
-    while (person->GetRelationshipCount() > count)
-        person->RemoveRelationshipAt(count);
 }

@@ -20,6 +20,8 @@
 #include <wx/combobox.h>
 
 #include <functional>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -127,6 +129,48 @@ TEST_F(MediaSourcePanelTest, TheAreaPickerFollowsTheScope)
         EXPECT_EQ(m_area->GetSearch().GetTable(), table);
         EXPECT_EQ(m_area->GetRecord(), nullptr);
         EXPECT_EQ(m_area->IsThisEnabled(), table != nullptr);
+    }
+}
+
+// Every scope chosen after every other: the scope is stored, the area the
+// source held is cleared, and the picker offers the scope's table with
+// nothing picked, enabled exactly when the scope has a table.
+TEST_F(MediaSourcePanelTest, EveryScopeChosenAfterEveryOtherOffersItsTable)
+{
+    Database* db = Database::Get();
+    const std::map<uint8_t, BaseDatabaseTable*> tables = {
+        { 1, db->GetClubTable() },
+        { 2, db->GetCityTable() },
+        { 3, db->GetRegionTable() },
+        { 4, db->GetNationTable() },
+        { 5, db->GetContinentTable() },
+        { 6, nullptr },
+        { 7, db->GetCompetitionTable() },
+    };
+    std::vector<uint8_t> walk;
+    for (const auto& [from, fromTable] : tables)
+        for (const auto& [to, toTable] : tables)
+            if (from != to) {
+                if (walk.empty() || walk.back() != from)
+                    walk.push_back(from);
+                walk.push_back(to);
+            }
+    m_source->SetScope(walk.front() == 4 ? 1 : 4);
+    m_sourcePanel->SetRecord(m_source);
+    DatabaseRecord* held = FirstOf(db->GetNationTable());
+    for (size_t i = 0; i < walk.size(); ++i) {
+        const uint8_t scope = walk[i];
+        SCOPED_TRACE(testing::Message() << "step " << i << ": " << ScopeLabel(scope));
+        m_source->SetArea(held);
+        db->SetModified(false);
+        ChooseScope(scope);
+        EXPECT_TRUE(db->IsModified());
+        EXPECT_EQ(m_source->GetScope(), scope);
+        EXPECT_EQ(m_source->GetArea(), nullptr);
+        EXPECT_EQ(m_scope->GetStringSelection(), ScopeLabel(scope));
+        EXPECT_EQ(m_area->GetSearch().GetTable(), tables.at(scope));
+        EXPECT_EQ(m_area->GetRecord(), nullptr);
+        EXPECT_EQ(m_area->IsThisEnabled(), tables.at(scope) != nullptr);
     }
 }
 

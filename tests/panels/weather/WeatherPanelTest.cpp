@@ -11,6 +11,9 @@
 #include <wx/notebook.h>
 #include <wx/stattext.h>
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 class WeatherPanelTest : public RecordPanelFixture
@@ -60,31 +63,64 @@ TEST_F(WeatherPanelTest, ThePagesShowTheFourSeasonsInOrder)
     TakeScreenshotIfAsked("WeatherPanelSummer");
 }
 
-// Each table's total shows against 100 %, whatever it adds up to; a chance
-// changed updates its page's totals at once and is stored as entered.
+// Each table's total shows against 100 %, whatever it adds up to. A chance
+// changed is stored as entered and its own table's total on its page
+// follows at once; the page's other totals, and the other seasons' pages,
+// stay as they were. The start day feeds no total.
 TEST_F(WeatherPanelTest, TheTotalsFollowTheChances)
 {
     WeatherSeason& summer = m_weather->GetSeason(Weather::kSummer);
     const int8_t temperatures[] = { 10, 10, 10, 20, 20, 20, 30 };
     for (size_t i = 0; i < 7; ++i)
         summer.GetTemperature().SetAt(i, temperatures[i]);
+    for (size_t i = 0; i < 5; ++i) {
+        summer.GetPrecipitation().SetAt(i, 10);
+        summer.GetWind().SetAt(i, 20);
+    }
     m_weatherPanel->SetRecord(m_weather);
     WeatherSeasonPanel* page = m_weatherPanel->GetSeasonPage(Weather::kSummer);
-    EXPECT_EQ(Label(page, "TemperatureTotal"), wxS("120 % / 100 %"));
-    const wxString precipitation = Label(page, "PrecipitationTotal");
-    const wxString wind = Label(page, "WindTotal");
+    WeatherSeasonPanel* spring = m_weatherPanel->GetSeasonPage(Weather::kSpring);
+    const char* const totals[] = { "TemperatureTotal", "PrecipitationTotal", "WindTotal" };
+    std::vector<wxString> springTotals;
+    for (const char* total : totals)
+        springTotals.push_back(Label(spring, total));
 
-    Database::Get()->SetModified(false);
-    EXPECT_TRUE(SendControlEvent(Spin(page, "VeryHotSpinCtrl"), EditorSpinChanged, 5));
-    EXPECT_EQ(summer.GetTemperature().GetVeryHot(), 5);
-    EXPECT_TRUE(Database::Get()->IsModified());
-    EXPECT_EQ(Label(page, "TemperatureTotal"), wxS("95 % / 100 %"));
-    EXPECT_EQ(Label(page, "PrecipitationTotal"), precipitation);
-    EXPECT_EQ(Label(page, "WindTotal"), wind);
-    EXPECT_EQ(Label(m_weatherPanel->GetSeasonPage(Weather::kSpring), "TemperatureTotal"),
-        wxString::Format("%d %% / 100 %%", m_weather->GetSeason(Weather::kSpring).GetTemperature().GetTotal()));
-
-    EXPECT_TRUE(SendControlEvent(Spin(page, "StartDay"), EditorSpinChanged, 100));
-    EXPECT_EQ(summer.GetStartDay(), 100);
-    EXPECT_EQ(Label(page, "TemperatureTotal"), wxS("95 % / 100 %"));
+    // Each change in turn, on top of the ones before it: what it stores and
+    // the three totals of the page afterwards.
+    struct Change
+    {
+        const char* spin;
+        int value;
+        std::function<int(const WeatherSeason&)> stored;
+        const wchar_t* temperature;
+        const wchar_t* precipitation;
+        const wchar_t* wind;
+    };
+    const Change changes[] = {
+        { nullptr, 0, nullptr, L"120 % / 100 %", L"50 % / 100 %", L"100 % / 100 %" },
+        { "VeryHotSpinCtrl", 5, [](const WeatherSeason& s) { return s.GetTemperature().GetVeryHot(); },
+            L"95 % / 100 %", L"50 % / 100 %", L"100 % / 100 %" },
+        { "DownPourSpinCtrl", 60, [](const WeatherSeason& s) { return s.GetPrecipitation().GetDownpour(); },
+            L"95 % / 100 %", L"100 % / 100 %", L"100 % / 100 %" },
+        { "CalmSpinCtrl", -5, [](const WeatherSeason& s) { return s.GetWind().GetCalm(); },
+            L"95 % / 100 %", L"100 % / 100 %", L"75 % / 100 %" },
+        { "FreezingSpinCtrl", 15, [](const WeatherSeason& s) { return s.GetTemperature().GetFreezing(); },
+            L"100 % / 100 %", L"100 % / 100 %", L"75 % / 100 %" },
+        { "StartDay", 100, [](const WeatherSeason& s) { return int(s.GetStartDay()); },
+            L"100 % / 100 %", L"100 % / 100 %", L"75 % / 100 %" },
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.spin != nullptr ? change.spin : "as shown");
+        if (change.spin != nullptr) {
+            Database::Get()->SetModified(false);
+            EXPECT_TRUE(SendControlEvent(Spin(page, change.spin), EditorSpinChanged, change.value));
+            EXPECT_EQ(change.stored(summer), change.value);
+            EXPECT_TRUE(Database::Get()->IsModified());
+        }
+        EXPECT_EQ(Label(page, "TemperatureTotal"), wxString(change.temperature));
+        EXPECT_EQ(Label(page, "PrecipitationTotal"), wxString(change.precipitation));
+        EXPECT_EQ(Label(page, "WindTotal"), wxString(change.wind));
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(Label(spring, totals[i]), springTotals[i]) << totals[i];
+    }
 }
