@@ -117,7 +117,8 @@ void UserSteps::OpenFromSearch(
             return Search() != nullptr && m_script.Settled(Search()->GetResultList())
                 && Search()->GetResultList()->FindObjectRow(person()) >= 0;
         },
-        [this, person] { DoubleClickRow(Search()->GetResultList(), person()); });
+        [this, person] { ClickRow(Search()->GetResultList(), person()); });
+    OpenSelectedRow(wxS("the person"), [this] { return Search() != nullptr ? Search()->GetResultList() : nullptr; }, person);
 }
 
 void UserSteps::ChooseSection(const wxString& title)
@@ -212,7 +213,14 @@ void UserSteps::PickRecord(const char* picker, std::function<wxString()> text,
             return dialog != nullptr && m_script.Settled(dialog->GetSearchPanel()->GetResultList())
                 && dialog->GetSearchPanel()->GetResultList()->FindObjectRow(record()) >= 0;
         },
-        [record] { DoubleClickRow(OpenModalDialog<SearchDialog>()->GetSearchPanel()->GetResultList(), record()); });
+        [record] { ClickRow(OpenModalDialog<SearchDialog>()->GetSearchPanel()->GetResultList(), record()); });
+    OpenSelectedRow(
+        wxS("the record"),
+        [] {
+            SearchDialog* dialog = OpenModalDialog<SearchDialog>();
+            return dialog != nullptr ? dialog->GetSearchPanel()->GetResultList() : nullptr;
+        },
+        record);
     m_script.Then(wxS("the search dialog closed"), [] { return OpenModalDialog<SearchDialog>() == nullptr; }, [] {});
 }
 
@@ -237,13 +245,32 @@ void UserSteps::NameAndSave(const wxString& name)
         [] { return OpenModalDialog<wxDialog>() == nullptr && !Database::Get()->IsModified(); }, [] {});
 }
 
-void UserSteps::DoubleClickRow(DBRecordListCtrl* list, DatabaseRecord* record)
+void UserSteps::ClickRow(DBRecordListCtrl* list, DatabaseRecord* record)
 {
     const long row = list->FindObjectRow(record);
     list->EnsureVisible(row);
     wxRect rect;
     list->GetItemRect(row, rect);
-    RealInput::DoubleClick(list, wxPoint(rect.x + 20, rect.y + rect.height / 2));
+    RealInput::Click(list, wxPoint(rect.x + 20, rect.y + rect.height / 2));
+}
+
+// A double click sent to a loaded machine may reach the list as two single
+// clicks, and the line is then only selected; so the line is opened the
+// other way a user opens it, with Return, once it is selected and the list
+// has the keyboard.
+void UserSteps::OpenSelectedRow(
+    const wxString& what, std::function<DBRecordListCtrl*()> list, std::function<DatabaseRecord*()> record)
+{
+    m_script.Then(
+        what + wxS(" selected"),
+        [list, record] {
+            DBRecordListCtrl* shown = list();
+            if (shown == nullptr || !HasFocus(shown))
+                return false;
+            const long row = shown->FindObjectRow(record());
+            return row >= 0 && shown->GetItemState(row, wxLIST_STATE_SELECTED) != 0;
+        },
+        [] { RealInput::Keys(wxS("Return")); });
 }
 
 void UserSteps::AnswerSaveQuestion(const wxString& keys)

@@ -41,8 +41,8 @@ public:
     // In the chooser of Save As: the new database's name, then OK; done
     // when the database is saved.
     void NameAndSave(const wxString& name);
-    // Types the text in the search box and presses Return, then double
-    // clicks the record's line.
+    // Types the text in the search box and presses Return, then clicks the
+    // record's line and opens it with Return.
     void OpenFromSearch(std::function<wxString()> text, std::function<DatabaseRecord*()> record);
     // Clicks the item of the sections tree with that title.
     void ChooseSection(const wxString& title);
@@ -50,8 +50,8 @@ public:
     // keyboard, selects what it holds, types the text and leaves with Tab.
     void TypeInto(const char* control, std::function<wxString()> text);
     // Presses the search button of a record picker of the panel shown,
-    // searches the text in the search dialog and double clicks the
-    // record's line.
+    // searches the text in the search dialog and opens the record's line
+    // (a click, then Return).
     void PickRecord(const char* picker, std::function<wxString()> text, std::function<DatabaseRecord*()> record);
     // Presses an Edit button of a text kept per language and types the
     // text for every language of the dialog, then OK.
@@ -71,7 +71,9 @@ private:
     SearchPanel* Search() const;
     wxTreeItemId FindSectionItem(const wxString& title) const;
     static wxTreeItemId FindItem(wxTreeCtrl* tree, const wxTreeItemId& item, const wxString& title);
-    static void DoubleClickRow(DBRecordListCtrl* list, DatabaseRecord* record);
+    static void ClickRow(DBRecordListCtrl* list, DatabaseRecord* record);
+    void OpenSelectedRow(
+        const wxString& what, std::function<DBRecordListCtrl*()> list, std::function<DatabaseRecord*()> record);
     static wxWindow* FirstTextOf(wxWindow* window);
     // Whether the keyboard is in the window or a window inside it.
     static bool HasFocus(const wxWindow* window);
