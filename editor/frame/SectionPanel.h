@@ -1,7 +1,7 @@
 #ifndef VEX_EDITOR_SECTIONPANEL_H
 #define VEX_EDITOR_SECTIONPANEL_H
 
-#include <wx/panel.h>
+#include <wx/scrolwin.h>
 
 class DatabaseRecord;
 class DatabaseRecordPanel;
@@ -9,8 +9,10 @@ class wxBoxSizer;
 
 // The main window's section area: shows one record panel at a time. The
 // panels are its children (the panel cache builds them with it as parent);
-// one that gives way is hidden, not destroyed.
-class SectionPanel : public wxPanel
+// one that gives way is hidden, not destroyed. A panel fills the area and
+// is never squeezed below the size its layout needs: in a window smaller
+// than the panel, the area scrolls to bring every control into view.
+class SectionPanel : public wxScrolledWindow
 {
 public:
     SectionPanel() = default;
