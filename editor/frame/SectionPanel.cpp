@@ -27,8 +27,12 @@ bool SectionPanel::Create(
 
 void SectionPanel::SetPanel(DatabaseRecordPanel* panel)
 {
-    if (panel == m_current)
+    if (panel == m_current) {
+        // The same panel with another record: its texts and lists may need
+        // more room than the last record's did.
+        FitCurrentPanel();
         return;
+    }
     RemoveCurrentPanel();
     AddPanel(panel);
 }
@@ -54,8 +58,17 @@ void SectionPanel::AddPanel(DatabaseRecordPanel* panel)
     // Each panel starts at its top left corner, the area as large as this
     // panel needs (FitInside sets the scrolled size from its layout).
     Scroll(0, 0);
+    FitCurrentPanel();
+}
+
+void SectionPanel::FitCurrentPanel()
+{
+    if (m_current == nullptr)
+        return;
     FitInside();
     Layout();
+    // A panel whose size did not change is not laid out by the toolkit.
+    m_current->Layout();
 }
 
 DatabaseRecord* SectionPanel::GetCurrentRecord() const

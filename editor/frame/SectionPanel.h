@@ -22,7 +22,7 @@ public:
         const wxString& name = wxPanelNameStr);
 
     // Shows panel in place of the current one; null empties the area. The
-    // panel already shown changes nothing.
+    // panel already shown stays, laid out again for the record it now shows.
     void SetPanel(DatabaseRecordPanel* panel);
     void RemoveCurrentPanel();
     void AddPanel(DatabaseRecordPanel* panel);
@@ -33,6 +33,10 @@ public:
     void FocusCurrentPanel();
 
 private:
+    // Sizes the scrolled area to the current panel's layout and lays the
+    // panel out again.
+    void FitCurrentPanel();
+
     wxBoxSizer* m_sizer = nullptr;
     DatabaseRecordPanel* m_current = nullptr;
 

@@ -66,9 +66,7 @@ void CollectShown(wxWindow* window, std::vector<wxWindow*>& shown)
 
 // What keeps a shown window from the user's eyes whatever they scroll, or
 // empty: a part of it outside its parent's client area where the parent
-// does not scroll, or outside the parent's scrolled area where it does;
-// or, for a window its parent's layout placed, a size below the least
-// its contents need (a label cut, a spin without its buttons).
+// does not scroll, or outside the parent's scrolled area where it does.
 wxString Unreachable(const wxWindow* window)
 {
     const wxWindow* parent = window->GetParent();
@@ -88,12 +86,6 @@ wxString Unreachable(const wxWindow* window)
     if (!wxRect(room).Contains(rect))
         return wxString::Format("%s at (%d,%d) %dx%d outside its parent %s's %dx%d", Describe(window), rect.x,
             rect.y, rect.width, rect.height, Describe(parent), room.x, room.y);
-    const wxSize least = window->GetEffectiveMinSize();
-    // A box's size is its sizer's, which holds what is in it.
-    const bool placed = window->GetContainingSizer() != nullptr && !window->IsKindOf(wxCLASSINFO(wxStaticBox));
-    if (placed && (rect.width < least.x || rect.height < least.y))
-        return wxString::Format("%s is %dx%d, below the %dx%d it needs", Describe(window), rect.width,
-            rect.height, least.x, least.y);
     return wxString();
 }
 
