@@ -170,8 +170,9 @@ TEST_F(PersonPropertiesTest, AgeAtTheGameStartDate)
         PropertyValue value;
         const bool answered = person.GetProperty(vex::FourCC("age "), value);
         EXPECT_EQ(c.age >= 0, answered);
-        if (answered)
+        if (answered) {
             EXPECT_EQ(c.age, value.GetInt());
+        }
     }
 }
 
