@@ -225,7 +225,13 @@ bool ActualPerson::GetProperty(uint32_t id, PropertyValue& value) const
         value.SetString(label);
         return true;
     }
-    case vex::FourCC("age "): value.SetInt(GetAge()); return true;
+    case vex::FourCC("age "):
+        // Without a date of birth there is no age: a list shows nothing
+        // and sorts the person last, rather than an age of -1.
+        if (m_dateOfBirth.IsNull())
+            return false;
+        value.SetInt(GetAge());
+        return true;
     case vex::FourCC("inap"): value.SetInt(m_caps[0]); return true;
     case vex::FourCC("ingo"): value.SetInt(m_caps[1]); return true;
     case vex::FourCC("uiap"): value.SetInt(m_caps[2]); return true;

@@ -327,6 +327,10 @@ wxString Team::DecorateName(int8_t teamType, const wxString& ownerName)
         return wxString();
     }
     ReplaceStringPlaceholder(text, ownerName, 1);
+    // An owner without a name leaves the blank that joined it to the
+    // decoration: the reserves of an unnamed club are "B", not " B".
+    if (ownerName.empty())
+        text.Trim(false).Trim(true);
     return text;
 }
 

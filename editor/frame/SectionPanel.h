@@ -1,7 +1,7 @@
 #ifndef VEX_EDITOR_SECTIONPANEL_H
 #define VEX_EDITOR_SECTIONPANEL_H
 
-#include <wx/panel.h>
+#include <wx/scrolwin.h>
 
 class DatabaseRecord;
 class DatabaseRecordPanel;
@@ -9,8 +9,10 @@ class wxBoxSizer;
 
 // The main window's section area: shows one record panel at a time. The
 // panels are its children (the panel cache builds them with it as parent);
-// one that gives way is hidden, not destroyed.
-class SectionPanel : public wxPanel
+// one that gives way is hidden, not destroyed. A panel fills the area and
+// is never squeezed below the size its layout needs: in a window smaller
+// than the panel, the area scrolls to bring every control into view.
+class SectionPanel : public wxScrolledWindow
 {
 public:
     SectionPanel() = default;
@@ -20,7 +22,7 @@ public:
         const wxString& name = wxPanelNameStr);
 
     // Shows panel in place of the current one; null empties the area. The
-    // panel already shown changes nothing.
+    // panel already shown stays, laid out again for the record it now shows.
     void SetPanel(DatabaseRecordPanel* panel);
     void RemoveCurrentPanel();
     void AddPanel(DatabaseRecordPanel* panel);
@@ -31,6 +33,10 @@ public:
     void FocusCurrentPanel();
 
 private:
+    // Sizes the scrolled area to the current panel's layout and lays the
+    // panel out again.
+    void FitCurrentPanel();
+
     wxBoxSizer* m_sizer = nullptr;
     DatabaseRecordPanel* m_current = nullptr;
 

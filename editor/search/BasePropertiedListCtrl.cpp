@@ -10,7 +10,9 @@
 
 #include <wx/control.h>
 #include <wx/dcclient.h>
+#include <wx/dcmemory.h>
 #include <wx/dnd.h>
+#include <wx/renderer.h>
 
 #include <algorithm>
 
@@ -65,8 +67,41 @@ void BasePropertiedListCtrl::RebuildColumns()
     SetWindowStyleFlag(GetWindowStyleFlag() & ~wxLC_NO_HEADER);
     for (unsigned int i = 0; i < m_columns.GetCount(); ++i) {
         const PropertyColumn* column = m_columns.Item(i);
-        InsertColumn(static_cast<long>(i), column->GetHeader(), wxLIST_FORMAT_LEFT, column->GetWidth());
+        const int width = std::max(column->GetWidth(), HeaderWidth(column->GetHeader()));
+        InsertColumn(static_cast<long>(i), column->GetHeader(), wxLIST_FORMAT_LEFT, width);
     }
+    ShowSortColumn();
+}
+
+// A configured width is a wish: the header's text is read whole whatever
+// the font and the language make of it. The toolkit's header renderer
+// answers the width it draws a header in, margins and sort arrow included
+// (any column may come to carry the arrow).
+int BasePropertiedListCtrl::HeaderWidth(const wxString& header) const
+{
+    if (header.empty())
+        return 0;
+    wxBitmap bitmap(1, 1);
+    wxMemoryDC dc(bitmap);
+    dc.SetFont(GetFont());
+    wxHeaderButtonParams params;
+    params.m_labelText = header;
+    params.m_labelFont = GetFont();
+    auto* self = const_cast<BasePropertiedListCtrl*>(this);
+    const wxRect room(0, 0, 4 * dc.GetTextExtent(header).x + 100, 2 * GetCharHeight());
+    return wxRendererNative::Get().DrawHeaderButton(self, dc, room, 0, wxHDR_SORT_ICON_UP, &params);
+}
+
+void BasePropertiedListCtrl::ShowSortColumn()
+{
+    const uint32_t sorted = GetSortProperty();
+    for (unsigned int i = 0; i < m_columns.GetCount(); ++i) {
+        if (sorted != vex::kNullCode && m_columns.Item(i)->GetProperty() == sorted) {
+            ShowSortIndicator(static_cast<int>(i), !IsSortDescending());
+            return;
+        }
+    }
+    RemoveSortIndicator();
 }
 
 void BasePropertiedListCtrl::FitSingleColumn()
@@ -81,6 +116,8 @@ void BasePropertiedListCtrl::RefreshItems()
     m_selectedRow = -1;
     m_selectedObject = nullptr;
     SetItemCount(GetObjectCount());
+    if (m_columns.GetCount() > 0)
+        ShowSortColumn();
     Refresh();
 }
 

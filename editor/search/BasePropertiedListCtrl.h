@@ -13,7 +13,8 @@ class Propertied;
 // list is virtual: a subclass holds the rows (a count and the object of a
 // row) and their order, and a cell's text is computed only when the row is
 // drawn, as the row object's property of the column's code. A header click
-// asks the subclass to sort by that column and shows the new order; the
+// asks the subclass to sort by that column and shows the new order,
+// the header of the sort column carrying the toolkit's sort arrow; the
 // base reports selection, activation and the Delete key to the subclass,
 // and with dragging allowed it drags rows out and takes drops.
 class BasePropertiedListCtrl : public wxListCtrl
@@ -29,8 +30,9 @@ public:
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
         const wxString& name, bool allowDrag);
 
-    // Copies the columns and builds them. Without columns the list shows one
-    // headerless column of names as wide as the list.
+    // Copies the columns and builds them, each at least as wide as its
+    // header needs. Without columns the list shows one headerless column of
+    // names as wide as the list.
     void SetColumns(const PropertyColumnList& columns);
     const PropertyColumnList& GetColumns() const { return m_columns; }
 
@@ -78,7 +80,12 @@ protected:
     wxString OnGetItemText(long item, long column) const override;
 
 private:
+    // Builds the columns, each at least as wide as its header needs.
     void RebuildColumns();
+    int HeaderWidth(const wxString& header) const;
+    // Shows the toolkit's sort arrow, in the sort direction, on the column
+    // of the sort property; none when no column shows it.
+    void ShowSortColumn();
     void FitSingleColumn();
     // Cuts a text that is wider than its column, ending it with "...".
     void FitTextToColumn(wxString& text, long column) const;

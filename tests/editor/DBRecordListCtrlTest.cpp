@@ -2,6 +2,7 @@
 #include "core/FourCC.h"
 #include "editor/ListTestSupport.h"
 #include "editor/base/EditorEvents.h"
+#include "editor/search/ColumnListCatalogue.h"
 #include "editor/search/DBRecordListCtrl.h"
 #include "filters/PropertyRecord.h"
 #include "filters/SearchData.h"
@@ -77,9 +78,12 @@ TEST_F(DBRecordListCtrlTest, WithoutASearchTheListIsEmptyAndInert)
 
 TEST_F(DBRecordListCtrlTest, HeaderClicksSortTheSearchByColumnAndReverse)
 {
+    EXPECT_EQ(m_list->GetSortIndicator(), -1) << "no search, no order";
     m_list->SetSearchData(&m_search);
     ASSERT_EQ(m_list->GetItemCount(), 5);
     EXPECT_EQ(m_list->GetSortProperty(), vex::FourCC("name"));
+    EXPECT_EQ(m_list->GetSortIndicator(), 0);
+    EXPECT_TRUE(m_list->IsAscendingSortIndicator());
 
     struct Step
     {
@@ -104,8 +108,54 @@ TEST_F(DBRecordListCtrlTest, HeaderClicksSortTheSearchByColumnAndReverse)
         EXPECT_EQ(m_search.IsDescending(), step.descending);
         EXPECT_EQ(Names(), step.names);
         EXPECT_EQ(m_list->GetSelectedRecord(), nullptr);
+        EXPECT_EQ(m_list->GetSortIndicator(), step.column) << "the header shows the sort column";
+        EXPECT_EQ(m_list->IsAscendingSortIndicator(), !step.descending) << "and its direction";
     }
     TakeScreenshotIfAsked(wxS("record-list-sorted"));
+}
+
+// A search sorted by a property no column shows has no arrow on any
+// header; one given later with a shown sort column has it there.
+TEST_F(DBRecordListCtrlTest, TheSortArrowFollowsTheSearchGiven)
+{
+    SearchData byNation;
+    byNation.SetSortKey(vex::FourCC("nati"));
+    m_list->SetSearchData(&byNation);
+    EXPECT_EQ(m_list->GetSortIndicator(), -1);
+    m_search.SetSortKey(vex::FourCC("age "));
+    m_search.SetDescending(true);
+    m_list->SetSearchData(&m_search);
+    EXPECT_EQ(m_list->GetSortIndicator(), 1);
+    EXPECT_FALSE(m_list->IsAscendingSortIndicator());
+    m_list->SetSearchData(nullptr);
+    EXPECT_EQ(m_list->GetSortIndicator(), -1);
+}
+
+// Every search list of the editor, each kind with its columns of the
+// editor data folder: each column at least as wide as its header needs,
+// the column sorted by included ("Minimum Days" of the injuries was cut).
+TEST(SearchListColumnsTest, EveryHeaderOfEveryKindsSearchListIsReadWhole)
+{
+    ColumnListCatalogue& catalogue = ColumnListCatalogue::Get();
+    ASSERT_TRUE(catalogue.Load(SourceResourcesFolder() + wxS("EditorColumns.xml")));
+    auto* frame = new ListFrame;
+    for (size_t i = 0; i < catalogue.GetCount(); ++i) {
+        const DBClassColumnList* columns = catalogue.Item(i);
+        SCOPED_TRACE(columns->GetRecordType());
+        auto* list = new DBRecordListCtrl(frame, wxID_ANY, wxDefaultPosition, wxSize(600, 300));
+        list->SetColumns(*columns);
+        SearchData search;
+        for (unsigned int column = 0; column < columns->GetCount(); ++column) {
+            search.SetSortKey(columns->Item(column)->GetProperty());
+            list->SetSearchData(&search);
+            ASSERT_EQ(list->GetSortIndicator(), static_cast<int>(column));
+            EXPECT_EQ(CutHeaders(list), std::vector<wxString>());
+        }
+        list->SetSearchData(nullptr);
+    }
+    frame->Destroy();
+    FlushEvents();
+    catalogue.Reset();
 }
 
 TEST_F(DBRecordListCtrlTest, SelectionActivationAndDeleteEachSendTheRecordOnce)

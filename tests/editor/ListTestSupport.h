@@ -77,4 +77,9 @@ private:
     void Note(wxCommandEvent& event);
 };
 
+// The headers of the list that the toolkit cannot draw whole in their
+// columns: the width its header renderer answers for the text (with the
+// sort arrow where the column shows it) is more than the column's.
+std::vector<wxString> CutHeaders(wxListCtrl* list);
+
 #endif

@@ -144,11 +144,14 @@ TEST_F(SearchSectionTest, LeavingASectionAndComingBackRestoresItsSearch)
     EXPECT_EQ(std::set<DatabaseRecord*>(back.begin(), back.end()),
         std::set<DatabaseRecord*>(people.begin(), people.end()));
     EXPECT_EQ(List()->GetSearchData()->GetSortKey(), vex::FourCC("age "));
+    EXPECT_EQ(List()->GetSortIndicator(), 3) << "the header shows the order of the search shown";
+    EXPECT_TRUE(List()->IsAscendingSortIndicator());
     EXPECT_EQ(List()->GetSelectedRecord(), people[2]);
     List()->SelectRecord(back[1]);
 
     ShowSection(kClubs);
     EXPECT_EQ(List()->GetItemCount(), clubs);
+    EXPECT_EQ(List()->GetSortIndicator(), 0);
     EXPECT_EQ(Search()->GetSearchBox()->GetValue(), wxS("a"));
     SendMenuCommand(*m_frame, "SearchMenuItem");
     EXPECT_EQ(Panel()->GetSection(), kClubs) << "the Search command shows the section left last";

@@ -165,9 +165,14 @@ TEST_F(PersonPropertiesTest, AgeAtTheGameStartDate)
         ActualPerson person(2);
         person.SetDateOfBirth(c.birth);
         EXPECT_EQ(c.age, person.GetAge());
+        // A person without a date of birth answers no age at all, so a
+        // list shows nothing rather than -1.
         PropertyValue value;
-        EXPECT_TRUE(person.GetProperty(vex::FourCC("age "), value));
-        EXPECT_EQ(c.age, value.GetInt());
+        const bool answered = person.GetProperty(vex::FourCC("age "), value);
+        EXPECT_EQ(c.age >= 0, answered);
+        if (answered) {
+            EXPECT_EQ(c.age, value.GetInt());
+        }
     }
 }
 

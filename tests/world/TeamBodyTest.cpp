@@ -219,6 +219,28 @@ TEST(TeamNames, DisplayNameDecoratesTheOwnersNameByTeamType)
     EXPECT_EQ(reserves.GetDisplayName(), "Second Eleven");
 }
 
+// An owner without a name leaves only the decoration, with no blank where
+// the name would have stood.
+TEST(TeamNames, TheTeamsOfAnUnnamedOwnerAreCalledByTheirDecorationAlone)
+{
+    Database::Get()->Clear();
+    TestContainer owner;
+    owner.SetUniqueID(501);
+    const struct
+    {
+        int8_t type;
+        const char* name;
+    } cases[] = {{0, ""}, {1, "Reserves"}, {3, "B"}, {14, "(A)"}, {17, "3"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.type));
+        Team team;
+        team.SetContainer(&owner);
+        team.SetTeamType(c.type);
+        EXPECT_EQ(team.GetDisplayName(), c.name);
+        EXPECT_EQ(team.GetDisplayShortName(), c.name);
+    }
+}
+
 TEST(TeamNames, EachDisplayNameIsItsOwnText)
 {
     TestContainer owner;
