@@ -38,6 +38,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -120,6 +121,7 @@ template <class S> struct Fields
             static_cast<EditorSpinCtrl*>(control)->SetValue(static_cast<int>(std::invoke(get, subject)));
         };
         field.store = StoreInt(set);
+        field.stored = StoredRange<Get>();
         return field;
     }
 
@@ -132,6 +134,7 @@ template <class S> struct Fields
             static_cast<SpinCtrlPanel*>(control)->SetValue(static_cast<int>(std::invoke(get, subject)));
         };
         field.store = StoreInt(set);
+        field.stored = StoredRange<Get>();
         return field;
     }
 
@@ -573,6 +576,16 @@ private:
             scrolled->SetScrollRate(5, 5);
         parent->Layout();
         parent->FitInside();
+    }
+
+    // The range of the getter's type, for a whole number.
+    template <class Get> static std::optional<NumberRange> StoredRange()
+    {
+        using T = std::decay_t<std::invoke_result_t<Get, const S&>>;
+        if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>)
+            return NumberRange { std::numeric_limits<T>::min(), std::numeric_limits<T>::max() };
+        else
+            return std::nullopt;
     }
 
     template <class Set> static auto StoreInt(Set set)
