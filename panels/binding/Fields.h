@@ -114,6 +114,8 @@ template <class S> struct Fields
         return field;
     }
 
+    // A whole number, shown as stored even outside the range the spin
+    // offers (EditorSpinCtrl widens it to hold the value).
     template <class Get, class Set> static Field<S> Spin(const char* name, Get get, Set set)
     {
         Field<S> field = Make(name, ControlKind::kSpin);
@@ -165,7 +167,8 @@ template <class S> struct Fields
     }
 
     // Fixed choices from a vocabulary, appended on the first showing; the
-    // items carry the getter's type.
+    // items carry the getter's type. A stored value the list lacks shows
+    // no item (FixedChoices.h) and is kept until the user chooses.
     template <class Get, class Set>
     static Field<S> Choice(const char* name, const vex::Vocabulary& vocabulary, Get get, Set set,
         ChoiceWrite write = ChoiceWrite::kAlways)
@@ -213,7 +216,7 @@ template <class S> struct Fields
     }
 
     // Choices that depend on the subject: the box is emptied and filled
-    // again on every showing.
+    // again on every showing; a stored value it lacks shows no item.
     template <class List, class Get, class Set>
     static Field<S> RebuiltChoice(const char* name, List list, Get get, Set set, ChoiceWrite write = ChoiceWrite::kAlways)
     {
