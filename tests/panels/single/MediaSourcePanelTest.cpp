@@ -153,7 +153,7 @@ TEST_F(MediaSourcePanelTest, TheStoredScopeKeepsItsAreaAndAnyPickIsStored)
     EXPECT_TRUE(db->IsModified());
 }
 
-// A scope byte without a meaning shows no new scope and leaves the area
+// A scope byte without a meaning shows no scope and leaves the area
 // picker as the previous source left it, disabled, so that nothing of the
 // previous source can be picked for this one.
 TEST_F(MediaSourcePanelTest, AScopeWithoutMeaningLeavesThePickerAsItWas)
@@ -167,7 +167,7 @@ TEST_F(MediaSourcePanelTest, AScopeWithoutMeaningLeavesThePickerAsItWas)
         SCOPED_TRACE(int(scope));
         m_other->SetScope(scope);
         m_sourcePanel->SetRecord(m_other);
-        EXPECT_EQ(m_scope->GetStringSelection(), ScopeLabel(MediaSource::kLocalScope));
+        EXPECT_EQ(m_scope->GetSelection(), wxNOT_FOUND);
         EXPECT_EQ(m_area->GetSearch().GetTable(), db->GetCityTable());
         EXPECT_EQ(m_area->GetRecord(), city);
         EXPECT_FALSE(m_area->IsThisEnabled());
