@@ -12,6 +12,7 @@
 #include "filters/ClubSugarDaddyFilterRule.h"
 #include "filters/ClubYouthAcademyFilterRule.h"
 #include "filters/FilterRuleRow.h"
+#include "world/Club.h"
 
 namespace {
 
@@ -22,24 +23,24 @@ template <class Rule> FilterRule* Make()
 
 const FilterRuleRow kRows[] = {
     OwnRow(Make<ClubNationFilterRule>),
-    RangeRow("Reputation", "repu", 0, 10000),
-    RangeRow("Morale", "mora", 0, 20),
+    FieldRangeRow("Reputation", "repu", &Club::GetReputation),
+    FieldRangeRow("Morale", "mora", &Club::GetMorale),
     OwnRow(Make<ClubDivisionFilterRule>),
     OwnRow(Make<ClubStadiumFilterRule>),
     OwnRow(Make<ClubContinentalCupFilterRule>),
     OwnRow(Make<ClubYouthAcademyFilterRule>),
-    RangeRow("YouthSetup", "yost", 0, 20),
-    RangeRow("Training", "trai", 0, 20),
-    RangeRow("HardcoreFansPercentage", "hcfp", 0, 100),
-    RangeRow("YearFounded", "yefn", 1800, 2010),
-    RangeRow("Attendance", "attn", 0, 2000000000),
-    RangeRow("MinimumAttendance", "miat", 0, 2000000000),
-    RangeRow("MaximumAttendance", "maat", 0, 2000000000),
-    RangeRow("Balance", "bkbl", -2000000000, 2000000000),
-    RangeRow("TransferBudget", "trnb", 0, 2000000000),
-    RangeRow("WageBudget", "wgbg", 0, 2000000000),
-    RangeRow("FutureIncome", "ftri", 0, 2000000000),
-    RangeRow("StadiumRental", "strn", 0, 2000000000),
+    FieldRangeRow("YouthSetup", "yost", &Club::GetYouthSetup),
+    FieldRangeRow("Training", "trai", &Club::GetTraining),
+    FieldRangeRow("HardcoreFansPercentage", "hcfp", &Club::GetHardcoreFansPercentage),
+    FieldRangeRow("YearFounded", "yefn", &Club::GetYearFounded),
+    FieldRangeRow("Attendance", "attn", &Club::GetAttendance),
+    FieldRangeRow("MinimumAttendance", "miat", &Club::GetMinimumAttendance),
+    FieldRangeRow("MaximumAttendance", "maat", &Club::GetMaximumAttendance),
+    FieldRangeRow("Balance", "bkbl", &Club::GetBalance),
+    FieldRangeRow("TransferBudget", "trnb", &Club::GetTransferBudget),
+    FieldRangeRow("WageBudget", "wgbg", &Club::GetWageBudget),
+    FieldRangeRow("FutureIncome", "ftri", &Club::GetFutureIncome),
+    FieldRangeRow("StadiumRental", "strn", &Club::GetStadiumRental),
     OwnRow(Make<ClubCityFilterRule>),
     OwnRow(Make<ClubStatusFilterRule>),
     OwnRow(Make<ClubPLCFilterRule>),

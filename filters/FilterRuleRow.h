@@ -3,8 +3,10 @@
 
 #include "core/FourCC.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 
 class BaseDatabaseTable;
 class Filter;
@@ -37,6 +39,20 @@ struct FilterRuleRow
 constexpr FilterRuleRow RangeRow(const char* label, const char (&code)[5], int32_t lowest, int32_t highest)
 {
     return {FilterRuleRow::kRange, label, vex::FourCC(code), lowest, highest, 0, nullptr};
+}
+
+// A range over a field that the getter answers: its limits are the whole
+// range of the getter's type, so that every value the field can store can
+// be searched for (a 32-bit unsigned field stops at the highest 32-bit
+// signed value, which is as far as a property's value goes). The getter is
+// named only for its type.
+template <class Record, class T, class... Args>
+constexpr FilterRuleRow FieldRangeRow(const char* label, const char (&code)[5], T (Record::*)(Args...) const)
+{
+    using Limits = std::numeric_limits<T>;
+    constexpr int64_t lowest = std::max<int64_t>(Limits::min(), std::numeric_limits<int32_t>::min());
+    constexpr int64_t highest = std::min<int64_t>(Limits::max(), std::numeric_limits<int32_t>::max());
+    return RangeRow(label, code, static_cast<int32_t>(lowest), static_cast<int32_t>(highest));
 }
 
 constexpr FilterRuleRow BooleanRow(const char* label, const char (&code)[5])

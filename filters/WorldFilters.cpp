@@ -25,6 +25,13 @@
 #include "filters/StadiumPitchTypeFilterRule.h"
 #include "filters/StadiumStateFilterRule.h"
 #include "filters/StadiumUsedByNationalTeamFilterRule.h"
+#include "world/Award.h"
+#include "world/City.h"
+#include "world/Competition.h"
+#include "world/Injury.h"
+#include "world/Language.h"
+#include "world/Nation.h"
+#include "world/Stadium.h"
 
 using namespace vex::RecordType;
 
@@ -52,8 +59,8 @@ CityFilter::CityFilter() : Filter(kCity)
     static const FilterRuleRow rows[] = {
         RecordRow("Nation", "nati", kNation),
         RecordRow("Language", "lang", kLanguage),
-        RangeRow("Attraction", "attr", 0, 20),
-        RangeRow("Altitude", "alti", -1000, 8000),
+        FieldRangeRow("Attraction", "attr", &City::GetAttraction),
+        FieldRangeRow("Altitude", "alti", &City::GetAltitude),
         RecordRow("Weather", "weat", kWeather),
     };
     AddFilterRuleRows(*this, rows);
@@ -64,7 +71,7 @@ CompetitionFilter::CompetitionFilter() : Filter(kCompetition)
     static const FilterRuleRow rows[] = {
         RecordRow("Nation", "nati", kNation),
         RecordRow("Continent", "cont", kContinent),
-        RangeRow("Reputation", "repu", 0, 20),
+        FieldRangeRow("Reputation", "repu", &Competition::GetReputation),
     };
     AddFilterRuleRows(*this, rows);
 }
@@ -73,8 +80,8 @@ LanguageFilter::LanguageFilter() : Filter(kLanguage)
 {
     static const FilterRuleRow rows[] = {
         RecordRow("Nation", "nati", kNation),
-        RangeRow("Influence", "infl", 0, 20),
-        RangeRow("Difficulty", "diff", 0, 20),
+        FieldRangeRow("Influence", "infl", &Language::GetInfluence),
+        FieldRangeRow("Difficulty", "diff", &Language::GetDifficulty),
     };
     AddFilterRuleRows(*this, rows);
 }
@@ -85,10 +92,10 @@ AwardFilter::AwardFilter() : Filter(kAward)
         RecordRow("Nation", "nati", kNation),
         RecordRow("Continent", "cont", kContinent),
         RecordRow("Competition", "divi", kCompetition),
-        RangeRow("Reputation", "repu", 0, 20),
-        RangeRow("NationalReputation", "ntrp", 0, 20),
-        RangeRow("WinnerHomeReputation", "wnhr", 0, 200),
-        RangeRow("WinnerWorldReputation", "wnwr", 0, 200),
+        FieldRangeRow("Reputation", "repu", &Award::GetReputation),
+        FieldRangeRow("NationalReputation", "ntrp", &Award::GetNationalReputation),
+        FieldRangeRow("WinnerHomeReputation", "wnhr", &Award::GetWinnerHomeReputation),
+        FieldRangeRow("WinnerWorldReputation", "wnwr", &Award::GetWinnerWorldReputation),
     };
     AddFilterRuleRows(*this, rows);
 }
@@ -100,13 +107,13 @@ StadiumFilter::StadiumFilter() : Filter(kStadium)
         RecordRow("Nation", "nati", kNation),
         RecordRow("Owner", "ownr", kClub),
         RecordRow("NearbyStadium", "nbst", kStadium),
-        RangeRow("Capacity", "capa", 0, 200000),
-        RangeRow("ExpansionCapacity", "expc", 0, 200000),
-        RangeRow("SeatingCapacity", "seac", 0, 200000),
-        RangeRow("UsedCapacity", "usec", 0, 200000),
-        RangeRow("PitchLength", "piln", 0, 1000),
-        RangeRow("PitchWidth", "piwi", 0, 1000),
-        RangeRow("Decay", "dcay", 0, 20),
+        FieldRangeRow("Capacity", "capa", &Stadium::GetCapacity),
+        FieldRangeRow("ExpansionCapacity", "expc", &Stadium::GetExpansionCapacity),
+        FieldRangeRow("SeatingCapacity", "seac", &Stadium::GetSeatingCapacity),
+        FieldRangeRow("UsedCapacity", "usec", &Stadium::GetUsedCapacity),
+        FieldRangeRow("PitchLength", "piln", &Stadium::GetPitchLength),
+        FieldRangeRow("PitchWidth", "piwi", &Stadium::GetPitchWidth),
+        FieldRangeRow("Decay", "dcay", &Stadium::GetDecay),
         OwnRow(Make<StadiumPitchTypeFilterRule>),
         OwnRow(Make<StadiumStateFilterRule>),
         OwnRow(MakeUsedByNationalTeam),
@@ -120,12 +127,12 @@ StadiumFilter::StadiumFilter() : Filter(kStadium)
 InjuryFilter::InjuryFilter() : Filter(kInjury)
 {
     static const FilterRuleRow rows[] = {
-        RangeRow("MinimumDays", "mida", 0, 365),
-        RangeRow("ExtraDays", "exda", 0, 365),
-        RangeRow("InactiveRatio", "inrt", 0, 100),
-        RangeRow("MatchInjuryPercentage", "mtin", 0, 100),
-        RangeRow("GoalkeeperPercentage", "gkpc", 0, 100),
-        RangeRow("CentralDefenderPercentage", "cdpc", 0, 100),
+        FieldRangeRow("MinimumDays", "mida", &Injury::GetMinimumDays),
+        FieldRangeRow("ExtraDays", "exda", &Injury::GetExtraDays),
+        FieldRangeRow("InactiveRatio", "inrt", &Injury::GetInactiveRatio),
+        FieldRangeRow("MatchInjuryPercentage", "mtin", &Injury::GetMatchInjuryPercentage),
+        FieldRangeRow("GoalkeeperPercentage", "gkpc", &Injury::GetGoalkeeperPercentage),
+        FieldRangeRow("CentralDefenderPercentage", "cdpc", &Injury::GetCentralDefenderPercentage),
         BooleanRow("IsRecurring", "recu"),
         BooleanRow("IsContagious", "cntg"),
         BooleanRow("TreatedByPhysio", "tbph"),
@@ -162,26 +169,26 @@ NationFilter::NationFilter() : Filter(kNation)
         RecordRow("CapitalCity", "cpci", kCity),
         RecordRow("Continent", "cont", kContinent),
         RecordRow("NationalStadium", "stad", kStadium),
-        RangeRow("Reputation", "repu", 0, 10000),
-        RangeRow("LeagueStandard", "lgst", 0, 20),
+        FieldRangeRow("Reputation", "repu", &Nation::GetReputation),
+        FieldRangeRow("LeagueStandard", "lgst", &Nation::GetLeagueStandard),
         BooleanRow("FIFAFullMember", "fifm"),
-        RangeRow("FIFARankingPoints", "ffrp", 0, 2500),
-        RangeRow("EconomicFactor", "ecfa", 0, 20),
-        RangeRow("YearsToGainNationality", "ytgn", 0, 100),
+        FieldRangeRow("FIFARankingPoints", "ffrp", &Nation::GetFIFARankingPoints),
+        FieldRangeRow("EconomicFactor", "ecfa", &Nation::GetEconomicFactor),
+        FieldRangeRow("YearsToGainNationality", "ytgn", &Nation::GetYearsToGainNationality),
         BooleanRow("EECNation", "eecm"),
-        RangeRow("Attacking", "tatt", 0, 20),
-        RangeRow("Depth", "tdep", 0, 20),
-        RangeRow("Directness", "tdir", 0, 20),
-        RangeRow("Flamboyancy", "tfla", 0, 20),
-        RangeRow("Flexibility", "tfle", 0, 20),
-        RangeRow("FreeRoles", "tfrr", 0, 20),
-        RangeRow("Marking", "tmar", 0, 20),
-        RangeRow("Offside", "toff", 0, 20),
-        RangeRow("Pressing", "tpre", 0, 20),
-        RangeRow("SittingBack", "tsib", 0, 20),
-        RangeRow("Tempo", "ttmp", 0, 20),
-        RangeRow("UseOfPlaymaker", "tuop", 0, 20),
-        RangeRow("Width", "twid", 0, 20),
+        FieldRangeRow("Attacking", "tatt", &TeamContainer::GetStyle),
+        FieldRangeRow("Depth", "tdep", &TeamContainer::GetStyle),
+        FieldRangeRow("Directness", "tdir", &TeamContainer::GetStyle),
+        FieldRangeRow("Flamboyancy", "tfla", &TeamContainer::GetStyle),
+        FieldRangeRow("Flexibility", "tfle", &TeamContainer::GetStyle),
+        FieldRangeRow("FreeRoles", "tfrr", &TeamContainer::GetStyle),
+        FieldRangeRow("Marking", "tmar", &TeamContainer::GetStyle),
+        FieldRangeRow("Offside", "toff", &TeamContainer::GetStyle),
+        FieldRangeRow("Pressing", "tpre", &TeamContainer::GetStyle),
+        FieldRangeRow("SittingBack", "tsib", &TeamContainer::GetStyle),
+        FieldRangeRow("Tempo", "ttmp", &TeamContainer::GetStyle),
+        FieldRangeRow("UseOfPlaymaker", "tuop", &TeamContainer::GetStyle),
+        FieldRangeRow("Width", "twid", &TeamContainer::GetStyle),
         OwnRow(Make<NationDevelopmentFilterRule>),
         OwnRow(Make<NationGameImportanceFilterRule>),
     };

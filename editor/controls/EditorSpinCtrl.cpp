@@ -47,7 +47,13 @@ void EditorSpinCtrl::ShowSilently(int value)
 
 void EditorSpinCtrl::SetValue(int value)
 {
-    ChangeFromCode([&] { wxSpinCtrl::SetValue(value); });
+    if (!m_range)
+        m_range = std::make_pair(GetMin(), GetMax());
+    const auto [minimum, maximum] = *m_range;
+    ChangeFromCode([&] {
+        wxSpinCtrl::SetRange(std::min(minimum, value), std::max(maximum, value));
+        wxSpinCtrl::SetValue(value);
+    });
 }
 
 void EditorSpinCtrl::SetValue(const wxString& text)
@@ -57,6 +63,7 @@ void EditorSpinCtrl::SetValue(const wxString& text)
 
 void EditorSpinCtrl::SetRange(int minimum, int maximum)
 {
+    m_range = std::make_pair(minimum, maximum);
     ChangeFromCode([&] { wxSpinCtrl::SetRange(minimum, maximum); });
 }
 

@@ -6,6 +6,7 @@
 #include <wx/timer.h>
 
 #include <optional>
+#include <utility>
 
 // A spin control that reports a committed value with EditorSpinChanged
 // (the value as the event's integer): 400 ms after the last key stroke, at
@@ -15,6 +16,12 @@
 //
 // Set values and ranges through this class (not through a wxSpinCtrl
 // pointer): its setters stop a pending report and remember the value.
+//
+// A value set from code is shown as it is, never limited: a record may
+// hold a value outside the range the user is offered, and showing it
+// limited would show what the record does not hold. The control's range
+// then widens just enough to hold it, until the next value set from code
+// puts back the range set (by the resource or SetRange).
 class EditorSpinCtrl : public wxSpinCtrl
 {
 public:
@@ -27,8 +34,10 @@ public:
         long style = wxSP_ARROW_KEYS, int min = 0, int max = 100, int initial = 0,
         const wxString& name = wxS("wxSpinCtrl"));
 
+    // Shows value, widening the range to hold it.
     void SetValue(int value);
     void SetValue(const wxString& text) override;
+    // The range offered from now on; the value shown is limited to it.
     void SetRange(int minimum, int maximum);
 
     // Takes the focus and selects the whole text, so typing replaces it.
@@ -59,6 +68,9 @@ private:
     void ShowSilently(int value);
 
     wxTimer m_timer;
+    // The range set, which a value set from code may have widened; known
+    // from the first change from code.
+    std::optional<std::pair<int, int>> m_range;
     std::optional<int> m_reported;
     bool m_reportNext = false;
     bool m_settingFromCode = false;

@@ -43,9 +43,9 @@ std::vector<wxEventType> GetChangeEvents(ControlKind kind);
 bool IsEditingKind(ControlKind kind);
 // Shows the kind's neutral value in the control (a list's detail controls
 // while no entry is current): number (0 unless the field names another)
-// in a spin or decimal (a spin's range may raise it to its minimum), an
-// empty text, a clear box, no selection, no record, the null date, a
-// cleared optional number. Other kinds keep what they show.
+// in a spin or decimal, an empty text, a clear box, no selection, no
+// record, the null date, a cleared optional number. Other kinds keep what
+// they show.
 void ShowNeutralValue(ControlKind kind, wxWindow* control, int number = 0);
 
 #endif

@@ -1,9 +1,11 @@
 #ifndef VEX_PANELS_FIELD_H
 #define VEX_PANELS_FIELD_H
 
+#include "panels/binding/BoundControls.h"
 #include "panels/binding/ControlKind.h"
 
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -61,6 +63,9 @@ template <class Subject> struct Field
     // The number a spin shows while there is nothing to show (a list's
     // detail controls without a current entry).
     int neutralNumber = 0;
+    // A whole-number row: the values its field can hold (its getter's
+    // type), which the control must be able to show.
+    std::optional<NumberRange> stored;
     // Panel work that follows a change written: owner is the window that
     // holds the binding (it sends the show-record event).
     std::function<void(wxWindow* owner, Subject& subject)> then;

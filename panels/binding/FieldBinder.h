@@ -100,7 +100,7 @@ public:
     void AppendBoundControls(std::vector<BoundControl>& controls) const override
     {
         for (const Field<Subject>& field : m_table)
-            controls.push_back({ field.name, GetControlClass(field.kind) });
+            controls.push_back({ field.name, GetControlClass(field.kind), field.stored });
     }
 
     // Shows the subject again in every control, then judges the enabling;

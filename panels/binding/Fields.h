@@ -38,6 +38,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -112,6 +113,8 @@ template <class S> struct Fields
         return field;
     }
 
+    // A whole number, shown as stored even outside the range the spin
+    // offers (EditorSpinCtrl widens it to hold the value).
     template <class Get, class Set> static Field<S> Spin(const char* name, Get get, Set set)
     {
         Field<S> field = Make(name, ControlKind::kSpin);
@@ -119,6 +122,7 @@ template <class S> struct Fields
             static_cast<EditorSpinCtrl*>(control)->SetValue(static_cast<int>(std::invoke(get, subject)));
         };
         field.store = StoreInt(set);
+        field.stored = StoredRange<Get>();
         return field;
     }
 
@@ -131,6 +135,7 @@ template <class S> struct Fields
             static_cast<SpinCtrlPanel*>(control)->SetValue(static_cast<int>(std::invoke(get, subject)));
         };
         field.store = StoreInt(set);
+        field.stored = StoredRange<Get>();
         return field;
     }
 
@@ -161,7 +166,8 @@ template <class S> struct Fields
     }
 
     // Fixed choices from a vocabulary, appended on the first showing; the
-    // items carry the getter's type.
+    // items carry the getter's type. A stored value the list lacks shows
+    // no item (FixedChoices.h) and is kept until the user chooses.
     template <class Get, class Set>
     static Field<S> Choice(const char* name, const vex::Vocabulary& vocabulary, Get get, Set set,
         ChoiceWrite write = ChoiceWrite::kAlways)
@@ -209,7 +215,7 @@ template <class S> struct Fields
     }
 
     // Choices that depend on the subject: the box is emptied and filled
-    // again on every showing.
+    // again on every showing; a stored value it lacks shows no item.
     template <class List, class Get, class Set>
     static Field<S> RebuiltChoice(const char* name, List list, Get get, Set set, ChoiceWrite write = ChoiceWrite::kAlways)
     {
@@ -567,6 +573,16 @@ private:
             scrolled->SetScrollRate(5, 5);
         parent->Layout();
         parent->FitInside();
+    }
+
+    // The range of the getter's type, for a whole number.
+    template <class Get> static std::optional<NumberRange> StoredRange()
+    {
+        using T = std::decay_t<std::invoke_result_t<Get, const S&>>;
+        if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>)
+            return NumberRange { std::numeric_limits<T>::min(), std::numeric_limits<T>::max() };
+        else
+            return std::nullopt;
     }
 
     template <class Set> static auto StoreInt(Set set)

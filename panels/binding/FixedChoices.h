@@ -49,8 +49,10 @@ inline void ClearChoice(wxComboBox* box)
     box->ChangeValue(wxString());
 }
 
-// Selects the first item holding value; without one the selection stays
-// as it was and the answer is false.
+// Selects the first item holding value. Without one the box shows no item
+// and the answer is false: a value the list lacks must not be read as the
+// choice of the record shown before, and nothing is written until the
+// user chooses.
 template <class T> bool SelectChoice(wxComboBox* box, T value)
 {
     for (unsigned i = 0; i < box->GetCount(); ++i) {
@@ -60,6 +62,7 @@ template <class T> bool SelectChoice(wxComboBox* box, T value)
             return true;
         }
     }
+    ClearChoice(box);
     return false;
 }
 

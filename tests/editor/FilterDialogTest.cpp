@@ -208,8 +208,8 @@ TEST_F(FilterDialogTest, RulesWithoutTheirControlsAreLeftAloneAndAChoiceOutsideT
     ASSERT_NE(minimum, nullptr);
     ASSERT_NE(type, nullptr);
     EXPECT_EQ(minimum->GetValue(), 5);
-    EXPECT_EQ(minimum->GetMin(), 0);
-    EXPECT_EQ(minimum->GetMax(), 200);
+    EXPECT_EQ(minimum->GetMin(), -32768) << "the range of the ability's 16-bit field";
+    EXPECT_EQ(minimum->GetMax(), 32767);
     const unsigned int choices = type->GetCount();
     EXPECT_EQ(choices, 5u);
     EXPECT_EQ(type->GetStringSelection(), wxS("Player"));

@@ -201,8 +201,8 @@ TEST_F(TablePanelTest, CellsCarryTheirIdsClientObjectsAndValuesWithoutReporting)
     }
     EXPECT_EQ(picker->GetRecord(), nullptr);
     EXPECT_EQ(spin->GetMin(), -20);
-    EXPECT_EQ(spin->GetMax(), 20);
-    EXPECT_EQ(spin->GetValue(), 20);
+    EXPECT_EQ(spin->GetMax(), 30) << "a value outside the range is shown as given, the range widened to it";
+    EXPECT_EQ(spin->GetValue(), 30);
     EXPECT_EQ(combo->GetMinSize().x, 140);
     EXPECT_EQ(combo->GetMaxSize().x, 140);
     EXPECT_EQ(spin->GetMinSize().x, spin->GetMaxSize().x) << "a fixed width, at least what the arrows need";

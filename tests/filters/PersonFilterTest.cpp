@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <typeinfo>
 
@@ -33,63 +34,72 @@ constexpr int D = FilterRule::kRecordKind;
 constexpr int B = FilterRule::kBooleanKind;
 constexpr int L = FilterRule::kListKind;
 
+// The limits of a range rule are its field's whole type range: the
+// attributes are signed bytes, abilities, reputations, height and weight
+// signed 16-bit, the caps unsigned bytes.
+constexpr int32_t kS8Low = INT8_MIN;
+constexpr int32_t kS8 = INT8_MAX;
+constexpr int32_t kU8 = UINT8_MAX;
+constexpr int32_t kS16Low = INT16_MIN;
+constexpr int32_t kS16 = INT16_MAX;
+
 // The person filter's rules in the order of its dialog.
 const RuleRow kRules[] = {
-    {"Ability", "pcra", 0, 200, R}, {"PotentialAbility", "ppta", -10, 200, R},
-    {"HomeReputation", "phmr", 0, 200, R}, {"CurrentReputation", "pcrr", 0, 200, R},
-    {"WorldReputation", "pwrr", 0, 200, R}, {"Nation", nullptr, 0, 0, D}, {"OnLoan", nullptr, 0, 0, B},
-    {"PersonType", nullptr, 0, 0, L}, {"Age", "age ", 0, 120, R}, {"Female", nullptr, 0, 0, B},
-    {"InternationalApps", "inap", 0, 255, R}, {"InternationalGoals", "ingo", 0, 255, R},
-    {"U21Apps", "uiap", 0, 255, R}, {"U21Goals", "uigo", 0, 255, R}, {"NationalTeam", nullptr, 0, 0, D},
+    {"Ability", "pcra", kS16Low, kS16, R}, {"PotentialAbility", "ppta", kS16Low, kS16, R},
+    {"HomeReputation", "phmr", kS16Low, kS16, R}, {"CurrentReputation", "pcrr", kS16Low, kS16, R},
+    {"WorldReputation", "pwrr", kS16Low, kS16, R}, {"Nation", nullptr, 0, 0, D}, {"OnLoan", nullptr, 0, 0, B},
+    {"PersonType", nullptr, 0, 0, L}, {"Age", "age ", kS8Low, kS8, R}, {"Female", nullptr, 0, 0, B},
+    {"InternationalApps", "inap", 0, kU8, R}, {"InternationalGoals", "ingo", 0, kU8, R},
+    {"U21Apps", "uiap", 0, kU8, R}, {"U21Goals", "uigo", 0, kU8, R}, {"NationalTeam", nullptr, 0, 0, D},
     {"ClubJob", nullptr, 0, 0, L}, {"Club", nullptr, 0, 0, D}, {"CityOfBirth", nullptr, 0, 0, D},
     {"FutureTransfer", nullptr, 0, 0, B}, {"Ban", nullptr, 0, 0, B}, {"Retirement", nullptr, 0, 0, B},
     {"Injury", nullptr, 0, 0, B},
-    {"Adaptability", "adap", 0, 20, R}, {"Ambition", "ambi", 0, 20, R}, {"Loyality", "loya", 0, 20, R},
-    {"Pressure", "pres", 0, 20, R}, {"Professionalism", "prof", 0, 20, R}, {"Sportsmanship", "spor", 0, 20, R},
-    {"Temperament", "temp", 0, 20, R}, {"Controversy", "ctrv", 0, 20, R}, {"Crossing", "cros", 0, 20, R},
-    {"Dribbling", "drib", 0, 20, R}, {"Finishing", "fini", 0, 20, R}, {"Heading", "head", 0, 20, R},
-    {"LongShots", "lnsh", 0, 20, R}, {"Marking", "mark", 0, 20, R}, {"Movement", "move", 0, 20, R},
-    {"Passing", "pasi", 0, 20, R}, {"Penalties", "pena", 0, 20, R}, {"Tackling", "tack", 0, 20, R},
-    {"Vision", "visi", 0, 20, R}, {"Handling", "hand", 0, 20, R}, {"AerialAbility", "aeri", 0, 20, R},
-    {"CommandOfArea", "cmoa", 0, 20, R}, {"Communication", "comm", 0, 20, R}, {"Kicking", "kick", 0, 20, R},
-    {"Throwing", "thro", 0, 20, R}, {"Anticipation", "anti", 0, 20, R}, {"Decisions", "decs", 0, 20, R},
-    {"OneOnOnes", "onon", 0, 20, R}, {"Positioning", "posi", 0, 20, R}, {"Reflexes", "refl", 0, 20, R},
-    {"FirstTouch", "fstc", 0, 20, R}, {"Technique", "tech", 0, 20, R}, {"LeftFoot", "lfft", 0, 20, R},
-    {"RightFoot", "rgft", 0, 20, R}, {"Flair", "flai", 0, 20, R}, {"Corners", "cron", 0, 20, R},
-    {"Teamwork", "tmwk", 0, 20, R}, {"WorkRate", "wkrt", 0, 20, R}, {"LongThrows", "lnth", 0, 20, R},
-    {"Eccentricity", "ecce", 0, 20, R}, {"RushingOut", "rsho", 0, 20, R},
-    {"TendencyToPunchBall", "ttpb", 0, 20, R}, {"Acceleration", "acce", 0, 20, R},
-    {"FreeKicks", "frkc", 0, 20, R}, {"Strength", "stre", 0, 20, R}, {"Stamina", "stam", 0, 20, R},
-    {"Pace", "pace", 0, 20, R}, {"Jumping", "jmpg", 0, 20, R}, {"Leadership", "ldsh", 0, 20, R},
-    {"Dirtiness", "dirt", 0, 20, R}, {"Balance", "bala", 0, 20, R}, {"Bravery", "brav", 0, 20, R},
-    {"Consistency", "cons", 0, 20, R}, {"Aggression", "aggr", 0, 20, R}, {"Agility", "agil", 0, 20, R},
-    {"ImportantMatches", "immt", 0, 20, R}, {"InjuryProneness", "inpr", 0, 20, R},
-    {"Versatility", "vers", 0, 20, R}, {"NaturalFitness", "ntft", 0, 20, R},
-    {"Determination", "dete", 0, 20, R}, {"Composure", "cmpo", 0, 20, R}, {"Concentration", "cnct", 0, 20, R},
-    {"Goalkeeper", "goal", 0, 20, R}, {"Sweeper", "swep", 0, 20, R}, {"FreeRole", "frro", 0, 20, R},
-    {"DefenderLeftSide", "dfls", 0, 20, R}, {"DefenderCentral", "dfcn", 0, 20, R},
-    {"DefenderRightSide", "dfrs", 0, 20, R}, {"DefensiveMidfielderCentral", "dfmc", 0, 20, R},
-    {"MidfielderLeftSide", "mils", 0, 20, R}, {"MidfielderCentral", "micn", 0, 20, R},
-    {"MidfielderRightSide", "mirs", 0, 20, R}, {"AttackingMidfielderLeftSide", "amls", 0, 20, R},
-    {"AttackingMidfielderCentral", "amcn", 0, 20, R}, {"AttackingMidfielderRightSide", "amrs", 0, 20, R},
-    {"AttackerCentral", "atcn", 0, 20, R}, {"WingBackLeftSide", "wbls", 0, 20, R},
-    {"WingBackRightSide", "wbrs", 0, 20, R}, {"Attacking", "atta", 0, 20, R}, {"Depth", "dept", 0, 20, R},
-    {"Directness", "dire", 0, 20, R}, {"Flamboyancy", "flam", 0, 20, R}, {"Flexibility", "flex", 0, 20, R},
-    {"FreeRoles", "uofr", 0, 20, R}, {"NonPlayerMarking", "npma", 0, 20, R}, {"Offside", "offs", 0, 20, R},
-    {"Pressing", "uopr", 0, 20, R}, {"SittingBack", "stbc", 0, 20, R}, {"Tactics", "tact", 0, 20, R},
-    {"Tempo", "tmpo", 0, 20, R}, {"UseOfPlaymaker", "plmk", 0, 20, R}, {"UseOfSubs", "uosb", 0, 20, R},
-    {"Width", "widt", 0, 20, R}, {"BuyingPlayers", "bupl", 0, 20, R}, {"Discipline", "disc", 0, 20, R},
-    {"HardnessOfTraining", "haof", 0, 20, R}, {"Judgement", "judg", 0, 20, R},
-    {"JudgingPotential", "jupp", 0, 20, R}, {"ManHandling", "mahn", 0, 20, R}, {"MindGames", "migm", 0, 20, R},
-    {"Motivating", "moti", 0, 20, R}, {"SquadRotation", "sqro", 0, 20, R}, {"Youngsters", "youn", 0, 20, R},
-    {"CoachingAttacking", "coat", 0, 20, R}, {"CoachingDefending", "code", 0, 20, R},
-    {"CoachingFitness", "cofi", 0, 20, R}, {"CoachingGoalkeepers", "cogk", 0, 20, R},
-    {"CoachingMental", "comn", 0, 20, R}, {"CoachingTechnique", "cote", 0, 20, R},
-    {"CoachingTactical", "cota", 0, 20, R}, {"Business", "busi", 0, 20, R}, {"Interference", "inte", 0, 20, R},
-    {"Patience", "pati", 0, 20, R}, {"Resources", "reso", 0, 20, R}, {"Physiotherapy", "phys", 0, 20, R},
-    {"Height", "heig", 0, 250, R}, {"Weight", "weig", 0, 200, R}, {"NonPlayerAbility", "ncra", 0, 200, R},
-    {"NonPlayerPotentialAbility", "npta", -10, 200, R}, {"NonPlayerHomeReputation", "nhmr", 0, 200, R},
-    {"NonPlayerCurrentReputation", "ncrr", 0, 200, R}, {"NonPlayerWorldReputation", "nwrr", 0, 200, R},
+    {"Adaptability", "adap", kS8Low, kS8, R}, {"Ambition", "ambi", kS8Low, kS8, R}, {"Loyality", "loya", kS8Low, kS8, R},
+    {"Pressure", "pres", kS8Low, kS8, R}, {"Professionalism", "prof", kS8Low, kS8, R}, {"Sportsmanship", "spor", kS8Low, kS8, R},
+    {"Temperament", "temp", kS8Low, kS8, R}, {"Controversy", "ctrv", kS8Low, kS8, R}, {"Crossing", "cros", kS8Low, kS8, R},
+    {"Dribbling", "drib", kS8Low, kS8, R}, {"Finishing", "fini", kS8Low, kS8, R}, {"Heading", "head", kS8Low, kS8, R},
+    {"LongShots", "lnsh", kS8Low, kS8, R}, {"Marking", "mark", kS8Low, kS8, R}, {"Movement", "move", kS8Low, kS8, R},
+    {"Passing", "pasi", kS8Low, kS8, R}, {"Penalties", "pena", kS8Low, kS8, R}, {"Tackling", "tack", kS8Low, kS8, R},
+    {"Vision", "visi", kS8Low, kS8, R}, {"Handling", "hand", kS8Low, kS8, R}, {"AerialAbility", "aeri", kS8Low, kS8, R},
+    {"CommandOfArea", "cmoa", kS8Low, kS8, R}, {"Communication", "comm", kS8Low, kS8, R}, {"Kicking", "kick", kS8Low, kS8, R},
+    {"Throwing", "thro", kS8Low, kS8, R}, {"Anticipation", "anti", kS8Low, kS8, R}, {"Decisions", "decs", kS8Low, kS8, R},
+    {"OneOnOnes", "onon", kS8Low, kS8, R}, {"Positioning", "posi", kS8Low, kS8, R}, {"Reflexes", "refl", kS8Low, kS8, R},
+    {"FirstTouch", "fstc", kS8Low, kS8, R}, {"Technique", "tech", kS8Low, kS8, R}, {"LeftFoot", "lfft", kS8Low, kS8, R},
+    {"RightFoot", "rgft", kS8Low, kS8, R}, {"Flair", "flai", kS8Low, kS8, R}, {"Corners", "cron", kS8Low, kS8, R},
+    {"Teamwork", "tmwk", kS8Low, kS8, R}, {"WorkRate", "wkrt", kS8Low, kS8, R}, {"LongThrows", "lnth", kS8Low, kS8, R},
+    {"Eccentricity", "ecce", kS8Low, kS8, R}, {"RushingOut", "rsho", kS8Low, kS8, R},
+    {"TendencyToPunchBall", "ttpb", kS8Low, kS8, R}, {"Acceleration", "acce", kS8Low, kS8, R},
+    {"FreeKicks", "frkc", kS8Low, kS8, R}, {"Strength", "stre", kS8Low, kS8, R}, {"Stamina", "stam", kS8Low, kS8, R},
+    {"Pace", "pace", kS8Low, kS8, R}, {"Jumping", "jmpg", kS8Low, kS8, R}, {"Leadership", "ldsh", kS8Low, kS8, R},
+    {"Dirtiness", "dirt", kS8Low, kS8, R}, {"Balance", "bala", kS8Low, kS8, R}, {"Bravery", "brav", kS8Low, kS8, R},
+    {"Consistency", "cons", kS8Low, kS8, R}, {"Aggression", "aggr", kS8Low, kS8, R}, {"Agility", "agil", kS8Low, kS8, R},
+    {"ImportantMatches", "immt", kS8Low, kS8, R}, {"InjuryProneness", "inpr", kS8Low, kS8, R},
+    {"Versatility", "vers", kS8Low, kS8, R}, {"NaturalFitness", "ntft", kS8Low, kS8, R},
+    {"Determination", "dete", kS8Low, kS8, R}, {"Composure", "cmpo", kS8Low, kS8, R}, {"Concentration", "cnct", kS8Low, kS8, R},
+    {"Goalkeeper", "goal", kS8Low, kS8, R}, {"Sweeper", "swep", kS8Low, kS8, R}, {"FreeRole", "frro", kS8Low, kS8, R},
+    {"DefenderLeftSide", "dfls", kS8Low, kS8, R}, {"DefenderCentral", "dfcn", kS8Low, kS8, R},
+    {"DefenderRightSide", "dfrs", kS8Low, kS8, R}, {"DefensiveMidfielderCentral", "dfmc", kS8Low, kS8, R},
+    {"MidfielderLeftSide", "mils", kS8Low, kS8, R}, {"MidfielderCentral", "micn", kS8Low, kS8, R},
+    {"MidfielderRightSide", "mirs", kS8Low, kS8, R}, {"AttackingMidfielderLeftSide", "amls", kS8Low, kS8, R},
+    {"AttackingMidfielderCentral", "amcn", kS8Low, kS8, R}, {"AttackingMidfielderRightSide", "amrs", kS8Low, kS8, R},
+    {"AttackerCentral", "atcn", kS8Low, kS8, R}, {"WingBackLeftSide", "wbls", kS8Low, kS8, R},
+    {"WingBackRightSide", "wbrs", kS8Low, kS8, R}, {"Attacking", "atta", kS8Low, kS8, R}, {"Depth", "dept", kS8Low, kS8, R},
+    {"Directness", "dire", kS8Low, kS8, R}, {"Flamboyancy", "flam", kS8Low, kS8, R}, {"Flexibility", "flex", kS8Low, kS8, R},
+    {"FreeRoles", "uofr", kS8Low, kS8, R}, {"NonPlayerMarking", "npma", kS8Low, kS8, R}, {"Offside", "offs", kS8Low, kS8, R},
+    {"Pressing", "uopr", kS8Low, kS8, R}, {"SittingBack", "stbc", kS8Low, kS8, R}, {"Tactics", "tact", kS8Low, kS8, R},
+    {"Tempo", "tmpo", kS8Low, kS8, R}, {"UseOfPlaymaker", "plmk", kS8Low, kS8, R}, {"UseOfSubs", "uosb", kS8Low, kS8, R},
+    {"Width", "widt", kS8Low, kS8, R}, {"BuyingPlayers", "bupl", kS8Low, kS8, R}, {"Discipline", "disc", kS8Low, kS8, R},
+    {"HardnessOfTraining", "haof", kS8Low, kS8, R}, {"Judgement", "judg", kS8Low, kS8, R},
+    {"JudgingPotential", "jupp", kS8Low, kS8, R}, {"ManHandling", "mahn", kS8Low, kS8, R}, {"MindGames", "migm", kS8Low, kS8, R},
+    {"Motivating", "moti", kS8Low, kS8, R}, {"SquadRotation", "sqro", kS8Low, kS8, R}, {"Youngsters", "youn", kS8Low, kS8, R},
+    {"CoachingAttacking", "coat", kS8Low, kS8, R}, {"CoachingDefending", "code", kS8Low, kS8, R},
+    {"CoachingFitness", "cofi", kS8Low, kS8, R}, {"CoachingGoalkeepers", "cogk", kS8Low, kS8, R},
+    {"CoachingMental", "comn", kS8Low, kS8, R}, {"CoachingTechnique", "cote", kS8Low, kS8, R},
+    {"CoachingTactical", "cota", kS8Low, kS8, R}, {"Business", "busi", kS8Low, kS8, R}, {"Interference", "inte", kS8Low, kS8, R},
+    {"Patience", "pati", kS8Low, kS8, R}, {"Resources", "reso", kS8Low, kS8, R}, {"Physiotherapy", "phys", kS8Low, kS8, R},
+    {"Height", "heig", kS16Low, kS16, R}, {"Weight", "weig", kS16Low, kS16, R}, {"NonPlayerAbility", "ncra", kS16Low, kS16, R},
+    {"NonPlayerPotentialAbility", "npta", kS16Low, kS16, R}, {"NonPlayerHomeReputation", "nhmr", kS16Low, kS16, R},
+    {"NonPlayerCurrentReputation", "ncrr", kS16Low, kS16, R}, {"NonPlayerWorldReputation", "nwrr", kS16Low, kS16, R},
 };
 
 uint32_t Code(const char* text)

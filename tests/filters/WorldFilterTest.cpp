@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,8 +37,20 @@ constexpr int D = FilterRule::kRecordKind;
 constexpr int B = FilterRule::kBooleanKind;
 constexpr int L = FilterRule::kListKind;
 
-// One rule as the kind's table lists it: for ranges the bounds, for record
-// rules the record type of the table offered.
+// The limits of a range rule are its field's whole type range; a 32-bit
+// unsigned field stops where a property's value does.
+constexpr int32_t kS8Low = INT8_MIN;
+constexpr int32_t kS8 = INT8_MAX;
+constexpr int32_t kU8 = UINT8_MAX;
+constexpr int32_t kS16Low = INT16_MIN;
+constexpr int32_t kS16 = INT16_MAX;
+constexpr int32_t kU16 = UINT16_MAX;
+constexpr int32_t kS32Low = INT32_MIN;
+constexpr int32_t kS32 = INT32_MAX;
+
+// One rule as the kind's table lists it: for ranges the bounds (the range
+// of the field's type), for record rules the record type of the table
+// offered.
 struct RuleRow
 {
     const char* label;
@@ -67,33 +80,33 @@ std::vector<FilterRow> MakeFilters()
     return {
         {"Nation", [] { return NationFilter(); }, 6,
          {{"CapitalCity", D, "cpci", 9, 0}, {"Continent", D, "cont", 8, 0}, {"NationalStadium", D, "stad", 11, 0},
-          {"Reputation", R, "repu", 0, 10000}, {"LeagueStandard", R, "lgst", 0, 20},
-          {"FIFAFullMember", B, "fifm", 0, 0}, {"FIFARankingPoints", R, "ffrp", 0, 2500},
-          {"EconomicFactor", R, "ecfa", 0, 20}, {"YearsToGainNationality", R, "ytgn", 0, 100},
-          {"EECNation", B, "eecm", 0, 0}, {"Attacking", R, "tatt", 0, 20}, {"Depth", R, "tdep", 0, 20},
-          {"Directness", R, "tdir", 0, 20}, {"Flamboyancy", R, "tfla", 0, 20}, {"Flexibility", R, "tfle", 0, 20},
-          {"FreeRoles", R, "tfrr", 0, 20}, {"Marking", R, "tmar", 0, 20}, {"Offside", R, "toff", 0, 20},
-          {"Pressing", R, "tpre", 0, 20}, {"SittingBack", R, "tsib", 0, 20}, {"Tempo", R, "ttmp", 0, 20},
-          {"UseOfPlaymaker", R, "tuop", 0, 20}, {"Width", R, "twid", 0, 20},
+          {"Reputation", R, "repu", 0, kU16}, {"LeagueStandard", R, "lgst", kS8Low, kS8},
+          {"FIFAFullMember", B, "fifm", 0, 0}, {"FIFARankingPoints", R, "ffrp", 0, kU16},
+          {"EconomicFactor", R, "ecfa", kS8Low, kS8}, {"YearsToGainNationality", R, "ytgn", kS8Low, kS8},
+          {"EECNation", B, "eecm", 0, 0}, {"Attacking", R, "tatt", kS8Low, kS8}, {"Depth", R, "tdep", kS8Low, kS8},
+          {"Directness", R, "tdir", kS8Low, kS8}, {"Flamboyancy", R, "tfla", kS8Low, kS8}, {"Flexibility", R, "tfle", kS8Low, kS8},
+          {"FreeRoles", R, "tfrr", kS8Low, kS8}, {"Marking", R, "tmar", kS8Low, kS8}, {"Offside", R, "toff", kS8Low, kS8},
+          {"Pressing", R, "tpre", kS8Low, kS8}, {"SittingBack", R, "tsib", kS8Low, kS8}, {"Tempo", R, "ttmp", kS8Low, kS8},
+          {"UseOfPlaymaker", R, "tuop", kS8Low, kS8}, {"Width", R, "twid", kS8Low, kS8},
           {"StateOfDevelopment", L, nullptr, 0, 0}, {"GameImportance", L, nullptr, 0, 0}}},
         {"City", [] { return CityFilter(); }, 9,
-         {{"Nation", D, "nati", 6, 0}, {"Language", D, "lang", 15, 0}, {"Attraction", R, "attr", 0, 20},
-          {"Altitude", R, "alti", -1000, 8000}, {"Weather", D, "weat", 12, 0}}},
+         {{"Nation", D, "nati", 6, 0}, {"Language", D, "lang", 15, 0}, {"Attraction", R, "attr", 0, kU8},
+          {"Altitude", R, "alti", kS16Low, kS16}, {"Weather", D, "weat", 12, 0}}},
         {"Competition", [] { return CompetitionFilter(); }, 10,
-         {{"Nation", D, "nati", 6, 0}, {"Continent", D, "cont", 8, 0}, {"Reputation", R, "repu", 0, 20}}},
+         {{"Nation", D, "nati", 6, 0}, {"Continent", D, "cont", 8, 0}, {"Reputation", R, "repu", 0, kU16}}},
         {"Stadium", [] { return StadiumFilter(); }, 11,
          {{"City", D, "city", 9, 0}, {"Nation", D, "nati", 6, 0}, {"Owner", D, "ownr", 4, 0},
-          {"NearbyStadium", D, "nbst", 11, 0}, {"Capacity", R, "capa", 0, 200000},
-          {"ExpansionCapacity", R, "expc", 0, 200000}, {"SeatingCapacity", R, "seac", 0, 200000},
-          {"UsedCapacity", R, "usec", 0, 200000}, {"PitchLength", R, "piln", 0, 1000},
-          {"PitchWidth", R, "piwi", 0, 1000}, {"Decay", R, "dcay", 0, 20}, {"PitchType", L, nullptr, 0, 0},
+          {"NearbyStadium", D, "nbst", 11, 0}, {"Capacity", R, "capa", 0, kS32},
+          {"ExpansionCapacity", R, "expc", 0, kS32}, {"SeatingCapacity", R, "seac", 0, kS32},
+          {"UsedCapacity", R, "usec", 0, kS32}, {"PitchLength", R, "piln", 0, kU16},
+          {"PitchWidth", R, "piwi", 0, kU16}, {"Decay", R, "dcay", 0, kU8}, {"PitchType", L, nullptr, 0, 0},
           {"State", L, nullptr, 0, 0}, {"UsedByNationalTeam", L, nullptr, 0, 0},
           {"UsedByNationalU21Team", L, nullptr, 0, 0}, {"IsCovered", B, "iscv", 0, 0},
           {"HasUndersoilHeating", B, "hush", 0, 0}}},
         {"Injury", [] { return InjuryFilter(); }, 13,
-         {{"MinimumDays", R, "mida", 0, 365}, {"ExtraDays", R, "exda", 0, 365}, {"InactiveRatio", R, "inrt", 0, 100},
-          {"MatchInjuryPercentage", R, "mtin", 0, 100}, {"GoalkeeperPercentage", R, "gkpc", 0, 100},
-          {"CentralDefenderPercentage", R, "cdpc", 0, 100}, {"IsRecurring", B, "recu", 0, 0},
+         {{"MinimumDays", R, "mida", 0, kU16}, {"ExtraDays", R, "exda", 0, kU16}, {"InactiveRatio", R, "inrt", kS8Low, kS8},
+          {"MatchInjuryPercentage", R, "mtin", 0, kU8}, {"GoalkeeperPercentage", R, "gkpc", 0, kU8},
+          {"CentralDefenderPercentage", R, "cdpc", 0, kU8}, {"IsRecurring", B, "recu", 0, 0},
           {"IsContagious", B, "cntg", 0, 0}, {"TreatedByPhysio", B, "tbph", 0, 0},
           {"TreatedBySpecialist", B, "tbsp", 0, 0}, {"TreatedWithInjection", B, "twij", 0, 0},
           {"TreatedWithIsolation", B, "twis", 0, 0}, {"Category", L, nullptr, 0, 0}, {"Cause", L, nullptr, 0, 0},
@@ -103,20 +116,20 @@ std::vector<FilterRow> MakeFilters()
           {"Continent", D, "area", 8, 0}, {"Competition", D, "area", 10, 0}, {"Type", L, nullptr, 0, 0},
           {"Period", L, nullptr, 0, 0}, {"Scope", L, nullptr, 0, 0}}},
         {"Language", [] { return LanguageFilter(); }, 15,
-         {{"Nation", D, "nati", 6, 0}, {"Influence", R, "infl", 0, 20}, {"Difficulty", R, "diff", 0, 20}}},
+         {{"Nation", D, "nati", 6, 0}, {"Influence", R, "infl", kS8Low, kS8}, {"Difficulty", R, "diff", kS8Low, kS8}}},
         {"Award", [] { return AwardFilter(); }, 16,
          {{"Nation", D, "nati", 6, 0}, {"Continent", D, "cont", 8, 0}, {"Competition", D, "divi", 10, 0},
-          {"Reputation", R, "repu", 0, 20}, {"NationalReputation", R, "ntrp", 0, 20},
-          {"WinnerHomeReputation", R, "wnhr", 0, 200}, {"WinnerWorldReputation", R, "wnwr", 0, 200}}},
+          {"Reputation", R, "repu", 0, kU16}, {"NationalReputation", R, "ntrp", 0, kU16},
+          {"WinnerHomeReputation", R, "wnhr", 0, kU8}, {"WinnerWorldReputation", R, "wnwr", 0, kU8}}},
         {"Club", [] { return ClubFilter(); }, 4,
-         {{"Nation", D, nullptr, 6, 0}, {"Reputation", R, "repu", 0, 10000}, {"Morale", R, "mora", 0, 20},
+         {{"Nation", D, nullptr, 6, 0}, {"Reputation", R, "repu", 0, kU16}, {"Morale", R, "mora", kS8Low, kS8},
           {"Division", D, nullptr, 10, 0}, {"Stadium", D, nullptr, 11, 0}, {"ContinentalCup", D, nullptr, 10, 0},
-          {"YouthAcademy", B, nullptr, 0, 0}, {"YouthSetup", R, "yost", 0, 20}, {"Training", R, "trai", 0, 20},
-          {"HardcoreFansPercentage", R, "hcfp", 0, 100}, {"YearFounded", R, "yefn", 1800, 2010},
-          {"Attendance", R, "attn", 0, 2000000000}, {"MinimumAttendance", R, "miat", 0, 2000000000},
-          {"MaximumAttendance", R, "maat", 0, 2000000000}, {"Balance", R, "bkbl", -2000000000, 2000000000},
-          {"TransferBudget", R, "trnb", 0, 2000000000}, {"WageBudget", R, "wgbg", 0, 2000000000},
-          {"FutureIncome", R, "ftri", 0, 2000000000}, {"StadiumRental", R, "strn", 0, 2000000000},
+          {"YouthAcademy", B, nullptr, 0, 0}, {"YouthSetup", R, "yost", kS8Low, kS8}, {"Training", R, "trai", kS8Low, kS8},
+          {"HardcoreFansPercentage", R, "hcfp", kS8Low, kS8}, {"YearFounded", R, "yefn", 0, kU16},
+          {"Attendance", R, "attn", kS32Low, kS32}, {"MinimumAttendance", R, "miat", kS32Low, kS32},
+          {"MaximumAttendance", R, "maat", kS32Low, kS32}, {"Balance", R, "bkbl", kS32Low, kS32},
+          {"TransferBudget", R, "trnb", kS32Low, kS32}, {"WageBudget", R, "wgbg", kS32Low, kS32},
+          {"FutureIncome", R, "ftri", kS32Low, kS32}, {"StadiumRental", R, "strn", kS32Low, kS32},
           {"City", D, nullptr, 9, 0}, {"Status", L, nullptr, 0, 0}, {"PLC", B, nullptr, 0, 0},
           {"SugarDaddy", B, nullptr, 0, 0}, {"Debt", B, nullptr, 0, 0}}},
     };

@@ -242,8 +242,7 @@ TEST_F(AwardPanelsTest, ChoosingARuleClearsAndDisablesWhatStopsApplying)
 }
 
 // Choosing what an award already holds is no edit; a stored code the
-// list does not offer keeps the previous selection; each check box sets
-// its own bit only.
+// list does not offer selects none; each check box sets its own bit only.
 TEST_F(AwardPanelsTest, ReselectingUnknownCodesAndTheRuleFlags)
 {
     Database* db = Database::Get();
@@ -263,11 +262,10 @@ TEST_F(AwardPanelsTest, ReselectingUnknownCodesAndTheRuleFlags)
     Award unknown;
     unknown.SetAwardType(2);
     unknown.SetRecipientType(5);
-    const int typeShown = Named<wxComboBox>(panel, "AwardType")->GetSelection();
-    const int recipientShown = Named<wxComboBox>(panel, "RecipientType")->GetSelection();
     panel->SetRecord(&unknown);
-    EXPECT_EQ(Named<wxComboBox>(panel, "AwardType")->GetSelection(), typeShown);
-    EXPECT_EQ(Named<wxComboBox>(panel, "RecipientType")->GetSelection(), recipientShown);
+    EXPECT_EQ(Named<wxComboBox>(panel, "AwardType")->GetSelection(), wxNOT_FOUND);
+    EXPECT_EQ(Named<wxComboBox>(panel, "RecipientType")->GetSelection(), wxNOT_FOUND);
+    EXPECT_FALSE(db->IsModified());
 
     panel->SetRecord(&award);
     award.SetUseSubsForTeamAward(true);

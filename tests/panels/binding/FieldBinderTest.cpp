@@ -87,7 +87,7 @@ protected:
 } // namespace
 
 // A fixed-choice box is filled once from its vocabulary and selects the
-// item of the stored code; a code it lacks leaves the selection as it was.
+// item of the stored code; a code it lacks selects none.
 // Writing "always" stores the stored code again (the database is marked),
 // "when different" writes nothing for it.
 TEST_F(FieldBinderTest, FixedChoicesSelectByValueAndWriteAsTheirRowSays)
@@ -112,8 +112,10 @@ TEST_F(FieldBinderTest, FixedChoicesSelectByValueAndWriteAsTheirRowSays)
 
         sample.size = 9;
         binder.Refresh();
-        EXPECT_EQ(sizes->GetSelection(), 2) << "a code without an item keeps the selection";
+        EXPECT_EQ(sizes->GetSelection(), wxNOT_FOUND) << "a code without an item selects none";
+        EXPECT_EQ(sizes->GetValue(), wxString());
         EXPECT_EQ(sizes->GetCount(), 3u) << "filled once";
+        EXPECT_EQ(sample.size, 9);
 
         sample.size = 1;
         binder.Refresh();
@@ -129,7 +131,8 @@ TEST_F(FieldBinderTest, FixedChoicesSelectByValueAndWriteAsTheirRowSays)
 }
 
 // A choice list worked out from the subject is rebuilt on every showing and
-// stores the typed value of the chosen item.
+// stores the typed value of the chosen item; a stored value it does not
+// offer selects none.
 TEST_F(FieldBinderTest, ARebuiltChoiceFollowsItsSubject)
 {
     const FieldTable<Sample> table = SampleFields(ChoiceWrite::kAlways);
@@ -147,6 +150,8 @@ TEST_F(FieldBinderTest, ARebuiltChoiceFollowsItsSubject)
     EXPECT_EQ(large.mood, -1);
     binder.Show(&small);
     EXPECT_EQ(Box(panel, "Mood")->GetCount(), 1u);
+    EXPECT_EQ(Box(panel, "Mood")->GetSelection(), wxNOT_FOUND) << "mood 0 is not offered to a small sample";
+    EXPECT_EQ(Box(panel, "Mood")->GetValue(), wxString());
     panel->Destroy();
 }
 

@@ -216,7 +216,7 @@ TEST_F(ListDetailTest, AddEditAndDeleteAnEntry)
     EXPECT_FALSE(remove->IsThisEnabled());
     EXPECT_FALSE(year->IsThisEnabled());
     EXPECT_FALSE(yearLabel->IsThisEnabled());
-    EXPECT_EQ(year->GetValue(), 1900);
+    EXPECT_EQ(year->GetValue(), 0) << "the neutral number, as it is";
 
     Database* db = Database::Get();
     db->SetModified(false);
@@ -247,7 +247,7 @@ TEST_F(ListDetailTest, AddEditAndDeleteAnEntry)
     EXPECT_EQ(list->GetItemCount(), 1);
     EXPECT_FALSE(remove->IsThisEnabled());
     EXPECT_FALSE(year->IsThisEnabled());
-    EXPECT_EQ(year->GetValue(), 1900);
+    EXPECT_EQ(year->GetValue(), 0);
     panel->Destroy();
 }
 

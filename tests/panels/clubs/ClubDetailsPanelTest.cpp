@@ -19,8 +19,8 @@ class ClubDetailsPanelTest : public ClubPanelFixture
 } // namespace
 
 // The status list holds the four choices in their order, filled once; each
-// stores its own value, and a stored value the list lacks leaves the
-// selection where it was.
+// stores its own value, and a stored value the list lacks selects none
+// (not the status of the club shown before) and writes nothing.
 TEST_F(ClubDetailsPanelTest, ProfessionalStatusesStoreTheirValues)
 {
     const std::vector<Club*> clubs = Clubs();
@@ -52,7 +52,8 @@ TEST_F(ClubDetailsPanelTest, ProfessionalStatusesStoreTheirValues)
     db->SetModified(false);
     clubs[1]->SetProfessionalStatus(9);
     panel->SetRecord(clubs[1]);
-    EXPECT_EQ(status->GetSelection(), 3) << "an unknown status keeps the previous selection";
+    EXPECT_EQ(status->GetSelection(), wxNOT_FOUND) << "an unknown status selects none";
+    EXPECT_EQ(status->GetValue(), wxString());
     EXPECT_EQ(status->GetCount(), 4u) << "the list is filled once";
     EXPECT_EQ(clubs[1]->GetProfessionalStatus(), 9);
     EXPECT_FALSE(db->IsModified());

@@ -131,7 +131,7 @@ TEST_F(ClubTacticalAttributesPanelTest, FormationsListEveryCodeAndWriteOnlyAChan
 
     clubs[1]->SetPreferredFormation(kLastFormationCode + 1);
     panel->SetRecord(clubs[1]);
-    EXPECT_EQ(Find<wxComboBox>(panel, "PreferredFormation")->GetSelection(), kLastFormationCode);
+    EXPECT_EQ(Find<wxComboBox>(panel, "PreferredFormation")->GetSelection(), wxNOT_FOUND);
     EXPECT_EQ(clubs[1]->GetPreferredFormation(), kLastFormationCode + 1);
     clubs[1]->SetPreferredFormation(0);
 }

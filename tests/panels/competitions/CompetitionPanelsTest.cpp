@@ -158,7 +158,8 @@ TEST_F(CompetitionPanelsTest, TheHistoryGridAddsEditsAndDeletesLines)
     const std::vector<wxWindow*> years = Cells(panel, "Year");
     ASSERT_EQ(years.size(), before + 3);
     for (wxWindow* cell : years) {
-        EXPECT_EQ(static_cast<EditorSpinCtrl*>(cell)->GetMin(), 1800);
+        // A year stored below the range widens it to be shown as stored.
+        EXPECT_LE(static_cast<EditorSpinCtrl*>(cell)->GetMin(), 1800);
         EXPECT_EQ(static_cast<EditorSpinCtrl*>(cell)->GetMax(), 2006);
     }
     for (size_t row = before; row < before + 3; ++row)

@@ -103,8 +103,7 @@ TEST_F(NationInformationPanelTest, ACoefficientMakesTheSeasonsUpToItAndTheTotalC
 // The group membership is ticked only for a member: ticking stores a
 // member (2), clearing a non-member (1), never 0. The state of development
 // and the game importance store their codes, also the one stored already,
-// which still marks the database; a code without an item leaves the
-// previous selection. Ranking points show unsigned.
+// which still marks the database; a code without an item selects none. Ranking points show unsigned.
 TEST_F(NationInformationPanelTest, MembershipsAndGradesStoreTheirCodes)
 {
     Database* db = Database::Get();
@@ -147,7 +146,7 @@ TEST_F(NationInformationPanelTest, MembershipsAndGradesStoreTheirCodes)
         EXPECT_TRUE(db->IsModified()) << "the stored code chosen again";
         (m_other.*grade.set)(9);
         m_information->SetRecord(&m_other);
-        EXPECT_EQ(box->GetSelection(), 2) << "9 has no item";
+        EXPECT_EQ(box->GetSelection(), wxNOT_FOUND) << "9 has no item";
         m_information->SetRecord(&m_nation);
     }
 }

@@ -136,7 +136,7 @@ TEST_F(NationWorldclassPlayerPanelTest, EntriesAreAddedEditedAndDeleted)
     second->SetPlayerType(47);
     m_list->SelectObject(first);
     m_list->SelectObject(second);
-    EXPECT_EQ(m_description->GetStringSelection(), wxS("Clinical Striker")) << "47 has no text";
+    EXPECT_EQ(m_description->GetSelection(), wxNOT_FOUND) << "47 has no text";
     EXPECT_EQ(m_height->GetStringSelection(), wxS("Medium"));
     EXPECT_EQ(second->GetPlayerType(), 47) << "showing writes nothing";
     EXPECT_EQ(EntriesOf(nation), (std::vector<NationWorldclassPlayer*> { first, second }));
@@ -156,4 +156,30 @@ TEST_F(NationWorldclassPlayerPanelTest, EntriesAreAddedEditedAndDeleted)
     EXPECT_TRUE(SendCommand(m_delete, wxEVT_BUTTON));
     EXPECT_TRUE(EntriesOf(nation).empty());
     EXPECT_EQ(m_list->GetItemCount(), 0);
+}
+
+// An entry whose height or description the lists lack, selected after one
+// whose codes they offer, shows neither box on an item and writes nothing.
+TEST_F(NationWorldclassPlayerPanelTest, CodesTheListsLackSelectNothing)
+{
+    Database* db = Database::Get();
+    NationWorldclassPlayer* offered = m_nation.AddWorldclassPlayer();
+    NationWorldclassPlayer* lacking = m_nation.AddWorldclassPlayer();
+    offered->SetHeight(2);
+    offered->SetPlayerType(45);
+    lacking->SetHeight(7);
+    lacking->SetPlayerType(3);
+    m_listPanel->SetRecord(&m_nation);
+    db->SetModified(false);
+    m_list->SelectObject(offered);
+    EXPECT_EQ(m_height->GetValue(), wxS("Medium"));
+    EXPECT_EQ(m_description->GetSelection(), 0);
+    m_list->SelectObject(lacking);
+    for (wxComboBox* box : { m_height, m_description }) {
+        EXPECT_EQ(box->GetSelection(), wxNOT_FOUND);
+        EXPECT_EQ(box->GetValue(), wxString());
+    }
+    EXPECT_EQ(lacking->GetHeight(), 7);
+    EXPECT_EQ(lacking->GetPlayerType(), 3);
+    EXPECT_FALSE(db->IsModified());
 }

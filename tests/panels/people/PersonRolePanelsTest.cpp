@@ -171,7 +171,7 @@ TEST_F(PersonRolePanelsTest, FormationsAndStaffAttributes)
 
     staff->SetPreferredFormation(31);
     panel->SetRecord(both);
-    EXPECT_EQ(preferred->GetSelection(), 7);
+    EXPECT_EQ(preferred->GetSelection(), wxNOT_FOUND);
     staff->SetPreferredFormation(7);
 
     const int8_t playerMarking = both->GetPlayer()->GetMarking();

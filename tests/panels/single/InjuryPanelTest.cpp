@@ -91,10 +91,11 @@ TEST_F(InjuryPanelTest, EveryListShowsAndStoresItsCodes)
 
         c.store(*m_other, c.outside);
         m_injuryPanel->SetRecord(m_other);
-        EXPECT_EQ(box->GetStringSelection(), wxString::FromUTF8(c.label)) << "a code without an item";
+        EXPECT_EQ(box->GetSelection(), wxNOT_FOUND) << "a code without an item";
         EXPECT_EQ(box->GetCount(), items);
 
-        const int index = box->GetSelection();
+        const int index = box->FindString(wxString::FromUTF8(c.label), true);
+        box->SetSelection(index);
         db->SetModified(false);
         EXPECT_TRUE(SendCommand(box, wxEVT_COMBOBOX, index));
         EXPECT_EQ(c.stored(*m_other), c.value);

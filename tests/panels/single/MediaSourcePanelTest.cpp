@@ -197,9 +197,9 @@ TEST_F(MediaSourcePanelTest, TheStoredScopeKeepsItsAreaAndAnyPickIsStored)
     EXPECT_TRUE(db->IsModified());
 }
 
-// A scope byte without a meaning shows no new scope; its area picker
-// shows what the source holds (no area), without a table and disabled,
-// never the previous source's area.
+// A scope byte without a meaning shows no scope; its area picker shows
+// what the source holds (no area), without a table and disabled, never
+// the previous source's area.
 TEST_F(MediaSourcePanelTest, AScopeWithoutMeaningShowsNoArea)
 {
     Database* db = Database::Get();
@@ -211,7 +211,7 @@ TEST_F(MediaSourcePanelTest, AScopeWithoutMeaningShowsNoArea)
         SCOPED_TRACE(int(scope));
         m_other->SetScope(scope);
         m_sourcePanel->SetRecord(m_other);
-        EXPECT_EQ(m_scope->GetStringSelection(), ScopeLabel(MediaSource::kLocalScope));
+        EXPECT_EQ(m_scope->GetSelection(), wxNOT_FOUND);
         EXPECT_EQ(m_area->GetSearch().GetTable(), nullptr);
         EXPECT_EQ(m_area->GetRecord(), nullptr);
         EXPECT_FALSE(m_area->IsThisEnabled());

@@ -175,7 +175,7 @@ TEST_F(SimplePanelsTest, ACitysRangeAndPlaceAreStoredAsTheRecordHoldsThem)
     EXPECT_EQ(range->GetSelection(), 3);
     city->SetInhabitantsRange(16);
     panel->SetRecord(city);
-    EXPECT_EQ(range->GetSelection(), 3);
+    EXPECT_EQ(range->GetSelection(), wxNOT_FOUND);
 
     city->SetInhabitantsRange(5);
     panel->SetRecord(city);

@@ -40,8 +40,8 @@ protected:
 } // namespace
 
 // The two usage boxes are each filled with the five usages and each
-// selects its own stadium byte; a byte without an item keeps that box's
-// previous selection only.
+// selects its own stadium byte; a byte without an item leaves that box
+// with no selection, the other box showing its own.
 TEST_F(StadiumDetailsPanelTest, EachUsageBoxShowsItsOwnByte)
 {
     struct Case
@@ -54,8 +54,8 @@ TEST_F(StadiumDetailsPanelTest, EachUsageBoxShowsItsOwnByte)
     const Case cases[] = {
         { 0, 4, "No Matches", "Minor Matches" },
         { 4, 0, "Minor Matches", "No Matches" },
-        { 2, 9, "Major Matches", "No Matches" },
-        { 200, 3, "Major Matches", "Medium Matches" },
+        { 2, 9, "Major Matches", "" },
+        { 200, 3, "", "Medium Matches" },
     };
     wxComboBox* national = Box("UsedByNationalTeam");
     wxComboBox* u21 = Box("UsedByNationalU21Team");
@@ -112,8 +112,8 @@ TEST_F(StadiumDetailsPanelTest, OnlyAnotherChoiceIsStored)
 }
 
 // A stadium without a name in the current language shows its unique ID;
-// every other control keeps the previous stadium's value, disabled, and a
-// pitch type without an item keeps the previous selection.
+// every other control keeps the previous stadium's value, disabled; a
+// pitch type without an item selects none.
 TEST_F(StadiumDetailsPanelTest, WithoutANameOnlyTheUniqueIdIsShown)
 {
     m_stadium->SetPitchType(2);
@@ -124,9 +124,11 @@ TEST_F(StadiumDetailsPanelTest, WithoutANameOnlyTheUniqueIdIsShown)
 
     m_other->SetPitchType(0);
     m_details->SetRecord(m_other);
+    EXPECT_EQ(Box("PitchType")->GetSelection(), wxNOT_FOUND);
+    EXPECT_TRUE(Box("PitchType")->IsThisEnabled());
+    m_details->SetRecord(m_stadium);
     const wxString shownName = name->GetValue();
     EXPECT_EQ(Box("PitchType")->GetStringSelection(), "Synthetic");
-    EXPECT_TRUE(Box("PitchType")->IsThisEnabled());
 
     Stadium unnamed;
     m_details->SetRecord(&unnamed);

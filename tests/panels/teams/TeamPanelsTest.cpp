@@ -112,9 +112,9 @@ TEST_F(TeamPanelsTest, ATeamShowsItsClubsAttendancesAndANationalTeamKeepsThePrev
 }
 
 // The team type list offers the types of a club's other teams: a first
-// team's type keeps the previous selection; clearing the stadium stores
-// none.
-TEST_F(TeamPanelsTest, AFirstTeamsTypeKeepsTheSelectionAndAClearedStadiumStoresNone)
+// team's type selects none (not the type of the team shown before);
+// clearing the stadium stores none.
+TEST_F(TeamPanelsTest, AFirstTeamsTypeSelectsNoneAndAClearedStadiumStoresNone)
 {
     Team* team = OtherTeam();
     Team* first = FindTeam([](const Team& t) { return t.GetTeamType() == Team::kFirstTeam && t.FindClub() != nullptr; });
@@ -127,7 +127,9 @@ TEST_F(TeamPanelsTest, AFirstTeamsTypeKeepsTheSelectionAndAClearedStadiumStoresN
     const int shown = type->GetSelection();
     EXPECT_NE(shown, wxNOT_FOUND);
     panel->SetRecord(first);
-    EXPECT_EQ(type->GetSelection(), shown);
+    EXPECT_EQ(type->GetSelection(), wxNOT_FOUND);
+    EXPECT_EQ(type->GetValue(), wxString());
+    EXPECT_EQ(first->GetTeamType(), Team::kFirstTeam);
 
     Stadium* stadium = first->GetStadium();
     Report(Named(panel, "Stadium"), RecordPickerChanged, nullptr);

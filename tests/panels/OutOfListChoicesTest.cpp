@@ -1,0 +1,137 @@
+#include "panels/PanelTestSupport.h"
+#include "panels/RecordWalk.h"
+
+#include "core/RecordTypes.h"
+#include "core/SectionCodes.h"
+#include "database/Database.h"
+#include "editor/base/DatabaseRecordPanel.h"
+#include "gui/GuiTestHelpers.h"
+#include "world/City.h"
+#include "world/Club.h"
+#include "world/Injury.h"
+#include "world/Nation.h"
+#include "world/Stadium.h"
+#include "world/Team.h"
+
+#include <wx/combobox.h>
+#include <wx/xrc/xmlres.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+class OutOfListChoicesTest : public RecordPanelFixture
+{
+};
+
+// A fixed-choice field of a record kind: a code its list offers and one it
+// does not.
+struct ChoiceCase
+{
+    const char* control;
+    int recordType;
+    uint32_t section;
+    int inList;
+    int outside;
+    int (*get)(DatabaseRecord&);
+    void (*set)(DatabaseRecord&, int);
+    // Records the panel shows in full (a team needs its club's names).
+    bool (*shows)(DatabaseRecord&) = nullptr;
+};
+
+template <class R, class V, V (R::*Get)() const> int Read(DatabaseRecord& record)
+{
+    return static_cast<int>((dynamic_cast<R&>(record).*Get)());
+}
+template <class R, class V, void (R::*Set)(V)> void Write(DatabaseRecord& record, int value)
+{
+    (dynamic_cast<R&>(record).*Set)(static_cast<V>(value));
+}
+
+#define VEX_CHOICE(R, V, Get, Set) &Read<R, V, &R::Get>, &Write<R, V, &R::Set>
+
+bool IsClubTeam(DatabaseRecord& record)
+{
+    return dynamic_cast<Team&>(record).FindClub() != nullptr;
+}
+
+// Two records of the type that offer the section and that it shows.
+std::vector<DatabaseRecord*> TwoShowing(const ChoiceCase& c)
+{
+    std::vector<DatabaseRecord*> found;
+    for (DatabaseRecord* record : RecordsOf(Database::Get()->GetTableOfType(c.recordType))) {
+        const std::vector<uint32_t> sections = OwnSections(record);
+        if (std::find(sections.begin(), sections.end(), c.section) != sections.end() &&
+            (c.shows == nullptr || c.shows(*record)))
+            found.push_back(record);
+        if (found.size() == 2)
+            break;
+    }
+    return found;
+}
+
+} // namespace
+
+// A stored code the list does not offer, shown after a record whose code
+// it offers, leaves the box with no item and no text: never the previous
+// record's choice. Showing writes nothing; choosing an item then stores it.
+TEST_F(OutOfListChoicesTest, ACodeTheListLacksSelectsNoneAndWritesNothingUntilChosen)
+{
+    using namespace vex::RecordType;
+    using vex::Section::kClubDetails;
+    const ChoiceCase cases[] = {
+        { "ProfessionalStatus", kClub, kClubDetails, 1, 9,
+            VEX_CHOICE(Club, uint8_t, GetProfessionalStatus, SetProfessionalStatus) },
+        { "PreferredFormation", kClub, vex::Section::kClubTacticalAttributes, 2, 31,
+            VEX_CHOICE(TeamContainer, uint8_t, GetPreferredFormation, SetPreferredFormation) },
+        { "AttackingFormation", kNation, vex::Section::kNationTacticalAttributes, 5, 255,
+            VEX_CHOICE(TeamContainer, uint8_t, GetAttackingFormation, SetAttackingFormation) },
+        { "Cause", kInjury, vex::Section::kInjuryDetails, 1, 250, VEX_CHOICE(Injury, uint8_t, GetCause, SetCause) },
+        { "PitchType", kStadium, vex::Section::kStadiumDetails, 1, 9,
+            VEX_CHOICE(Stadium, uint8_t, GetPitchType, SetPitchType) },
+        { "StadiumState", kStadium, vex::Section::kStadiumDetails, 1, 200,
+            VEX_CHOICE(Stadium, uint8_t, GetState, SetState) },
+        { "InhabitantsRange", kCity, vex::Section::kCityDetails, 3, 16,
+            VEX_CHOICE(City, uint8_t, GetInhabitantsRange, SetInhabitantsRange) },
+        { "TeamType", kTeam, vex::Section::kTeamDetails, 1, 100, VEX_CHOICE(Team, int8_t, GetTeamType, SetTeamType),
+            &IsClubTeam },
+    };
+    Database* db = Database::Get();
+    for (const ChoiceCase& c : cases) {
+        SCOPED_TRACE(c.control);
+        const std::vector<DatabaseRecord*> records = TwoShowing(c);
+        ASSERT_EQ(records.size(), 2u);
+        DatabaseRecord& offered = *records[0];
+        DatabaseRecord& lacking = *records[1];
+        const int keptOffered = c.get(offered);
+        const int keptLacking = c.get(lacking);
+        c.set(offered, c.inList);
+        c.set(lacking, c.outside);
+        DatabaseRecordPanel* panel = MakePanel(c.recordType, c.section);
+        ASSERT_NE(panel, nullptr);
+        auto* box = dynamic_cast<wxComboBox*>(panel->FindWindow(wxXmlResource::GetXRCID(c.control)));
+        ASSERT_NE(box, nullptr);
+        db->SetModified(false);
+
+        panel->SetRecord(&offered);
+        const int offeredItem = box->GetSelection();
+        ASSERT_NE(offeredItem, wxNOT_FOUND);
+        EXPECT_FALSE(box->GetValue().empty());
+        panel->SetRecord(&lacking);
+        EXPECT_EQ(box->GetSelection(), wxNOT_FOUND);
+        EXPECT_EQ(box->GetValue(), wxString());
+        EXPECT_EQ(c.get(lacking), c.outside);
+        EXPECT_FALSE(db->IsModified());
+
+        box->SetSelection(offeredItem);
+        EXPECT_TRUE(SendCommand(box, wxEVT_COMBOBOX, offeredItem));
+        EXPECT_EQ(c.get(lacking), c.inList) << "the item chosen is stored";
+        EXPECT_TRUE(db->IsModified());
+
+        c.set(offered, keptOffered);
+        c.set(lacking, keptLacking);
+        panel->Destroy();
+    }
+    db->SetModified(false);
+}
