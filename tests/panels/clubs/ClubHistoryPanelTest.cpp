@@ -94,7 +94,7 @@ protected:
         for (const auto& number : kNumbers) {
             auto* spin = Find<EditorSpinCtrl>(m_history, number.name);
             EXPECT_FALSE(spin->IsThisEnabled()) << number.name;
-            EXPECT_EQ(spin->GetValue(), 0) << number.name;
+            EXPECT_EQ(spin->GetValue(), number.name == std::string("Year") ? 1900 : 0) << number.name;
         }
         for (wxWindow* control : { static_cast<wxWindow*>(m_division), Find(m_history, "Won") }) {
             for (wxSizerItem* item : control->GetContainingSizer()->GetChildren()) {
