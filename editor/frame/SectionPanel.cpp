@@ -71,6 +71,12 @@ void SectionPanel::FitCurrentPanel()
     m_current->Layout();
 }
 
+void SectionPanel::ScrollWindow(int dx, int dy, const wxRect*)
+{
+    if (m_current != nullptr)
+        m_current->Move(m_current->GetPosition() + wxPoint(dx, dy));
+}
+
 DatabaseRecord* SectionPanel::GetCurrentRecord() const
 {
     return m_current != nullptr ? m_current->GetRecord() : nullptr;

@@ -32,6 +32,11 @@ public:
     DatabaseRecord* GetCurrentRecord() const;
     void FocusCurrentPanel();
 
+    // Scrolling moves the panel shown and only it: the toolkit's own
+    // scrolling moves every child, the hidden panels kept for later too,
+    // and the toolkit complains of each hidden one it is asked to place.
+    void ScrollWindow(int dx, int dy, const wxRect* rect = nullptr) override;
+
 private:
     // Sizes the scrolled area to the current panel's layout and lays the
     // panel out again.
