@@ -30,7 +30,9 @@ double DoubleTextCtrl::Clamp(double x) const
 
 void DoubleTextCtrl::SetValue(double value)
 {
-    m_value = Clamp(value);
+    // A record may hold a value outside the range offered for typing: it is
+    // shown as held, never as a limit the record does not hold.
+    m_value = value;
     ShowValue();
 }
 
@@ -51,7 +53,8 @@ void DoubleTextCtrl::SetRange(double minimum, double maximum)
 {
     m_min = minimum;
     m_max = maximum;
-    SetValue(m_value);
+    m_value = Clamp(m_value);
+    ShowValue();
 }
 
 void DoubleTextCtrl::Increment()

@@ -29,7 +29,7 @@ public:
     // The minimum below it, else the smaller of x and the maximum.
     double Clamp(double x) const;
 
-    // Shows Clamp(value) as the value; reports nothing.
+    // Shows value as it is, even outside the range; reports nothing.
     void SetValue(double value);
     // Text from code takes the same road as typed text, but is not reported.
     void SetValue(const wxString& text) override;

@@ -200,8 +200,11 @@ TEST_F(DecimalControlsTest, ValuesAndRangesSetFromCodeAreShownAndNotReported)
     EXPECT_EQ(m_plain->GetTextCtrl()->wxTextCtrl::GetValue(), wxS("2.50000"));
     m_plain->SetValue(1.0 / 3.0);
     EXPECT_EQ(m_plain->GetTextCtrl()->wxTextCtrl::GetValue(), wxS("0.33333"));
+    // A value given from code is shown as given, even outside the range: it
+    // is what the record holds.
     m_plain->SetValue(250.0);
-    EXPECT_EQ(m_plain->GetValue(), 100.0);
+    EXPECT_EQ(m_plain->GetValue(), 250.0);
+    EXPECT_EQ(m_plain->GetTextCtrl()->wxTextCtrl::GetValue(), wxS("250.00000"));
     m_plain->SetRange(10.0, 20.0);
     EXPECT_EQ(m_plain->GetValue(), 20.0);
     EXPECT_EQ(m_plain->GetTextCtrl()->wxTextCtrl::GetValue(), wxS("20.00000"));
