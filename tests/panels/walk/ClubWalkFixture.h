@@ -31,21 +31,7 @@ protected:
         Database::Get()->SetModified(false);
     }
 
-    // The record at index of a table of the Database, counted round.
-    template <class T> static T* At(const BaseDatabaseTable* table, size_t index)
-    {
-        if (table == nullptr || table->GetCount() == 0)
-            return nullptr;
-        return dynamic_cast<T*>(table->GetRecord(static_cast<int32_t>(index % table->GetCount())));
-    }
-    static ShortDate Day(int day, int year) { return ShortDate(static_cast<int16_t>(day), static_cast<uint16_t>(year)); }
 
-    DatabaseRecordPanel* PanelOf(int recordType, uint32_t section)
-    {
-        DatabaseRecordPanel* panel = MakePanel(recordType, section);
-        EXPECT_NE(panel, nullptr) << "no panel for the section";
-        return panel;
-    }
     // The club's own fields and its main team's, the bytes of both put
     // back after each row.
     static WalkTarget<Club> ClubTarget(DatabaseRecordPanel* panel, Club* club)

@@ -30,22 +30,7 @@ protected:
         Database::Get()->SetModified(false);
     }
 
-    // The record at index of a table of the Database, counted round.
-    template <class T> static T* At(const BaseDatabaseTable* table, size_t index)
-    {
-        if (table == nullptr || table->GetCount() == 0)
-            return nullptr;
-        return dynamic_cast<T*>(table->GetRecord(static_cast<int32_t>(index % table->GetCount())));
-    }
-    static ShortDate Day(int day, int year) { return ShortDate(static_cast<int16_t>(day), static_cast<uint16_t>(year)); }
 
-    // The section's panel of the kind, made and showing nothing yet.
-    DatabaseRecordPanel* PanelOf(int recordType, uint32_t section)
-    {
-        DatabaseRecordPanel* panel = MakePanel(recordType, section);
-        EXPECT_NE(panel, nullptr) << "no panel for the section";
-        return panel;
-    }
     // The record's own fields through the panel, its bytes put back after
     // each row.
     template <class R> static WalkTarget<R> RecordTarget(DatabaseRecordPanel* panel, R* record)
