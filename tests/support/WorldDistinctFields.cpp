@@ -1,4 +1,4 @@
-#include "panels/walk/WorldDistinctFields.h"
+#include "support/WorldDistinctFields.h"
 
 #include "core/DBRecordArray.h"
 #include "core/PropertiedArray.h"

@@ -1,4 +1,4 @@
-#include "panels/walk/DistinctFields.h"
+#include "support/DistinctFields.h"
 
 #include "core/BaseDatabaseTable.h"
 #include "core/DBRecordArray.h"

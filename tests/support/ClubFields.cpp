@@ -1,4 +1,4 @@
-#include "panels/walk/ClubFields.h"
+#include "support/ClubFields.h"
 
 #include "core/BaseDatabaseTable.h"
 #include "core/DBRecordArray.h"
