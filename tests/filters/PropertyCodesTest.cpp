@@ -1,0 +1,161 @@
+// Every property code a record answers (the list columns show them, the
+// range and check rules test them, the search sorts by them) follows its
+// own getter, over records whose fields all hold distinct values, so that
+// a code answering a neighbouring field fails.
+#include "DistinctRecords.h"
+#include "PropertyTables.h"
+
+#include "database/Database.h"
+#include "people/ActualPerson.h"
+#include "people/StageNameTable.h"
+#include "world/Award.h"
+#include "world/AwardTable.h"
+#include "world/City.h"
+#include "world/CityTable.h"
+#include "world/Club.h"
+#include "world/Competition.h"
+#include "world/CompetitionTable.h"
+#include "world/Continent.h"
+#include "world/ContinentTable.h"
+#include "world/Injury.h"
+#include "world/InjuryTable.h"
+#include "world/Language.h"
+#include "world/LanguageTable.h"
+#include "world/MediaSource.h"
+#include "world/MediaSourceTable.h"
+#include "world/Nation.h"
+#include "world/NationTable.h"
+#include "world/RegionTable.h"
+#include "world/Stadium.h"
+#include "world/StadiumTable.h"
+#include "world/Team.h"
+#include "world/WeatherTable.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+using PropertyCodes = DistinctRecords;
+
+TEST_F(PropertyCodes, OfAPersonFollowTheirGetters)
+{
+    ActualPerson* person = DistinctPerson();
+    ASSERT_NE(person, nullptr);
+    ExpectPropertiesFollowGetters(*person, PersonProperties());
+}
+
+// The club's division codes are its main team's current and next
+// divisions, which the fixture sets apart from the last and the other.
+TEST_F(PropertyCodes, OfAClubAndItsTeamFollowTheirGetters)
+{
+    Team* team = m_club->GetMainTeam();
+    ASSERT_NE(team, nullptr);
+    const Competition* divisions[] = {team->GetDivision(), team->GetLastDivision(), team->GetNextDivision(),
+                                      team->GetOtherDivision()};
+    for (size_t i = 0; i < std::size(divisions); ++i) {
+        ASSERT_NE(divisions[i], nullptr) << i;
+        for (size_t k = i + 1; k < std::size(divisions); ++k)
+            ASSERT_NE(divisions[i], divisions[k]) << i << " and " << k;
+    }
+    // The styles apart from the training and youth ratings.
+    for (int style = 0; style < static_cast<int>(TeamContainer::kStyleCount); ++style)
+        m_club->SetStyle(static_cast<TeamContainer::Style>(style), static_cast<int8_t>(41 + style));
+    ExpectPropertiesFollowGetters(*m_club, ClubProperties());
+    ExpectPropertiesFollowGetters(*team, TeamProperties());
+}
+
+TEST_F(PropertyCodes, OfTheWorldKindsFollowTheirGetters)
+{
+    Nation* nation = First<Nation>(Db().GetNationTable(), [](const Nation& candidate) {
+        return candidate.GetStadium() != nullptr && candidate.GetCapitalCity() != nullptr &&
+               candidate.GetContinent() != nullptr;
+    });
+    ASSERT_NE(nation, nullptr);
+    // The styles apart from the other ratings, one membership flag set.
+    for (int style = 0; style < static_cast<int>(TeamContainer::kStyleCount); ++style)
+        nation->SetStyle(static_cast<TeamContainer::Style>(style), static_cast<int8_t>(-41 - style));
+    nation->SetFIFAFullMember(true);
+    ExpectPropertiesFollowGetters(*nation, NationProperties());
+
+    City* city = First<City>(Db().GetCityTable(), [](const City& candidate) {
+        return candidate.GetNation() != nullptr && candidate.GetLanguage() != nullptr &&
+               candidate.GetWeather() != nullptr;
+    });
+    ASSERT_NE(city, nullptr);
+    ExpectPropertiesFollowGetters(*city, CityProperties());
+
+    Competition* competition = At<Competition>(Db().GetCompetitionTable(), 0);
+    ASSERT_NE(competition, nullptr);
+    competition->SetNation(At<Nation>(Db().GetNationTable(), 1));
+    competition->SetContinent(At<Continent>(Db().GetContinentTable(), 1));
+    ExpectPropertiesFollowGetters(*competition, CompetitionProperties());
+
+    Stadium* stadium = First<Stadium>(Db().GetStadiumTable(), [](const Stadium& candidate) {
+        return candidate.GetOwnerClub() != nullptr && candidate.GetCity() != nullptr &&
+               candidate.GetCity()->GetNation() != nullptr && candidate.GetNearbyStadium() != nullptr;
+    });
+    ASSERT_NE(stadium, nullptr);
+    ExpectPropertiesFollowGetters(*stadium, StadiumProperties());
+
+    Injury* injury = At<Injury>(Db().GetInjuryTable(), 0);
+    ASSERT_NE(injury, nullptr);
+    ExpectPropertiesFollowGetters(*injury, InjuryProperties());
+
+    MediaSource* source = At<MediaSource>(Db().GetMediaSourceTable(), 0);
+    ASSERT_NE(source, nullptr);
+    ExpectPropertiesFollowGetters(*source, MediaSourceProperties());
+
+    Language* language = First<Language>(Db().GetLanguageTable(),
+                                          [](const Language& candidate) { return candidate.GetNation() != nullptr; });
+    ASSERT_NE(language, nullptr);
+    ExpectPropertiesFollowGetters(*language, LanguageProperties());
+
+    Award* award = At<Award>(Db().GetAwardTable(), 0);
+    ASSERT_NE(award, nullptr);
+    award->SetNation(At<Nation>(Db().GetNationTable(), 2));
+    award->SetContinent(At<Continent>(Db().GetContinentTable(), 2));
+    award->SetCompetition(At<Competition>(Db().GetCompetitionTable(), 2));
+    ExpectPropertiesFollowGetters(*award, AwardProperties());
+
+    const BaseDatabaseTable* const baseKinds[] = {Db().GetContinentTable(), Db().GetWeatherTable(),
+                                                  Db().GetStageNameTable(), Db().GetRegionTable()};
+    for (const BaseDatabaseTable* table : baseKinds) {
+        const DatabaseRecord* record = At<DatabaseRecord>(table, 0);
+        ASSERT_NE(record, nullptr);
+        ExpectPropertiesFollowGetters(*record, BaseProperties());
+    }
+}
+
+// A column shows a code of its kind's table; a code no table holds would
+// show a field no test pins. The file is read as text: the data side
+// links no XML reader.
+TEST(PropertyColumns, EveryListedCodeIsInItsKindsTable)
+{
+    std::ifstream file(VEX_SOURCE_RESOURCES_DIR "/EditorColumns.xml");
+    ASSERT_TRUE(file.good());
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::regex element(R"re(<column_list\s+type="([^"]*)"|<column\s+property="([^"]*)")re");
+    std::string kind;
+    std::vector<std::string> codes;
+    int columns = 0;
+    for (auto at = std::sregex_iterator(text.begin(), text.end(), element); at != std::sregex_iterator(); ++at) {
+        if ((*at)[1].matched) {
+            kind = (*at)[1].str();
+            codes = TableCodesOfListKind(kind);
+            EXPECT_FALSE(codes.empty()) << "no table for the kind " << kind;
+            continue;
+        }
+        ++columns;
+        const std::string code = (*at)[2].str();
+        EXPECT_NE(std::find(codes.begin(), codes.end(), code), codes.end())
+            << kind << " lists the column " << code << ", which its table lacks";
+    }
+    EXPECT_GT(columns, 30);
+}
+
+} // namespace
