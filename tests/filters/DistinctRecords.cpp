@@ -12,8 +12,25 @@
 #include "support/ClubFields.h"
 #include "support/DistinctFields.h"
 #include "support/WorldDistinctFields.h"
+#include "world/Award.h"
+#include "world/AwardTable.h"
+#include "world/City.h"
+#include "world/CityTable.h"
 #include "world/Club.h"
+#include "world/Competition.h"
+#include "world/CompetitionTable.h"
+#include "world/Continent.h"
+#include "world/ContinentTable.h"
+#include "world/Injury.h"
+#include "world/InjuryTable.h"
+#include "world/Language.h"
+#include "world/LanguageTable.h"
+#include "world/MediaSource.h"
+#include "world/MediaSourceTable.h"
 #include "world/Nation.h"
+#include "world/NationTable.h"
+#include "world/Stadium.h"
+#include "world/StadiumTable.h"
 
 void DistinctRecords::SetUp()
 {
@@ -64,4 +81,43 @@ ActualPerson* DistinctRecords::DistinctPerson()
     for (int i = 0; i < PersonData::kAttributeCount; ++i)
         person->GetPersonData()->SetAttribute(static_cast<PersonData::Attribute>(i), 101 + i);
     return person;
+}
+
+DistinctRecords::World DistinctRecords::DistinctWorld()
+{
+    World world;
+    world.nation = First<Nation>(Db().GetNationTable(), [](const Nation& candidate) {
+        return candidate.GetStadium() != nullptr && candidate.GetCapitalCity() != nullptr &&
+               candidate.GetContinent() != nullptr;
+    });
+    EXPECT_NE(world.nation, nullptr);
+    if (world.nation != nullptr) {
+        // The styles apart from the other ratings, one membership flag set.
+        for (int style = 0; style < static_cast<int>(TeamContainer::kStyleCount); ++style)
+            world.nation->SetStyle(static_cast<TeamContainer::Style>(style), static_cast<int8_t>(-41 - style));
+        world.nation->SetFIFAFullMember(true);
+    }
+    world.city = First<City>(Db().GetCityTable(), [](const City& candidate) {
+        return candidate.GetNation() != nullptr && candidate.GetLanguage() != nullptr &&
+               candidate.GetWeather() != nullptr;
+    });
+    EXPECT_NE(world.city, nullptr);
+    world.competition = At<Competition>(Db().GetCompetitionTable(), 0);
+    world.competition->SetNation(At<Nation>(Db().GetNationTable(), 1));
+    world.competition->SetContinent(At<Continent>(Db().GetContinentTable(), 1));
+    world.stadium = First<Stadium>(Db().GetStadiumTable(), [](const Stadium& candidate) {
+        return candidate.GetOwnerClub() != nullptr && candidate.GetCity() != nullptr &&
+               candidate.GetCity()->GetNation() != nullptr && candidate.GetNearbyStadium() != nullptr;
+    });
+    EXPECT_NE(world.stadium, nullptr);
+    world.injury = At<Injury>(Db().GetInjuryTable(), 0);
+    world.source = At<MediaSource>(Db().GetMediaSourceTable(), 0);
+    world.language =
+        First<Language>(Db().GetLanguageTable(), [](const Language& candidate) { return candidate.GetNation() != nullptr; });
+    EXPECT_NE(world.language, nullptr);
+    world.award = At<Award>(Db().GetAwardTable(), 0);
+    world.award->SetNation(At<Nation>(Db().GetNationTable(), 2));
+    world.award->SetContinent(At<Continent>(Db().GetContinentTable(), 2));
+    world.award->SetCompetition(At<Competition>(Db().GetCompetitionTable(), 2));
+    return world;
 }

@@ -8,8 +8,16 @@
 #include <functional>
 
 class ActualPerson;
+class Award;
+class City;
 class Club;
+class Competition;
 class Database;
+class Injury;
+class Language;
+class MediaSource;
+class Nation;
+class Stadium;
 
 // A suite over a built database whose records' fields hold values distinct
 // from their neighbours' (the control walk's fixtures), loaded afresh for
@@ -45,6 +53,21 @@ protected:
     // numbers (the panels' values repeat from one group of ratings to the
     // next).
     ActualPerson* DistinctPerson();
+
+    // A record of each world kind with a filter, every link it answers set
+    // to a record of its own and its numbers apart.
+    struct World
+    {
+        Nation* nation = nullptr;
+        City* city = nullptr;
+        Competition* competition = nullptr;
+        Stadium* stadium = nullptr;
+        Injury* injury = nullptr;
+        MediaSource* source = nullptr;
+        Language* language = nullptr;
+        Award* award = nullptr;
+    };
+    World DistinctWorld();
 
     // The club every part of which the fixture fills: its main team's
     // current, last, next and other divisions differ.

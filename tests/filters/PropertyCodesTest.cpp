@@ -71,56 +71,16 @@ TEST_F(PropertyCodes, OfAClubAndItsTeamFollowTheirGetters)
 
 TEST_F(PropertyCodes, OfTheWorldKindsFollowTheirGetters)
 {
-    Nation* nation = First<Nation>(Db().GetNationTable(), [](const Nation& candidate) {
-        return candidate.GetStadium() != nullptr && candidate.GetCapitalCity() != nullptr &&
-               candidate.GetContinent() != nullptr;
-    });
-    ASSERT_NE(nation, nullptr);
-    // The styles apart from the other ratings, one membership flag set.
-    for (int style = 0; style < static_cast<int>(TeamContainer::kStyleCount); ++style)
-        nation->SetStyle(static_cast<TeamContainer::Style>(style), static_cast<int8_t>(-41 - style));
-    nation->SetFIFAFullMember(true);
-    ExpectPropertiesFollowGetters(*nation, NationProperties());
-
-    City* city = First<City>(Db().GetCityTable(), [](const City& candidate) {
-        return candidate.GetNation() != nullptr && candidate.GetLanguage() != nullptr &&
-               candidate.GetWeather() != nullptr;
-    });
-    ASSERT_NE(city, nullptr);
-    ExpectPropertiesFollowGetters(*city, CityProperties());
-
-    Competition* competition = At<Competition>(Db().GetCompetitionTable(), 0);
-    ASSERT_NE(competition, nullptr);
-    competition->SetNation(At<Nation>(Db().GetNationTable(), 1));
-    competition->SetContinent(At<Continent>(Db().GetContinentTable(), 1));
-    ExpectPropertiesFollowGetters(*competition, CompetitionProperties());
-
-    Stadium* stadium = First<Stadium>(Db().GetStadiumTable(), [](const Stadium& candidate) {
-        return candidate.GetOwnerClub() != nullptr && candidate.GetCity() != nullptr &&
-               candidate.GetCity()->GetNation() != nullptr && candidate.GetNearbyStadium() != nullptr;
-    });
-    ASSERT_NE(stadium, nullptr);
-    ExpectPropertiesFollowGetters(*stadium, StadiumProperties());
-
-    Injury* injury = At<Injury>(Db().GetInjuryTable(), 0);
-    ASSERT_NE(injury, nullptr);
-    ExpectPropertiesFollowGetters(*injury, InjuryProperties());
-
-    MediaSource* source = At<MediaSource>(Db().GetMediaSourceTable(), 0);
-    ASSERT_NE(source, nullptr);
-    ExpectPropertiesFollowGetters(*source, MediaSourceProperties());
-
-    Language* language = First<Language>(Db().GetLanguageTable(),
-                                          [](const Language& candidate) { return candidate.GetNation() != nullptr; });
-    ASSERT_NE(language, nullptr);
-    ExpectPropertiesFollowGetters(*language, LanguageProperties());
-
-    Award* award = At<Award>(Db().GetAwardTable(), 0);
-    ASSERT_NE(award, nullptr);
-    award->SetNation(At<Nation>(Db().GetNationTable(), 2));
-    award->SetContinent(At<Continent>(Db().GetContinentTable(), 2));
-    award->SetCompetition(At<Competition>(Db().GetCompetitionTable(), 2));
-    ExpectPropertiesFollowGetters(*award, AwardProperties());
+    const World world = DistinctWorld();
+    ASSERT_FALSE(HasFailure());
+    ExpectPropertiesFollowGetters(*world.nation, NationProperties());
+    ExpectPropertiesFollowGetters(*world.city, CityProperties());
+    ExpectPropertiesFollowGetters(*world.competition, CompetitionProperties());
+    ExpectPropertiesFollowGetters(*world.stadium, StadiumProperties());
+    ExpectPropertiesFollowGetters(*world.injury, InjuryProperties());
+    ExpectPropertiesFollowGetters(*world.source, MediaSourceProperties());
+    ExpectPropertiesFollowGetters(*world.language, LanguageProperties());
+    ExpectPropertiesFollowGetters(*world.award, AwardProperties());
 
     const BaseDatabaseTable* const baseKinds[] = {Db().GetContinentTable(), Db().GetWeatherTable(),
                                                   Db().GetStageNameTable(), Db().GetRegionTable()};
