@@ -32,9 +32,6 @@
 #include "world/WeatherTable.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -92,30 +89,16 @@ TEST_F(PropertyCodes, OfTheWorldKindsFollowTheirGetters)
 }
 
 // A column shows a code of its kind's table; a code no table holds would
-// show a field no test pins. The file is read as text: the data side
-// links no XML reader.
+// show a field no test pins.
 TEST(PropertyColumns, EveryListedCodeIsInItsKindsTable)
 {
-    std::ifstream file(VEX_SOURCE_RESOURCES_DIR "/EditorColumns.xml");
-    ASSERT_TRUE(file.good());
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    const std::regex element(R"re(<column_list\s+type="([^"]*)"|<column\s+property="([^"]*)")re");
-    std::string kind;
-    std::vector<std::string> codes;
-    int columns = 0;
-    for (auto at = std::sregex_iterator(text.begin(), text.end(), element); at != std::sregex_iterator(); ++at) {
-        if ((*at)[1].matched) {
-            kind = (*at)[1].str();
-            codes = TableCodesOfListKind(kind);
-            EXPECT_FALSE(codes.empty()) << "no table for the kind " << kind;
-            continue;
-        }
-        ++columns;
-        const std::string code = (*at)[2].str();
-        EXPECT_NE(std::find(codes.begin(), codes.end(), code), codes.end())
-            << kind << " lists the column " << code << ", which its table lacks";
+    const std::vector<ListedColumn> columns = ListedColumns();
+    EXPECT_GT(columns.size(), 30u);
+    for (const ListedColumn& column : columns) {
+        const std::vector<std::string> codes = TableCodesOfListKind(column.kind);
+        EXPECT_NE(std::find(codes.begin(), codes.end(), column.code), codes.end())
+            << column.kind << " lists the column " << column.code << ", which its table lacks";
     }
-    EXPECT_GT(columns, 30);
 }
 
 } // namespace

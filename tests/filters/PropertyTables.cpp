@@ -20,7 +20,10 @@
 #include "world/Team.h"
 #include "world/Weather.h"
 
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <regex>
 
 namespace {
 
@@ -357,4 +360,20 @@ std::vector<std::string> TableCodesOfListKind(const std::string& kind)
     };
     const auto found = kinds.find(kind);
     return found != kinds.end() ? found->second : std::vector<std::string>();
+}
+
+std::vector<ListedColumn> ListedColumns()
+{
+    std::ifstream file(VEX_SOURCE_RESOURCES_DIR "/EditorColumns.xml");
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::regex element(R"re(<column_list\s+type="([^"]*)"|<column\s+property="([^"]*)")re");
+    std::vector<ListedColumn> columns;
+    std::string kind;
+    for (auto at = std::sregex_iterator(text.begin(), text.end(), element); at != std::sregex_iterator(); ++at) {
+        if ((*at)[1].matched)
+            kind = (*at)[1].str();
+        else
+            columns.push_back({kind, (*at)[2].str()});
+    }
+    return columns;
 }

@@ -33,6 +33,16 @@ PropertyTable<Award> AwardProperties();
 // The kinds that answer only the record base's codes.
 PropertyTable<DatabaseRecord> BaseProperties();
 
+// The columns of resources/EditorColumns.xml in the file's order: the kind
+// of each list ("People", "Club"...) and the code of each of its columns.
+// The file is read as text: the data side links no XML reader.
+struct ListedColumn
+{
+    std::string kind;
+    std::string code;
+};
+std::vector<ListedColumn> ListedColumns();
+
 // The codes of the table of a list's kind, as EditorColumns.xml names the
 // kind ("People", "Club"...); empty for a kind without a table.
 std::vector<std::string> TableCodesOfListKind(const std::string& kind);
