@@ -3,6 +3,7 @@
 
 #include "core/BaseDatabaseTable.h"
 #include "support/BuiltFolder.h"
+#include "support/TableRecords.h"
 
 #include <cstdint>
 #include <functional>
@@ -40,12 +41,7 @@ protected:
         return nullptr;
     }
     // The record at index of the table, counted round.
-    template <class T> static T* At(const BaseDatabaseTable* table, size_t index)
-    {
-        if (table == nullptr || table->GetCount() == 0)
-            return nullptr;
-        return dynamic_cast<T*>(table->GetRecord(static_cast<int32_t>(index % table->GetCount())));
-    }
+    template <class T> static T* At(const BaseDatabaseTable* table, size_t index) { return RecordAt<T>(table, index); }
 
     // A player who is staff too, with every part, a club and a national
     // team, whose nation, second nation and contracted nation differ, and

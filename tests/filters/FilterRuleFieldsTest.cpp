@@ -189,8 +189,9 @@ template <class R> void ExpectChecks(Filter& filter, R& record, const std::vecto
     });
 }
 
-// Codes 3 and 4 are choices of every list rule and the "any" value of
-// none.
+// Codes 3 and 4 are the "any" value of no list rule: a rule set to 3 is
+// active and keeps the records whose byte is 3, whether or not its dialog
+// offers 3.
 template <class R> void ExpectChoices(Filter& filter, R& record, const std::vector<Field<R, int>>& fields)
 {
     ExpectRulesReadOwnFields<R, int>(filter, record, fields, 3, 4, [](FilterRule& rule, int pick) {
