@@ -9,12 +9,15 @@
 #include "editor/database/DatabaseInfoClientData.h"
 
 #include <wx/button.h>
+#include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/listbox.h>
 #include <wx/msgdlg.h>
 #include <wx/panel.h>
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
+
+#include <vector>
 
 namespace {
 // A description's texts are shown cut to what a window can show: a name of
@@ -98,12 +101,14 @@ void SelectDatabaseDialog::FillList()
     if (m_list == nullptr)
         return;
     m_list->Clear();
+    std::vector<DatabaseInfo*> listed;
     for (size_t i = 0; i < catalogue.GetCount(); ++i) {
         DatabaseInfo* entry = catalogue.GetAt(i);
-        if (m_saveMode && entry->IsGameDatabase())
-            continue;
-        const int item
-            = m_list->Append(Shown(entry->GetName(), kShownLineLength), new DatabaseInfoClientData(entry));
+        if (!m_saveMode || !entry->IsGameDatabase())
+            listed.push_back(entry);
+    }
+    for (DatabaseInfo* entry : listed) {
+        const int item = m_list->Append(ListedText(*entry, listed), new DatabaseInfoClientData(entry));
         if (m_selected == nullptr && !m_currentFolder.empty() && entry->GetFolder() == m_currentFolder) {
             m_selected = entry;
             // Shown as chosen: a list with no chosen item chooses its first
@@ -115,6 +120,27 @@ void SelectDatabaseDialog::FillList()
         ShowDetails(*m_selected);
     if (m_delete != nullptr)
         m_delete->Enable(catalogue.CanDelete(m_selected, m_loadedFolder));
+}
+
+// A name that two entries share is followed by the folder: its name, or,
+// when that is shared too (a database saved under the name of the game's),
+// its path.
+wxString SelectDatabaseDialog::ListedText(const DatabaseInfo& entry, const std::vector<DatabaseInfo*>& listed)
+{
+    const wxString name = Shown(entry.GetName(), kShownLineLength);
+    bool nameShared = false;
+    bool folderNameShared = false;
+    for (const DatabaseInfo* other : listed) {
+        if (other == &entry || other->GetName() != entry.GetName())
+            continue;
+        nameShared = true;
+        folderNameShared = folderNameShared || other->GetFolderName() == entry.GetFolderName();
+    }
+    if (!nameShared)
+        return name;
+    const wxString folder
+        = folderNameShared ? wxFileName::DirName(entry.GetFolder()).GetPath() : entry.GetFolderName();
+    return name + wxS(" (") + folder + wxS(")");
 }
 
 void SelectDatabaseDialog::ShowDetails(const DatabaseInfo& entry)
