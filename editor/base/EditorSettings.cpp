@@ -123,17 +123,17 @@ EditorSettings::EditorSettings()
 {
     UseDesktopFileLayout();
     const std::vector<char> bytes = ReadPreferencesBytes(GetPreferencesFile(), m_readFailure);
-    {
-        wxMemoryInputStream text(bytes.data(), bytes.size());
+    if (m_readFailure.empty()) {
+        wxMemoryInputStream text(bytes.empty() ? "" : bytes.data(), bytes.size());
         ParserErrors errors;
         m_config = std::make_unique<wxFileConfig>(text);
-        if (errors.Any() && m_readFailure.empty())
+        if (errors.Any())
             m_readFailure = _("it is not a valid preferences file");
     }
     // A file that could not be read counts for nothing, not half: the
     // defaults, and the next save writes it anew.
     if (!m_readFailure.empty()) {
-        wxMemoryInputStream nothing(nullptr, 0);
+        wxMemoryInputStream nothing("", 0);
         m_config = std::make_unique<wxFileConfig>(nothing);
     }
     // A value of the wrong type takes the default without a message.

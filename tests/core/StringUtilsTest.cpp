@@ -204,7 +204,7 @@ TEST(StringUtils, AssignCStringTakesOneCharacterPerByte)
     EXPECT_TRUE(text.empty());
 }
 
-TEST(StringUtilsTest, StrictUtf8RefusesWhatRfc3629Does)
+TEST(StringUtils, StrictUtf8RefusesWhatRfc3629Does)
 {
     const struct
     {

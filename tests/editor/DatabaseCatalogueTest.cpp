@@ -100,15 +100,15 @@ TEST_F(DatabaseCatalogueTest, SortsEachGroupByNameAsTheSearchFoldsIt)
 {
     AddDatabase("program/data/db/g1", "zulu");
     AddDatabase("program/data/db/g2", "Alpha");
-    const char* users[][2] = { { "u1", "\xc3\x89clair" }, { "u2", "eclair" }, { "u3", "Delta" }, { "u4", "echo" },
-        { "u5", "Eclair" }, { "u6", "delta" }, { "u0", "delta" }, { "u7", "\xc3\xa9cho 2" } };
+    const char* users[][2] = { { "u1", "\xc3\x89" "clair" }, { "u2", "eclair" }, { "u3", "Delta" }, { "u4", "echo" },
+        { "u5", "Eclair" }, { "u6", "delta" }, { "u0", "delta" }, { "u7", "\xc3\xa9" "cho 2" } };
     for (const auto& user : users)
         AddDatabase(std::string("user/db/") + user[0], user[1]);
     DatabaseCatalogue& catalogue = DatabaseCatalogue::Get();
     catalogue.Refresh();
     EXPECT_EQ(Names(),
         (std::vector<std::string> { "Alpha (game)", "zulu (game)", "Delta", "delta", "delta", "echo",
-            "\xc3\xa9cho 2", "Eclair", "eclair", "\xc3\x89clair" }));
+            "\xc3\xa9" "cho 2", "Eclair", "eclair", "\xc3\x89" "clair" }));
     EXPECT_EQ(catalogue.GetAt(3)->GetFolder(), Folder(m_user + "/db/u0"));
     EXPECT_EQ(catalogue.GetAt(4)->GetFolder(), Folder(m_user + "/db/u6"));
 }
