@@ -17,6 +17,7 @@
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -122,24 +123,47 @@ void SelectDatabaseDialog::FillList()
         m_delete->Enable(catalogue.CanDelete(m_selected, m_loadedFolder));
 }
 
+namespace {
+// The last count components of a folder's path, joined.
+wxString PathTail(const wxArrayString& dirs, size_t count)
+{
+    wxString tail;
+    for (size_t i = dirs.size() - count; i < dirs.size(); ++i)
+        tail << (tail.empty() ? wxString() : wxFileName::GetPathSeparator()) << dirs[i];
+    return tail;
+}
+}
+
 // A name that two entries share is followed by the folder: its name, or,
 // when that is shared too (a database saved under the name of the game's),
-// its path.
+// as much of the end of its path as tells them apart ("…/user/db/Game").
 wxString SelectDatabaseDialog::ListedText(const DatabaseInfo& entry, const std::vector<DatabaseInfo*>& listed)
 {
     const wxString name = Shown(entry.GetName(), kShownLineLength);
-    bool nameShared = false;
-    bool folderNameShared = false;
+    std::vector<wxArrayString> others;
     for (const DatabaseInfo* other : listed) {
-        if (other == &entry || other->GetName() != entry.GetName())
-            continue;
-        nameShared = true;
-        folderNameShared = folderNameShared || other->GetFolderName() == entry.GetFolderName();
+        if (other != &entry && other->GetName() == entry.GetName())
+            others.push_back(wxFileName::DirName(other->GetFolder()).GetDirs());
     }
-    if (!nameShared)
+    if (others.empty())
         return name;
-    const wxString folder
-        = folderNameShared ? wxFileName::DirName(entry.GetFolder()).GetPath() : entry.GetFolderName();
+    const wxArrayString dirs = wxFileName::DirName(entry.GetFolder()).GetDirs();
+    size_t count = 1;
+    for (; count < dirs.size(); ++count) {
+        const wxString tail = PathTail(dirs, count);
+        const bool shared = std::any_of(others.begin(), others.end(), [&](const wxArrayString& other) {
+            return other.size() >= count && PathTail(other, count) == tail;
+        });
+        if (!shared)
+            break;
+    }
+    wxString folder;
+    if (count >= dirs.size())
+        folder = wxFileName::DirName(entry.GetFolder()).GetPath();
+    else if (count == 1)
+        folder = dirs.Last();
+    else
+        folder = wxString(wxUniChar(0x2026)) + wxFileName::GetPathSeparator() + PathTail(dirs, count);
     return name + wxS(" (") + folder + wxS(")");
 }
 

@@ -335,8 +335,9 @@ TEST_F(SelectDatabaseDialogTest, LongTextsAreShownCutAndWrittenBackWhole)
 }
 
 // The list in the catalogue's order; a name two databases share is
-// followed by the folder, and by its path where the folders' names are the
-// same too (the user's copy of the game's database). A folder whose save
+// followed by the folder, and by as much of its path as tells them apart
+// where the folders' names are the same too (the user's copy of the game's
+// database). A folder whose save
 // was cut before its description is listed under its name.
 TEST_F(SelectDatabaseDialogTest, ANameTwoDatabasesShareIsShownWithTheirFolders)
 {
@@ -345,13 +346,12 @@ TEST_F(SelectDatabaseDialogTest, ANameTwoDatabasesShareIsShownWithTheirFolders)
     const std::string cut = m_root.MakeFolder("user/db/Cut Short");
     for (const char* file : { "server_db.dat", "people_db.dat", "lang_db.dat" })
         std::ofstream(cut + "/" + file) << "x";
-    const wxString gamePath = m_game.BeforeLast('/');
-    const wxString usersGamePath = usersGame.BeforeLast('/');
+    EXPECT_EQ(usersGame, wxString::FromUTF8(UserDb()) + wxS("/Game/"));
 
     SelectDatabaseDialog* chooser = Open(Mode::Load);
     EXPECT_EQ(Names(ListedNames(*chooser)),
-        (std::vector<wxString> { wxS("Game (") + gamePath + wxS(")"), "Cut Short",
-            wxS("Game (") + usersGamePath + wxS(")"), "Mine", "Other (Other Copy)", "Other (Other)" }));
+        (std::vector<wxString> { wxS("Game (\u2026/data/db/Game)"), "Cut Short", wxS("Game (\u2026/user/db/Game)"),
+            "Mine", "Other (Other Copy)", "Other (Other)" }));
     ASSERT_TRUE(ChooseDatabase(*chooser, wxS("Other (Other Copy)")));
     EXPECT_EQ(chooser->GetSelectedDatabase()->GetFolder(), copy);
     EXPECT_EQ(Field(*chooser, "Name")->GetValue(), wxS("Other"));
