@@ -109,10 +109,12 @@ bool Database::ReadLanguageBlocks(LangDbRead& read, VexDataInputFile& file, wxFi
     // Blocks follow the index; an offset read from the index must point
     // past it and inside the file before anything is sought or read.
     const wxFileOffset firstBlock = 1 + kIndexEntrySize * static_cast<wxFileOffset>(count);
-    // The block placed last ends the file: bytes after it, junk or a stream
-    // of their own, would be dropped by the next save.
+    // With every language loaded the next save writes the file anew: the
+    // block placed last must end it, or the bytes after it (junk, a stream
+    // of their own, a block no entry names) would be dropped. With one
+    // language the save carries the file over as it is.
     wxFileOffset lastBlock = -1;
-    for (size_t i = 0; i < count; ++i) {
+    for (size_t i = 0; m_loadedAllLanguages && i < count; ++i) {
         const LanguageIndex* entry = m_languageIndex->GetAt(i);
         if (entry != nullptr)
             lastBlock = std::max<wxFileOffset>(lastBlock, entry->GetOffset());
