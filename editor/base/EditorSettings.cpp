@@ -37,7 +37,7 @@ wxString Key(const wxChar* name)
     return GetApplicationName() + wxS("/") + name;
 }
 
-// Keeps the first error the configuration's parser logs, and nothing else.
+// Notes whether the configuration's parser logged an error, showing nothing.
 class ParserErrors : public wxLog
 {
 public:

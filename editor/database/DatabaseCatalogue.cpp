@@ -147,14 +147,14 @@ void DatabaseCatalogue::Refresh()
             m_gameFolders.push_back(RealPath(db));
     }
 
-    const size_t users = m_entries.size();
+    const size_t usersStart = m_entries.size();
     AddDatabasesIn(GetUserDatabasesFolder(), false);
     const size_t installedStart = m_entries.size();
     const wxString installed = GetInstalledDatabasesFolder();
     if (!installed.empty())
         AddDatabasesIn(installed, false);
-    SortByName(0, users);
-    SortByName(users, installedStart);
+    SortByName(0, usersStart);
+    SortByName(usersStart, installedStart);
     SortByName(installedStart, m_entries.size());
 }
 
