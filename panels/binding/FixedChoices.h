@@ -42,11 +42,28 @@ template <class T> const T* GetChoiceValue(const wxComboBox* box, int index)
 }
 
 // Shows no item. Clearing only the selection would leave a read-only
-// box showing the text of the item selected before.
+// box showing the text of the item selected before, and its list, once
+// opened, highlighting the item chosen or left last (the toolkit keeps
+// that item with the list until the item goes), where Return would store
+// it: the items are put back anew, with their values, so the open list
+// highlights nothing until the user moves to an item.
 inline void ClearChoice(wxComboBox* box)
 {
+    const wxArrayString labels = box->GetStrings();
+    std::vector<wxClientData*> values;
+    for (unsigned i = 0; i < labels.size(); ++i)
+        values.push_back(box->HasClientObjectData() ? box->DetachClientObject(i) : nullptr);
+    box->Freeze();
+    box->Clear();
+    for (size_t i = 0; i < labels.size(); ++i) {
+        if (values[i] != nullptr)
+            box->Append(labels[i], values[i]);
+        else
+            box->Append(labels[i]);
+    }
     box->SetSelection(wxNOT_FOUND);
     box->ChangeValue(wxString());
+    box->Thaw();
 }
 
 // Selects the first item holding value. Without one the box shows no item
