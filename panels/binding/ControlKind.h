@@ -41,6 +41,10 @@ std::vector<wxEventType> GetChangeEvents(ControlKind kind);
 // Whether the user changes the subject through a control of the kind (it
 // is disabled while the values shown are not the subject's own).
 bool IsEditingKind(ControlKind kind);
+// Gives a control found or made for a row of the kind what every control
+// of the kind needs: a fixed-choice box's open list highlights no item
+// while the box shows none (panels/binding/FixedChoices.h).
+void PrepareControl(ControlKind kind, wxWindow* control);
 // Shows the kind's neutral value in the control (a list's detail controls
 // while no entry is current): number (0 unless the field names another)
 // in a spin or decimal, an empty text, a clear box, no selection, no

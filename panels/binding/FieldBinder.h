@@ -56,6 +56,7 @@ public:
             m_controls[i] = control;
             if (control == nullptr)
                 continue;
+            PrepareControl(field.kind, control);
             if (field.setUp)
                 field.setUp(control);
             if (field.kind == ControlKind::kEditButton)

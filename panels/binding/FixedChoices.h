@@ -12,7 +12,9 @@
 
 // A drop-down of fixed values: a read-only wxComboBox whose items each
 // carry a TemplateClientData<T> with the stored code, T the field's type.
-// The box owns the client data.
+// The box owns the client data. A box showing no item opens its list with
+// no item highlighted (editor/controls/ChoiceListHighlight.h), so Return
+// there stores nothing.
 
 // A list of choices worked out from the record (a box rebuilt on every
 // showing): each code with its translated label.
@@ -42,28 +44,11 @@ template <class T> const T* GetChoiceValue(const wxComboBox* box, int index)
 }
 
 // Shows no item. Clearing only the selection would leave a read-only
-// box showing the text of the item selected before, and its list, once
-// opened, highlighting the item chosen or left last (the toolkit keeps
-// that item with the list until the item goes), where Return would store
-// it: the items are put back anew, with their values, so the open list
-// highlights nothing until the user moves to an item.
+// box showing the text of the item selected before.
 inline void ClearChoice(wxComboBox* box)
 {
-    const wxArrayString labels = box->GetStrings();
-    std::vector<wxClientData*> values;
-    for (unsigned i = 0; i < labels.size(); ++i)
-        values.push_back(box->HasClientObjectData() ? box->DetachClientObject(i) : nullptr);
-    box->Freeze();
-    box->Clear();
-    for (size_t i = 0; i < labels.size(); ++i) {
-        if (values[i] != nullptr)
-            box->Append(labels[i], values[i]);
-        else
-            box->Append(labels[i]);
-    }
     box->SetSelection(wxNOT_FOUND);
     box->ChangeValue(wxString());
-    box->Thaw();
 }
 
 // Selects the first item holding value. Without one the box shows no item

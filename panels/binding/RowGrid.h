@@ -187,6 +187,7 @@ private:
                 wxXmlResource::GetXRCID(column.field.name), column.range);
             if (cell == nullptr)
                 continue;
+            PrepareControl(column.field.kind, cell);
             cell->SetClientObject(new RowData(&item));
             if (column.field.setUp)
                 column.field.setUp(cell);

@@ -213,7 +213,7 @@ TEST_F(OutOfListChoicesTest, TheOpenListHighlightsNoItemUntilTheUserMovesToOne)
         const int keptLacking = c.get(lacking);
         c.set(offered, c.inList);
         c.set(lacking, c.outside);
-        DatabaseRecordPanel* panel = Place(MakePanel(c.recordType, c.section));
+        DatabaseRecordPanel* panel = MakePanel(c.recordType, c.section);
         ASSERT_NE(panel, nullptr);
         auto* box = dynamic_cast<wxComboBox*>(panel->FindWindow(wxXmlResource::GetXRCID(c.control)));
         ASSERT_NE(box, nullptr);
@@ -224,22 +224,19 @@ TEST_F(OutOfListChoicesTest, TheOpenListHighlightsNoItemUntilTheUserMovesToOne)
         db->SetModified(false);
         ASSERT_TRUE(RealInput::FocusWindowOf(box));
 
-        int highlighted = -2;
         InputScript script;
         script.Then(
             wxS("the box on screen"), [&] { return script.Settled(box); },
             [&] { RealInput::Click(box, wxPoint(box->GetClientSize().x - 10, box->GetClientSize().y / 2)); });
         script.Then(
-            wxS("the list open"), [&] { return list.IsOpen(); },
-            [&] {
-                highlighted = list.Highlighted();
+            wxS("the list open with no item highlighted"), [&] { return list.IsOpen() && list.Highlighted() == -1; },
+            [] {
                 RealInput::Keys(wxS("Return"));
                 RealInput::Keys(wxS("Escape"));
             });
         script.Then(wxS("the list closed"), [&] { return !list.IsOpen(); }, [] {});
         ASSERT_TRUE(script.Run());
         FlushEvents();
-        EXPECT_EQ(highlighted, -1);
         EXPECT_EQ(c.get(lacking), c.outside) << "Return chose nothing";
         EXPECT_FALSE(db->IsModified());
 

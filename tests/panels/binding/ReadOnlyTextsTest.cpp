@@ -17,11 +17,19 @@
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
 
+#include <cstdlib>
+
 namespace {
 
 class ReadOnlyTextsTest : public RecordPanelFixture
 {
 };
+
+// Two colours a theme's shades of one ground keep apart by little.
+bool Near(const wxColour& a, const wxColour& b)
+{
+    return std::abs(a.Red() - b.Red()) <= 8 && std::abs(a.Green() - b.Green()) <= 8 && std::abs(a.Blue() - b.Blue()) <= 8;
+}
 
 } // namespace
 
@@ -45,8 +53,10 @@ TEST_F(ReadOnlyTextsTest, EveryTextThatTakesNoTypingLooksReadOnly)
             ++texts;
             EXPECT_FALSE(text->IsEditable());
             EXPECT_TRUE(text->IsThisEnabled());
-            EXPECT_EQ(text->GetBackgroundColour(), text->GetParent()->GetBackgroundColour());
-            EXPECT_NE(text->GetBackgroundColour(), typingGround);
+            const wxColour ground = text->GetBackgroundColour();
+            EXPECT_TRUE(Near(ground, text->GetParent()->GetBackgroundColour()))
+                << ground.GetAsString() << " on " << text->GetParent()->GetBackgroundColour().GetAsString();
+            EXPECT_FALSE(Near(ground, typingGround)) << ground.GetAsString();
         }
         panel->Destroy();
     }

@@ -339,7 +339,8 @@ TEST_F(PersonContractPanelTest, BonusesAndClausesShowWhatTheContractHolds)
     for (const char* name : clauses)
         EXPECT_FALSE(shownSet(name)) << name << " without a contract";
 
-    without->SetContractedTeam(ClubTeam(1));
+    without->SetContractedTeam(ClubTeam());
+    without->SetClubJob(1);
     ASSERT_NE(without->GetClubContract(), nullptr);
     m_contract->SetRecord(without);
     EXPECT_TRUE(shownSet("AppearanceBonus"));
