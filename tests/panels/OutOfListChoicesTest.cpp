@@ -24,9 +24,6 @@
 
 namespace {
 
-class OutOfListChoicesTest : public RecordPanelFixture
-{
-};
 
 // A fixed-choice field of a record kind: a code its list offers and one it
 // does not.
@@ -73,6 +70,52 @@ std::vector<DatabaseRecord*> TwoShowing(const ChoiceCase& c)
     }
     return found;
 }
+
+// A case's panel and box, and two records the panel shows: the first
+// given a code the list offers, the second one it lacks.
+struct ShownCase
+{
+    DatabaseRecordPanel* panel = nullptr;
+    wxComboBox* box = nullptr;
+    DatabaseRecord* offered = nullptr;
+    DatabaseRecord* lacking = nullptr;
+    int keptOffered = 0;
+    int keptLacking = 0;
+
+    // The records get back the codes they had.
+    void Restore(const ChoiceCase& c) const
+    {
+        c.set(*offered, keptOffered);
+        c.set(*lacking, keptLacking);
+    }
+};
+
+class OutOfListChoicesTest : public RecordPanelFixture
+{
+protected:
+    // The case shown; its box is null, failing the test, when a record,
+    // the panel or the box is missing.
+    ShownCase SetUpCase(const ChoiceCase& c)
+    {
+        ShownCase shown;
+        const std::vector<DatabaseRecord*> records = TwoShowing(c);
+        EXPECT_EQ(records.size(), 2u);
+        if (records.size() != 2u)
+            return shown;
+        shown.offered = records[0];
+        shown.lacking = records[1];
+        shown.keptOffered = c.get(*shown.offered);
+        shown.keptLacking = c.get(*shown.lacking);
+        c.set(*shown.offered, c.inList);
+        c.set(*shown.lacking, c.outside);
+        shown.panel = MakePanel(c.recordType, c.section);
+        EXPECT_NE(shown.panel, nullptr);
+        if (shown.panel != nullptr)
+            shown.box = dynamic_cast<wxComboBox*>(shown.panel->FindWindow(wxXmlResource::GetXRCID(c.control)));
+        EXPECT_NE(shown.box, nullptr);
+        return shown;
+    }
+};
 
 // The list a read-only box opens, as the toolkit holds it: a menu of one
 // item per choice, reached through the toolkit's own calls, which the
@@ -152,18 +195,12 @@ TEST_F(OutOfListChoicesTest, ACodeTheListLacksSelectsNoneAndWritesNothingUntilCh
     Database* db = Database::Get();
     for (const ChoiceCase& c : cases) {
         SCOPED_TRACE(c.control);
-        const std::vector<DatabaseRecord*> records = TwoShowing(c);
-        ASSERT_EQ(records.size(), 2u);
-        DatabaseRecord& offered = *records[0];
-        DatabaseRecord& lacking = *records[1];
-        const int keptOffered = c.get(offered);
-        const int keptLacking = c.get(lacking);
-        c.set(offered, c.inList);
-        c.set(lacking, c.outside);
-        DatabaseRecordPanel* panel = MakePanel(c.recordType, c.section);
-        ASSERT_NE(panel, nullptr);
-        auto* box = dynamic_cast<wxComboBox*>(panel->FindWindow(wxXmlResource::GetXRCID(c.control)));
-        ASSERT_NE(box, nullptr);
+        const ShownCase shown = SetUpCase(c);
+        ASSERT_NE(shown.box, nullptr);
+        DatabaseRecordPanel* panel = shown.panel;
+        wxComboBox* box = shown.box;
+        DatabaseRecord& offered = *shown.offered;
+        DatabaseRecord& lacking = *shown.lacking;
         db->SetModified(false);
 
         panel->SetRecord(&offered);
@@ -181,8 +218,7 @@ TEST_F(OutOfListChoicesTest, ACodeTheListLacksSelectsNoneAndWritesNothingUntilCh
         EXPECT_EQ(c.get(lacking), c.inList) << "the item chosen is stored";
         EXPECT_TRUE(db->IsModified());
 
-        c.set(offered, keptOffered);
-        c.set(lacking, keptLacking);
+        shown.Restore(c);
         panel->Destroy();
     }
     db->SetModified(false);
@@ -205,22 +241,13 @@ TEST_F(OutOfListChoicesTest, TheOpenListHighlightsNoItemUntilTheUserMovesToOne)
     Database* db = Database::Get();
     for (const ChoiceCase& c : cases) {
         SCOPED_TRACE(c.control);
-        const std::vector<DatabaseRecord*> records = TwoShowing(c);
-        ASSERT_EQ(records.size(), 2u);
-        DatabaseRecord& offered = *records[0];
-        DatabaseRecord& lacking = *records[1];
-        const int keptOffered = c.get(offered);
-        const int keptLacking = c.get(lacking);
-        c.set(offered, c.inList);
-        c.set(lacking, c.outside);
-        DatabaseRecordPanel* panel = MakePanel(c.recordType, c.section);
-        ASSERT_NE(panel, nullptr);
-        auto* box = dynamic_cast<wxComboBox*>(panel->FindWindow(wxXmlResource::GetXRCID(c.control)));
-        ASSERT_NE(box, nullptr);
+        const ShownCase shown = SetUpCase(c);
+        ASSERT_NE(shown.box, nullptr);
+        wxComboBox* box = shown.box;
         const OpenList list(box);
         ASSERT_TRUE(list.Found());
-        panel->SetRecord(&offered);
-        panel->SetRecord(&lacking);
+        shown.panel->SetRecord(shown.offered);
+        shown.panel->SetRecord(shown.lacking);
         db->SetModified(false);
         ASSERT_TRUE(RealInput::FocusWindowOf(box));
 
@@ -237,12 +264,11 @@ TEST_F(OutOfListChoicesTest, TheOpenListHighlightsNoItemUntilTheUserMovesToOne)
         script.Then(wxS("the list closed"), [&] { return !list.IsOpen(); }, [] {});
         ASSERT_TRUE(script.Run());
         FlushEvents();
-        EXPECT_EQ(c.get(lacking), c.outside) << "Return chose nothing";
+        EXPECT_EQ(c.get(*shown.lacking), c.outside) << "Return chose nothing";
         EXPECT_FALSE(db->IsModified());
 
-        c.set(offered, keptOffered);
-        c.set(lacking, keptLacking);
-        panel->Destroy();
+        shown.Restore(c);
+        shown.panel->Destroy();
     }
     db->SetModified(false);
 }

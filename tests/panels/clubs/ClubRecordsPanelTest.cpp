@@ -296,6 +296,7 @@ TEST_F(ClubRecordsPanelTest, AClubWithoutTeamsShowsAndEditsNothing)
     m_records->SetRecord(withRecords);
     m_records->SetRecord(&withoutTeams);
     ExpectShownEmpty(false);
+    TakeScreenshotIfAsked(wxS("club-records-without-teams"));
 
     Database* db = Database::Get();
     db->SetModified(false);
