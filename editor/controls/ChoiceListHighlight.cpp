@@ -25,7 +25,8 @@ void TakeHighlightOff(wxComboBox& box)
     static const auto menuShellType = ToolkitCall<unsigned long (*)()>("gtk_menu_shell_get_type");
     static const auto isA = ToolkitCall<int (*)(void*, unsigned long)>("g_type_check_instance_is_a");
     static const auto deselect = ToolkitCall<void (*)(void*)>("gtk_menu_shell_deselect");
-    if (popupOf == nullptr || widgetOf == nullptr || menuShellType == nullptr || isA == nullptr || deselect == nullptr)
+    if (popupOf == nullptr || widgetOf == nullptr || menuShellType == nullptr || isA == nullptr
+        || deselect == nullptr)
         return;
     void* accessible = popupOf(box.GetHandle());
     void* list = accessible != nullptr ? widgetOf(accessible) : nullptr;
@@ -35,7 +36,9 @@ void TakeHighlightOff(wxComboBox& box)
         deselect(list);
 }
 #else
-void TakeHighlightOff(wxComboBox&) {}
+void TakeHighlightOff(wxComboBox&)
+{
+}
 #endif
 
 } // namespace

@@ -28,7 +28,8 @@ class ReadOnlyTextsTest : public RecordPanelFixture
 // Two colours a theme's shades of one ground keep apart by little.
 bool Near(const wxColour& a, const wxColour& b)
 {
-    return std::abs(a.Red() - b.Red()) <= 8 && std::abs(a.Green() - b.Green()) <= 8 && std::abs(a.Blue() - b.Blue()) <= 8;
+    return std::abs(a.Red() - b.Red()) <= 8 && std::abs(a.Green() - b.Green()) <= 8
+        && std::abs(a.Blue() - b.Blue()) <= 8;
 }
 
 } // namespace
@@ -71,7 +72,8 @@ TEST_F(ReadOnlyTextsTest, TypingChangesNothingAndTheNameIsCopied)
     ASSERT_TRUE(RealInput::Available());
     City* city = nullptr;
     for (DatabaseRecord* record : RecordsOf(Database::Get()->GetCityTable()))
-        if (auto* named = dynamic_cast<City*>(record); named != nullptr && named->GetCurrentLanguageEntry() != nullptr)
+        if (auto* named = dynamic_cast<City*>(record);
+            named != nullptr && named->GetCurrentLanguageEntry() != nullptr)
             city = named;
     ASSERT_NE(city, nullptr);
     wxString name;
@@ -91,7 +93,8 @@ TEST_F(ReadOnlyTextsTest, TypingChangesNothingAndTheNameIsCopied)
     ASSERT_TRUE(RealInput::FocusWindowOf(box));
 
     InputScript script;
-    script.Then(wxS("the name on screen"), [&] { return script.Settled(box); }, [&] { RealInput::Click(box); });
+    script.Then(
+        wxS("the name on screen"), [&] { return script.Settled(box); }, [&] { RealInput::Click(box); });
     script.Then(
         wxS("the name has the keyboard"), [&] { return wxWindow::FindFocus() == box; },
         [] {
