@@ -96,7 +96,6 @@ void MainFrame::SetFirstSize()
     size.IncTo(kSmallestFirstSize);
     const int display = wxDisplay::GetFromWindow(this);
     size.DecTo(wxDisplay(display != wxNOT_FOUND ? static_cast<unsigned>(display) : 0u).GetClientArea().GetSize());
-    fprintf(stderr, "DBG layouts %dx%d frame %dx%d area %dx%d -> %dx%d\n", layouts.x, layouts.y, GetSize().x, GetSize().y, m_sectionPanel->GetSize().x, m_sectionPanel->GetSize().y, size.x, size.y);
     SetSize(size);
 }
 

@@ -12,7 +12,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(SectionPanel, wxScrolledWindow);
 
 namespace {
 
-constexpr int kScrollUnit = 8;
+constexpr int kScrollUnit = 1;
 
 // Along one direction, in pixels from the start of a window's visible
 // part, room long: where the window with the keyboard lies and where the
@@ -181,7 +181,20 @@ void SectionPanel::ScrollIntoView(const wxWindow* window)
 void SectionPanel::OnChildFocus(wxChildFocusEvent& event)
 {
     event.Skip();
-    ScrollIntoView(wxWindow::FindFocus());
+    m_focused = wxWindow::FindFocus();
+    ScrollIntoView(m_focused);
+}
+
+// The toolkit tells of the keyboard moving into most controls, not into
+// every one (a list of records): a move it kept quiet about is seen here.
+void SectionPanel::OnIdle(wxIdleEvent& event)
+{
+    event.Skip();
+    const wxWindow* focused = wxWindow::FindFocus();
+    if (focused == m_focused)
+        return;
+    m_focused = focused;
+    ScrollIntoView(focused);
 }
 
 DatabaseRecord* SectionPanel::GetCurrentRecord() const
@@ -197,4 +210,5 @@ void SectionPanel::FocusCurrentPanel()
 
 wxBEGIN_EVENT_TABLE(SectionPanel, wxScrolledWindow)
     EVT_CHILD_FOCUS(SectionPanel::OnChildFocus)
+    EVT_IDLE(SectionPanel::OnIdle)
 wxEND_EVENT_TABLE()

@@ -48,12 +48,15 @@ public:
 
 private:
     void OnChildFocus(wxChildFocusEvent& event);
+    void OnIdle(wxIdleEvent& event);
     // Sizes the scrolled area to the current panel's layout and lays the
     // panel out again.
     void FitCurrentPanel();
 
     wxBoxSizer* m_sizer = nullptr;
     DatabaseRecordPanel* m_current = nullptr;
+    // The window that had the keyboard when last looked at; compared only.
+    const wxWindow* m_focused = nullptr;
 
     wxDECLARE_DYNAMIC_CLASS(SectionPanel);
     wxDECLARE_EVENT_TABLE();

@@ -303,6 +303,9 @@ void TabOnFrom(SectionPanel& area, wxWindow* start, std::set<wxWindow*>& reached
             ADD_FAILURE() << "Tab did not move the keyboard from " << Describe(before);
             return;
         }
+        // The area follows the keyboard at once or, for a control whose
+        // move the toolkit keeps quiet about, once idle.
+        FlushEvents();
     }
 }
 
