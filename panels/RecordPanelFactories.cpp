@@ -58,7 +58,9 @@
 
 // Record type and section to panel class. A type whose panels serve one
 // section each lists its sections; a pair without a line has no panel.
-// Lines of the same record type stay together.
+// Lines of the same record type stay together. The widest layout and the
+// tallest size the main window (tests/panels/DefaultWindowSizeTest.cpp
+// finds them).
 const std::vector<RecordPanelFactory>& GetRecordPanelFactories()
 {
     namespace Type = vex::RecordType;
@@ -80,9 +82,9 @@ const std::vector<RecordPanelFactory>& GetRecordPanelFactories()
         { Type::kClub, vex::Section::kClubFinances, &MakeRecordPanel<ClubFinancePanel> },
         { Type::kClub, vex::Section::kClubCompetitions, &MakeRecordPanel<ClubCompetitionPanel> },
         { Type::kClub, vex::Section::kClubTacticalAttributes, &MakeRecordPanel<ClubTacticalAttributesPanel> },
-        { Type::kClub, vex::Section::kClubStaffAndPlayers, &MakeRecordPanel<ClubStaffPanel>, kSizesMainWindow },
+        { Type::kClub, vex::Section::kClubStaffAndPlayers, &MakeRecordPanel<ClubStaffPanel> },
         { Type::kClub, vex::Section::kClubRelationships, &MakeRecordPanel<ClubRelationshipPanel> },
-        { Type::kClub, vex::Section::kClubAffiliatedClubs, &MakeRecordPanel<ClubAffiliationsPanel> },
+        { Type::kClub, vex::Section::kClubAffiliatedClubs, &MakeRecordPanel<ClubAffiliationsPanel>, kSizesMainWindow },
         { Type::kClub, vex::Section::kClubRecords, &MakeRecordPanel<ClubRecordsPanel> },
         { Type::kClub, vex::Section::kClubHistory, &MakeRecordPanel<ClubHistoryPanel> },
         { Type::kClub, vex::Section::kKitsAndColours, &MakeRecordPanelFor<TeamContainerKitPanel> },

@@ -240,8 +240,13 @@ TEST_F(SectionsSmallScreenTest, EverySectionShowsWholeAtTheFirstWindowSize)
                 ++controls;
                 if (const wxString fault = Unreachable(window); !fault.empty())
                     faults.insert(fault);
-                if (!InInnerScrolledWindow(window, panel) && !visible.Contains(InArea(*area, *window)))
-                    faults.insert(Describe(window) + wxS(" is outside the section area"));
+                const wxRect rect = InArea(*area, *window);
+                // The toolkit places a box's frame a little apart from where
+                // it says; what the box holds is looked at one by one.
+                if (!InInnerScrolledWindow(window, panel) && !window->IsKindOf(wxCLASSINFO(wxStaticBox))
+                    && !visible.Contains(rect))
+                    faults.insert(wxString::Format("%s at (%d,%d) %dx%d is outside the section area's %dx%d",
+                        Describe(window), rect.x, rect.y, rect.width, rect.height, visible.width, visible.height));
                 if (auto* list = dynamic_cast<wxListCtrl*>(window))
                     for (const wxString& header : CutHeaders(list))
                         faults.insert(wxS("header cut: ") + header);
