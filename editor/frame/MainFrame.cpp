@@ -95,7 +95,8 @@ void MainFrame::SetFirstSize()
     wxSize size = layouts + GetSize() - m_sectionPanel->GetSize();
     size.IncTo(kSmallestFirstSize);
     const int display = wxDisplay::GetFromWindow(this);
-    size.DecTo(wxDisplay(display != wxNOT_FOUND ? static_cast<unsigned>(display) : 0u).GetClientArea().GetSize());
+    size.DecTo(
+        wxDisplay(display != wxNOT_FOUND ? static_cast<unsigned>(display) : 0u).GetClientArea().GetSize());
     SetSize(size);
 }
 

@@ -64,7 +64,8 @@ bool RecordPanelCache::BuildNextAhead(wxWindow* parent)
     // resource missing) is not asked again at every idle moment.
     while (m_nextAhead < m_factories.size()) {
         const RecordPanelFactory& factory = m_factories[m_nextAhead++];
-        if (FindPanel(factory.recordType, factory.section) == nullptr && BuildHidden(factory, parent) != nullptr)
+        if (FindPanel(factory.recordType, factory.section) == nullptr
+            && BuildHidden(factory, parent) != nullptr)
             return true;
     }
     return false;

@@ -13,6 +13,8 @@ wxIMPLEMENT_DYNAMIC_CLASS(SectionPanel, wxScrolledWindow);
 namespace {
 
 constexpr int kScrollUnit = 1;
+// How far a line of the mouse wheel scrolls, in pixels (a notch is three).
+constexpr int kWheelLine = 8;
 
 // Along one direction, in pixels from the start of a window's visible
 // part, room long: where the window with the keyboard lies and where the
@@ -90,8 +92,9 @@ bool SectionPanel::Create(
         return false;
     m_sizer = new wxBoxSizer(wxHORIZONTAL);
     SetSizer(m_sizer);
-    // A scroll unit of a few pixels: a scrolled panel ends where its last
-    // control does, not at the next multiple of a large unit.
+    // A scroll unit of a pixel: a scrolled panel ends where its last
+    // control does, and the area scrolls exactly as far as shows a control
+    // the keyboard moves to. The wheel scrolls by lines of its own.
     SetScrollRate(kScrollUnit, kScrollUnit);
     return true;
 }
@@ -197,6 +200,23 @@ void SectionPanel::OnIdle(wxIdleEvent& event)
     ScrollIntoView(focused);
 }
 
+// The toolkit would scroll three units, three pixels, a notch.
+void SectionPanel::OnMouseWheel(wxMouseEvent& event)
+{
+    m_wheelRotation += event.GetWheelRotation();
+    const int lines = event.GetWheelDelta() > 0 ? m_wheelRotation / event.GetWheelDelta() : 0;
+    m_wheelRotation -= lines * event.GetWheelDelta();
+    const int pixels = lines * event.GetLinesPerAction() * kWheelLine;
+    int x = 0;
+    int y = 0;
+    GetViewStart(&x, &y);
+    // Turned away from the user, the wheel goes back up (or left).
+    if (event.GetWheelAxis() == wxMOUSE_WHEEL_HORIZONTAL)
+        Scroll(x + pixels / kScrollUnit, -1);
+    else
+        Scroll(-1, y - pixels / kScrollUnit);
+}
+
 DatabaseRecord* SectionPanel::GetCurrentRecord() const
 {
     return m_current != nullptr ? m_current->GetRecord() : nullptr;
@@ -211,4 +231,5 @@ void SectionPanel::FocusCurrentPanel()
 wxBEGIN_EVENT_TABLE(SectionPanel, wxScrolledWindow)
     EVT_CHILD_FOCUS(SectionPanel::OnChildFocus)
     EVT_IDLE(SectionPanel::OnIdle)
+    EVT_MOUSEWHEEL(SectionPanel::OnMouseWheel)
 wxEND_EVENT_TABLE()

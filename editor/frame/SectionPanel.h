@@ -49,6 +49,7 @@ public:
 private:
     void OnChildFocus(wxChildFocusEvent& event);
     void OnIdle(wxIdleEvent& event);
+    void OnMouseWheel(wxMouseEvent& event);
     // Sizes the scrolled area to the current panel's layout and lays the
     // panel out again.
     void FitCurrentPanel();
@@ -57,6 +58,8 @@ private:
     DatabaseRecordPanel* m_current = nullptr;
     // The window that had the keyboard when last looked at; compared only.
     const wxWindow* m_focused = nullptr;
+    // The wheel's turn not yet scrolled (a fine wheel's steps add up).
+    int m_wheelRotation = 0;
 
     wxDECLARE_DYNAMIC_CLASS(SectionPanel);
     wxDECLARE_EVENT_TABLE();

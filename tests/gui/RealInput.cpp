@@ -35,8 +35,7 @@ bool RunXdotool(const std::vector<std::string>& arguments)
     if (spawned != 0)
         return false;
     int status = 0;
-    while (waitpid(child, &status, 0) < 0) {
-    }
+    while (waitpid(child, &status, 0) < 0) { }
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
@@ -110,6 +109,12 @@ bool DoubleClick(const wxWindow* window, wxPoint at)
 bool RightClick(const wxWindow* window, wxPoint at)
 {
     return ClickTimes(window, at, 1, "3");
+}
+
+bool TurnWheelDown(const wxWindow* window, int notches, wxPoint at)
+{
+    // The X server's buttons 4 and 5 are the wheel's notches up and down.
+    return ClickTimes(window, at, notches, "5");
 }
 
 bool Type(const wxString& text)

@@ -22,6 +22,7 @@
 #include <wx/statbox.h>
 #include <wx/toplevel.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <vector>
@@ -39,8 +40,8 @@ protected:
         const wxRect screen = wxDisplay(0u).GetGeometry();
         m_onSmallScreen = screen.GetSize() == wxSize(1280, 800);
         if (!m_onSmallScreen)
-            GTEST_SKIP() << "runs on a screen of 1280 by 800 (ctest -R editor.small_screen), not " << screen.width
-                         << " by " << screen.height;
+            GTEST_SKIP() << "runs on a screen of 1280 by 800 (ctest -R editor.small_screen), not "
+                         << screen.width << " by " << screen.height;
         LoadedControlFixture::SetUp();
         RecordPanelCache::Get().Clear();
         m_made = AddNewRecords(*Database::Get());
@@ -246,7 +247,8 @@ TEST_F(SectionsSmallScreenTest, EverySectionShowsWholeAtTheFirstWindowSize)
                 if (!InInnerScrolledWindow(window, panel) && !window->IsKindOf(wxCLASSINFO(wxStaticBox))
                     && !visible.Contains(rect))
                     faults.insert(wxString::Format("%s at (%d,%d) %dx%d is outside the section area's %dx%d",
-                        Describe(window), rect.x, rect.y, rect.width, rect.height, visible.width, visible.height));
+                        Describe(window), rect.x, rect.y, rect.width, rect.height, visible.width,
+                        visible.height));
                 if (auto* list = dynamic_cast<wxListCtrl*>(window))
                     for (const wxString& header : CutHeaders(list))
                         faults.insert(wxS("header cut: ") + header);
@@ -267,7 +269,8 @@ namespace {
 wxRect InPanelShown(const SectionPanel& area, const wxWindow& window)
 {
     const wxWindow* panel = area.GetCurrentPanel();
-    return wxRect(panel->GetPosition() + (window.GetScreenPosition() - panel->GetScreenPosition()), window.GetSize());
+    return wxRect(
+        panel->GetPosition() + (window.GetScreenPosition() - panel->GetScreenPosition()), window.GetSize());
 }
 
 // Shown as whole as the room allows: along each direction inside it, or,
@@ -275,7 +278,8 @@ wxRect InPanelShown(const SectionPanel& area, const wxWindow& window)
 bool ShownWhole(const wxRect& rect, const wxSize& room)
 {
     const auto along = [](int begin, int length, int space) {
-        return length <= space ? begin >= 0 && begin + length <= space : begin <= 0 && begin + length >= space;
+        return length <= space ? begin >= 0 && begin + length <= space
+                               : begin <= 0 && begin + length >= space;
     };
     return along(rect.x, rect.width, room.x) && along(rect.y, rect.height, room.y);
 }
@@ -294,8 +298,8 @@ void TabOnFrom(SectionPanel& area, wxWindow* start, std::set<wxWindow*>& reached
             return;
         const wxRect rect = InPanelShown(area, *focus);
         EXPECT_TRUE(ShownWhole(rect, area.GetClientSize()))
-            << Describe(focus) << " at (" << rect.x << "," << rect.y << ") " << rect.width << "x" << rect.height
-            << " in an area of " << area.GetClientSize().x << "x" << area.GetClientSize().y;
+            << Describe(focus) << " at (" << rect.x << "," << rect.y << ") " << rect.width << "x"
+            << rect.height << " in an area of " << area.GetClientSize().x << "x" << area.GetClientSize().y;
         EXPECT_TRUE(RealInput::Keys(wxS("Tab")));
         const wxWindow* before = focus;
         // A Tab always moves the keyboard: wait for the toolkit to say so.
@@ -349,13 +353,26 @@ TEST_F(SectionsSmallScreenTest, TabShowsEveryControlOfTheSectionsThatScroll)
             return;
         ++scrolling;
         EXPECT_NE(area->GetClientSize(), area->GetSize()) << "no scrollbar takes room in the section area";
+        if (need.y > area->GetClientSize().y) {
+            // A notch of the wheel scrolls by lines of some pixels, not
+            // by pixels.
+            const int top = area->GetViewStart().y;
+            EXPECT_TRUE(RealInput::TurnWheelDown(area, 1));
+            for (int look = 0; look < 20000 && area->GetViewStart().y == top; ++look) {
+                wxYield();
+                wxMilliSleep(1);
+            }
+            const int last = area->GetVirtualSize().y - area->GetClientSize().y;
+            EXPECT_GE(area->GetViewStart().y, std::min(top + 16, last));
+        }
         LookAtEveryPage(panel, wxString(), [&](const std::vector<wxWindow*>& view, const wxString&) {
             // Tab from the first control that takes the keyboard, then again
             // from each editing control it did not reach: Tab leaves a
             // read-only drop-down list for the toolkit's own order.
             std::set<wxWindow*> reached;
             for (wxWindow* window : view) {
-                const bool start = reached.empty() ? window->CanAcceptFocusFromKeyboard() : IsEditingControl(window);
+                const bool start
+                    = reached.empty() ? window->CanAcceptFocusFromKeyboard() : IsEditingControl(window);
                 if (!start || !window->IsEnabled() || Reached(window, reached))
                     continue;
                 TabOnFrom(*area, window, reached);
