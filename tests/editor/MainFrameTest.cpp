@@ -1,6 +1,6 @@
-#include "editor/frame/MainFrame.h"
 #include "core/EditorRecord.h"
 #include "database/Database.h"
+#include "editor/frame/MainFrame.h"
 #include "editor/frame/RecordPanelCache.h"
 #include "editor/frame/SectionPanel.h"
 #include "editor/frame/SectionsTreeCtrl.h"

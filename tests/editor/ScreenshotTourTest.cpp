@@ -130,8 +130,7 @@ protected:
     void Picture(DatabaseRecord* record, uint32_t section, const wxString& name)
     {
         if (record == nullptr || !HasPanel(record->GetRecordType(), section)) {
-            std::fprintf(stderr, "No picture %s: its panel is not there yet.\n",
-                static_cast<const char*>(name.utf8_str()));
+            std::fprintf(stderr, "No picture %s: its panel is not there yet.\n", static_cast<const char*>(name.utf8_str()));
             return;
         }
         m_frame->ShowRecord(record, section);
@@ -195,8 +194,8 @@ TEST_F(ScreenshotTourTest, TheMainFlows)
     Club* club = player->GetContractedTeam()->GetClub();
     Picture(club, vex::Section::kClubDetails, wxS("club-details"));
     Picture(club, vex::Section::kClubFinances, wxS("club-finance"));
-    Picture(Database::Get()->GetTableOfType(vex::RecordType::kNation)->GetRecord(0),
-        vex::Section::kNationDetails, wxS("nation"));
+    Picture(Database::Get()->GetTableOfType(vex::RecordType::kNation)->GetRecord(0), vex::Section::kNationDetails,
+        wxS("nation"));
     Picture(Database::Get()->GetTableOfType(vex::RecordType::kCompetition)->GetRecord(0),
         vex::Section::kCompetitionDetails, wxS("competition"));
 

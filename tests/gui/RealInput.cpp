@@ -35,7 +35,8 @@ bool RunXdotool(const std::vector<std::string>& arguments)
     if (spawned != 0)
         return false;
     int status = 0;
-    while (waitpid(child, &status, 0) < 0) { }
+    while (waitpid(child, &status, 0) < 0) {
+    }
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
