@@ -103,6 +103,9 @@ size_t BodyInflater::Inflate(uint8_t* out, size_t capacity)
         }
         const int result = inflate(&m_zlib, Z_NO_FLUSH);
         if (result == Z_STREAM_END) {
+            // What the source gave beyond the stream is still unread input.
+            const wxFileOffset read = m_source.TellI();
+            m_compressedEnd = read == wxInvalidOffset ? wxInvalidOffset : read - m_zlib.avail_in;
             m_state = State::Ended;
             break;
         }

@@ -44,6 +44,10 @@ public:
     // zlib's words for the damage (empty when the input simply ran out).
     bool IsDamaged() const { return m_done && m_lasterror == wxSTREAM_READ_ERROR; }
     std::string GetDamage() const;
+    // Once a read reached the end of a whole compressed stream: the source's
+    // position (its TellI) just after the stream's last byte, so the caller
+    // can tell whether anything follows it. wxInvalidOffset before.
+    wxFileOffset GetCompressedEnd() const { return m_done ? m_compressedEnd : wxInvalidOffset; }
 
 protected:
     size_t OnSysRead(void* buffer, size_t size) override;
@@ -70,6 +74,7 @@ private:
     const char* m_failure = nullptr;
     int m_zlibResult = Z_OK;
     bool m_outOfMemory = false;
+    wxFileOffset m_compressedEnd = wxInvalidOffset;
 
     // The reader's side.
     const uint8_t* m_block = nullptr;

@@ -23,3 +23,8 @@ bool CompressedBodyReader::EndedCleanly()
     m_bytesLeft = !m_stream->AtEnd();
     return !m_bytesLeft && m_inflater->GetLastError() == wxSTREAM_EOF;
 }
+
+bool CompressedBodyReader::EndsAt(wxFileOffset sourceLength) const
+{
+    return m_inflater->GetCompressedEnd() == sourceLength;
+}

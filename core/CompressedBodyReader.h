@@ -41,6 +41,12 @@ public:
     // after the last value rather than for damage.
     bool HasBytesLeft() const { return m_bytesLeft; }
 
+    // After EndedCleanly answered true: whether the compressed data ends
+    // where the source does (sourceLength, in the source's positions), with
+    // no junk nor a second compressed stream after it, which a reader that
+    // stops at the first stream's end would never see.
+    bool EndsAt(wxFileOffset sourceLength) const;
+
     // The inflater, to learn after a failed read whether the compressed data
     // was damaged.
     const BodyInflater& Inflater() const { return *m_inflater; }

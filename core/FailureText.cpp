@@ -61,6 +61,11 @@ wxString BytesLeftReason()
     return _("more data follows its last table");
 }
 
+wxString BytesAfterCompressedDataReason()
+{
+    return _("more data follows the end of its compressed data");
+}
+
 wxString SystemErrorText(int error)
 {
     return wxSysErrorMsgStr(static_cast<unsigned long>(error));

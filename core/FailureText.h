@@ -25,6 +25,10 @@ wxString UnfinishedBodyReason(CompressedBodyReader& body);
 // Why a body whose values all read is refused for what follows them.
 wxString BytesLeftReason();
 
+// Why a file whose compressed data ended cleanly is refused for bytes after
+// it.
+wxString BytesAfterCompressedDataReason();
+
 // The system's words for an error number.
 wxString SystemErrorText(int error);
 

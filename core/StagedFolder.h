@@ -29,7 +29,8 @@ class FolderLock;
 // - A save killed at any moment leaves one of those folders. Recover, which
 //   every load and save runs on its folder before reading anything,
 //   finishes a commit, completes an undo, and removes the rest, so a folder
-//   is never read half committed.
+//   is never read half committed. It also removes the temporary file of a
+//   description write that was killed (core/DescriptionTemporary.h).
 //
 // The private folder is fresh (mkdtemp) and every file in it is created
 // exclusively, so no symbolic link planted in the target folder is ever

@@ -1,6 +1,7 @@
 #include "core/StagedFolder.h"
 
 #include "core/CommitPlan.h"
+#include "core/DescriptionTemporary.h"
 #include "core/FailureText.h"
 #include "core/FileFaultInjector.h"
 #include "core/FolderLock.h"
@@ -324,7 +325,8 @@ bool StagedFolder::Recover(const wxString& folder, wxString& failure)
     ::closedir(dir);
     std::sort(names.begin(), names.end());
 
-    bool changed = false;
+    // A description whose write was killed before its rename.
+    bool changed = vex::RemoveStaleDescriptionTemporaries(folderFd.Get());
     for (const std::string& name : names) {
         if (StartsWith(name, kCommitPrefix) || StartsWith(name, kUndoPrefix)) {
             if (!RecoverOne(folderFd.Get(), folder, name, failure))
@@ -373,8 +375,14 @@ bool StagedFolder::LockAndRecover(FolderLock& lock, const wxString& folder, bool
         return false;
     // No save runs while a load holds the folder, so what a save left was
     // left before any load that holds it now; the first to look recovers it.
-    if (!NeedsRecovery(folder))
+    if (!NeedsRecovery(folder)) {
+        // A killed description write's temporary needs no lock of the
+        // folder's: it is removed only when its writer no longer holds it.
+        UniqueFd folderFd(::open(folder.fn_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (folderFd.IsOpen() && vex::RemoveStaleDescriptionTemporaries(folderFd.Get()))
+            ::fsync(folderFd.Get());
         return true;
+    }
     return lock.MakeExclusive(failure) && Recover(folder, failure) && lock.MakeShared(failure);
 }
 

@@ -288,6 +288,41 @@ bool StringFromUTF16(wxString& out, const uint16_t* units, size_t count)
     return true;
 }
 
+bool IsStrictUtf8(const char* bytes)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes);
+    while (*p != 0) {
+        const unsigned lead = *p++;
+        if (lead < 0x80)
+            continue;
+        // The lead byte gives the number of continuation bytes and the range
+        // the second byte must lie in (RFC 3629, table of section 4).
+        size_t more = 0;
+        unsigned low = 0x80;
+        unsigned high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            more = 1;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            more = 2;
+            low = lead == 0xE0 ? 0xA0 : 0x80;
+            high = lead == 0xED ? 0x9F : 0xBF;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            more = 3;
+            low = lead == 0xF0 ? 0x90 : 0x80;
+            high = lead == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            return false;
+        }
+        if (*p < low || *p > high)
+            return false;
+        for (++p, --more; more > 0; ++p, --more) {
+            if (*p < 0x80 || *p > 0xBF)
+                return false;
+        }
+    }
+    return true;
+}
+
 bool AssignCString(wxString& out, const char* text)
 {
     out.clear();

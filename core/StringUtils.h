@@ -70,6 +70,11 @@ bool StringFromUTF16(wxString& out, const uint16_t* units, size_t count);
 // ASCII texts). A null string gives the empty text. Always true.
 bool AssignCString(wxString& out, const char* text);
 
+// Whether the NUL-terminated bytes are well-formed UTF-8 (RFC 3629): no
+// overlong form, no surrogate (U+D800 to U+DFFF, which the toolkit's own
+// check lets through), nothing above U+10FFFF.
+bool IsStrictUtf8(const char* bytes);
+
 // The date (local time) in the short date style of the current locale,
 // without a time, and with the whole year where the style has two digits
 // ("06/30/2007" under the C locale); empty for an invalid date. The

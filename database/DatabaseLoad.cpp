@@ -48,13 +48,15 @@ bool ReadMarker(BufferedDataInputStream& stream)
 }
 
 // Reads a main file's body, compressed from 1141 on, through read. The
-// body ends with its last value, and the compressed data then with its
-// checksum: the game writes nothing after them, and a table whose count
-// was lowered leaves its records behind as bytes after them, whose save
-// would drop them. Answers why the body could not be read, empty when it
-// was.
-template <class Reader> wxString ReadBody(VexDataInputFile& file, Reader read)
+// body ends with its last value, the compressed data then with its
+// checksum, and the file with the compressed data: the game writes nothing
+// after them, and a table whose count was lowered leaves its records behind
+// as bytes after them, whose save would drop them (junk or a second stream
+// after the compressed data too). Answers why the body could not be read,
+// empty when it was.
+template <class Reader> wxString ReadBody(DatabaseInputFile& input, Reader read)
 {
+    VexDataInputFile& file = input.File();
     if (!CompressedBodyReader::IsCompressed(file.GetDataVersion())) {
         if (!read(file))
             return vex::ReadFailureReason(file, nullptr);
@@ -63,7 +65,9 @@ template <class Reader> wxString ReadBody(VexDataInputFile& file, Reader read)
     CompressedBodyReader body(file);
     if (!read(body.Stream()))
         return vex::ReadFailureReason(body.Stream(), &body);
-    return body.EndedCleanly() ? wxString() : vex::UnfinishedBodyReason(body);
+    if (!body.EndedCleanly())
+        return vex::UnfinishedBodyReason(body);
+    return body.EndsAt(input.GetBodyLength()) ? wxString() : vex::BytesAfterCompressedDataReason();
 }
 
 } // namespace
@@ -206,7 +210,7 @@ bool Database::LoadServerDb(int32_t& languageIndex)
     if (!OpenMainFile(input, "server_db.dat"))
         return false;
     m_serverDbVersion = input.GetDataVersion();
-    const wxString failure = ReadBody(input.File(), [&](BufferedDataInputStream& stream) {
+    const wxString failure = ReadBody(input, [&](BufferedDataInputStream& stream) {
         return ReadServerDbHeader(stream, languageIndex) && ReadTables(stream) &&
                (m_serverDbVersion > Layout::kLastWithClosingMarker || ReadMarker(stream));
     });
@@ -264,7 +268,7 @@ bool Database::LoadPeopleDb()
     if (input.GetDataVersion() != m_serverDbVersion)
         return FailFile(wxString::Format(_("its data version %u differs from server_db.dat's (%u)"),
                                          unsigned{input.GetDataVersion()}, unsigned{m_serverDbVersion}));
-    const wxString failure = ReadBody(input.File(), [&](BufferedDataInputStream& stream) {
+    const wxString failure = ReadBody(input, [&](BufferedDataInputStream& stream) {
         return ReadPeopleDb(stream) && (m_serverDbVersion > Layout::kLastWithClosingMarker || ReadMarker(stream));
     });
     return failure.empty() || FailFile(failure, m_workStep);

@@ -13,6 +13,7 @@
 
 #include <wx/intl.h>
 
+#include <algorithm>
 #include <memory>
 
 // Reading lang_db.dat: the index of languages and the block of each
@@ -108,6 +109,16 @@ bool Database::ReadLanguageBlocks(LangDbRead& read, VexDataInputFile& file, wxFi
     // Blocks follow the index; an offset read from the index must point
     // past it and inside the file before anything is sought or read.
     const wxFileOffset firstBlock = 1 + kIndexEntrySize * static_cast<wxFileOffset>(count);
+    // With every language loaded the next save writes the file anew: the
+    // block placed last must end it, or the bytes after it (junk, a stream
+    // of their own, a block no entry names) would be dropped. With one
+    // language the save carries the file over as it is.
+    wxFileOffset lastBlock = -1;
+    for (size_t i = 0; m_loadedAllLanguages && i < count; ++i) {
+        const LanguageIndex* entry = m_languageIndex->GetAt(i);
+        if (entry != nullptr)
+            lastBlock = std::max<wxFileOffset>(lastBlock, entry->GetOffset());
+    }
     for (size_t i = 0; i < count && !read.IsStopped(); ++i) {
         LanguageIndex* entry = m_languageIndex->GetAt(i);
         Language* language = entry != nullptr ? entry->GetLanguage() : nullptr;
@@ -132,8 +143,12 @@ bool Database::ReadLanguageBlocks(LangDbRead& read, VexDataInputFile& file, wxFi
                 return true; // the rest of the block is not wanted either
             if (!block.EndedCleanly())
                 return fail(vex::UnfinishedBodyReason(block), *language);
+            if (offset == lastBlock && !block.EndsAt(bodyLength))
+                return fail(vex::BytesAfterCompressedDataReason(), *language);
         } else if (!ReadLanguageTables(read, file, language)) {
             return fail(vex::ReadFailureReason(file, nullptr), *language);
+        } else if (offset == lastBlock && !read.IsStopped() && file.TellI() != bodyLength) {
+            return fail(vex::BytesLeftReason(), *language);
         }
     }
     return true;

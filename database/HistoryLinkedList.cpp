@@ -133,7 +133,8 @@ private:
 // offset, so the walk always moves forward and ends, and be no other
 // person's. Answers what was wrong, empty when the chain was whole.
 template <class T>
-wxString ReadChain(ActualPerson& person, int32_t offset, DatabaseInputFile& data, ReadLines& read)
+wxString ReadChain(ActualPerson& person, int32_t offset, DatabaseInputFile& data, ReadLines& read,
+                   wxFileOffset& chainEnd)
 {
     VexDataInputFile& file = data.File();
     wxFileOffset earliest = 0;
@@ -157,6 +158,7 @@ wxString ReadChain(ActualPerson& person, int32_t offset, DatabaseInputFile& data
             return vex::ReadFailureReason(file, nullptr);
         earliest = file.TellI();
     }
+    chainEnd = earliest;
     return wxString();
 }
 
@@ -209,14 +211,25 @@ template <class T> bool HistoryLinkedList<T>::Load(const wxFileName& folder, Dat
     ListedPersons listed(people);
     std::vector<bool> slotsGiven(static_cast<size_t>(ids.GetBodyLength() / kSlotSize));
     ReadLines read(data.GetBodyLength());
+    // How far the slots named and the lines read reach: the files end there,
+    // as this editor writes them, and bytes after would be dropped by the
+    // next save. The lines of a person skipped are not read, so the data
+    // file's end is judged only when no one was.
+    wxFileOffset slotsEnd = 0;
+    wxFileOffset linesEnd = 0;
+    bool skipped = false;
     for (int32_t i = 0; i < count; ++i) {
         int32_t uniqueId = -1;
         int32_t slot = -1;
         if (!index.File().ReadInt32(uniqueId) || !index.File().ReadInt32(slot))
             return Fail("_index", vex::ReadFailureReason(index.File(), nullptr));
+        if (slot >= 0)
+            slotsEnd = std::max(slotsEnd, (static_cast<wxFileOffset>(slot) + 1) * kSlotSize);
         Person* person = people.FindByID(uniqueId);
-        if (person == nullptr || !person->IsActualPerson())
+        if (person == nullptr || !person->IsActualPerson()) {
+            skipped = true;
             continue;
+        }
         if (!listed.Note(person))
             return Fail("_index", wxString::Format(_("it lists the person with unique ID %d twice"), uniqueId));
         const wxFileOffset slotOffset = static_cast<wxFileOffset>(slot) * kSlotSize;
@@ -234,12 +247,20 @@ template <class T> bool HistoryLinkedList<T>::Load(const wxFileName& folder, Dat
             return Fail("_id", wxString::Format(_("a person's first line lies outside %s"), GetFileName("_dt")));
         if (first != kEndOfChain && !read.Note(first))
             return Fail("_id", _("a line belongs to two people"));
-        const wxString chainFailure = ReadChain<T>(*person->AsActualPerson(), first, data, read);
+        wxFileOffset chainEnd = 0;
+        const wxString chainFailure = ReadChain<T>(*person->AsActualPerson(), first, data, read, chainEnd);
         if (!chainFailure.empty())
             return Fail("_dt", chainFailure);
+        linesEnd = std::max(linesEnd, chainEnd);
         if (progress != nullptr)
             progress->SetPartValue(i + 1);
     }
+    if (!index.File().AtEnd())
+        return Fail("_index", _("more data follows its last entry"));
+    if (ids.GetBodyLength() > slotsEnd)
+        return Fail("_id", _("more data follows its last slot"));
+    if (!skipped && data.GetBodyLength() > linesEnd)
+        return Fail("_dt", _("more data follows its last line"));
     return true;
 }
 

@@ -25,8 +25,10 @@ class DatabaseProgress;
 //
 // The files are untrusted: a person is listed once, a slot must lie inside
 // the id file and be one person's, each chain must start inside the data file and move strictly
-// forward to its -1, no line belongs to two people, and no person takes more
-// than the 255 lines its list can hold. Anything else fails the load, naming
+// forward to its -1, no line belongs to two people, no person takes more
+// than the 255 lines its list can hold, and each file ends with its last
+// entry, slot or line (the data file's end is not judged when a person was
+// skipped, whose lines are not read). Anything else fails the load, naming
 // the file at fault, so a damaged file can neither loop, nor reach the
 // header, nor make a small folder load as a huge one.
 template <class T> class HistoryLinkedList

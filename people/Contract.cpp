@@ -198,12 +198,12 @@ ClauseArray& Contract::Clauses()
     return *m_clauses;
 }
 
-int32_t Contract::GetMinimumFee() const { return m_clauses ? m_clauses->GetMinimumFee() : 0; }
-int32_t Contract::GetRelegationReleaseFee() const { return m_clauses ? m_clauses->GetRelegationReleaseFee() : 0; }
-int32_t Contract::GetNonPromotionReleaseFee() const { return m_clauses ? m_clauses->GetNonPromotionReleaseFee() : 0; }
-int8_t Contract::GetYearlyWageIncrease() const { return m_clauses ? m_clauses->GetYearlyWageIncrease() : 0; }
-int8_t Contract::GetPromotionWageIncrease() const { return m_clauses ? m_clauses->GetPromotionWageIncrease() : 0; }
-int8_t Contract::GetRelegationWageDecrease() const { return m_clauses ? m_clauses->GetRelegationWageDecrease() : 0; }
+int32_t Contract::GetMinimumFee() const { return m_clauses ? m_clauses->GetMinimumFee() : -1; }
+int32_t Contract::GetRelegationReleaseFee() const { return m_clauses ? m_clauses->GetRelegationReleaseFee() : -1; }
+int32_t Contract::GetNonPromotionReleaseFee() const { return m_clauses ? m_clauses->GetNonPromotionReleaseFee() : -1; }
+int8_t Contract::GetYearlyWageIncrease() const { return m_clauses ? m_clauses->GetYearlyWageIncrease() : -1; }
+int8_t Contract::GetPromotionWageIncrease() const { return m_clauses ? m_clauses->GetPromotionWageIncrease() : -1; }
+int8_t Contract::GetRelegationWageDecrease() const { return m_clauses ? m_clauses->GetRelegationWageDecrease() : -1; }
 
 void Contract::SetMinimumFee(int32_t value) { Clauses().SetMinimumFee(value); }
 void Contract::SetRelegationReleaseFee(int32_t value) { Clauses().SetRelegationReleaseFee(value); }

@@ -89,7 +89,8 @@ public:
     bool IsCoOwned() const { return (m_flags & kCoOwnedFlag) != 0; }
     void SetCoOwned(bool coOwned);
 
-    // The clauses: 0 without a clause list, -1 for a type the list lacks.
+    // The clauses: -1 for a type the contract lacks, with or without a
+    // clause list (an empty list is not kept, on file the two are one).
     ClauseArray* GetClauses() const { return m_clauses; }
     int32_t GetMinimumFee() const;
     int32_t GetRelegationReleaseFee() const;

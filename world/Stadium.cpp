@@ -161,11 +161,10 @@ bool Stadium::GetProperty(uint32_t id, PropertyValue& value) const
         value.SetRecord(m_nearbyStadium.Get());
         return true;
     case vex::FourCC("nati"):
-        // Without a city the answer is the integer 0, not an empty record.
-        if (const City* city = m_city.Get())
-            value.SetRecord(city->GetNation());
-        else
-            value.SetInt(0);
+        // The nation of the stadium's city; without a city, no record, as
+        // any other link that is not set reads (lists show its text for
+        // none, not a number).
+        value.SetRecord(m_city.Get() != nullptr ? m_city.Get()->GetNation() : nullptr);
         return true;
     default:
         return DatabaseRecord::GetProperty(id, value);

@@ -1,5 +1,6 @@
 #include "editor/app/EditorApplication.h"
 
+#include "core/StringUtils.h"
 #include "database/Database.h"
 #include "editor/app/EditorXmlHandlers.h"
 #include "editor/base/EditorDataFolder.h"
@@ -19,6 +20,7 @@
 #include <wx/sysopt.h>
 #include <wx/xrc/xmlres.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -51,6 +53,10 @@ EditorApplication::EditorApplication()
 
 bool EditorApplication::OnInit()
 {
+    // Under a file-size limit a write past it would end the editor with the
+    // user's edits unsaved: ignored, the write fails (EFBIG) and the save
+    // says which file, the folder left as it was.
+    std::signal(SIGXFSZ, SIG_IGN);
     wxSystemOptions::SetOption(wxS("mac.listctrl.always_use_generic"), 1);
     if (!LoadResources()) {
         wxMessageBox(_("Unable to load resources!\nCouldn't find the data folder!"), GetApplicationName(),
@@ -60,7 +66,21 @@ bool EditorApplication::OnInit()
     SetRecordSearchRunner(&ShowRecordSearchDialog);
     MainFrame* frame = new MainFrame;
     frame->Show();
+    TellUnreadPreferences(EditorSettings::Get(), frame);
     return true;
+}
+
+void EditorApplication::TellUnreadPreferences(EditorSettings& settings, wxWindow* parent)
+{
+    const wxString failure = settings.TakeReadFailure();
+    if (failure.empty())
+        return;
+    wxString text = _("The preferences file [%string#1 - path of the file] could not be read: "
+                      "[%string#2 - what was wrong with it].\n\nThe editor starts with the default "
+                      "preferences and will write the file anew.");
+    ReplaceStringPlaceholder(text, EditorSettings::GetPreferencesFile(), 1);
+    ReplaceStringPlaceholder(text, failure, 2);
+    wxMessageBox(text, GetApplicationName(), wxOK | wxICON_WARNING | wxCENTRE, parent);
 }
 
 bool EditorApplication::LoadResources()

@@ -6,6 +6,8 @@
 #include <wx/app.h>
 #include <wx/string.h>
 
+class EditorSettings;
+
 // The editor's application object: finds the "editor data" folder, loads
 // the interface language and every XRC file of that folder, and shows the
 // main window; it hands the record panels' factory table to the panel
@@ -39,6 +41,10 @@ public:
     // "*.xrc" of the folder. False only when no "editor data" folder was
     // found, and then nothing else is loaded and the preferences are not read.
     bool LoadResources();
+
+    // After the main window is shown: tells the user, once, that the
+    // preferences file could not be read and will be written anew.
+    static void TellUnreadPreferences(EditorSettings& settings, wxWindow* parent);
 
     bool SetLanguage(int language, bool newMainWindow) override;
     const wxString& GetDataFolder() const override { return m_dataFolder; }

@@ -1,11 +1,22 @@
 #include "editor/base/EditorSettings.h"
 
+#include "core/FailureText.h"
+#include "core/OpenForReading.h"
+#include "core/UniqueFd.h"
 #include "editor/base/EditorIdentity.h"
 
 #include <wx/fileconf.h>
 #include <wx/filename.h>
+#include <wx/intl.h>
 #include <wx/log.h>
+#include <wx/mstream.h>
 #include <wx/stdpaths.h>
+#include <wx/wfstream.h>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 const wxChar kLanguageKey[] = wxS("Language");
@@ -13,8 +24,6 @@ const wxChar kLoadAllLanguagesKey[] = wxS("Load All Languages");
 const wxChar kLoadPlayingHistoriesKey[] = wxS("Load Playing Histories");
 const wxChar kLoadNonPlayingHistoriesKey[] = wxS("Load Non Playing Histories");
 const wxChar kUserDataFolderKey[] = wxS("User Data Folder");
-
-const int kConfigStyle = wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_GLOBAL_FILE;
 
 // Preferences follow the desktop's conventions: $XDG_CONFIG_HOME (or
 // ~/.config) rather than a dot file in the home folder.
@@ -27,13 +36,106 @@ wxString Key(const wxChar* name)
 {
     return GetApplicationName() + wxS("/") + name;
 }
+
+// Notes whether the configuration's parser logged an error, showing nothing.
+class ParserErrors : public wxLog
+{
+public:
+    // Logging is turned on for the parser even inside a wxLogNull.
+    ParserErrors()
+        : m_previous(wxLog::SetActiveTarget(this))
+        , m_wasEnabled(wxLog::EnableLogging(true))
+    {
+    }
+    ~ParserErrors() override
+    {
+        wxLog::EnableLogging(m_wasEnabled);
+        wxLog::SetActiveTarget(m_previous);
+    }
+
+    ParserErrors(const ParserErrors&) = delete;
+    ParserErrors& operator=(const ParserErrors&) = delete;
+
+    bool Any() const { return m_any; }
+
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString&, const wxLogRecordInfo&) override
+    {
+        m_any = m_any || level <= wxLOG_Error;
+    }
+
+private:
+    wxLog* m_previous;
+    bool m_wasEnabled;
+    bool m_any = false;
+};
+
+// The preferences file's bytes, when it is a regular file of at most
+// kMaxPreferencesBytes; empty and no failure when there is none. A pipe or
+// a device in its place is not waited for, and a huge file is not read.
+std::vector<char> ReadPreferencesBytes(const wxString& path, wxString& failure)
+{
+    std::vector<char> bytes;
+    bool notRegular = false;
+    UniqueFd file(vex::OpenForReading(path.fn_str(), notRegular));
+    if (!file.IsOpen()) {
+        if (notRegular)
+            failure = _("it is not a regular file");
+        else if (errno != ENOENT)
+            failure = vex::SystemErrorText(errno);
+        return bytes;
+    }
+    struct stat info;
+    if (::fstat(file.Get(), &info) != 0) {
+        failure = vex::SystemErrorText(errno);
+        return bytes;
+    }
+    if (info.st_size > EditorSettings::kMaxPreferencesBytes) {
+        failure = wxString::Format(_("it is larger than a preferences file can be (%lld bytes)"),
+            static_cast<long long>(info.st_size));
+        return bytes;
+    }
+    // One byte more than the limit shows a file that grew meanwhile.
+    bytes.resize(static_cast<size_t>(EditorSettings::kMaxPreferencesBytes) + 1);
+    size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t count = ::read(file.Get(), bytes.data() + got, bytes.size() - got);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0) {
+            failure = vex::SystemErrorText(errno);
+            return std::vector<char>();
+        }
+        if (count == 0)
+            break;
+        got += static_cast<size_t>(count);
+    }
+    if (got > static_cast<size_t>(EditorSettings::kMaxPreferencesBytes)) {
+        failure = _("it is larger than a preferences file can be");
+        return std::vector<char>();
+    }
+    bytes.resize(got);
+    return bytes;
+}
 }
 
 EditorSettings::EditorSettings()
 {
     UseDesktopFileLayout();
-    m_config = std::make_unique<wxFileConfig>(
-        GetConfigApplicationName(), wxString(), wxString(), wxString(), kConfigStyle);
+    const std::vector<char> bytes = ReadPreferencesBytes(GetPreferencesFile(), m_readFailure);
+    if (m_readFailure.empty()) {
+        wxMemoryInputStream text(bytes.empty() ? "" : bytes.data(), bytes.size());
+        ParserErrors errors;
+        m_config = std::make_unique<wxFileConfig>(text);
+        if (errors.Any())
+            m_readFailure = _("it is not a valid preferences file");
+    }
+    // A file that could not be read counts for nothing, not half: the
+    // defaults, and the next save writes it anew.
+    if (!m_readFailure.empty()) {
+        wxMemoryInputStream nothing("", 0);
+        m_config = std::make_unique<wxFileConfig>(nothing);
+    }
     // A value of the wrong type takes the default without a message.
     wxLogNull quiet;
     long language = 0;
@@ -65,10 +167,28 @@ bool EditorSettings::Save()
     written = m_config->Write(Key(kLoadPlayingHistoriesKey), m_loadPlayingHistories) && written;
     written = m_config->Write(Key(kLoadNonPlayingHistoriesKey), m_loadNonPlayingHistories) && written;
     written = m_config->Write(Key(kUserDataFolderKey), m_userDataFolder) && written;
+    if (!written)
+        return false;
+    wxMemoryOutputStream text;
+    if (!m_config->Save(text))
+        return false;
     // The configuration folder may not exist yet on a fresh account.
-    wxFileName::Mkdir(wxFileName(GetPreferencesFile()).GetPath(), 0700, wxPATH_MKDIR_FULL);
+    const wxString path = GetPreferencesFile();
     wxLogNull quiet;
-    return m_config->Flush() && written;
+    wxFileName::Mkdir(wxFileName(path).GetPath(), 0700, wxPATH_MKDIR_FULL);
+    // Through a temporary file renamed over it: a failed write leaves the
+    // old file whole.
+    wxTempFileOutputStream file(path);
+    std::vector<char> bytes(static_cast<size_t>(text.GetLength()));
+    text.CopyTo(bytes.data(), bytes.size());
+    return file.IsOk() && file.WriteAll(bytes.data(), bytes.size()) && file.Commit();
+}
+
+wxString EditorSettings::TakeReadFailure()
+{
+    wxString failure;
+    failure.swap(m_readFailure);
+    return failure;
 }
 
 void EditorSettings::Close()
@@ -90,5 +210,5 @@ wxString EditorSettings::GetDefaultUserDataFolder()
 wxString EditorSettings::GetPreferencesFile()
 {
     UseDesktopFileLayout();
-    return wxFileConfig::GetLocalFileName(GetConfigApplicationName(), kConfigStyle);
+    return wxFileConfig::GetLocalFileName(GetConfigApplicationName(), wxCONFIG_USE_LOCAL_FILE);
 }

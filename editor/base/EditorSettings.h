@@ -11,7 +11,10 @@ class wxFileConfig;
 // The user's preferences: interface language, the three load options and
 // the user data folder. Read from the preferences file on construction
 // (a missing or unreadable key takes its default), written by Save.
-// The file lies in the user's XDG configuration folder.
+// The file lies in the user's XDG configuration folder. A file that cannot
+// be read whole (not a configuration, larger than kMaxPreferencesBytes,
+// not a regular file) gives every preference its default, and the reason
+// stays for the start-up to tell the user; the next save writes it anew.
 class EditorSettings
 {
 public:
@@ -38,8 +41,15 @@ public:
     const wxString& GetUserDataFolder() const { return m_userDataFolder; }
     void SetUserDataFolder(const wxString& folder) { m_userDataFolder = folder; }
 
-    // Writes all five keys and flushes the file; false when it could not be
-    // written, or after Close.
+    // A preferences file is a few lines: anything larger is not read.
+    static constexpr long long kMaxPreferencesBytes = 1024 * 1024;
+
+    // Why the preferences file could not be read, once: empty after the
+    // first call, and when it was read or there was none.
+    wxString TakeReadFailure();
+
+    // Writes all five keys to the file, through a temporary file renamed
+    // over it; false when it could not be written, or after Close.
     bool Save();
     // Saves, then lets the file go; the values stay readable. The
     // application calls it at exit, before the toolkit cleans up.
@@ -57,6 +67,7 @@ private:
     bool m_loadPlayingHistories = false;
     bool m_loadNonPlayingHistories = false;
     wxString m_userDataFolder;
+    wxString m_readFailure;
     std::unique_ptr<wxFileConfig> m_config;
 };
 

@@ -15,8 +15,14 @@ wxBEGIN_EVENT_TABLE(EditorDateCtrl, wxDatePickerCtrl)
     EVT_TEXT(wxID_ANY, EditorDateCtrl::OnText)
 wxEND_EVENT_TABLE()
 
+EditorDateCtrl::EditorDateCtrl()
+    : m_pending(this, [this] { ReportTyped(); })
+{
+}
+
 void EditorDateCtrl::SetValue(const wxDateTime& date)
 {
+    m_pending.End();
     const bool wasSetting = m_settingFromCode;
     m_settingFromCode = true;
     wxDatePickerCtrl::SetValue(date);
@@ -40,7 +46,14 @@ void EditorDateCtrl::OnText(wxCommandEvent&)
     // Not passed on: the toolkit's picker reads its text after every key
     // and takes, and announces, any date a part of it makes, so typing
     // "03/02/2009" went through the years 2, 20 and 200. The text is read
-    // once, when it loses the focus.
+    // once, when it loses the focus or other input comes first. The picker
+    // rewrites its text itself as it loses the focus: only text changed
+    // while the user is in it waits.
+    if (m_settingFromCode)
+        return;
+    wxWindow* focus = wxWindow::FindFocus();
+    if (focus != nullptr && IsDescendant(focus))
+        m_pending.Begin();
 }
 
 void EditorDateCtrl::OnSetFocus(wxFocusEvent& event)
@@ -80,12 +93,34 @@ void EditorDateCtrl::OnTypedTextLeft(wxFocusEvent& event)
     // is the picker's when that reader comes, and reported as the user's
     // on the focus loss.
     event.Skip();
+    TakeTypedText();
+}
+
+void EditorDateCtrl::TakeTypedText()
+{
+    WatchTypedText();
     wxDateTime typed;
-    if (ParseDate(m_typedText->GetValue(), ShortDatePattern(), typed) && !typed.IsSameDate(GetValue()))
+    if (m_typedText != nullptr && ParseDate(m_typedText->GetValue(), ShortDatePattern(), typed)
+        && !typed.IsSameDate(GetValue()))
         wxDatePickerCtrl::SetValue(typed);
 }
 
+void EditorDateCtrl::ReportTyped()
+{
+    // Taking the text shows the date again, which reads as typing.
+    TakeTypedText();
+    m_pending.End();
+    ReportIfChanged();
+}
+
 void EditorDateCtrl::OnKillFocus(wxFocusEvent& event)
+{
+    m_pending.End();
+    ReportIfChanged();
+    event.Skip();
+}
+
+void EditorDateCtrl::ReportIfChanged()
 {
     const wxDateTime date = GetValue();
     const bool same
@@ -95,5 +130,4 @@ void EditorDateCtrl::OnKillFocus(wxFocusEvent& event)
         m_known = true;
         SendControlEvent(this, EditorDateChanged);
     }
-    event.Skip();
 }

@@ -1,6 +1,8 @@
 #ifndef VEX_EDITOR_EDITORDATECTRL_H
 #define VEX_EDITOR_EDITORDATECTRL_H
 
+#include "editor/controls/PendingReport.h"
+
 #include <wx/datectrl.h>
 #include <wx/dateevt.h>
 
@@ -17,7 +19,7 @@ class wxTextCtrl;
 class EditorDateCtrl : public wxDatePickerCtrl
 {
 public:
-    EditorDateCtrl() = default;
+    EditorDateCtrl();
 
     void SetValue(const wxDateTime& date) override;
 
@@ -31,6 +33,12 @@ private:
     // Finds the text the user types into, once, and reads it when it loses
     // the focus. Only a picker drawn by the toolkit itself has one.
     void WatchTypedText();
+    // Takes the date typed into the text, when it is one.
+    void TakeTypedText();
+    // Reports the date unless it is the one last set, picked or reported.
+    void ReportIfChanged();
+    // Both, for a date typed and not yet left.
+    void ReportTyped();
 
     // The date last set from code, picked (the picker reports that itself)
     // or reported on a focus loss.
@@ -39,6 +47,7 @@ private:
     bool m_settingFromCode = false;
     wxTextCtrl* m_typedText = nullptr;
     bool m_watching = false;
+    PendingReport m_pending;
 
     wxDECLARE_DYNAMIC_CLASS(EditorDateCtrl);
     wxDECLARE_EVENT_TABLE();

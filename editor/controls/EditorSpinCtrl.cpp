@@ -17,6 +17,7 @@ wxEND_EVENT_TABLE()
 template <typename Change> void EditorSpinCtrl::ChangeFromCode(Change change)
 {
     m_timer.Stop();
+    m_pending.End();
     const bool wasSetting = m_settingFromCode;
     m_settingFromCode = true;
     change();
@@ -27,12 +28,14 @@ template <typename Change> void EditorSpinCtrl::ChangeFromCode(Change change)
 
 EditorSpinCtrl::EditorSpinCtrl()
     : m_timer(this, kTimerId)
+    , m_pending(this, [this] { ReportTyped(); })
 {
 }
 
 EditorSpinCtrl::EditorSpinCtrl(wxWindow* parent, wxWindowID id, const wxString& value, const wxPoint& pos,
     const wxSize& size, long style, int min, int max, int initial, const wxString& name)
     : m_timer(this, kTimerId)
+    , m_pending(this, [this] { ReportTyped(); })
 {
     ChangeFromCode([&] { Create(parent, id, value, pos, size, style, min, max, initial, name); });
 }
@@ -94,6 +97,7 @@ void EditorSpinCtrl::OnSetFocus(wxFocusEvent& event)
 void EditorSpinCtrl::OnKillFocus(wxFocusEvent& event)
 {
     m_timer.Stop();
+    m_pending.End();
     const int value = GetValue();
     // Rewrites what was typed in the control's own form.
     ShowSilently(value);
@@ -114,11 +118,18 @@ void EditorSpinCtrl::OnTextUpdated(wxCommandEvent&)
         return;
     m_timer.Stop();
     m_timer.StartOnce(kReportDelay);
+    m_pending.Begin();
 }
 
 void EditorSpinCtrl::OnTimer(wxTimerEvent&)
 {
+    ReportTyped();
+}
+
+void EditorSpinCtrl::ReportTyped()
+{
     m_timer.Stop();
+    m_pending.End();
     const int value = GetValue();
     // The minimum wins when the range is empty.
     const int limited = std::max(std::min(value, GetMax()), GetMin());

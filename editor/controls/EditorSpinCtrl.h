@@ -1,6 +1,8 @@
 #ifndef VEX_EDITOR_EDITORSPINCTRL_H
 #define VEX_EDITOR_EDITORSPINCTRL_H
 
+#include "editor/controls/PendingReport.h"
+
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
@@ -57,6 +59,8 @@ private:
     void OnSpin(wxSpinEvent& event);
     void OnTextUpdated(wxCommandEvent& event);
     void OnTimer(wxTimerEvent& event);
+    // Reports what was typed, limited to the range.
+    void ReportTyped();
 
     // Reports value unless it is the value last set or reported.
     void Commit(int value);
@@ -68,6 +72,7 @@ private:
     void ShowSilently(int value);
 
     wxTimer m_timer;
+    PendingReport m_pending;
     // The range set, which a value set from code may have widened; known
     // from the first change from code.
     std::optional<std::pair<int, int>> m_range;

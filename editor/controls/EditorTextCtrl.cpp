@@ -13,6 +13,7 @@ wxEND_EVENT_TABLE()
 
 EditorTextCtrl::EditorTextCtrl()
     : m_timer(this, kTimerId)
+    , m_pending(this, [this] { ReportTyped(); })
 {
 }
 
@@ -24,6 +25,7 @@ void EditorTextCtrl::SetValue(const wxString& text)
 void EditorTextCtrl::ChangeValue(const wxString& text)
 {
     m_timer.Stop();
+    m_pending.End();
     const bool wasSetting = m_settingFromCode;
     m_settingFromCode = true;
     wxTextCtrl::ChangeValue(text);
@@ -55,8 +57,7 @@ void EditorTextCtrl::OnSetFocus(wxFocusEvent& event)
 
 void EditorTextCtrl::OnKillFocus(wxFocusEvent& event)
 {
-    m_timer.Stop();
-    Commit();
+    ReportTyped();
     event.Skip();
 }
 
@@ -66,10 +67,17 @@ void EditorTextCtrl::OnTextUpdated(wxCommandEvent&)
         return;
     m_timer.Stop();
     m_timer.StartOnce(kReportDelay);
+    m_pending.Begin();
 }
 
 void EditorTextCtrl::OnTimer(wxTimerEvent&)
 {
+    ReportTyped();
+}
+
+void EditorTextCtrl::ReportTyped()
+{
     m_timer.Stop();
+    m_pending.End();
     Commit();
 }

@@ -1,6 +1,8 @@
 #ifndef VEX_EDITOR_EDITORTEXTCTRL_H
 #define VEX_EDITOR_EDITORTEXTCTRL_H
 
+#include "editor/controls/PendingReport.h"
+
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 
@@ -32,8 +34,10 @@ private:
     void OnTimer(wxTimerEvent& event);
 
     void Commit();
+    void ReportTyped();
 
     wxTimer m_timer;
+    PendingReport m_pending;
     wxString m_reported;
     bool m_known = false;
     bool m_settingFromCode = false;

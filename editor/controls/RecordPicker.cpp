@@ -110,14 +110,25 @@ void RecordPicker::SendRecordChanged(DatabaseRecord* record)
 
 void RecordPicker::OnEnabled(wxCommandEvent& event)
 {
-    // Ticking alone sets nothing: a record is set when one is picked.
-    if (event.IsChecked())
+    // The box shows whether a record is set, so ticking it asks for one:
+    // without a pick it is clear again, never ticked beside "No Selection".
+    // Nothing is touched after the search: an owner may rebuild its
+    // controls on the report.
+    if (event.IsChecked()) {
+        m_enabledBox->SetValue(false);
+        PickRecord();
         return;
+    }
     SetRecord(nullptr);
     SendRecordChanged(nullptr);
 }
 
 void RecordPicker::OnSelectRecord(wxCommandEvent&)
+{
+    PickRecord();
+}
+
+void RecordPicker::PickRecord()
 {
     SearchData search(m_search);
     // The dialog is gone before anything is reported, so an owner that

@@ -19,9 +19,10 @@ class wxCheckBox;
 // The record picker: one record of a table for a field, loaded from the
 // resource panel "RecordPicker". The clickable label "RecordNameLabel"
 // shows the record's name (or "No Selection"), the box "Enabled" is ticked
-// while a record is set and clears it when unticked, and the button
-// "SelectRecordButton" opens the record search over the picker's own
-// search, which keeps the filters, sorting and results the user left there.
+// exactly while a record is set (unticking clears it, ticking asks for one
+// as the button does), and the button "SelectRecordButton" opens the
+// record search over the picker's own search, which keeps the filters,
+// sorting and results the user left there.
 // Only the user's choices are reported, with RecordPickerChanged; a click on
 // the name asks the owner to show the record with ShowRecordRequested.
 // Both carry the picker's DBRecordClientData.
@@ -62,6 +63,10 @@ private:
     void OnEnabled(wxCommandEvent& event);
     void OnSelectRecord(wxCommandEvent& event);
     void OnLabelClicked(wxCommandEvent& event);
+
+    // Runs the record search and reports the record picked when it is
+    // another one.
+    void PickRecord();
 
     void SendRecordChanged(DatabaseRecord* record);
 

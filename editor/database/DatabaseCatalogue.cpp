@@ -1,6 +1,7 @@
 #include "editor/database/DatabaseCatalogue.h"
 
 #include "core/FileUtils.h"
+#include "core/StringUtils.h"
 #include "editor/base/EditorIdentity.h"
 #include "editor/base/EditorSettings.h"
 
@@ -60,10 +61,11 @@ wxString ParentOf(const wxString& realPath)
 }
 
 // The folders in parent (links to folders too), hidden ones left out, in
-// the listing's order. A name whose bytes are not the UTF-8 of its text, or
-// that the file-name conversion would not give back as these bytes, is left
-// out: the toolkit reads such a name as Latin-1, and its text would name
-// another folder, or none.
+// the listing's order. A name whose bytes are not the UTF-8 of its text
+// (checked strictly: an encoded surrogate is no character), or that the
+// file-name conversion would not give back as these bytes, is left out: the
+// toolkit reads such a name as Latin-1, and its text would name another
+// folder, or none.
 std::vector<wxString> SubFolderNames(const wxString& parent)
 {
     std::vector<wxString> names;
@@ -74,7 +76,7 @@ std::vector<wxString> SubFolderNames(const wxString& parent)
     const wxString separator = wxFileName::GetPathSeparator();
     while (const dirent* entry = readdir(dir)) {
         const char* bytes = entry->d_name;
-        if (bytes[0] == '.')
+        if (bytes[0] == '.' || !IsStrictUtf8(bytes))
             continue;
         const wxString name = wxString::FromUTF8(bytes);
         const wxCharBuffer back = name.fn_str();
@@ -145,10 +147,42 @@ void DatabaseCatalogue::Refresh()
             m_gameFolders.push_back(RealPath(db));
     }
 
+    const size_t usersStart = m_entries.size();
     AddDatabasesIn(GetUserDatabasesFolder(), false);
+    const size_t installedStart = m_entries.size();
     const wxString installed = GetInstalledDatabasesFolder();
     if (!installed.empty())
         AddDatabasesIn(installed, false);
+    SortByName(0, usersStart);
+    SortByName(usersStart, installedStart);
+    SortByName(installedStart, m_entries.size());
+}
+
+// By name as a search compares names (case and accents folded), then as
+// written, then by folder, so that the order never hangs on the listing's.
+void DatabaseCatalogue::SortByName(size_t begin, size_t end)
+{
+    struct Keyed
+    {
+        wxString folded;
+        std::unique_ptr<DatabaseInfo> entry;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(end - begin);
+    for (size_t i = begin; i < end; ++i) {
+        Keyed item { wxString(), std::move(m_entries[i]) };
+        LowerCaseFoldAccents(item.entry->GetName(), item.folded);
+        keyed.push_back(std::move(item));
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        if (a.folded != b.folded)
+            return a.folded < b.folded;
+        if (a.entry->GetName() != b.entry->GetName())
+            return a.entry->GetName() < b.entry->GetName();
+        return a.entry->GetFolder() < b.entry->GetFolder();
+    });
+    for (size_t i = begin; i < end; ++i)
+        m_entries[i] = std::move(keyed[i - begin].entry);
 }
 
 bool DatabaseCatalogue::AddProgramDatabases(const wxString& folder)
@@ -167,9 +201,11 @@ bool DatabaseCatalogue::AddDatabase(const wxString& folder, bool gameDatabase)
     auto entry = std::make_unique<DatabaseInfo>(gameDatabase, false);
     entry->SetFolder(folder);
     if (!entry->ReadDescription()) {
-        // A description that cannot be read does not hide its database: it
-        // is listed under its folder's name, and a save writes a new one.
-        if (!entry->HasDescriptionFile())
+        // A description that is missing (a save killed before it was
+        // written) or cannot be read does not hide its database: it is
+        // listed under its folder's name, and a save writes a new one. A
+        // folder with neither is no database.
+        if (!entry->HasDescriptionFile() && !entry->HasDatabaseFiles())
             return false;
         entry->SetName(entry->GetFolderName());
     }

@@ -8,13 +8,14 @@
 #include <memory>
 #include <vector>
 
-// The database folders the editor can open, each with a description file
-// (one that cannot be read lists its folder under the folder's name), in
-// the order found: the databases that came with the
-// game (data/db of the working folder or of the nearest ancestor's
-// "database" folder, and data/updates/*/db), the user's own under "db" of
-// the user data folder, and those installed for every user. Entries live
-// until the next Refresh, Clear or deletion.
+// The database folders the editor can open: each folder with a description
+// file or with the files of a database (one whose description is missing or
+// cannot be read is listed under the folder's name). In three groups, each
+// sorted by name as a search folds names (case and accents), then by folder:
+// the databases that came with the game (data/db of the working folder or
+// of the nearest ancestor's "database" folder, and data/updates/*/db), the
+// user's own under "db" of the user data folder, and those installed for
+// every user. Entries live until the next Refresh, Clear or deletion.
 class DatabaseCatalogue
 {
 public:
@@ -55,7 +56,8 @@ public:
     bool DeleteDatabase(DatabaseInfo* entry, const wxString& loadedFolder);
 
     // Scanning steps. AddDatabase lists folder (ending with a separator)
-    // when it holds its description file; AddDatabasesIn each subfolder of
+    // when it holds its description file or a database's files
+    // (DatabaseInfo::HasDatabaseFiles); AddDatabasesIn each subfolder of
     // parent, not its subfolders' subfolders, and answers whether parent
     // exists. A subfolder whose name is not UTF-8 is left out: the text of
     // its name would name another folder.
@@ -69,6 +71,7 @@ public:
 
 private:
     bool AddProgramDatabases(const wxString& folder);
+    void SortByName(size_t begin, size_t end);
     bool IsBesideGameDatabases(const wxString& realFolder) const;
     // A real folder (not a link) right inside the user's "db".
     bool IsUsersFolder(const wxString& folder) const;

@@ -1,14 +1,10 @@
 #include "editor/database/DatabaseInfo.h"
 
+#include "core/DescriptionTemporary.h"
 #include "editor/base/EditorIdentity.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 #include <wx/filefn.h>
@@ -49,43 +45,6 @@ constexpr int kMaxDescriptionDepth = 32;
 const wxString kDatabaseFiles[] = { wxS("client_db.dat"), wxS("lang_db.dat"), wxS("non_pl_hist_dt.dat"),
     wxS("non_pl_hist_id.dat"), wxS("non_pl_hist_index.dat"), wxS("people_db.dat"), wxS("pl_hist_dt.dat"),
     wxS("pl_hist_id.dat"), wxS("pl_hist_index.dat"), wxS("server_db.dat") };
-
-// Writes a new file beside path and renames it over path: a reader sees the
-// old file or the whole new one, and a failed write leaves the old one. A
-// symbolic link at path is replaced, never written through.
-bool ReplaceFile(const wxString& path, const wxMemoryOutputStream& text)
-{
-    const wxFileName target(path);
-    // A name of its own: the file's name may be as long as a name can be.
-    wxCharBuffer temporary
-        = wxFileName(target.GetPath(), wxS(".vex-description-XXXXXX")).GetFullPath().fn_str();
-    if (temporary.length() == 0)
-        return false;
-    const int file = mkstemp(temporary.data());
-    if (file < 0)
-        return false;
-    std::vector<char> bytes(static_cast<size_t>(text.GetLength()));
-    text.CopyTo(bytes.data(), bytes.size());
-    const char* data = bytes.data();
-    size_t left = bytes.size();
-    bool written = fchmod(file, 0644) == 0;
-    while (written && left > 0) {
-        const ssize_t count = write(file, data, left);
-        if (count < 0 && errno == EINTR)
-            continue;
-        written = count > 0;
-        if (written) {
-            data += count;
-            left -= static_cast<size_t>(count);
-        }
-    }
-    written = written && fsync(file) == 0;
-    written = close(file) == 0 && written;
-    if (written && rename(temporary.data(), static_cast<const char*>(path.fn_str())) == 0)
-        return true;
-    unlink(temporary.data());
-    return false;
-}
 
 // Nesting is counted from the bytes: what no parser builds an element of
 // (comments, CDATA sections, processing instructions, the document type
@@ -199,6 +158,8 @@ bool ReadDescriptionBytes(const wxString& path, std::vector<char>& bytes)
 }
 
 const wxString kDatabaseFolders[] = { wxS("edt"), wxS("lnc") };
+// The files every load reads.
+const wxString kLoadedFiles[] = { wxS("server_db.dat"), wxS("people_db.dat"), wxS("lang_db.dat") };
 
 wxString Trimmed(wxString text)
 {
@@ -320,6 +281,15 @@ bool DatabaseInfo::HasDescriptionFile() const
     return wxFileName::FileExists(GetDescriptionFilePath());
 }
 
+bool DatabaseInfo::HasDatabaseFiles() const
+{
+    for (const wxString& name : kLoadedFiles) {
+        if (!wxFileName::FileExists(wxFileName(m_folder, name).GetFullPath()))
+            return false;
+    }
+    return true;
+}
+
 bool DatabaseInfo::ReadDescription()
 {
     const wxString path = GetDescriptionFilePath();
@@ -388,7 +358,9 @@ bool DatabaseInfo::WriteDescription() const
     // rather than one whose texts the next save would replace with none.
     if (text.GetLength() > kMaxDescriptionFileBytes)
         return false;
-    return ReplaceFile(GetDescriptionFilePath(), text);
+    std::vector<char> bytes(static_cast<size_t>(text.GetLength()));
+    text.CopyTo(bytes.data(), bytes.size());
+    return vex::ReplaceFileThroughTemporary(GetDescriptionFilePath(), bytes.data(), bytes.size());
 }
 
 void DatabaseInfo::DeleteFiles() const

@@ -54,13 +54,17 @@ public:
 
     // Whether a regular file lies at the description file's path.
     bool HasDescriptionFile() const;
+    // Whether the folder holds the files every load of a database reads
+    // (server_db.dat, people_db.dat, lang_db.dat).
+    bool HasDatabaseFiles() const;
     // Fills name, author, description and version from the description
     // file. False, with the entry unchanged, when there is no such regular
     // file, it is larger or its elements nest deeper than any description,
     // or it is not a description.
     bool ReadDescription();
     // Writes the description file from the entry through a temporary file
-    // renamed over it, so a failed write leaves the old file whole. False
+    // renamed over it (core/DescriptionTemporary.h), so a failed write
+    // leaves the old file whole. False
     // when it could not be written, or would be larger than ReadDescription
     // takes.
     bool WriteDescription() const;

@@ -9,12 +9,16 @@
 #include "editor/database/DatabaseInfoClientData.h"
 
 #include <wx/button.h>
+#include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/listbox.h>
 #include <wx/msgdlg.h>
 #include <wx/panel.h>
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 // A description's texts are shown cut to what a window can show: a name of
@@ -98,12 +102,14 @@ void SelectDatabaseDialog::FillList()
     if (m_list == nullptr)
         return;
     m_list->Clear();
+    std::vector<DatabaseInfo*> listed;
     for (size_t i = 0; i < catalogue.GetCount(); ++i) {
         DatabaseInfo* entry = catalogue.GetAt(i);
-        if (m_saveMode && entry->IsGameDatabase())
-            continue;
-        const int item
-            = m_list->Append(Shown(entry->GetName(), kShownLineLength), new DatabaseInfoClientData(entry));
+        if (!m_saveMode || !entry->IsGameDatabase())
+            listed.push_back(entry);
+    }
+    for (DatabaseInfo* entry : listed) {
+        const int item = m_list->Append(ListedText(*entry, listed), new DatabaseInfoClientData(entry));
         if (m_selected == nullptr && !m_currentFolder.empty() && entry->GetFolder() == m_currentFolder) {
             m_selected = entry;
             // Shown as chosen: a list with no chosen item chooses its first
@@ -115,6 +121,50 @@ void SelectDatabaseDialog::FillList()
         ShowDetails(*m_selected);
     if (m_delete != nullptr)
         m_delete->Enable(catalogue.CanDelete(m_selected, m_loadedFolder));
+}
+
+namespace {
+// The last count components of a folder's path, joined.
+wxString PathTail(const wxArrayString& dirs, size_t count)
+{
+    wxString tail;
+    for (size_t i = dirs.size() - count; i < dirs.size(); ++i)
+        tail << (tail.empty() ? wxString() : wxFileName::GetPathSeparator()) << dirs[i];
+    return tail;
+}
+}
+
+// A name that two entries share is followed by the folder: its name, or,
+// when that is shared too (a database saved under the name of the game's),
+// as much of the end of its path as tells them apart ("…/user/db/Game").
+wxString SelectDatabaseDialog::ListedText(const DatabaseInfo& entry, const std::vector<DatabaseInfo*>& listed)
+{
+    const wxString name = Shown(entry.GetName(), kShownLineLength);
+    std::vector<wxArrayString> others;
+    for (const DatabaseInfo* other : listed) {
+        if (other != &entry && other->GetName() == entry.GetName())
+            others.push_back(wxFileName::DirName(other->GetFolder()).GetDirs());
+    }
+    if (others.empty())
+        return name;
+    const wxArrayString dirs = wxFileName::DirName(entry.GetFolder()).GetDirs();
+    size_t count = 1;
+    for (; count < dirs.size(); ++count) {
+        const wxString tail = PathTail(dirs, count);
+        const bool shared = std::any_of(others.begin(), others.end(), [&](const wxArrayString& other) {
+            return other.size() >= count && PathTail(other, count) == tail;
+        });
+        if (!shared)
+            break;
+    }
+    wxString folder;
+    if (count >= dirs.size())
+        folder = wxFileName::DirName(entry.GetFolder()).GetPath();
+    else if (count == 1)
+        folder = dirs.Last();
+    else
+        folder = wxString(wxUniChar(0x2026)) + wxFileName::GetPathSeparator() + PathTail(dirs, count);
+    return name + wxS(" (") + folder + wxS(")");
 }
 
 void SelectDatabaseDialog::ShowDetails(const DatabaseInfo& entry)

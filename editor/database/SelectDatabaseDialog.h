@@ -3,6 +3,8 @@
 
 #include <wx/dialog.h>
 
+#include <vector>
+
 class DatabaseInfo;
 class wxButton;
 class wxListBox;
@@ -14,7 +16,9 @@ class wxWindow;
 // to save, it edits the texts of the database to be written (the list is
 // hidden), and to save as new it also takes the new database's name and
 // makes its folder. Databases that came with the game are never offered
-// as a place to save. Every showing scans the catalogue again.
+// as a place to save. Every showing scans the catalogue again; the list
+// keeps the catalogue's order, and a name two databases share is shown
+// with each one's folder.
 class SelectDatabaseDialog : public wxDialog
 {
 public:
@@ -34,6 +38,7 @@ public:
 
 private:
     void FillList();
+    static wxString ListedText(const DatabaseInfo& entry, const std::vector<DatabaseInfo*>& listed);
     void ShowDetails(const DatabaseInfo& entry);
     bool CopyDetails(DatabaseInfo& entry) const;
     bool CreateNewDatabase();

@@ -9,6 +9,7 @@
 #include "editor/base/EditorEvents.h"
 #include "editor/base/EditorIdentity.h"
 #include "editor/base/XrcControl.h"
+#include "editor/controls/PendingReport.h"
 #include "editor/frame/DBRecordListBox.h"
 #include "editor/frame/RecordPanelCache.h"
 #include "editor/frame/SectionPanel.h"
@@ -215,24 +216,12 @@ bool MainFrame::IsMultiLanguageEditAllowed()
     return database != nullptr && database->IsLoaded() && database->IsLoadAllLanguages();
 }
 
-// clang-format off
 void MainFrame::CommitPendingEdit()
 {
-    wxWindow* focused = wxWindow::FindFocus();
-    if (m_sections == nullptr || focused == nullptr || focused == m_sections
-        || wxGetTopLevelParent(focused) != this)
-        return;
-    m_sections->SetFocus();
-    // The toolkit moves the focus at once only inside the active window,
-    // and may report the move later: the control that had the focus is
-    // told now. A control reports a value only when it changed since its
-    // last report, so the toolkit's own notice after this one does nothing.
-    wxFocusEvent lost(wxEVT_KILL_FOCUS, focused->GetId());
-    lost.SetEventObject(focused);
-    lost.SetWindow(m_sections);
-    focused->HandleWindowEvent(lost);
+    PendingReport::ReportAll();
 }
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_MENU(XRCID("LoadDatabaseMenuItem"), MainFrame::OnLoadDatabase)
     EVT_MENU(XRCID("SaveDatabaseMenuItem"), MainFrame::OnSaveDatabase)

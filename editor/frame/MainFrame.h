@@ -61,11 +61,11 @@ public:
     bool IsGameDatabase() const { return m_gameDatabase; }
     void SetCurrentDatabase(const wxString& folder, bool gameDatabase);
 
-    // Takes the value of an editing control that delays its report: the
-    // focus moves to the sections tree, and a control that loses the focus
-    // reports at once. Every command that loads, saves, deletes or opens
-    // the options first calls this, so no typed value is lost or lands in
-    // another record or database.
+    // Reports every value still waiting in an editing control that delays
+    // its report (PendingReport). Input from the user does so by itself;
+    // every command that loads, saves, deletes or opens the options also
+    // calls this, for a command sent from code, so no typed value is lost
+    // or lands in another record or database.
     void CommitPendingEdit();
 
     // The window title, the record items of the sections tree and the

@@ -2,6 +2,7 @@
 
 #include "core/ShortDate.h"
 #include "editor/base/EditorEvents.h"
+#include "editor/controls/ChoiceListHighlight.h"
 #include "editor/controls/DatePanel.h"
 #include "editor/controls/DoubleSpinCtrl.h"
 #include "editor/controls/EditorSpinCtrl.h"
@@ -104,6 +105,12 @@ bool IsEditingKind(ControlKind kind)
     if (kind == ControlKind::kRelationships)
         return true;
     return !GetChangeEvents(kind).empty() && kind != ControlKind::kEditButton;
+}
+
+void PrepareControl(ControlKind kind, wxWindow* control)
+{
+    if (kind == ControlKind::kChoice || kind == ControlKind::kIndexChoice)
+        HighlightNoItemUntilChosen(static_cast<wxComboBox*>(control));
 }
 
 void ShowNeutralValue(ControlKind kind, wxWindow* control, int number)

@@ -11,10 +11,12 @@ class wxWindow;
 // The kinds of control a record panel binds to a field. Each kind fixes the
 // control's class and the events that report the user's change.
 enum class ControlKind {
-    kUniqueId, // wxTextCtrl showing the record's unique ID; no change
+    // The read-only texts (the first, third and fourth) have the window's
+    // ground in their resource, so that none passes for a box to type in.
+    kUniqueId, // read-only wxTextCtrl showing the record's unique ID; no change
     kLabel, // wxStaticText showing a text worked out from the subject; no change
     kShownText, // read-only wxTextCtrl showing a text of the subject; no change
-    kLanguageText, // wxTextCtrl showing a per-language text; edited with an Edit button
+    kLanguageText, // read-only wxTextCtrl showing a per-language text; edited with an Edit button
     kEditButton, // wxButton opening the language dialog for a per-language text
     kWindow, // any window (a notebook page, a tab) enabled as a whole by a rule; no change
     kText, // EditorTextCtrl, EditorTextChanged
@@ -41,6 +43,10 @@ std::vector<wxEventType> GetChangeEvents(ControlKind kind);
 // Whether the user changes the subject through a control of the kind (it
 // is disabled while the values shown are not the subject's own).
 bool IsEditingKind(ControlKind kind);
+// Gives a control found or made for a row of the kind what every control
+// of the kind needs: a fixed-choice box's open list highlights no item
+// while the box shows none (panels/binding/FixedChoices.h).
+void PrepareControl(ControlKind kind, wxWindow* control);
 // Shows the kind's neutral value in the control (a list's detail controls
 // while no entry is current): number (0 unless the field names another)
 // in a spin or decimal, an empty text, a clear box, no selection, no

@@ -59,6 +59,11 @@ template <class Subject> struct Field
     // Add button while there is nothing to edit), judged on every showing
     // before the enabling.
     std::function<bool(const Subject& subject)> shownWhen;
+    // When set, the subject holds the field only while this answers true
+    // (a contract's bonus of a person without a contract): otherwise the
+    // control shows its kind's neutral value, not a default the getter
+    // answers for a value that is stored nowhere.
+    std::function<bool(const Subject& subject)> heldWhen;
     AfterChange after = AfterChange::kNothing;
     // The number a spin shows while there is nothing to show (a list's
     // detail controls without a current entry).
@@ -80,6 +85,11 @@ template <class Subject> struct Field
         shownWhen = std::move(rule);
         return *this;
     }
+    Field& HeldWhen(std::function<bool(const Subject&)> rule)
+    {
+        heldWhen = std::move(rule);
+        return *this;
+    }
     Field& NeutralNumber(int value)
     {
         neutralNumber = value;
@@ -94,6 +104,16 @@ template <class Subject> struct Field
     {
         then = std::move(work);
         return *this;
+    }
+
+    // Shows in the control what the subject holds of the field: its value,
+    // or the neutral value of a field it does not hold.
+    void ShowHeld(wxWindow* control, const Subject& subject) const
+    {
+        if (heldWhen && !heldWhen(subject))
+            ShowNeutralValue(kind, control, neutralNumber);
+        else if (show)
+            show(control, subject);
     }
 };
 

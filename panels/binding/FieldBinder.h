@@ -23,7 +23,10 @@
 // shows a value the subject does not hold. The binder owns its table, so
 // a table built on the spot cannot outlive it.
 //
-// A change made while no subject is shown does nothing. A subject shown
+// A change made while no subject is shown does nothing; without one
+// (a projection that gives nothing: a club without teams has no records)
+// every control shows its kind's neutral value, not what it showed for
+// the record before, and the editing ones are disabled. A subject shown
 // without its own values (ShowKept: a record without an entry in the
 // current language keeps the previous record's values on screen) leaves
 // every editing control disabled until it is shown in full, so nothing of
@@ -53,6 +56,7 @@ public:
             m_controls[i] = control;
             if (control == nullptr)
                 continue;
+            PrepareControl(field.kind, control);
             if (field.setUp)
                 field.setUp(control);
             if (field.kind == ControlKind::kEditButton)
@@ -68,6 +72,7 @@ public:
     {
         if (subject == nullptr) {
             Forget();
+            ShowNeutral();
             DisableEditing();
             return;
         }
@@ -110,8 +115,8 @@ public:
         if (m_subject == nullptr || m_kept)
             return;
         for (size_t i = 0; i < m_table.size(); ++i)
-            if (m_controls[i] != nullptr && m_table[i].show)
-                m_table[i].show(m_controls[i], *m_subject);
+            if (m_controls[i] != nullptr)
+                m_table[i].ShowHeld(m_controls[i], *m_subject);
         ApplyEnabling();
     }
 
@@ -157,11 +162,11 @@ private:
             Database::GetForChange();
             if (m_afterChange)
                 m_afterChange();
-        } else if (field.show) {
+        } else {
             // What the subject refused (a main-team field of a club without
             // teams, a person a club does not take) leaves the control, which
             // shows what the subject holds instead.
-            field.show(m_controls[index], *m_subject);
+            field.ShowHeld(m_controls[index], *m_subject);
         }
         if ((written || field.kind == ControlKind::kEditButton) && field.then)
             field.then(m_owner, *m_subject);
@@ -172,8 +177,8 @@ private:
             m_refresh();
         } else if (written && field.after == AfterChange::kShowDisplays && m_subject != nullptr) {
             for (size_t i = 0; i < m_table.size(); ++i)
-                if (m_controls[i] != nullptr && !m_table[i].store && m_table[i].show)
-                    m_table[i].show(m_controls[i], *m_subject);
+                if (m_controls[i] != nullptr && !m_table[i].store)
+                    m_table[i].ShowHeld(m_controls[i], *m_subject);
         }
     }
 

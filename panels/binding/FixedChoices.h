@@ -12,7 +12,9 @@
 
 // A drop-down of fixed values: a read-only wxComboBox whose items each
 // carry a TemplateClientData<T> with the stored code, T the field's type.
-// The box owns the client data.
+// The box owns the client data. A box showing no item opens its list with
+// no item highlighted (editor/controls/ChoiceListHighlight.h), so Return
+// there stores nothing.
 
 // A list of choices worked out from the record (a box rebuilt on every
 // showing): each code with its translated label.

@@ -31,8 +31,9 @@ public:
     // panel again from its record.
     virtual void Attach(wxWindow* owner, std::function<void()> refresh) = 0;
     // Shows subject in every control; changes go to it from now on. Null
-    // (a projection that gives nothing): the subject is forgotten and the
-    // editing controls are disabled, keeping what they showed.
+    // (a projection that gives nothing): the subject is forgotten, the
+    // controls show that nothing is held (a binding table's neutral values,
+    // an empty list) and the editing ones are disabled.
     virtual void Show(Subject* subject) = 0;
     // The subject lacks the values the part shows (no entry in the current
     // language): the controls keep the previous values, disabled, and no

@@ -141,8 +141,13 @@ public:
         if (!m_attached)
             return;
         m_host->Enable(record != nullptr);
-        if (record != nullptr)
+        if (record != nullptr) {
             Rebuild();
+            return;
+        }
+        // No rows of the record shown before stay on screen.
+        m_host->StartRows();
+        m_host->EndRows();
     }
 
     void Forget() override { m_record = nullptr; }
@@ -182,13 +187,13 @@ private:
                 wxXmlResource::GetXRCID(column.field.name), column.range);
             if (cell == nullptr)
                 continue;
+            PrepareControl(column.field.kind, cell);
             cell->SetClientObject(new RowData(&item));
             if (column.field.setUp)
                 column.field.setUp(cell);
             if (column.filterOf)
                 static_cast<RecordPicker*>(cell)->SetFilter(filters[i]);
-            if (column.field.show)
-                column.field.show(cell, item);
+            column.field.ShowHeld(cell, item);
             m_host->AddCell(cell, column.width, column.field.kind == ControlKind::kCheck);
         }
     }

@@ -11,9 +11,9 @@
 // A part bound through a projection of the shown record: the player part
 // of a person, a club's main team, the tactics a club or a nation holds.
 // The inner part (any part over Sub) gets what the projection answers for
-// each showing; a projection that gives nothing disables the inner part's
-// controls, which keep what they showed, and forgets its subject, so
-// nothing of another record is written through them.
+// each showing; a projection that gives nothing leaves the inner part
+// without a subject: its controls show that nothing is held, disabled, so
+// nothing of another record is shown or written through them.
 template <class Record, class Sub> class SubRecordPart : public PanelPart<Record>
 {
 public:

@@ -142,8 +142,8 @@ FieldTable<Team> RecordFields()
 
 } // namespace
 
-// The records belong to the main team: a club without teams shows the
-// previous values, disabled, and changes nothing.
+// The records belong to the main team: a club without teams has none, so
+// every control shows no record, disabled, and changes nothing.
 ClubRecordsPanel::ClubRecordsPanel(wxWindow* parent)
     : ClubPanel(parent, "ClubRecordsPanel", vex::Section::kClubRecords, {})
 {

@@ -78,4 +78,39 @@ TEST(CompressedBodyEnd, OnlyACompleteBodyEndsCleanly)
     EXPECT_FALSE(ReadsAndEnds(damaged, 10, readAll));
 }
 
+// The compressed data ends where the file does: bytes after it (junk, or a
+// second compressed stream, which a reader stopping at the first stream's
+// end never sees) are found, and one byte is enough.
+TEST(CompressedBodyEnd, NothingFollowsTheCompressedData)
+{
+    wxLogNull quiet;
+    const Bytes good = CompressedFile(100);
+    const Bytes second = CompressedFile(3);
+    const struct
+    {
+        const char* what;
+        Bytes after;
+    } cases[] = {
+        { "nothing", {} },
+        { "one byte", { 0 } },
+        { "junk", Bytes(40, 0xA5) },
+        { "a second stream", Bytes(second.begin() + 9, second.end()) },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bytes bytes = good;
+        bytes.insert(bytes.end(), c.after.begin(), c.after.end());
+        wxMemoryInputStream memory(bytes.data(), bytes.size());
+        VexDataInputFile file(memory);
+        CompressedBodyReader reader(file);
+        for (int32_t i = 0; i < 100; ++i) {
+            int32_t value = -1;
+            ASSERT_TRUE(reader.Stream().ReadInt32(value));
+        }
+        ASSERT_TRUE(reader.EndedCleanly());
+        EXPECT_EQ(reader.EndsAt(static_cast<wxFileOffset>(bytes.size() - 9)), c.after.empty());
+        EXPECT_TRUE(reader.EndsAt(static_cast<wxFileOffset>(good.size() - 9)));
+    }
+}
+
 } // namespace

@@ -1,4 +1,6 @@
+#include "core/DescriptionTemporary.h"
 #include "core/FileFaultInjector.h"
+#include "core/FolderLock.h"
 #include "core/StagedFolder.h"
 
 #include "support/FolderSnapshot.h"
@@ -7,7 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <fcntl.h>
+#include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -134,6 +141,75 @@ TEST_F(StagedFolderTest, MissingTargetFolderIsRefused)
     EXPECT_FALSE(staged.Begin(dir / "nowhere"));
     EXPECT_FALSE(staged.Begin(dir / "server_db.dat"));
     EXPECT_FALSE(staged.CreateFile("server_db.dat"));
+}
+
+// A description write killed before its rename leaves its temporary file;
+// the next load or save of the folder removes it, but never one a living
+// writer holds (here a child process, killed half way), nor anything but a
+// regular file under such a name.
+TEST_F(StagedFolderTest, LoadsAndSavesRemoveOnlyTheTemporaryDescriptionsNoWriterHolds)
+{
+    const std::string held = dir / ".vex-description-Held12";
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        const int fd = ::open(held.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        const bool locked = fd >= 0 && ::flock(fd, LOCK_EX) == 0 && ::write(fd, "<?xml", 5) == 5;
+        const char told = locked ? 'y' : 'n';
+        if (::write(ready[1], &told, 1) != 1 || !locked)
+            ::_exit(1);
+        for (;;)
+            ::pause();
+    }
+    ::close(ready[1]);
+    char told = 0;
+    ASSERT_EQ(::read(ready[0], &told, 1), 1);
+    ::close(ready[0]);
+    ASSERT_EQ(told, 'y');
+
+    const std::string outside = dir / "outside.xml";
+    ASSERT_TRUE(WriteFileBytes(outside, kOld));
+    ASSERT_EQ(::symlink(outside.c_str(), (dir / ".vex-description-Link34").c_str()), 0);
+    ASSERT_EQ(::mkdir((dir / ".vex-description-Dir567").c_str(), 0755), 0);
+    for (const bool forSave : { false, true }) {
+        SCOPED_TRACE(forSave ? "a save" : "a load");
+        ASSERT_TRUE(WriteFileBytes(dir / ".vex-description-Stale8", kNew));
+        FolderLock lock;
+        wxString failure;
+        ASSERT_TRUE(StagedFolder::LockAndRecover(lock, dir.Path(), forSave, failure)) << failure;
+        EXPECT_FALSE(PathExists(dir / ".vex-description-Stale8"));
+        EXPECT_TRUE(PathExists(held));
+        EXPECT_TRUE(PathExists(dir / ".vex-description-Link34"));
+        EXPECT_TRUE(PathExists(dir / ".vex-description-Dir567"));
+        EXPECT_EQ(ReadFileBytes(outside), kOld);
+    }
+
+    // The writer killed: its lock went with it.
+    ASSERT_EQ(::kill(writer, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+    FolderLock lock;
+    wxString failure;
+    ASSERT_TRUE(StagedFolder::LockAndRecover(lock, dir.Path(), false, failure)) << failure;
+    EXPECT_FALSE(PathExists(held));
+}
+
+// The writer leaves nothing but the file, replacing a link at its path
+// rather than writing through it.
+TEST_F(StagedFolderTest, ADescriptionIsReplacedThroughATemporaryFile)
+{
+    const std::string outside = dir / "outside.xml";
+    ASSERT_TRUE(WriteFileBytes(outside, kOld));
+    ASSERT_EQ(::symlink(outside.c_str(), (dir / "My DB.xml").c_str()), 0);
+    const std::string text = "<properties/>";
+    ASSERT_TRUE(vex::ReplaceFileThroughTemporary(wxString::FromUTF8(dir / "My DB.xml"), text.data(), text.size()));
+    const std::vector<uint8_t> written = ReadFileBytes(dir / "My DB.xml");
+    EXPECT_EQ(std::string(written.begin(), written.end()), text);
+    EXPECT_EQ(ModeOf(dir / "My DB.xml"), 0644u);
+    EXPECT_EQ(ReadFileBytes(outside), kOld);
+    EXPECT_EQ(TakeSnapshot(dir.Path()).size(), 3u) << "no temporary file is left";
 }
 
 } // namespace

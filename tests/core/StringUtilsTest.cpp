@@ -203,3 +203,36 @@ TEST(StringUtils, AssignCStringTakesOneCharacterPerByte)
     EXPECT_TRUE(AssignCString(text, nullptr));
     EXPECT_TRUE(text.empty());
 }
+
+TEST(StringUtils, StrictUtf8RefusesWhatRfc3629Does)
+{
+    const struct
+    {
+        const char* bytes;
+        bool valid;
+    } cases[] = {
+        { "", true },
+        { "plain", true },
+        { "\xc3\xa9t\xc3\xa9", true },
+        { "\xe2\x82\xac", true },
+        { "\xed\x9f\xbf", true }, // U+D7FF, just below the surrogates
+        { "\xee\x80\x80", true }, // U+E000, just above
+        { "\xf0\x9f\x98\x80", true },
+        { "\xf4\x8f\xbf\xbf", true }, // U+10FFFF
+        { "\xed\xa0\x80", false }, // U+D800, a surrogate
+        { "a\xed\xbf\xbf", false }, // U+DFFF
+        { "\xed\xa0\xbd\xed\xb8\x80", false }, // a surrogate pair, CESU-8
+        { "\xc0\xaf", false }, // overlong "/"
+        { "\xe0\x80\xaf", false },
+        { "\xf0\x80\x80\xaf", false },
+        { "\xf4\x90\x80\x80", false }, // above U+10FFFF
+        { "\xf5\x80\x80\x80", false },
+        { "\xe9", false }, // Latin-1
+        { "a\xc3", false }, // cut short
+        { "\xe2\x82", false },
+        { "\x80", false },
+        { "\xff\xfe", false },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsStrictUtf8(c.bytes), c.valid) << testing::PrintToString(std::string(c.bytes));
+}

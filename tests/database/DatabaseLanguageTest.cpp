@@ -80,7 +80,10 @@ TEST_P(LanguageBlockOffsets, OffsetsAreCheckedBeforeReading)
 
 INSTANTIATE_TEST_SUITE_P(Cases, LanguageBlockOffsets,
                          ::testing::Values(OffsetCase{"Valid", -1, true, true},
-                                           OffsetCase{"SameBlockAsTheFirst", 17, true, true},
+                                           // The block no entry names is left after the last
+                                           // one named, and a save of every language would
+                                           // drop it.
+                                           OffsetCase{"SameBlockAsTheFirst", 17, true, false},
                                            OffsetCase{"InsideTheIndex", 3, true, false},
                                            OffsetCase{"BeyondTheEnd", 17 + 2 * 1000, true, false},
                                            OffsetCase{"FarBeyondTheFile", 0xFFFFFFF0, true, false},

@@ -6,6 +6,9 @@
 #include "world/Award.h"
 #include "world/AwardTable.h"
 #include "world/ClubLinkTable.h"
+#include "world/Language.h"
+#include "world/LanguageIndex.h"
+#include "world/LanguageIndexArray.h"
 
 #include "support/BuiltFolder.h"
 #include "support/ChildProcess.h"
@@ -243,6 +246,55 @@ TEST_F(HostileFolder, BodiesThatGoOnAfterTheirLastTable)
     ASSERT_TRUE(WriteFileBytes(dir / "lang_db.dat", lang));
     EXPECT_TRUE(
         FailsCleanly("lang_db.dat, the names in English (unique ID 8): more data follows its last table."));
+}
+
+// Bytes after the compressed data of a file, or after the data of a file
+// that holds no compressed body of its own: junk, or a second compressed
+// stream, that a reader stopping where the data ends would drop unseen.
+TEST_F(HostileFolder, FilesThatGoOnAfterTheirData)
+{
+    // The language whose block lies last in lang_db.dat, as a failure names
+    // it.
+    Database db;
+    ASSERT_TRUE(LoadEverything(db, s_folder->Path()));
+    const LanguageIndexArray& index = *db.GetLanguageIndexArray();
+    const LanguageIndex* last = nullptr;
+    for (size_t i = 0; i < index.GetCount(); ++i) {
+        if (last == nullptr || index.GetAt(i)->GetOffset() > last->GetOffset())
+            last = index.GetAt(i);
+    }
+    ASSERT_TRUE(last != nullptr && last->GetLanguage() != nullptr);
+    const std::string lastBlock = "the names in " + last->GetLanguage()->GetNameText().utf8_string()
+        + " (unique ID " + std::to_string(last->GetLanguage()->GetUniqueID()) + ")";
+
+    const std::vector<uint8_t> junk(40, 0xA5);
+    const std::vector<uint8_t> secondStream = Deflate(std::vector<uint8_t>(64, 0));
+    const std::string afterCompressed = ": more data follows the end of its compressed data.";
+    const struct
+    {
+        const char* file;
+        const std::vector<uint8_t>& after;
+        std::string told;
+    } cases[] = {
+        { "server_db.dat", junk, "server_db.dat, Loading Club Links" + afterCompressed },
+        { "server_db.dat", secondStream, "server_db.dat, Loading Club Links" + afterCompressed },
+        { "people_db.dat", junk, "people_db.dat, Loading Non Playing Data" + afterCompressed },
+        { "people_db.dat", secondStream, "people_db.dat, Loading Non Playing Data" + afterCompressed },
+        { "lang_db.dat", junk, "lang_db.dat, " + lastBlock + afterCompressed },
+        { "lang_db.dat", secondStream, "lang_db.dat, " + lastBlock + afterCompressed },
+        { "pl_hist_index.dat", junk, "pl_hist_index.dat: more data follows its last entry." },
+        { "pl_hist_id.dat", junk, "pl_hist_id.dat: more data follows its last slot." },
+        { "pl_hist_dt.dat", junk, "pl_hist_dt.dat: more data follows its last line." },
+        { "non_pl_hist_dt.dat", secondStream, "non_pl_hist_dt.dat: more data follows its last line." },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        ASSERT_TRUE(RestoreSnapshot(dir.Path(), TakeSnapshot(s_folder->Path())));
+        std::vector<uint8_t> file = ReadFileBytes(dir / c.file);
+        file.insert(file.end(), c.after.begin(), c.after.end());
+        ASSERT_TRUE(WriteFileBytes(dir / c.file, file));
+        EXPECT_TRUE(FailsCleanly(c.told));
+    }
 }
 
 // An index that lists no language, and one of random bytes: nothing of the

@@ -7,8 +7,11 @@
 #include "filters/PropertyRecord.h"
 #include "filters/SearchData.h"
 #include "gui/GuiTestHelpers.h"
+#include "world/Stadium.h"
 
 #include <gtest/gtest.h>
+
+#include <wx/intl.h>
 
 #include <memory>
 
@@ -74,6 +77,24 @@ TEST_F(DBRecordListCtrlTest, WithoutASearchTheListIsEmptyAndInert)
     EXPECT_EQ(m_list->GetItemCount(), 0);
     EXPECT_TRUE(m_frame->m_events.empty());
     EXPECT_EQ(m_list->GetDropTarget(), nullptr) << "a result list takes no drops";
+}
+
+// A link that is not set reads alike in every column: a stadium without a
+// city shows no city and no nation (its city's), never the number 0.
+TEST_F(DBRecordListCtrlTest, AnUnsetLinkShowsTheTextForNone)
+{
+    static Stadium withoutCity;
+    PropertyColumnList columns;
+    columns.Add(new PropertyColumn(vex::FourCC("city"), 120, wxS("City")));
+    columns.Add(new PropertyColumn(vex::FourCC("nati"), 120, wxS("Nation")));
+    m_list->SetColumns(columns);
+    DBRecordArray results;
+    results.Add(&withoutCity);
+    m_search.SetResults(results);
+    m_list->SetSearchData(&m_search);
+    ASSERT_EQ(m_list->GetItemCount(), 1);
+    EXPECT_EQ(m_list->GetItemText(0, 0), _("<None>"));
+    EXPECT_EQ(m_list->GetItemText(0, 1), _("<None>"));
 }
 
 TEST_F(DBRecordListCtrlTest, HeaderClicksSortTheSearchByColumnAndReverse)

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <fstream>
 #include <memory>
-#include <set>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -79,15 +78,10 @@ TEST_F(DatabaseCatalogueTest, ListsTheGamesDatabasesThenUpdatesThenTheUsers)
 
     DatabaseCatalogue& catalogue = DatabaseCatalogue::Get();
     catalogue.Refresh();
-    const std::vector<std::string> names = Names();
-    ASSERT_EQ(names.size(), 5u);
-    EXPECT_EQ(names[0], "Game (game)");
-    // Within one folder the order is the listing's.
-    EXPECT_EQ((std::set<std::string> { names[1], names[2] }),
-        (std::set<std::string> { "Europe (game)", "Asia (game)" }));
-    EXPECT_EQ(names[3], "Winter (game)");
-    EXPECT_EQ(names[4], "Mine");
-    EXPECT_EQ(catalogue.GetAt(0)->GetFolder(), Folder(m_program + "/data/db"));
+    // The game's group is sorted whole, its updates among the rest.
+    EXPECT_EQ(Names(),
+        (std::vector<std::string> { "Asia (game)", "Europe (game)", "Game (game)", "Winter (game)", "Mine" }));
+    EXPECT_EQ(catalogue.GetAt(2)->GetFolder(), Folder(m_program + "/data/db"));
     EXPECT_EQ(catalogue.GetAt(4)->GetFolder(), Folder(m_user + "/db/Mine"));
     EXPECT_EQ(catalogue.FindByPath(Folder(m_user + "/db/Mine")), catalogue.GetAt(4));
     EXPECT_EQ(catalogue.FindByPath(wxString::FromUTF8(m_user + "/db/Mine")), nullptr);
@@ -100,8 +94,28 @@ TEST_F(DatabaseCatalogueTest, ListsTheGamesDatabasesThenUpdatesThenTheUsers)
     EXPECT_EQ(catalogue.GetCount(), 6u);
 }
 
-// A description file the editor cannot read does not hide its database;
-// a folder without one is no database.
+// Each group in the order of a name search, whatever the listing's: case
+// and accents folded, then the name as written, then the folder.
+TEST_F(DatabaseCatalogueTest, SortsEachGroupByNameAsTheSearchFoldsIt)
+{
+    AddDatabase("program/data/db/g1", "zulu");
+    AddDatabase("program/data/db/g2", "Alpha");
+    const char* users[][2] = { { "u1", "\xc3\x89" "clair" }, { "u2", "eclair" }, { "u3", "Delta" }, { "u4", "echo" },
+        { "u5", "Eclair" }, { "u6", "delta" }, { "u0", "delta" }, { "u7", "\xc3\xa9" "cho 2" } };
+    for (const auto& user : users)
+        AddDatabase(std::string("user/db/") + user[0], user[1]);
+    DatabaseCatalogue& catalogue = DatabaseCatalogue::Get();
+    catalogue.Refresh();
+    EXPECT_EQ(Names(),
+        (std::vector<std::string> { "Alpha (game)", "zulu (game)", "Delta", "delta", "delta", "echo",
+            "\xc3\xa9" "cho 2", "Eclair", "eclair", "\xc3\x89" "clair" }));
+    EXPECT_EQ(catalogue.GetAt(3)->GetFolder(), Folder(m_user + "/db/u0"));
+    EXPECT_EQ(catalogue.GetAt(4)->GetFolder(), Folder(m_user + "/db/u6"));
+}
+
+// A description file the editor cannot read, or none beside the files of a
+// database (a save killed before it wrote it), does not hide its database;
+// a folder with neither is no database.
 TEST_F(DatabaseCatalogueTest, ListsADatabaseWhoseDescriptionCannotBeReadUnderItsFolderName)
 {
     AddDatabase("user/db/Readable", "Readable");
@@ -116,10 +130,14 @@ TEST_F(DatabaseCatalogueTest, ListsADatabaseWhoseDescriptionCannotBeReadUnderIts
         deep += "</a>";
     std::ofstream(m_root.MakeFolder("user/db/Deep") + "/Deep.xml") << deep << "</properties>";
     m_root.MakeFolder("user/db/No Description");
+    const std::string cut = m_root.MakeFolder("user/db/Cut Short");
+    for (const char* file : { "server_db.dat", "people_db.dat", "lang_db.dat" })
+        std::ofstream(cut + "/" + file) << "x";
+    std::ofstream(cut + "/.vex-description-Ab12Cd") << "<?xml";
+    // Without every file a load reads, it is not a database either.
+    std::ofstream(m_root.MakeFolder("user/db/Half") + "/server_db.dat") << "x";
     DatabaseCatalogue::Get().Refresh();
-    std::vector<std::string> names = Names();
-    std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string> { "Broken", "Deep", "Other Root", "Readable" }));
+    EXPECT_EQ(Names(), (std::vector<std::string> { "Broken", "Cut Short", "Deep", "Other Root", "Readable" }));
     const DatabaseInfo* broken = DatabaseCatalogue::Get().FindByPath(Folder(m_user + "/db/Broken"));
     ASSERT_NE(broken, nullptr);
     EXPECT_EQ(broken->GetAuthor(), wxS(""));

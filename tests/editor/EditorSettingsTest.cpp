@@ -7,7 +7,10 @@
 #include <wx/utils.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 std::string PreferencesPath()
@@ -133,4 +136,55 @@ TEST_F(EditorSettingsTest, DestroyingAnOpenObjectWritesThePreferences)
         settings.SetLanguage(53);
     }
     EXPECT_EQ(EditorSettings().GetLanguage(), 53);
+}
+
+// A file that cannot be read whole counts for nothing: every preference
+// takes its default, the reason is kept to be told once, and the next save
+// writes the file anew. A huge file is not read at all (this one is sparse:
+// reading it would take seconds and hundreds of megabytes).
+TEST_F(EditorSettingsTest, AFileThatCannotBeReadGivesTheDefaultsAndIsWrittenAnew)
+{
+    const std::string path = PreferencesPath();
+    const struct
+    {
+        const char* what;
+        std::function<void()> make;
+        const char* reason;
+    } cases[] = {
+        { "no configuration", [] { WritePreferences("[Vex 2008 Data Editor]\nLanguage=53\n[broken\n"); },
+            "it is not a valid preferences file" },
+        { "a key without a value", [] { WritePreferences("[Vex 2008 Data Editor]\nLanguage=53\nLanguage\n"); },
+            "it is not a valid preferences file" },
+        { "huge",
+            [&path] {
+                WritePreferences("[Vex 2008 Data Editor]\nLanguage=53\n");
+                ASSERT_EQ(truncate(path.c_str(), 100 << 20), 0);
+            },
+            "it is larger than a preferences file can be (104857600 bytes)" },
+        { "a pipe", [&path] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, "it is not a regular file" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        wxFileName::Mkdir(wxFileName(EditorSettings::GetPreferencesFile()).GetPath(), 0700, wxPATH_MKDIR_FULL);
+        c.make();
+        EditorSettings settings;
+        EXPECT_EQ(settings.GetLanguage(), 0);
+        EXPECT_EQ(settings.TakeReadFailure(), wxString::FromUTF8(c.reason));
+        EXPECT_EQ(settings.TakeReadFailure(), wxString()) << "told once";
+        settings.SetLoadPlayingHistories(true);
+        ASSERT_TRUE(settings.Save());
+        EditorSettings read;
+        EXPECT_EQ(read.TakeReadFailure(), wxString());
+        EXPECT_TRUE(read.GetLoadPlayingHistories());
+    }
+    // A file of the largest size taken is read.
+    SetUp();
+    wxFileName::Mkdir(wxFileName(EditorSettings::GetPreferencesFile()).GetPath(), 0700, wxPATH_MKDIR_FULL);
+    std::string large = "[Vex 2008 Data Editor]\nLanguage=53\n";
+    large.resize(EditorSettings::kMaxPreferencesBytes - 1, '#');
+    WritePreferences(large + "\n");
+    EditorSettings settings;
+    EXPECT_EQ(settings.TakeReadFailure(), wxString());
+    EXPECT_EQ(settings.GetLanguage(), 53);
 }

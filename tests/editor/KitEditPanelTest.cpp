@@ -16,6 +16,7 @@
 #include "gui/GuiTestHelpers.h"
 
 #include <wx/button.h>
+#include <wx/imaglist.h>
 #include <wx/listctrl.h>
 #include <wx/sizer.h>
 #include <wx/xrc/xmlres.h>
@@ -293,6 +294,42 @@ TEST_F(KitEditorPictureTest, TheKitEditorPaintsTheKitsDesignInTheStoredColours)
     // The focus inside makes the window the active one, as a user sees it.
     editor->FindWindow(XRCID("ChangeKit"))->SetFocus();
     TakeScreenshotIfAsked(wxS("kit-editor"));
+}
+
+// The chooser draws every design in the kit's own colours, each in its
+// place: a picture drawn with two of them swapped is another picture.
+TEST_F(KitEditorPictureTest, TheChooserDrawsTheDesignsInTheKitsColoursEachInItsPlace)
+{
+    auto* editor = new KitEditPanel(m_panel, wxID_ANY);
+    m_panel->GetSizer()->Add(editor, 0, wxALL, 8);
+    m_panel->Layout();
+    editor->SetKit(SomeKit());
+    auto* changeKit = dynamic_cast<wxButton*>(editor->FindWindow(XRCID("ChangeKit")));
+    ASSERT_NE(changeKit, nullptr);
+    wxBitmap offered;
+    wxTEST_DIALOG(SendCommand(changeKit, wxEVT_BUTTON),
+        ExpectDialog<SelectKitDialog>([&](SelectKitDialog& dialog) -> int {
+            auto* list = dynamic_cast<wxListCtrl*>(dialog.FindWindow(XRCID("KitList")));
+            wxImageList* images = list != nullptr ? list->GetImageList(wxIMAGE_LIST_NORMAL) : nullptr;
+            for (long row = 0; images != nullptr && row < list->GetItemCount(); ++row) {
+                wxListItem item;
+                item.SetId(row);
+                item.SetMask(wxLIST_MASK_IMAGE | wxLIST_MASK_DATA);
+                if (list->GetItem(item) && item.GetData() == 5)
+                    offered = images->GetBitmap(item.GetImage());
+            }
+            return wxID_CANCEL;
+        }));
+    ASSERT_TRUE(offered.IsOk()) << "no picture of the kit's design";
+    const auto picture = [](const wxColour& background, const wxColour& foreground, const wxColour& trim) {
+        wxBitmap bitmap;
+        LoadKitPicture(bitmap, 5, background, foreground, trim);
+        return bitmap;
+    };
+    EXPECT_TRUE(SamePixels(offered, picture(kShownGreen, kShownRed, kShownBlue)));
+    EXPECT_FALSE(SamePixels(offered, picture(kShownRed, kShownGreen, kShownBlue))) << "foreground and background";
+    EXPECT_FALSE(SamePixels(offered, picture(kShownGreen, kShownBlue, kShownRed))) << "foreground and trim";
+    EXPECT_FALSE(SamePixels(offered, picture(kShownBlue, kShownRed, kShownGreen))) << "background and trim";
 }
 
 namespace {

@@ -31,9 +31,15 @@
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
+#include <vector>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -55,6 +61,52 @@ public:
         })
     {
     }
+};
+
+// The names in a folder that match a wildcard, sorted.
+std::vector<wxString> ListFolderNames(const wxString& folder, const wxString& pattern)
+{
+    std::vector<wxString> names;
+    wxDir dir(folder);
+    wxString name;
+    for (bool more = dir.IsOpened() && dir.GetFirst(&name, pattern, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
+         more; more = dir.GetNext(&name))
+        names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A signal ignored while the object lives.
+class IgnoredSignal
+{
+public:
+    explicit IgnoredSignal(int signal)
+        : m_signal(signal)
+        , m_previous(std::signal(signal, SIG_IGN))
+    {
+    }
+    ~IgnoredSignal() { std::signal(m_signal, m_previous); }
+
+private:
+    int m_signal;
+    void (*m_previous)(int);
+};
+
+// The largest file this process may write, while the object lives.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_previous);
+        rlimit limit = m_previous;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_previous); }
+
+private:
+    rlimit m_previous {};
 };
 
 // The main window with a built database that came with the game
@@ -247,6 +299,62 @@ TEST_F(MainFrameLoadSaveTest, TheDescriptionIsWrittenWithTheDatabase)
         ExpectMessageBox(wxS("Unable to write the description file of the database."), wxS("Save Database"),
             wxOK | wxICON_ERROR));
     EXPECT_FALSE(Database::Get()->IsModified());
+}
+
+// A save killed between writing the description's temporary file and its
+// rename: the folder holds the database but no description. It is listed
+// under its folder's name and loads, the load removes the temporary, and
+// the next save writes the description again.
+TEST_F(MainFrameLoadSaveTest, ADatabaseWhoseDescriptionWasNeverWrittenLoadsAndGetsItBackOnSave)
+{
+    const wxString cut = CopyBuilt("user/db/Cut Short", "Cut Short");
+    ASSERT_TRUE(wxRemoveFile(cut + wxS("Cut Short.xml")));
+    const std::string temporary = (cut + wxS(".vex-description-Ab12Cd")).utf8_string();
+    std::ofstream(temporary) << "<?xml version=\"1.0\"?><properties><string id=\"name\" val";
+
+    Load(wxS("Cut Short"));
+    ASSERT_TRUE(Database::Get()->IsLoaded());
+    EXPECT_EQ(m_frame->GetCurrentFolder(), cut);
+    EXPECT_FALSE(PathExists(temporary));
+
+    Database::GetForChange();
+    wxTEST_DIALOG(SendMenuCommand(*m_frame, "SaveDatabaseMenuItem"),
+        ExpectDialog<SelectDatabaseDialog>([](SelectDatabaseDialog& chooser) {
+            EXPECT_EQ(FindXrcControl<wxTextCtrl>(&chooser, "Name")->GetValue(), wxS("Cut Short"));
+            FindXrcControl<wxTextCtrl>(&chooser, "Author")->SetValue(wxS("Ann"));
+            return PressOk(chooser);
+        }));
+    EXPECT_FALSE(Database::Get()->IsModified());
+    DatabaseInfo description(false, false);
+    description.SetFolder(cut);
+    ASSERT_TRUE(description.ReadDescription());
+    EXPECT_EQ(description.GetName(), wxS("Cut Short"));
+    EXPECT_EQ(description.GetAuthor(), wxS("Ann"));
+    EXPECT_EQ(ListFolderNames(cut, wxS(".vex-*")), std::vector<wxString> {});
+}
+
+// Under a file-size limit the write past it fails (the editor ignores the
+// signal that would end it, as its start does): the save names the file
+// and why, and nothing of the folder changes.
+TEST_F(MainFrameLoadSaveTest, AFileSizeLimitFailsTheSaveNamingTheFile)
+{
+    const wxString mine = CopyBuilt("user/db/Mine", "Mine");
+    Load(wxS("Mine"));
+    ASSERT_TRUE(Database::Get()->IsLoaded());
+    Database::GetForChange();
+    const FolderSnapshot before = TakeSnapshot(mine.utf8_string());
+    wxString shown;
+    {
+        const IgnoredSignal ignored(SIGXFSZ);
+        const FileSizeLimit limit(4096);
+        wxTEST_DIALOG(SendMenuCommand(*m_frame, "SaveDatabaseMenuItem"),
+            ExpectDialog<SelectDatabaseDialog>([](SelectDatabaseDialog& chooser) { return PressOk(chooser); }),
+            ExpectFailure(wxS("The database failed to Save"), wxS("Saving Error"), &shown));
+    }
+    EXPECT_TRUE(shown.Contains(wxS(".dat"))) << shown;
+    EXPECT_TRUE(shown.Contains(wxString::FromUTF8(std::strerror(EFBIG)))) << shown;
+    EXPECT_TRUE(Database::Get()->IsModified());
+    EXPECT_TRUE(SameSnapshot(before, TakeSnapshot(mine.utf8_string())));
 }
 
 TEST_F(MainFrameLoadSaveTest, AFailedLoadSaysWhyAndLeavesNothingLoaded)

@@ -129,11 +129,13 @@ TEST_F(RecordPickerTest, OnlyTheUsersChoicesAreReported)
     m_picker->SetRecord(Nation(0));
     EventRecorder recorder(m_panel, { RecordPickerChanged });
 
-    // Ticking sets nothing; unticking clears, even with nothing set.
+    // Unticking clears, even with nothing set; ticking without a search to
+    // run sets nothing.
     ClickBox(false);
     ClickBox(true);
     EXPECT_EQ(m_label->GetLabelText(), wxS("No Selection"));
     EXPECT_EQ(m_picker->GetRecord(), nullptr);
+    EXPECT_FALSE(m_box->GetValue());
     ClickBox(false);
 
     // A pick, the same pick again (no change to report), and a cancelled
@@ -160,6 +162,41 @@ TEST_F(RecordPickerTest, OnlyTheUsersChoicesAreReported)
     RecordPicker::SetSearchRunner(nullptr);
     SendCommand(m_button, wxEVT_BUTTON);
     EXPECT_EQ(recorder.Events().size(), expected.size());
+}
+
+// The box is ticked exactly while a record is set: ticking it asks for a
+// record with the search, and stays clear when none is picked, never
+// ticked beside "No Selection".
+TEST_F(RecordPickerTest, TickingTheBoxAsksForARecord)
+{
+    m_picker->SetTable(m_nations);
+    EventRecorder recorder(m_panel, { RecordPickerChanged });
+    bool tickedWhileSearching = true;
+    PlaySearchDialog([this, &tickedWhileSearching](SearchData&) -> DatabaseRecord* {
+        tickedWhileSearching = m_box->GetValue();
+        return nullptr;
+    });
+    ClickBox(true);
+    EXPECT_EQ(m_dialogsShown, 1);
+    EXPECT_FALSE(tickedWhileSearching);
+    EXPECT_FALSE(m_box->GetValue()) << "no record picked";
+    EXPECT_EQ(m_label->GetLabelText(), wxS("No Selection"));
+    EXPECT_EQ(recorder.Events().size(), 0u);
+
+    PlaySearchDialog([this](SearchData&) { return Nation(1); });
+    ClickBox(true);
+    EXPECT_EQ(m_dialogsShown, 2);
+    EXPECT_TRUE(m_box->GetValue());
+    EXPECT_EQ(m_picker->GetRecord(), Nation(1));
+    ASSERT_EQ(recorder.Events().size(), 1u);
+    EXPECT_EQ(Reported(recorder.Events()[0]), Nation(1));
+
+    // Without a search to run, ticking leaves the box clear.
+    ClickBox(false);
+    RecordPicker::SetSearchRunner(nullptr);
+    ClickBox(true);
+    EXPECT_FALSE(m_box->GetValue());
+    EXPECT_EQ(m_picker->GetRecord(), nullptr);
 }
 
 TEST_F(RecordPickerTest, TheSearchKeepsWhatTheUserLeftUntilTheTableChanges)

@@ -334,6 +334,42 @@ TEST_F(SelectDatabaseDialogTest, LongTextsAreShownCutAndWrittenBackWhole)
     chooser->Destroy();
 }
 
+// The list in the catalogue's order; a name two databases share is
+// followed by the folder, and by as much of its path as tells them apart
+// where the folders' names are the same too (the user's copy of the game's
+// database). A folder whose save
+// was cut before its description is listed under its name.
+TEST_F(SelectDatabaseDialogTest, ANameTwoDatabasesShareIsShownWithTheirFolders)
+{
+    const wxString copy = AddDatabase("user/db/Other Copy", "Other");
+    const wxString usersGame = AddDatabase("user/db/Game", "Game");
+    const std::string cut = m_root.MakeFolder("user/db/Cut Short");
+    for (const char* file : { "server_db.dat", "people_db.dat", "lang_db.dat" })
+        std::ofstream(cut + "/" + file) << "x";
+    EXPECT_EQ(usersGame, wxString::FromUTF8(UserDb()) + wxS("/Game/"));
+
+    SelectDatabaseDialog* chooser = Open(Mode::Load);
+    EXPECT_EQ(Names(ListedNames(*chooser)),
+        (std::vector<wxString> { wxS("Game (\u2026/data/db/Game)"), "Cut Short", wxS("Game (\u2026/user/db/Game)"),
+            "Mine", "Other (Other Copy)", "Other (Other)" }));
+    ASSERT_TRUE(ChooseDatabase(*chooser, wxS("Other (Other Copy)")));
+    EXPECT_EQ(chooser->GetSelectedDatabase()->GetFolder(), copy);
+    EXPECT_EQ(Field(*chooser, "Name")->GetValue(), wxS("Other"));
+    ASSERT_TRUE(ChooseDatabase(*chooser, wxS("Cut Short")));
+    EXPECT_EQ(Field(*chooser, "Author")->GetValue(), wxS(""));
+    EXPECT_TRUE(DeleteButton(*chooser)->IsThisEnabled());
+    chooser->Show();
+    TakeScreenshotIfAsked(wxS("chooser-shared-names"));
+    chooser->Destroy();
+
+    // Saving, the game's databases are not listed: the user's one alone
+    // has its name.
+    chooser = Open(Mode::Save);
+    EXPECT_EQ(Names(ListedNames(*chooser)),
+        (std::vector<wxString> { "Cut Short", "Game", "Mine", "Other (Other Copy)", "Other (Other)" }));
+    chooser->Destroy();
+}
+
 TEST_F(SelectDatabaseDialogTest, Screenshots)
 {
     for (Mode mode : { Mode::Load, Mode::SaveAsNew }) {

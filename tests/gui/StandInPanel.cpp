@@ -2,6 +2,8 @@
 
 #include "core/DatabaseRecord.h"
 #include "database/Database.h"
+#include "editor/base/EditorEvents.h"
+#include "editor/controls/EditorTextCtrl.h"
 
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -14,8 +16,11 @@ StandInPanel::StandInPanel(wxWindow* parent, int recordType, uint32_t panelId)
     ++built;
     Create(parent);
     m_name = new wxStaticText(this, wxID_ANY, wxString());
-    m_editor = new wxTextCtrl(this, wxID_ANY);
-    m_editor->Bind(wxEVT_KILL_FOCUS, &StandInPanel::OnEditorKillFocus, this);
+    auto* editor = new EditorTextCtrl;
+    editor->Create(this, wxID_ANY, wxString());
+    editor->ChangeValue(wxString());
+    editor->Bind(EditorTextChanged, &StandInPanel::OnEditorChanged, this);
+    m_editor = editor;
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_name, 0, wxALL, 10);
     sizer->Add(m_editor, 0, wxEXPAND | wxALL, 10);
@@ -33,12 +38,10 @@ void StandInPanel::SetRecord(DatabaseRecord* record)
     m_editor->ChangeValue(wxString());
 }
 
-void StandInPanel::OnEditorKillFocus(wxFocusEvent& event)
+void StandInPanel::OnEditorChanged(wxCommandEvent&)
 {
-    if (m_record != nullptr && m_editor->IsModified()) {
-        commits.push_back(m_record);
-        m_editor->DiscardEdits();
-        Database::GetForChange();
-    }
-    event.Skip();
+    if (m_record == nullptr)
+        return;
+    commits.push_back(m_record);
+    Database::GetForChange();
 }

@@ -12,9 +12,9 @@ class wxStaticText;
 class wxTextCtrl;
 
 // A record panel for tests, built in code: it takes any record, shows its
-// name, and holds a text box that reports like the editor's delayed-report
-// controls: a typed value is committed (and the Database marked modified)
-// only when the box loses the focus.
+// name, and holds one of the editor's delayed-report text boxes: a typed
+// value is committed (and the Database marked modified) when the box
+// reports it.
 class StandInPanel : public DatabaseRecordPanel
 {
 public:
@@ -29,14 +29,14 @@ public:
     wxTextCtrl* GetEditor() const { return m_editor; }
 
     std::vector<uint32_t> pages; // every ShowPage, in order
-    std::vector<DatabaseRecord*> commits; // the record of each value committed by focus loss
+    std::vector<DatabaseRecord*> commits; // the record of each value the box reported
     static inline int built = 0; // panels constructed
 
 protected:
     void ClearRecord() override { m_record = nullptr; }
 
 private:
-    void OnEditorKillFocus(wxFocusEvent& event);
+    void OnEditorChanged(wxCommandEvent& event);
 
     DatabaseRecord* m_record = nullptr;
     int m_recordType;

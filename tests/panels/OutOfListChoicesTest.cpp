@@ -6,6 +6,8 @@
 #include "database/Database.h"
 #include "editor/base/DatabaseRecordPanel.h"
 #include "gui/GuiTestHelpers.h"
+#include "gui/InputScript.h"
+#include "gui/RealInput.h"
 #include "world/City.h"
 #include "world/Club.h"
 #include "world/Injury.h"
@@ -13,6 +15,7 @@
 #include "world/Stadium.h"
 #include "world/Team.h"
 
+#include <dlfcn.h>
 #include <wx/combobox.h>
 #include <wx/xrc/xmlres.h>
 
@@ -21,9 +24,6 @@
 
 namespace {
 
-class OutOfListChoicesTest : public RecordPanelFixture
-{
-};
 
 // A fixed-choice field of a record kind: a code its list offers and one it
 // does not.
@@ -71,6 +71,101 @@ std::vector<DatabaseRecord*> TwoShowing(const ChoiceCase& c)
     return found;
 }
 
+// A case's panel and box, and two records the panel shows: the first
+// given a code the list offers, the second one it lacks.
+struct ShownCase
+{
+    DatabaseRecordPanel* panel = nullptr;
+    wxComboBox* box = nullptr;
+    DatabaseRecord* offered = nullptr;
+    DatabaseRecord* lacking = nullptr;
+    int keptOffered = 0;
+    int keptLacking = 0;
+
+    // The records get back the codes they had.
+    void Restore(const ChoiceCase& c) const
+    {
+        c.set(*offered, keptOffered);
+        c.set(*lacking, keptLacking);
+    }
+};
+
+class OutOfListChoicesTest : public RecordPanelFixture
+{
+protected:
+    // The case shown; its box is null, failing the test, when a record,
+    // the panel or the box is missing.
+    ShownCase SetUpCase(const ChoiceCase& c)
+    {
+        ShownCase shown;
+        const std::vector<DatabaseRecord*> records = TwoShowing(c);
+        EXPECT_EQ(records.size(), 2u);
+        if (records.size() != 2u)
+            return shown;
+        shown.offered = records[0];
+        shown.lacking = records[1];
+        shown.keptOffered = c.get(*shown.offered);
+        shown.keptLacking = c.get(*shown.lacking);
+        c.set(*shown.offered, c.inList);
+        c.set(*shown.lacking, c.outside);
+        shown.panel = MakePanel(c.recordType, c.section);
+        EXPECT_NE(shown.panel, nullptr);
+        if (shown.panel != nullptr)
+            shown.box = dynamic_cast<wxComboBox*>(shown.panel->FindWindow(wxXmlResource::GetXRCID(c.control)));
+        EXPECT_NE(shown.box, nullptr);
+        return shown;
+    }
+};
+
+// The list a read-only box opens, as the toolkit holds it: a menu of one
+// item per choice, reached through the toolkit's own calls, which the
+// editor links through wxWidgets.
+class OpenList
+{
+public:
+    explicit OpenList(wxComboBox* box)
+    {
+        auto popupOf = Call<void* (*)(void*)>("gtk_combo_box_get_popup_accessible");
+        auto widgetOf = Call<void* (*)(void*)>("gtk_accessible_get_widget");
+        if (popupOf != nullptr && widgetOf != nullptr)
+            if (void* accessible = popupOf(box->GetHandle()))
+                m_menu = widgetOf(accessible);
+    }
+
+    bool Found() const { return m_menu != nullptr; }
+    // On screen.
+    bool IsOpen() const { return Call<int (*)(void*)>("gtk_widget_get_mapped")(m_menu) != 0; }
+    // The place of the item it highlights among its items; -1 for none.
+    int Highlighted() const
+    {
+        void* item = Call<void* (*)(void*)>("gtk_menu_shell_get_selected_item")(m_menu);
+        if (item == nullptr)
+            return -1;
+        struct List
+        {
+            void* data;
+            List* next;
+            List* previous;
+        };
+        auto* items = static_cast<List*>(Call<void* (*)(void*)>("gtk_container_get_children")(m_menu));
+        int place = -1;
+        int index = 0;
+        for (List* at = items; at != nullptr; at = at->next, ++index)
+            if (at->data == item)
+                place = index;
+        Call<void (*)(void*)>("g_list_free")(items);
+        return place;
+    }
+
+private:
+    template <class Function> static Function Call(const char* name)
+    {
+        return reinterpret_cast<Function>(::dlsym(RTLD_DEFAULT, name));
+    }
+
+    void* m_menu = nullptr;
+};
+
 } // namespace
 
 // A stored code the list does not offer, shown after a record whose code
@@ -100,18 +195,12 @@ TEST_F(OutOfListChoicesTest, ACodeTheListLacksSelectsNoneAndWritesNothingUntilCh
     Database* db = Database::Get();
     for (const ChoiceCase& c : cases) {
         SCOPED_TRACE(c.control);
-        const std::vector<DatabaseRecord*> records = TwoShowing(c);
-        ASSERT_EQ(records.size(), 2u);
-        DatabaseRecord& offered = *records[0];
-        DatabaseRecord& lacking = *records[1];
-        const int keptOffered = c.get(offered);
-        const int keptLacking = c.get(lacking);
-        c.set(offered, c.inList);
-        c.set(lacking, c.outside);
-        DatabaseRecordPanel* panel = MakePanel(c.recordType, c.section);
-        ASSERT_NE(panel, nullptr);
-        auto* box = dynamic_cast<wxComboBox*>(panel->FindWindow(wxXmlResource::GetXRCID(c.control)));
-        ASSERT_NE(box, nullptr);
+        const ShownCase shown = SetUpCase(c);
+        ASSERT_NE(shown.box, nullptr);
+        DatabaseRecordPanel* panel = shown.panel;
+        wxComboBox* box = shown.box;
+        DatabaseRecord& offered = *shown.offered;
+        DatabaseRecord& lacking = *shown.lacking;
         db->SetModified(false);
 
         panel->SetRecord(&offered);
@@ -129,9 +218,57 @@ TEST_F(OutOfListChoicesTest, ACodeTheListLacksSelectsNoneAndWritesNothingUntilCh
         EXPECT_EQ(c.get(lacking), c.inList) << "the item chosen is stored";
         EXPECT_TRUE(db->IsModified());
 
-        c.set(offered, keptOffered);
-        c.set(lacking, keptLacking);
+        shown.Restore(c);
         panel->Destroy();
+    }
+    db->SetModified(false);
+}
+
+// The box of a record whose code the list lacks, shown after one whose
+// code it offers: opened with a click, its list highlights no item, so
+// Return chooses nothing and the record keeps its code until the user
+// moves to an item.
+TEST_F(OutOfListChoicesTest, TheOpenListHighlightsNoItemUntilTheUserMovesToOne)
+{
+    ASSERT_TRUE(RealInput::Available());
+    using namespace vex::RecordType;
+    const ChoiceCase cases[] = {
+        { "StadiumState", kStadium, vex::Section::kStadiumDetails, 2, 200,
+            VEX_CHOICE(Stadium, uint8_t, GetState, SetState) },
+        { "NationGameImportance", kNation, vex::Section::kNationInformation, 2, 90,
+            VEX_CHOICE(Nation, uint8_t, GetGameImportance, SetGameImportance) },
+    };
+    Database* db = Database::Get();
+    for (const ChoiceCase& c : cases) {
+        SCOPED_TRACE(c.control);
+        const ShownCase shown = SetUpCase(c);
+        ASSERT_NE(shown.box, nullptr);
+        wxComboBox* box = shown.box;
+        const OpenList list(box);
+        ASSERT_TRUE(list.Found());
+        shown.panel->SetRecord(shown.offered);
+        shown.panel->SetRecord(shown.lacking);
+        db->SetModified(false);
+        ASSERT_TRUE(RealInput::FocusWindowOf(box));
+
+        InputScript script;
+        script.Then(
+            wxS("the box on screen"), [&] { return script.Settled(box); },
+            [&] { RealInput::Click(box, wxPoint(box->GetClientSize().x - 10, box->GetClientSize().y / 2)); });
+        script.Then(
+            wxS("the list open with no item highlighted"), [&] { return list.IsOpen() && list.Highlighted() == -1; },
+            [] {
+                RealInput::Keys(wxS("Return"));
+                RealInput::Keys(wxS("Escape"));
+            });
+        script.Then(wxS("the list closed"), [&] { return !list.IsOpen(); }, [] {});
+        ASSERT_TRUE(script.Run());
+        FlushEvents();
+        EXPECT_EQ(c.get(*shown.lacking), c.outside) << "Return chose nothing";
+        EXPECT_FALSE(db->IsModified());
+
+        shown.Restore(c);
+        shown.panel->Destroy();
     }
     db->SetModified(false);
 }

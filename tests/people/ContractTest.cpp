@@ -107,7 +107,8 @@ TEST(Contract, ClausesOnFileAndThroughTheSetters)
 
     Contract bare;
     bare.Init(nullptr, false);
-    EXPECT_EQ(0, bare.GetMinimumFee()); // no list at all
+    EXPECT_EQ(-1, bare.GetMinimumFee()); // no list at all: no clause either
+    EXPECT_EQ(-1, bare.GetPromotionWageIncrease());
     bare.SetMinimumFee(-1);
     ASSERT_NE(nullptr, bare.GetClauses());
     EXPECT_EQ(0u, bare.GetClauses()->GetCount());

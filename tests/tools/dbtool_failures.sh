@@ -40,4 +40,19 @@ chmod a-w "$work/out/server_db.dat"
 before=$(cd "$work/out" && sha256sum ./*)
 fails_with "dbtool: could not save $work/out: server_db.dat: the file is read only." resave "$work/good" "$work/out"
 [ "$before" = "$(cd "$work/out" && sha256sum ./*)" ]
+# Under a file-size limit the save fails naming the file, instead of the
+# signal ending dbtool without a word, and the folder is left as it was.
+mkdir "$work/limited"
+cp "$work/good/"*.xml "$work/limited/"
+before=$(cd "$work/limited" && sha256sum ./*)
+set +e
+told=$(ulimit -f 8; "$dbtool" resave "$work/good" "$work/limited" 2>&1 >/dev/null)
+code=$?
+set -e
+if [ "$code" -ne 1 ] || ! [[ "$told" =~ ^"dbtool: could not save $work/limited: "[a-z_]+\.dat.*"File too large" ]]; then
+    echo "dbtool resave under a file-size limit: exit $code, told: $told"
+    exit 1
+fi
+[ "$before" = "$(cd "$work/limited" && sha256sum ./*)" ]
+[ -z "$(ls -A "$work/limited" | grep -v '\.xml$')" ]
 echo "dbtool failures: ok"

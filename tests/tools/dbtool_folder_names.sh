@@ -41,6 +41,8 @@ refused 'X\xe9' resave $'X\xe9' 'Z'
 refused 'MK-\xff\xfe' make $'MK-\xff\xfe' --people 5
 refused 'X\xe9' delete $'X\xe9' PersonTable 0
 refused 'a\xc3' info $'a\xc3'
+# An encoded surrogate passes the toolkit's own check.
+refused 'S\xed\xa0\x80' make $'S\xed\xa0\x80' --people 5
 
 # A name in UTF-8 works as before, on its own folder.
 "$dbtool" resave 'Xé' 'Yé'

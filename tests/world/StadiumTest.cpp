@@ -135,13 +135,13 @@ TEST(Stadium, NamesComeFromTheCurrentLanguage)
     EXPECT_EQ(stadium.GetLanguageAt(1), nullptr);
 }
 
-TEST(Stadium, NationIsTheCitysOrTheIntegerZero)
+TEST(Stadium, NationIsTheCitysOrNone)
 {
     Stadium stadium;
     PropertyValue value;
     ASSERT_TRUE(stadium.GetProperty(vex::FourCC("nati"), value));
-    EXPECT_TRUE(value.IsInt());
-    EXPECT_EQ(value.GetInt(), 0);
+    EXPECT_TRUE(value.IsRecord());
+    EXPECT_EQ(value.GetRecord(), nullptr);
 
     Nation nation;
     City city;

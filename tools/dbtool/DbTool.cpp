@@ -25,6 +25,7 @@
 
 #include <wx/init.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -163,6 +164,9 @@ int Info(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    // Under a file-size limit a write past it would end the program without
+    // a word: ignored, the write fails (EFBIG) and the save says which file.
+    std::signal(SIGXFSZ, SIG_IGN);
     wxInitializer initializer;
     if (!initializer.IsOk() || argc < 2)
         return argc < 2 ? Usage() : 1;

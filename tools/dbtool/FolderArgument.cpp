@@ -1,5 +1,7 @@
 #include "tools/dbtool/FolderArgument.h"
 
+#include "core/StringUtils.h"
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -28,9 +30,10 @@ std::string Shown(const char* path)
 
 bool FolderArgument(const char* path, wxFileName& folder)
 {
-    // FromUTF8 checks the bytes strictly: it answers an empty text for
-    // anything else.
-    const wxString name = wxString::FromUTF8(path);
+    // FromUTF8 answers an empty text for most bytes that are not UTF-8, but
+    // takes an encoded surrogate for a character: the bytes are checked
+    // first.
+    const wxString name = IsStrictUtf8(path) ? wxString::FromUTF8(path) : wxString();
     if (name.empty() && *path != '\0') {
         std::fprintf(stderr, "dbtool: the folder name %s is not valid UTF-8\n", Shown(path).c_str());
         return false;

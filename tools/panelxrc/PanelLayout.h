@@ -23,6 +23,8 @@
 //   shown Name "Name"               read-only text of a value edited elsewhere
 //   text Name "Name"                EditorTextCtrl
 //   langtext Name "Name"            read-only text and its button "EditName"
+//                                   (the read-only texts have the window's
+//                                   ground: they take no typing)
 //   spin Altitude "Altitude" MIN MAX             EditorSpinCtrl
 //   spins MIN MAX Crossing AerialAbility ...     one spin per name, labelled
 //                                                from it ("Aerial Ability")

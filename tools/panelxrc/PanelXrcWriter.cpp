@@ -245,8 +245,13 @@ private:
     static wxString Control(const wxString& kind, const wxString& name, const wxArrayString& words)
     {
         const wxString named = Named(name);
+        // A text nobody types into (a name changed with its Edit button, a
+        // unique ID) has the window's ground, as a disabled box has, so that
+        // it does not pass for a box to type in; its text stays as dark as
+        // any other, and can be selected and copied.
         if (kind == "uid" || kind == "langtext" || kind == "shown")
-            return "<object class=\"wxTextCtrl\"" + named + "><style>wxTE_READONLY</style></object>";
+            return "<object class=\"wxTextCtrl\"" + named
+                + "><style>wxTE_READONLY</style><bg>wxSYS_COLOUR_BTNFACE</bg></object>";
         if (kind == "text")
             return "<object class=\"wxTextCtrl\"" + named + " subclass=\"EditorTextCtrl\"/>";
         if (kind == "spin")

@@ -17,6 +17,7 @@ using F = Fields<ActualPerson>;
 
 // The links and kinds the enabling follows.
 bool Contracted(const ActualPerson& person) { return person.GetContractedTeam() != nullptr; }
+bool HoldsClubContract(const ActualPerson& person) { return person.GetClubContract() != nullptr; }
 bool WithClubContract(const ActualPerson& person) { return Contracted(person) && IsContractedJob(person.GetClubJob()); }
 bool Playing(const ActualPerson& person) { return person.IsPlayer(true); }
 bool PlayingAtClub(const ActualPerson& person) { return Playing(person) && Contracted(person); }
@@ -44,7 +45,9 @@ void SetNewJob(ActualPerson& person, bool enable)
 }
 
 // In every part of the contract a change of link or job changes what the
-// lists offer and what is enabled: its row shows the panel again.
+// lists offer and what is enabled: its row shows the panel again. The
+// bonuses and clauses are the club contract's: a person without one shows
+// none of them set.
 FieldTable<ActualPerson> ClubFields()
 {
     return {
@@ -75,28 +78,37 @@ FieldTable<ActualPerson> ClubFields()
                 return OnlyPlayingAtClub(person) && person.GetCoownedBy() != nullptr;
             }),
         F::SpinPanel("AppearanceBonus", &ActualPerson::GetAppearanceBonus, &ActualPerson::SetAppearanceBonus)
-            .EnabledWhen(&PlayingAtClub),
+            .EnabledWhen(&PlayingAtClub)
+            .HeldWhen(&HoldsClubContract),
         F::SpinPanel("GoalBonus", &ActualPerson::GetGoalBonus, &ActualPerson::SetGoalBonus)
-            .EnabledWhen(&PlayingAtClub),
+            .EnabledWhen(&PlayingAtClub)
+            .HeldWhen(&HoldsClubContract),
         F::SpinPanel("PromotionWageIncrease", &ActualPerson::GetPromotionWageIncrease,
             &ActualPerson::SetPromotionWageIncrease)
-            .EnabledWhen(&PlayingAtClub),
+            .EnabledWhen(&PlayingAtClub)
+            .HeldWhen(&HoldsClubContract),
         F::SpinPanel("RelegationWageDecrease", &ActualPerson::GetRelegationWageDecrease,
             &ActualPerson::SetRelegationWageDecrease)
-            .EnabledWhen(&PlayingAtClub),
+            .EnabledWhen(&PlayingAtClub)
+            .HeldWhen(&HoldsClubContract),
         F::SpinPanel(
             "YearlyWageIncrease", &ActualPerson::GetYearlyWageIncrease, &ActualPerson::SetYearlyWageIncrease)
-            .EnabledWhen(&PlayingAtClub),
+            .EnabledWhen(&PlayingAtClub)
+            .HeldWhen(&HoldsClubContract),
         F::SpinPanel("MinimumFee", &ActualPerson::GetMinimumFee, &ActualPerson::SetMinimumFee)
-            .EnabledWhen(&PlayingAtClub),
+            .EnabledWhen(&PlayingAtClub)
+            .HeldWhen(&HoldsClubContract),
         F::SpinPanel("RelegationReleaseFee", &ActualPerson::GetRelegationReleaseFee,
             &ActualPerson::SetRelegationReleaseFee)
-            .EnabledWhen(&PlayingAtClub),
+            .EnabledWhen(&PlayingAtClub)
+            .HeldWhen(&HoldsClubContract),
         F::SpinPanel("NonPromotionReleaseFee", &ActualPerson::GetNonPromotionReleaseFee,
             &ActualPerson::SetNonPromotionReleaseFee)
-            .EnabledWhen(&PlayingAtClub),
+            .EnabledWhen(&PlayingAtClub)
+            .HeldWhen(&HoldsClubContract),
         F::SpinPanel("SquadNumber", &ActualPerson::GetSquadNumber, &ActualPerson::SetSquadNumber)
-            .EnabledWhen(&PlayingAtClub),
+            .EnabledWhen(&PlayingAtClub)
+            .HeldWhen(&HoldsClubContract),
     };
 }
 

@@ -106,8 +106,9 @@ protected:
 
 // A part over a projection shows and edits what the projection gives; a
 // record for which it gives nothing leaves the part's controls disabled,
-// showing what they showed, and its changes reach nothing, while the
-// record's own fields work. The panel lists the controls of every part.
+// showing that nothing is held (not what they showed for the record
+// before), and its changes reach nothing, while the record's own fields
+// work. The panel lists the controls of every part.
 TEST_F(PanelPartsTest, APartWithoutItsSubjectIsDisabledAndForgotten)
 {
     OwnerPanel* panel = MakeOwnerPanel();
@@ -127,7 +128,7 @@ TEST_F(PanelPartsTest, APartWithoutItsSubjectIsDisabledAndForgotten)
 
     panel->SetRecord(&without);
     EXPECT_EQ(Spin(panel, "Value")->GetValue(), 3);
-    EXPECT_EQ(Spin(panel, "InnerLevel")->GetValue(), 14) << "kept";
+    EXPECT_EQ(Spin(panel, "InnerLevel")->GetValue(), 0) << "nothing held";
     EXPECT_FALSE(Spin(panel, "InnerLevel")->IsThisEnabled());
     EXPECT_FALSE(panel->FindWindow(wxXmlResource::GetXRCID("InnerPage"))->IsThisEnabled());
     Database::Get()->SetModified(false);

@@ -340,19 +340,20 @@ TEST_F(RowGridTest, OutOfListChoicesAreUnselectedAndPickersTakeTheRecordsFilter)
     panel->Destroy();
 }
 
-// Without a record the rows stay on screen, disabled, and neither a cell,
-// Add nor Delete acts on what they show.
-TEST_F(RowGridTest, WithoutARecordTheRowsActOnNothing)
+// Without a record no row of the record shown before stays on screen, the
+// grid is disabled, and Add acts on nothing.
+TEST_F(RowGridTest, WithoutARecordNoRowsStayAndNothingActs)
 {
     OnEitherHost([&](Host host, wxPanel* panel, Grid& grid, Holder& holder) {
         grid.Show(&holder);
+        ASSERT_NE(Cell(panel, "PartCount", holder.parts[0].get()), nullptr);
         grid.Show(nullptr);
+        FlushEvents();
         EXPECT_FALSE(Button(host, panel, true)->IsEnabled());
-        EXPECT_EQ(grid.GetHost().GetRowCount(), 2);
+        EXPECT_EQ(grid.GetHost().GetRowCount(), 0);
+        EXPECT_EQ(Cell(panel, "PartCount", holder.parts[0].get()), nullptr);
         Database::Get()->SetModified(false);
-        EXPECT_TRUE(SendControlEvent(Cell(panel, "PartCount", holder.parts[0].get()), EditorSpinChanged, 33));
         EXPECT_TRUE(SendCommand(Button(host, panel, true), wxEVT_BUTTON));
-        DeleteRows(host, panel, { 0 });
         EXPECT_EQ(holder.parts.size(), 2u);
         EXPECT_EQ(holder.parts[0]->count, 10);
         EXPECT_FALSE(Database::Get()->IsModified());

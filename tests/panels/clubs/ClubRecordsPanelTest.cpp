@@ -103,6 +103,29 @@ protected:
         SendControlEvent(picker, RecordPickerChanged, 0, &data);
     }
 
+    // Every control shows no record: no holder, no name, 0, no date; all
+    // enabled, or all disabled.
+    void ExpectShownEmpty(bool enabled) const
+    {
+        const std::vector<FoundControl> controls = FindBoundControls(m_records);
+        ASSERT_EQ(controls.size(), 49u);
+        for (const FoundControl& found : controls) {
+            SCOPED_TRACE(found.bound.name);
+            ASSERT_NE(found.control, nullptr);
+            EXPECT_EQ(found.control->IsEnabled(), enabled);
+            if (auto* picker = dynamic_cast<RecordPicker*>(found.control))
+                EXPECT_EQ(picker->GetRecord(), nullptr);
+            else if (auto* text = dynamic_cast<EditorTextCtrl*>(found.control))
+                EXPECT_TRUE(text->GetValue().empty());
+            else if (auto* spin = dynamic_cast<EditorSpinCtrl*>(found.control))
+                EXPECT_EQ(spin->GetValue(), 0);
+            else if (auto* date = dynamic_cast<DatePanel*>(found.control))
+                EXPECT_TRUE(date->GetDate().IsNull());
+            else
+                ADD_FAILURE() << "a control of another class";
+        }
+    }
+
     ClubRecordsPanel* m_records = nullptr;
 };
 
@@ -134,23 +157,7 @@ TEST_F(ClubRecordsPanelTest, AMainTeamWithoutRecordsShowsThemEmpty)
     EXPECT_FALSE(db->IsModified());
     EXPECT_EQ(club->GetMainTeam()->GetClubRecordCount(), 0u);
     EXPECT_EQ(db->GetClubRecordTable()->GetCount(), tableCount);
-    const std::vector<FoundControl> controls = FindBoundControls(m_records);
-    ASSERT_EQ(controls.size(), 49u);
-    for (const FoundControl& found : controls) {
-        SCOPED_TRACE(found.bound.name);
-        ASSERT_NE(found.control, nullptr);
-        EXPECT_TRUE(found.control->IsEnabled());
-        if (auto* picker = dynamic_cast<RecordPicker*>(found.control))
-            EXPECT_EQ(picker->GetRecord(), nullptr);
-        else if (auto* text = dynamic_cast<EditorTextCtrl*>(found.control))
-            EXPECT_TRUE(text->GetValue().empty());
-        else if (auto* spin = dynamic_cast<EditorSpinCtrl*>(found.control))
-            EXPECT_EQ(spin->GetValue(), 0);
-        else if (auto* date = dynamic_cast<DatePanel*>(found.control))
-            EXPECT_TRUE(date->GetDate().IsNull());
-        else
-            ADD_FAILURE() << "a control of another class";
-    }
+    ExpectShownEmpty(true);
     EXPECT_EQ(reserves->GetMostApps(), 500);
     EXPECT_EQ(reserves->GetYoungestPlayerName(), wxS("Kid"));
 }
@@ -273,12 +280,24 @@ TEST_F(ClubRecordsPanelTest, AClubPickedStandsForItsMainTeam)
     EXPECT_EQ(team->GetClubRecordCount(), 0u);
 }
 
-// A club without teams has no records: every control is disabled and a
-// change reaches nothing.
-TEST_F(ClubRecordsPanelTest, AClubWithoutTeamsEditsNothing)
+// A club without teams has no records: every control shows none, shown
+// first (no date of today) or after a club with records (none of that
+// club's), disabled, and a change reaches nothing.
+TEST_F(ClubRecordsPanelTest, AClubWithoutTeamsShowsAndEditsNothing)
 {
     Club withoutTeams;
     m_records->SetRecord(&withoutTeams);
+    ExpectShownEmpty(false);
+    Club* withRecords = nullptr;
+    for (Club* club : Clubs())
+        if (club->GetMainTeam()->GetClubRecordCount() > 0 && !club->GetMainTeam()->GetRecordWinDate().IsNull())
+            withRecords = club;
+    ASSERT_NE(withRecords, nullptr);
+    m_records->SetRecord(withRecords);
+    m_records->SetRecord(&withoutTeams);
+    ExpectShownEmpty(false);
+    TakeScreenshotIfAsked(wxS("club-records-without-teams"));
+
     Database* db = Database::Get();
     db->SetModified(false);
     for (const FoundControl& found : FindBoundControls(m_records)) {

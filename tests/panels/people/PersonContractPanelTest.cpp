@@ -292,3 +292,59 @@ TEST_F(PersonContractPanelTest, AnotherClubJobIsStoredAndFollowed)
     TakeScreenshotIfAsked("PersonContractPanel");
     coach->SetClubJob(2);
 }
+
+// The bonuses and clauses are the club contract's, and each box is ticked
+// only for a value the contract holds: after a person whose contract holds
+// them all, a person without a contract shows none set (no box ticked
+// beside a 0 stored nowhere), and a contract just made, without clauses,
+// shows its bonuses and no clause.
+TEST_F(PersonContractPanelTest, BonusesAndClausesShowWhatTheContractHolds)
+{
+    const char* const bonuses[] = { "AppearanceBonus", "GoalBonus", "SquadNumber" };
+    const char* const clauses[] = { "PromotionWageIncrease", "RelegationWageDecrease", "YearlyWageIncrease",
+        "MinimumFee", "RelegationReleaseFee", "NonPromotionReleaseFee" };
+    auto shownSet = [this](const char* name) {
+        auto* spin = Named<SpinCtrlPanel>(m_contract, name);
+        EXPECT_NE(spin, nullptr) << name;
+        return spin != nullptr && spin->IsSet();
+    };
+    P* held = FirstWith(OfType(P::kPlayer));
+    P* without = FirstWith(OfType(P::kPlayer), 1);
+    ASSERT_NE(held, nullptr);
+    ASSERT_NE(without, nullptr);
+    Unlink(*held);
+    Unlink(*without);
+    held->SetContractedTeam(ClubTeam());
+    held->SetAppearanceBonus(300);
+    held->SetGoalBonus(500);
+    held->SetSquadNumber(7);
+    held->SetPromotionWageIncrease(10);
+    held->SetRelegationWageDecrease(5);
+    held->SetYearlyWageIncrease(3);
+    held->SetMinimumFee(90000);
+    held->SetRelegationReleaseFee(40000);
+    held->SetNonPromotionReleaseFee(60000);
+    without->SetContractedTeam(nullptr);
+    ASSERT_NE(held->GetClubContract(), nullptr);
+    ASSERT_EQ(without->GetClubContract(), nullptr);
+
+    m_contract->SetRecord(held);
+    for (const char* name : bonuses)
+        EXPECT_TRUE(shownSet(name)) << name;
+    for (const char* name : clauses)
+        EXPECT_TRUE(shownSet(name)) << name;
+    m_contract->SetRecord(without);
+    for (const char* name : bonuses)
+        EXPECT_FALSE(shownSet(name)) << name << " without a contract";
+    for (const char* name : clauses)
+        EXPECT_FALSE(shownSet(name)) << name << " without a contract";
+
+    without->SetContractedTeam(ClubTeam());
+    without->SetClubJob(1);
+    ASSERT_NE(without->GetClubContract(), nullptr);
+    m_contract->SetRecord(without);
+    EXPECT_TRUE(shownSet("AppearanceBonus"));
+    EXPECT_TRUE(shownSet("GoalBonus"));
+    for (const char* name : clauses)
+        EXPECT_FALSE(shownSet(name)) << name << " of a contract without clauses";
+}

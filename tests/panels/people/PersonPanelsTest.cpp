@@ -120,7 +120,7 @@ TEST_F(PersonPanelsTest, DetailsEnablingFollowsTheTypeAndTheJob)
 
 // A player attribute edit is stored and marks the database; the same event
 // while a person without the player side is shown changes nothing, and
-// the controls keep their values, disabled.
+// the controls show no player's values, disabled.
 TEST_F(PersonPanelsTest, PlayerAttributesAreEditedOnlyForAPlayer)
 {
     auto* panel = MakePanel(vex::RecordType::kPerson, vex::Section::kPersonPlayerData);
@@ -145,7 +145,7 @@ TEST_F(PersonPanelsTest, PlayerAttributesAreEditedOnlyForAPlayer)
     panel->SetRecord(other);
     EXPECT_EQ(panel->GetRecord(), other);
     EXPECT_FALSE(finishing->IsThisEnabled());
-    EXPECT_EQ(finishing->GetValue(), 17);
+    EXPECT_EQ(finishing->GetValue(), 0);
     Database::Get()->SetModified(false);
     EXPECT_TRUE(SendControlEvent(finishing, EditorSpinChanged, 3));
     EXPECT_EQ(player->GetPlayer()->GetFinishing(), 17);
@@ -211,14 +211,17 @@ TEST_F(PersonPanelsTest, InjuriesAndBansAreAddedEditedAndDeleted)
     EXPECT_EQ(Named(panel, "BanSelected1"), nullptr);
     TakeScreenshotIfAsked("PlayerDataPanelInjuries");
 
-    // Another person without the player side: the rows stay, disabled, and
-    // neither button nor a ticked row reaches the player's records.
+    // Another person without the player side: no row of the player stays,
+    // and neither button reaches the player's records.
     ActualPerson* other = FirstWith([](const ActualPerson& p) { return !p.IsPlayer(true); });
     ASSERT_NE(other, nullptr);
     panel->SetRecord(other);
+    FlushEvents();
     EXPECT_FALSE(Named(panel, "AddInjury")->IsEnabled());
+    EXPECT_EQ(Named(panel, "InjurySelected0"), nullptr);
+    EXPECT_EQ(Named(panel, "BanSelected0"), nullptr);
     Database::Get()->SetModified(false);
-    DeleteTicked(panel, "InjurySelected%d", "DeleteInjury", { 0 });
+    SendCommand(Named(panel, "DeleteInjury"), wxEVT_BUTTON);
     SendCommand(Named(panel, "AddBan"), wxEVT_BUTTON);
     EXPECT_EQ(player->GetStartingInjuryCount(), 1u);
     EXPECT_EQ(player->GetBanCount(), 1u);

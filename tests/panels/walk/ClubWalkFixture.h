@@ -6,7 +6,7 @@
 #include "core/ShortDate.h"
 #include "database/Database.h"
 #include "editor/base/DatabaseRecordPanel.h"
-#include "panels/walk/ClubFields.h"
+#include "support/ClubFields.h"
 #include "panels/walk/ControlWalk.h"
 #include "panels/walk/ControlWalkFixture.h"
 #include "world/Club.h"
@@ -16,7 +16,7 @@
 #include <vector>
 
 // The club panels' walks: the club every part of which the walk fills
-// (ClubFields.h), records of the other tables to enter, and targets over
+// (support/ClubFields.h), records of the other tables to enter, and targets over
 // the club or a row of one of its lists.
 class ClubWalkFixture : public ControlWalkFixture
 {

@@ -32,7 +32,7 @@
 //    come back once the walk has put each value back.
 // 3. Call WalkControls(target, rows) from a test of a ControlWalkFixture
 //    (a database of the test's own, built and loaded in SetUp, with the
-//    distinct values of DistinctFields.h over it).
+//    distinct values of support/DistinctFields.h over it).
 //
 // For each row the walk checks that the control shows its field's value;
 // that entering the row's value changes that field to it and no other

@@ -4,7 +4,7 @@
 #include "editor/base/DatabaseRecordPanel.h"
 #include "editor/frame/RecordPanelCache.h"
 #include "editor/search/RecordSearchRunner.h"
-#include "panels/walk/DistinctFields.h"
+#include "support/DistinctFields.h"
 #include "support/BuiltFolder.h"
 
 #include <wx/frame.h>

@@ -15,7 +15,7 @@ class DatabaseRecordPanel;
 
 // The control walk's suites: every test loads the suite's built folder
 // afresh as the editor's one Database and gives its fields distinct values
-// (DistinctFields.h), so a test sees no change an earlier one made; the
+// (support/DistinctFields.h), so a test sees no change an earlier one made; the
 // Database goes after the test.
 class ControlWalkFixture : public ControlFixture
 {

@@ -7,7 +7,7 @@
 #include "editor/base/DatabaseRecordPanel.h"
 #include "panels/walk/ControlWalk.h"
 #include "panels/walk/ControlWalkFixture.h"
-#include "panels/walk/WorldDistinctFields.h"
+#include "support/WorldDistinctFields.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "panels/walk/DistinctFields.h"
+#include "support/DistinctFields.h"
 
 #include "core/BaseDatabaseTable.h"
 #include "core/DBRecordArray.h"
@@ -13,6 +13,7 @@
 #include "people/PlayingHistoryEntry.h"
 #include "people/Relationship.h"
 #include "people/StartingInjury.h"
+#include "support/TableRecords.h"
 #include "world/Ban.h"
 #include "world/City.h"
 #include "world/CityTable.h"
@@ -43,19 +44,6 @@ std::vector<ActualPerson*> LivingPeople(Database& db)
     return people;
 }
 
-// The record at index of the table, counted round; null for an empty table.
-template <class T> T* At(const BaseDatabaseTable* table, size_t index)
-{
-    if (table == nullptr || table->GetCount() == 0)
-        return nullptr;
-    return dynamic_cast<T*>(table->GetRecord(static_cast<int32_t>(index % table->GetCount())));
-}
-
-ShortDate Day(int day, int year)
-{
-    return ShortDate(static_cast<int16_t>(day), static_cast<uint16_t>(year));
-}
-
 // A season's year, apps, goals and fee never meet: years from 1990, apps
 // from 20, goals from 3 (below the apps), fees in hundred thousands.
 void DistinctSeasons(Database& db, ActualPerson& person)
@@ -63,7 +51,7 @@ void DistinctSeasons(Database& db, ActualPerson& person)
     for (size_t i = 0; i < person.GetPlayingHistoryCount(); ++i) {
         PlayingHistoryEntry* line = person.GetPlayingHistoryEntryAt(i);
         const auto k = static_cast<int>(i);
-        line->SetTeam(At<Club>(db.GetClubTable(), i + 1)->GetMainTeam());
+        line->SetTeam(RecordAt<Club>(db.GetClubTable(), i + 1)->GetMainTeam());
         line->SetYear(static_cast<uint16_t>(1990 + k));
         line->SetApps(static_cast<uint8_t>(20 + k));
         line->SetGoals(static_cast<uint8_t>(3 + k));
@@ -79,9 +67,9 @@ void DistinctPosts(Database& db, ActualPerson& person)
     for (size_t i = 0; i < person.GetNonPlayingHistoryCount(); ++i) {
         NonPlayingHistoryEntry* post = person.GetNonPlayingHistoryEntryAt(i);
         const auto k = static_cast<int>(i);
-        post->SetClub(At<Club>(db.GetClubTable(), i + 2));
-        post->SetDateJoined(Day(10 + k, 1995 + k));
-        post->SetDateLeft(Day(200 + k, 1997 + k));
+        post->SetClub(RecordAt<Club>(db.GetClubTable(), i + 2));
+        post->SetDateJoined(DayOfYear(10 + k, 1995 + k));
+        post->SetDateLeft(DayOfYear(200 + k, 1997 + k));
         post->SetJob(kJobs[i % std::size(kJobs)]);
     }
 }
@@ -93,7 +81,7 @@ void DistinctDetails(ActualPerson& person)
     person.SetSecondName(wxString::Format("Secondname%d", id));
     person.SetCommonName(wxString::Format("Common%d", id));
     person.SetFullName(wxString::Format("Full Name %d", id));
-    person.SetDateOfBirth(Day(123, 1980));
+    person.SetDateOfBirth(DayOfYear(123, 1980));
     person.SetInternationalAppearances(61);
     person.SetInternationalGoals(17);
     person.SetU21InternationalAppearances(29);
@@ -187,7 +175,7 @@ void DistinctOfficial(Database& db, Official* official)
     Number<O>(official,
         { &O::SetAllowingFlow, &O::SetDiscipline, &O::SetImportantMatches, &O::SetPressure, &O::SetRefereeing,
             &O::SetRunningLine, &O::SetTimeKeeping });
-    official->SetCity(At<City>(db.GetCityTable(), 3));
+    official->SetCity(RecordAt<City>(db.GetCityTable(), 3));
     DBRecordArray listed;
     official->GetRefereeCompetitions(listed);
     for (size_t i = 0; i < listed.GetCount(); ++i)
@@ -196,9 +184,9 @@ void DistinctOfficial(Database& db, Official* official)
     official->GetAssistantCompetitions(assisting);
     for (size_t i = 0; i < assisting.GetCount(); ++i)
         official->RemoveAssistantCompetition(static_cast<Competition*>(assisting.GetAt(i)));
-    official->AddRefereeCompetition(At<Competition>(db.GetCompetitionTable(), 0));
-    official->AddRefereeCompetition(At<Competition>(db.GetCompetitionTable(), 1));
-    official->AddAssistantCompetition(At<Competition>(db.GetCompetitionTable(), 2));
+    official->AddRefereeCompetition(RecordAt<Competition>(db.GetCompetitionTable(), 0));
+    official->AddRefereeCompetition(RecordAt<Competition>(db.GetCompetitionTable(), 1));
+    official->AddAssistantCompetition(RecordAt<Competition>(db.GetCompetitionTable(), 2));
 }
 
 // Personality from 1, job preferences from 11: one group of spins.
@@ -222,7 +210,7 @@ void DistinctRows(Database& db, ActualPerson& person)
     while (person.GetLanguageCount() < 2)
         person.AddLanguage();
     for (size_t i = 0; i < person.GetLanguageCount(); ++i) {
-        person.GetLanguageAt(i)->SetLanguage(At<Language>(db.GetLanguageTable(), i + 1));
+        person.GetLanguageAt(i)->SetLanguage(RecordAt<Language>(db.GetLanguageTable(), i + 1));
         person.GetLanguageAt(i)->SetProficiency(static_cast<int>(3 + 4 * (i % 2)));
     }
     if (!person.IsPlayer(true))
@@ -232,9 +220,9 @@ void DistinctRows(Database& db, ActualPerson& person)
     for (size_t i = 0; i < person.GetStartingInjuryCount(); ++i) {
         StartingInjury* injury = person.GetStartingInjuryAt(i);
         const auto k = static_cast<int>(i);
-        injury->SetInjury(At<Injury>(db.GetInjuryTable(), i + 1));
-        injury->SetStartDate(Day(20 + 80 * k, 2008));
-        injury->SetEndDate(Day(75 + 55 * k, 2008));
+        injury->SetInjury(RecordAt<Injury>(db.GetInjuryTable(), i + 1));
+        injury->SetStartDate(DayOfYear(20 + 80 * k, 2008));
+        injury->SetEndDate(DayOfYear(75 + 55 * k, 2008));
         injury->SetFuture(i % 2 == 0);
         injury->SetPermanent(i % 2 == 1);
         injury->SetSeverity(static_cast<int8_t>(i % 2 == 0 ? 4 : -6));
@@ -244,7 +232,7 @@ void DistinctRows(Database& db, ActualPerson& person)
     for (size_t i = 0; i < person.GetBanCount(); ++i) {
         Ban* ban = person.GetBanAt(i);
         ban->SetBanType(static_cast<uint8_t>(i % 2 == 0 ? 2 : 4));
-        ban->SetEndDate(Day(300 - 250 * static_cast<int>(i % 2), 2008 + static_cast<int>(i % 2)));
+        ban->SetEndDate(DayOfYear(300 - 250 * static_cast<int>(i % 2), 2008 + static_cast<int>(i % 2)));
         ban->SetNumberOfMatches(static_cast<int8_t>(i % 2 == 0 ? 5 : 9));
     }
 }
@@ -254,7 +242,7 @@ void DistinctNationality(Database& db, ActualPerson& person, size_t index)
     DBRecordArray second;
     person.GetSecondNations(second);
     if (second.GetCount() == 0)
-        person.AddSecondNation(At<Nation>(db.GetNationTable(), index + 5));
+        person.AddSecondNation(RecordAt<Nation>(db.GetNationTable(), index + 5));
 }
 
 // The club contract of anyone contracted to a team; a player (type 2)
@@ -269,9 +257,9 @@ void DistinctContract(Database& db, ActualPerson& person, size_t index)
             person.SetClubJob(16);
         else if (person.GetPersonType() == ActualPerson::kPlayerNonPlayer)
             person.SetClubJob(17);
-        person.SetClubDateJoined(Day(10, 2001));
-        person.SetClubContractStarted(Day(40, 2002));
-        person.SetClubContractExpires(Day(160, 2009));
+        person.SetClubDateJoined(DayOfYear(10, 2001));
+        person.SetClubContractStarted(DayOfYear(40, 2002));
+        person.SetClubContractExpires(DayOfYear(160, 2009));
         person.SetClubFullTime(true);
         person.SetClubWage(5200);
         person.SetAppearanceBonus(450);
@@ -286,15 +274,15 @@ void DistinctContract(Database& db, ActualPerson& person, size_t index)
     }
     Club* own = person.GetContractedTeam() != nullptr ? person.GetContractedTeam()->GetClub() : nullptr;
     auto otherClub = [&db, own](size_t at) {
-        Club* club = At<Club>(db.GetClubTable(), at);
-        return club != own ? club : At<Club>(db.GetClubTable(), at + 1);
+        Club* club = RecordAt<Club>(db.GetClubTable(), at);
+        return club != own ? club : RecordAt<Club>(db.GetClubTable(), at + 1);
     };
     if (person.GetPersonType() == ActualPerson::kPlayer && own != nullptr) {
         person.SetCoownedBy(otherClub(index + 3));
         person.SetCoownWage(1300);
         person.SetLoanClub(otherClub(index + 5));
-        person.SetLoanStartDate(Day(190, 2007));
-        person.SetLoanEndDate(Day(140, 2008));
+        person.SetLoanStartDate(DayOfYear(190, 2007));
+        person.SetLoanEndDate(DayOfYear(140, 2008));
         person.SetLoanCanBeRecalled(true);
         person.SetLoanSquadNumber(31);
         person.SetLoanFutureCash(650000);
@@ -303,26 +291,26 @@ void DistinctContract(Database& db, ActualPerson& person, size_t index)
     if (person.IsNonPlayer(true)) {
         for (size_t k = index + 2;
              person.GetContractedNation() == nullptr && k < index + 2 + db.GetNationTable()->GetCount(); ++k)
-            if (Nation* nation = At<Nation>(db.GetNationTable(), k); nation->GetMainTeam() != nullptr)
+            if (Nation* nation = RecordAt<Nation>(db.GetNationTable(), k); nation->GetMainTeam() != nullptr)
                 person.SetContractedNation(nation);
         person.SetNationJob(16);
-        person.SetNationDateJoined(Day(70, 2003));
-        person.SetNationContractStarted(Day(80, 2004));
-        person.SetNationContractExpires(Day(200, 2008));
+        person.SetNationDateJoined(DayOfYear(70, 2003));
+        person.SetNationContractStarted(DayOfYear(80, 2004));
+        person.SetNationContractExpires(DayOfYear(200, 2008));
         person.SetNationWage(7100);
     }
     if (!person.IsOfficial()) {
         person.SetFutureTransferClub(otherClub(index + 7));
-        person.SetFutureTransferDate(Day(170, 2008));
+        person.SetFutureTransferDate(DayOfYear(170, 2008));
         person.SetFutureTransferFee(4200000);
         person.SetFutureTransferWage(8300);
-        person.SetFutureTransferEndDate(Day(150, 2011));
+        person.SetFutureTransferEndDate(DayOfYear(150, 2011));
         person.SetFutureTransferNewJob(person.IsPlayer(true) ? 1 : 12);
         person.SetBoardConfidence(300);
         person.SetFanConfidence(450);
     }
     if (person.IsPlayer(true))
-        person.SetRetirementDate(Day(180, 2014));
+        person.SetRetirementDate(DayOfYear(180, 2014));
 }
 
 // One relationship of each type the person panels show (people 1 and 2,
@@ -337,8 +325,8 @@ void DistinctRelationships(Database& db, ActualPerson& person, size_t index)
             continue;
         DatabaseRecord* target = nullptr;
         for (size_t k = index + type; target == nullptr || target == &person; ++k) {
-            target = type <= 2 ? static_cast<DatabaseRecord*>(At<ActualPerson>(db.GetPersonTable(), k))
-                               : static_cast<DatabaseRecord*>(At<Club>(db.GetClubTable(), k));
+            target = type <= 2 ? static_cast<DatabaseRecord*>(RecordAt<ActualPerson>(db.GetPersonTable(), k))
+                               : static_cast<DatabaseRecord*>(RecordAt<Club>(db.GetClubTable(), k));
             for (uint8_t i = 0; target != nullptr && i < person.GetRelationshipCount(); ++i)
                 if (person.GetRelationshipAt(i)->GetTarget() == target)
                     target = nullptr;

@@ -1,4 +1,4 @@
-#include "panels/walk/ClubFields.h"
+#include "support/ClubFields.h"
 
 #include "core/BaseDatabaseTable.h"
 #include "core/DBRecordArray.h"
@@ -7,6 +7,7 @@
 #include "people/Person.h"
 #include "people/PersonTable.h"
 #include "people/Relationship.h"
+#include "support/TableRecords.h"
 #include "world/AlternativeStadium.h"
 #include "world/AppearanceMoneyInfo.h"
 #include "world/Club.h"
@@ -27,18 +28,6 @@
 
 namespace {
 
-template <class T> T* At(const BaseDatabaseTable* table, size_t index)
-{
-    if (table == nullptr || table->GetCount() == 0)
-        return nullptr;
-    return dynamic_cast<T*>(table->GetRecord(static_cast<int32_t>(index % table->GetCount())));
-}
-
-ShortDate Day(int day, int year)
-{
-    return ShortDate(static_cast<int16_t>(day), static_cast<uint16_t>(year));
-}
-
 void FillDetailsAndMoney(Club& club)
 {
     club.SetYearFounded(1923);
@@ -50,7 +39,7 @@ void FillDetailsAndMoney(Club& club)
     club.SetWageBudget(55000);
     club.SetSugarDaddy(true);
     club.SetFutureIncome(880000);
-    club.SetFutureIncomeEndDate(Day(50, 2010));
+    club.SetFutureIncomeEndDate(DayOfYear(50, 2010));
     club.SetStadiumRental(43000);
     club.SetPLC(false);
     club.SetAverageMatchTicketPrice(17.5F);
@@ -86,8 +75,8 @@ void FillTransferConditions(Database& db, Club& club)
     AddUpTo<PlayerBuyBackInfo>(club, &Club::GetBuyBackInfoCount);
     AddUpTo<NextSalePercentageInfo>(club, &Club::GetNextSaleInfoCount);
     AddUpTo<AppearanceMoneyInfo>(club, &Club::GetAppearanceMoneyInfoCount);
-    const auto person = [&db](size_t i) { return At<Person>(db.GetPersonTable(), i); };
-    const auto other = [&db](size_t i) { return At<Club>(db.GetClubTable(), i); };
+    const auto person = [&db](size_t i) { return RecordAt<Person>(db.GetPersonTable(), i); };
+    const auto other = [&db](size_t i) { return RecordAt<Club>(db.GetClubTable(), i); };
     for (size_t i = 0; i < club.GetBuyBackInfoCount(); ++i) {
         PlayerBuyBackInfo* info = club.GetBuyBackInfoAt(i);
         info->SetPlayer(person(i + 1));
@@ -113,7 +102,7 @@ void FillTransferConditions(Database& db, Club& club)
 
 void FillCompetitions(Database& db, Club& club)
 {
-    const auto competition = [&db](size_t i) { return At<Competition>(db.GetCompetitionTable(), i); };
+    const auto competition = [&db](size_t i) { return RecordAt<Competition>(db.GetCompetitionTable(), i); };
     club.SetDivision(competition(0));
     club.SetLastDivision(competition(1));
     club.SetNextDivision(competition(2));
@@ -138,13 +127,13 @@ void FillCompetitions(Database& db, Club& club)
 
 void FillStadiums(Database& db, Club& club)
 {
-    const auto stadium = [&db](size_t i) { return At<Stadium>(db.GetStadiumTable(), i); };
+    const auto stadium = [&db](size_t i) { return RecordAt<Stadium>(db.GetStadiumTable(), i); };
     club.SetStadium(stadium(1));
     club.SetReserveStadium(stadium(2));
     club.SetNewStadium(stadium(3));
     club.SetAlternativeStadium(stadium(4));
-    club.SetStadiumLeaveDate(Day(100, 2009));
-    club.SetStadiumStartDate(Day(220, 2010));
+    club.SetStadiumLeaveDate(DayOfYear(100, 2009));
+    club.SetStadiumStartDate(DayOfYear(220, 2010));
     club.SetAttendance(21000);
     club.SetMinimumAttendance(8000);
     club.SetMaximumAttendance(32000);
@@ -156,7 +145,7 @@ void FillStadiums(Database& db, Club& club)
         club.AddAlternativeStadium();
     for (size_t i = 0; i < club.GetAlternativeStadiumCount(); ++i) {
         AlternativeStadium* entry = club.GetAlternativeStadiumAt(i);
-        entry->SetCompetition(At<Competition>(db.GetCompetitionTable(), i + 2));
+        entry->SetCompetition(RecordAt<Competition>(db.GetCompetitionTable(), i + 2));
         entry->SetStadium(stadium(i + 5));
     }
 }
@@ -185,7 +174,7 @@ void FillHistory(Database& db, Club& club)
         auto* line = static_cast<ClubHistory*>(lines.GetAt(i));
         const auto k = static_cast<int>(i);
         line->SetYear(static_cast<uint16_t>(1995 + k));
-        line->SetDivision(At<Competition>(db.GetCompetitionTable(), i + 1));
+        line->SetDivision(RecordAt<Competition>(db.GetCompetitionTable(), i + 1));
         line->SetPosition(static_cast<uint8_t>(3 + k));
         line->SetPlayed(static_cast<uint8_t>(38 + k));
         line->SetWon(static_cast<uint8_t>(21 + k));
@@ -204,10 +193,10 @@ void FillAffiliation(Database& db, Club& club)
     ClubLink* link = links.GetCount() > 0 ? static_cast<ClubLink*>(links.Item(static_cast<int>(0))) : club.AddAffiliation();
     if (link == nullptr)
         return;
-    Club* other = At<Club>(db.GetClubTable(), 5);
-    link->SetOtherClub(&club, other != &club ? other : At<Club>(db.GetClubTable(), 6));
+    Club* other = RecordAt<Club>(db.GetClubTable(), 5);
+    link->SetOtherClub(&club, other != &club ? other : RecordAt<Club>(db.GetClubTable(), 6));
     link->SetMainClub(&club, true);
-    link->SetStartDate(Day(45, 2004));
+    link->SetStartDate(DayOfYear(45, 2004));
     link->SetMoveFreely(true);
     link->SetGoOnLoan(false);
     link->SetFirstOption(true);
@@ -220,9 +209,9 @@ void FillAffiliation(Database& db, Club& club)
 // typed names, numbers and dates all apart.
 void FillRecords(Database& db, Team& team)
 {
-    const auto person = [&db](size_t i) { return At<Person>(db.GetPersonTable(), i); };
+    const auto person = [&db](size_t i) { return RecordAt<Person>(db.GetPersonTable(), i); };
     const auto opponent = [&db](size_t i) {
-        Club* club = At<Club>(db.GetClubTable(), i);
+        Club* club = RecordAt<Club>(db.GetClubTable(), i);
         return club != nullptr ? club->GetMainTeam() : nullptr;
     };
     team.SetMostAppsPerson(person(30));
@@ -235,45 +224,45 @@ void FillRecords(Database& db, Team& team)
     team.SetHighestFeeSpentPersonName("Fee Spent Holder");
     team.SetHighestFeeSpentClub(opponent(2));
     team.SetHighestFeeSpent(4500000);
-    team.SetHighestFeeSpentDate(Day(12, 2001));
+    team.SetHighestFeeSpentDate(DayOfYear(12, 2001));
     team.SetHighestFeeReceivedPerson(person(33));
     team.SetHighestFeeReceivedPersonName("Fee Received Holder");
     team.SetHighestFeeReceivedClub(opponent(3));
     team.SetHighestFeeReceived(6200000);
-    team.SetHighestFeeReceivedDate(Day(22, 2002));
+    team.SetHighestFeeReceivedDate(DayOfYear(22, 2002));
     team.SetHighestAttendance(51234);
     team.SetHighestAttendanceOpposition(opponent(4));
-    team.SetHighestAttendanceDate(Day(32, 2003));
+    team.SetHighestAttendanceDate(DayOfYear(32, 2003));
     team.SetRecordWinOpposition(opponent(5));
     team.SetRecordWinOwnGoals(9);
     team.SetRecordWinOppositionGoals(1);
-    team.SetRecordWinDate(Day(42, 2004));
+    team.SetRecordWinDate(DayOfYear(42, 2004));
     team.SetRecordDefeatOpposition(opponent(6));
     team.SetRecordDefeatOwnGoals(2);
     team.SetRecordDefeatOppositionGoals(8);
-    team.SetRecordDefeatDate(Day(52, 2005));
+    team.SetRecordDefeatDate(DayOfYear(52, 2005));
     team.SetYoungestPlayer(person(34));
     team.SetYoungestPlayerName("Youngest Holder");
-    team.SetYoungestPlayerDOB(Day(62, 1990));
-    team.SetYoungestPlayerDate(Day(72, 2006));
+    team.SetYoungestPlayerDOB(DayOfYear(62, 1990));
+    team.SetYoungestPlayerDate(DayOfYear(72, 2006));
     team.SetYoungestPlayerOpposition(opponent(7));
     team.SetOldestPlayer(person(35));
     team.SetOldestPlayerName("Oldest Holder");
-    team.SetOldestPlayerDOB(Day(82, 1960));
-    team.SetOldestPlayerDate(Day(92, 2007));
+    team.SetOldestPlayerDOB(DayOfYear(82, 1960));
+    team.SetOldestPlayerDate(DayOfYear(92, 2007));
     team.SetOldestPlayerOpposition(opponent(8));
     team.SetLongestWinningRun(17);
-    team.SetLongestWinningRunStartDate(Day(102, 2008));
-    team.SetLongestWinningRunEndDate(Day(112, 2008));
+    team.SetLongestWinningRunStartDate(DayOfYear(102, 2008));
+    team.SetLongestWinningRunEndDate(DayOfYear(112, 2008));
     team.SetLongestLosingRun(11);
-    team.SetLongestLosingRunStartDate(Day(122, 2009));
-    team.SetLongestLosingRunEndDate(Day(132, 2009));
+    team.SetLongestLosingRunStartDate(DayOfYear(122, 2009));
+    team.SetLongestLosingRunEndDate(DayOfYear(132, 2009));
     team.SetLongestUnbeatenRun(33);
-    team.SetLongestUnbeatenRunStartDate(Day(142, 2010));
-    team.SetLongestUnbeatenRunEndDate(Day(152, 2010));
+    team.SetLongestUnbeatenRunStartDate(DayOfYear(142, 2010));
+    team.SetLongestUnbeatenRunEndDate(DayOfYear(152, 2010));
     team.SetLongestRunWithoutWin(14);
-    team.SetLongestRunWithoutWinStartDate(Day(162, 2011));
-    team.SetLongestRunWithoutWinEndDate(Day(172, 2011));
+    team.SetLongestRunWithoutWinStartDate(DayOfYear(162, 2011));
+    team.SetLongestRunWithoutWinEndDate(DayOfYear(172, 2011));
 }
 
 // A rival club, a favourite and a disliked person, each level apart.
@@ -285,8 +274,8 @@ void FillRelationships(Database& db, Club& club)
             held = held || club.GetRelationshipAt(i)->GetType() == type;
         if (held)
             continue;
-        DatabaseRecord* target = type == 5 ? static_cast<DatabaseRecord*>(At<Club>(db.GetClubTable(), 3))
-                                           : static_cast<DatabaseRecord*>(At<Person>(db.GetPersonTable(), 10 + type));
+        DatabaseRecord* target = type == 5 ? static_cast<DatabaseRecord*>(RecordAt<Club>(db.GetClubTable(), 3))
+                                           : static_cast<DatabaseRecord*>(RecordAt<Person>(db.GetPersonTable(), 10 + type));
         auto* relationship = new Relationship;
         relationship->SetType(type);
         relationship->SetLevel(static_cast<int8_t>(10 * type + 5));

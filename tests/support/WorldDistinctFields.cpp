@@ -1,4 +1,4 @@
-#include "panels/walk/WorldDistinctFields.h"
+#include "support/WorldDistinctFields.h"
 
 #include "core/DBRecordArray.h"
 #include "core/PropertiedArray.h"
@@ -6,6 +6,7 @@
 #include "people/Person.h"
 #include "people/PersonTable.h"
 #include "people/Relationship.h"
+#include "support/TableRecords.h"
 #include "world/Award.h"
 #include "world/AwardHistory.h"
 #include "world/AwardTable.h"
@@ -38,13 +39,6 @@
 #include <cstdint>
 
 namespace {
-
-template <class T> T* At(const BaseDatabaseTable* table, size_t index)
-{
-    if (table == nullptr || table->GetCount() == 0)
-        return nullptr;
-    return dynamic_cast<T*>(table->GetRecord(static_cast<int32_t>(index % table->GetCount())));
-}
 
 template <class T, class Each> void ForEach(const BaseDatabaseTable* table, Each each)
 {
@@ -97,7 +91,7 @@ void DistinctMediaSources(Database& db)
         source.SetType(static_cast<uint8_t>(1 + i % 5));
         source.SetPeriod(static_cast<uint8_t>(7 + i % 5));
         source.SetScope(MediaSource::kNationalScope);
-        source.SetArea(At<Nation>(db.GetNationTable(), i + 3));
+        source.SetArea(RecordAt<Nation>(db.GetNationTable(), i + 3));
         source.SetUrl(wxString::Format("http://source%u.example/", i));
     });
 }
@@ -163,7 +157,7 @@ void DistinctNationLists(Database& db)
         nation.GetNationLanguages(listed);
         for (size_t n = 0; n < listed.GetCount(); ++n) {
             auto* entry = dynamic_cast<NationLanguage*>(listed.Item(static_cast<int>(n)));
-            entry->SetLanguage(At<Language>(db.GetLanguageTable(), i + n));
+            entry->SetLanguage(RecordAt<Language>(db.GetLanguageTable(), i + n));
             entry->SetPercentage(static_cast<int8_t>(20 + 11 * n));
         }
         listed.Clear();
@@ -174,7 +168,7 @@ void DistinctNationLists(Database& db)
         nation.GetWorldclassPlayers(listed);
         for (size_t n = 0; n < listed.GetCount(); ++n) {
             auto* entry = dynamic_cast<NationWorldclassPlayer*>(listed.Item(static_cast<int>(n)));
-            entry->SetPlayer(At<Person>(db.GetPersonTable(), i + 2 * n));
+            entry->SetPlayer(RecordAt<Person>(db.GetPersonTable(), i + 2 * n));
             entry->SetHeight(static_cast<int8_t>(1 + n % 2));
             entry->SetPlayerType(static_cast<int16_t>(54 + n));
         }
@@ -183,7 +177,7 @@ void DistinctNationLists(Database& db)
         for (size_t n = 0; n < nation.GetFriendlyCount(); ++n) {
             InternationalFriendly* friendly = nation.GetFriendlyAt(n);
             friendly->SetDate(ShortDate(static_cast<int16_t>(100 + n), static_cast<uint16_t>(2001 + n)));
-            friendly->SetStadium(At<Stadium>(db.GetStadiumTable(), i + n));
+            friendly->SetStadium(RecordAt<Stadium>(db.GetStadiumTable(), i + n));
         }
     });
 }
@@ -202,8 +196,8 @@ void DistinctNationRelationships(Database& db)
             auto* relationship = new Relationship;
             relationship->SetType(type);
             relationship->SetLevel(static_cast<int8_t>(10 * type + 3));
-            relationship->SetTarget(type == 5 ? static_cast<DatabaseRecord*>(At<Club>(db.GetClubTable(), i + 2))
-                                              : static_cast<DatabaseRecord*>(At<Person>(db.GetPersonTable(), i + type)));
+            relationship->SetTarget(type == 5 ? static_cast<DatabaseRecord*>(RecordAt<Club>(db.GetClubTable(), i + 2))
+                                              : static_cast<DatabaseRecord*>(RecordAt<Person>(db.GetPersonTable(), i + type)));
             if (!nation.AddRelationship(relationship))
                 delete relationship;
         }
@@ -222,7 +216,7 @@ void DistinctCompetitions(Database& db)
             CompetitionHistory* history = competition.GetHistoryAt(line);
             history->SetYear(static_cast<uint16_t>(1990 + line));
             for (int place = 0; place < 3; ++place)
-                history->SetTeam(place, At<Team>(db.GetTeamTable(), i + 3 * line + static_cast<size_t>(place)));
+                history->SetTeam(place, RecordAt<Team>(db.GetTeamTable(), i + 3 * line + static_cast<size_t>(place)));
         }
     });
 }
@@ -243,11 +237,11 @@ void DistinctAwards(Database& db)
             history->SetYear(static_cast<uint16_t>(1995 + line));
             for (int place = 0; place < 3; ++place) {
                 const size_t slot = i + 3 * line + static_cast<size_t>(place);
-                history->SetPlaced(place, line == 0 ? At<Person>(db.GetPersonTable(), slot) : nullptr);
+                history->SetPlaced(place, line == 0 ? RecordAt<Person>(db.GetPersonTable(), slot) : nullptr);
                 if (line != 0)
                     history->SetPlacedName(place, wxString::Format("Placed %zu of line %zu", slot, line));
                 history->SetPlacedInfo(place, static_cast<int16_t>(10 + 7 * place + static_cast<int>(line)));
-                history->SetPlacedClub(place, At<Club>(db.GetClubTable(), slot + 1));
+                history->SetPlacedClub(place, RecordAt<Club>(db.GetClubTable(), slot + 1));
             }
         }
     });

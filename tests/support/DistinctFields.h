@@ -1,5 +1,5 @@
-#ifndef VEX_TESTS_PANELS_WALK_DISTINCTFIELDS_H
-#define VEX_TESTS_PANELS_WALK_DISTINCTFIELDS_H
+#ifndef VEX_TESTS_SUPPORT_DISTINCTFIELDS_H
+#define VEX_TESTS_SUPPORT_DISTINCTFIELDS_H
 
 class Database;
 
@@ -8,6 +8,8 @@ class Database;
 // alike where their types allow), through the records' own setters, so that
 // a control showing or changing its neighbour's field cannot pass for
 // right. The builder's values are left wherever they already differ.
+// The control walk shows such records in its panels; the data side's tests
+// read the same records' properties, rules and sort keys.
 void MakeFieldsDistinct(Database& db);
 
 #endif

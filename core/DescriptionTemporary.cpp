@@ -1,0 +1,135 @@
+#include "core/DescriptionTemporary.h"
+
+#include "core/UniqueFd.h"
+
+#include <wx/filename.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <string>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace vex {
+
+namespace {
+
+// A folder that removes the temporary between mkstemp and the writer's lock
+// makes the writer start again with a new name; it cannot happen twice in a
+// row but for a folder being torn down.
+constexpr int kAttempts = 3;
+
+bool IsTemporaryName(const char* name)
+{
+    return std::strncmp(name, kDescriptionTemporaryPrefix, std::strlen(kDescriptionTemporaryPrefix)) == 0;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Whether name (in folderFd, or a path with AT_FDCWD) still names the file
+// open as fd.
+bool StillNamed(int folderFd, const char* name, int fd)
+{
+    struct stat open;
+    struct stat named;
+    return ::fstat(fd, &open) == 0 && ::fstatat(folderFd, name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           SameFile(open, named);
+}
+
+bool WriteAll(int fd, const char* data, size_t left)
+{
+    while (left > 0) {
+        const ssize_t count = ::write(fd, data, left);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return false;
+        data += count;
+        left -= static_cast<size_t>(count);
+    }
+    return true;
+}
+
+std::vector<std::string> TemporaryNames(int folderFd)
+{
+    std::vector<std::string> names;
+    const int listed = ::dup(folderFd);
+    DIR* dir = listed >= 0 ? ::fdopendir(listed) : nullptr;
+    if (dir == nullptr) {
+        if (listed >= 0)
+            ::close(listed);
+        return names;
+    }
+    ::rewinddir(dir);
+    while (const dirent* item = ::readdir(dir)) {
+        if (IsTemporaryName(item->d_name))
+            names.push_back(item->d_name);
+    }
+    ::closedir(dir);
+    return names;
+}
+
+} // namespace
+
+bool ReplaceFileThroughTemporary(const wxString& path, const void* bytes, size_t size)
+{
+    const wxFileName target(path);
+    // A name of its own: the file's name may be as long as a name can be.
+    const wxString pattern
+        = wxFileName(target.GetPath(), wxString(kDescriptionTemporaryPrefix) + wxS("XXXXXX")).GetFullPath();
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        wxCharBuffer temporary = pattern.fn_str();
+        if (temporary.length() == 0)
+            return false;
+        UniqueFd file(::mkostemp(temporary.data(), O_CLOEXEC));
+        if (!file.IsOpen())
+            return false;
+        if (::flock(file.Get(), LOCK_EX) != 0) {
+            ::unlink(temporary.data());
+            return false;
+        }
+        // Taken for a killed write's before the lock was had: the name is
+        // gone (or another's), and this file with it.
+        if (!StillNamed(AT_FDCWD, temporary.data(), file.Get()))
+            continue;
+        const bool written = ::fchmod(file.Get(), 0644) == 0 &&
+                             WriteAll(file.Get(), static_cast<const char*>(bytes), size) &&
+                             ::fsync(file.Get()) == 0;
+        // The lock is let go when the file closes, after the rename.
+        if (written && ::rename(temporary.data(), static_cast<const char*>(path.fn_str())) == 0)
+            return true;
+        ::unlink(temporary.data());
+        return false;
+    }
+    return false;
+}
+
+bool RemoveStaleDescriptionTemporaries(int folderFd)
+{
+    bool removed = false;
+    for (const std::string& name : TemporaryNames(folderFd)) {
+        // A link or anything but a regular file under such a name was not
+        // made by a writer: it stays.
+        UniqueFd file(::openat(folderFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat info;
+        if (!file.IsOpen() || ::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode))
+            continue;
+        if (::flock(file.Get(), LOCK_EX | LOCK_NB) != 0)
+            continue; // a writer holds it
+        // A writer that renamed it let go of the lock only after: the name
+        // is then gone, or another's.
+        if (StillNamed(folderFd, name.c_str(), file.Get()) && ::unlinkat(folderFd, name.c_str(), 0) == 0)
+            removed = true;
+    }
+    return removed;
+}
+
+} // namespace vex
