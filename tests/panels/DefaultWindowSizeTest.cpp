@@ -12,6 +12,7 @@
 #include "gui/GuiTestHelpers.h"
 #include "gui/RealInput.h"
 
+#include <dlfcn.h>
 #include <wx/app.h>
 #include <wx/bookctrl.h>
 #include <wx/control.h>
@@ -318,6 +319,29 @@ void TabOnFrom(SectionPanel& area, wxWindow* start, std::set<wxWindow*>& reached
     }
 }
 
+// The scrolled window's scrollbars are the classic ones, shown whenever
+// there is more to see, not the toolkit's overlay indicators, shown only
+// while the pointer rests on the window's edge (the toolkit marks those
+// with the style class "overlay-indicator").
+bool ScrollbarsStayInSight(const wxWindow& scrolled)
+{
+    using GetBar = void* (*)(void*);
+    using GetContext = void* (*)(void*);
+    using HasClass = int (*)(void*, const char*);
+    const auto vertical = reinterpret_cast<GetBar>(::dlsym(RTLD_DEFAULT, "gtk_scrolled_window_get_vscrollbar"));
+    const auto horizontal = reinterpret_cast<GetBar>(::dlsym(RTLD_DEFAULT, "gtk_scrolled_window_get_hscrollbar"));
+    const auto context = reinterpret_cast<GetContext>(::dlsym(RTLD_DEFAULT, "gtk_widget_get_style_context"));
+    const auto hasClass = reinterpret_cast<HasClass>(::dlsym(RTLD_DEFAULT, "gtk_style_context_has_class"));
+    if (vertical == nullptr || horizontal == nullptr || context == nullptr || hasClass == nullptr)
+        return false;
+    for (GetBar bar : { vertical, horizontal }) {
+        void* scrollbar = bar(scrolled.GetHandle());
+        if (scrollbar == nullptr || hasClass(context(scrollbar), "overlay-indicator") != 0)
+            return false;
+    }
+    return true;
+}
+
 // The window or one inside it had the keyboard.
 bool Reached(const wxWindow* window, const std::set<wxWindow*>& reached)
 {
@@ -352,7 +376,7 @@ TEST_F(SectionsSmallScreenTest, TabShowsEveryControlOfTheSectionsThatScroll)
         if (!seen.insert(panel).second || (need.x <= area->GetSize().x && need.y <= area->GetSize().y))
             return;
         ++scrolling;
-        EXPECT_NE(area->GetClientSize(), area->GetSize()) << "no scrollbar takes room in the section area";
+        EXPECT_TRUE(ScrollbarsStayInSight(*area)) << "the section area shows the toolkit's overlay scrollbars";
         if (need.y > area->GetClientSize().y) {
             // A notch of the wheel scrolls by lines of some pixels, not
             // by pixels.
