@@ -328,8 +328,10 @@ bool ScrollbarsStayInSight(const wxWindow& scrolled)
     using GetBar = void* (*)(void*);
     using GetContext = void* (*)(void*);
     using HasClass = int (*)(void*, const char*);
-    const auto vertical = reinterpret_cast<GetBar>(::dlsym(RTLD_DEFAULT, "gtk_scrolled_window_get_vscrollbar"));
-    const auto horizontal = reinterpret_cast<GetBar>(::dlsym(RTLD_DEFAULT, "gtk_scrolled_window_get_hscrollbar"));
+    const auto vertical
+        = reinterpret_cast<GetBar>(::dlsym(RTLD_DEFAULT, "gtk_scrolled_window_get_vscrollbar"));
+    const auto horizontal
+        = reinterpret_cast<GetBar>(::dlsym(RTLD_DEFAULT, "gtk_scrolled_window_get_hscrollbar"));
     const auto context = reinterpret_cast<GetContext>(::dlsym(RTLD_DEFAULT, "gtk_widget_get_style_context"));
     const auto hasClass = reinterpret_cast<HasClass>(::dlsym(RTLD_DEFAULT, "gtk_style_context_has_class"));
     if (vertical == nullptr || horizontal == nullptr || context == nullptr || hasClass == nullptr)
@@ -376,7 +378,8 @@ TEST_F(SectionsSmallScreenTest, TabShowsEveryControlOfTheSectionsThatScroll)
         if (!seen.insert(panel).second || (need.x <= area->GetSize().x && need.y <= area->GetSize().y))
             return;
         ++scrolling;
-        EXPECT_TRUE(ScrollbarsStayInSight(*area)) << "the section area shows the toolkit's overlay scrollbars";
+        EXPECT_TRUE(ScrollbarsStayInSight(*area))
+            << "the section area shows the toolkit's overlay scrollbars";
         if (need.y > area->GetClientSize().y) {
             // A notch of the wheel scrolls by lines of some pixels, not
             // by pixels.
