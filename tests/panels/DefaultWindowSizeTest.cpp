@@ -359,10 +359,11 @@ bool Reached(const wxWindow* window, const std::set<wxWindow*>& reached)
 } // namespace
 
 // At 900 by 650 the sections that need more room than the section area
-// has show scrollbars that take their room (not the toolkit's overlay,
-// shown only under the pointer); Tab, pressed as a user does, takes the
-// keyboard through every control of each, notebook page by page, and the
-// area scrolls to show each control it reaches.
+// has show scrollbars that stay in sight (not the toolkit's overlay, shown
+// only under the pointer), a notch of the wheel scrolls them by lines;
+// Tab, pressed as a user does, takes the keyboard through every control of
+// each, notebook page by page, and the area scrolls to show each control
+// it reaches.
 TEST_F(SectionsSmallScreenTest, TabShowsEveryControlOfTheSectionsThatScroll)
 {
     ASSERT_TRUE(RealInput::Available());
@@ -372,7 +373,7 @@ TEST_F(SectionsSmallScreenTest, TabShowsEveryControlOfTheSectionsThatScroll)
     ASSERT_TRUE(RealInput::FocusWindowOf(m_main));
     std::set<const DatabaseRecordPanel*> seen;
     size_t scrolling = 0;
-    size_t presses = 0;
+    size_t controls = 0;
     ShowEverySection([&](DatabaseRecord*, uint32_t, DatabaseRecordPanel* panel) {
         const wxSize need = panel->GetBestSize();
         if (!seen.insert(panel).second || (need.x <= area->GetSize().x && need.y <= area->GetSize().y))
@@ -406,10 +407,10 @@ TEST_F(SectionsSmallScreenTest, TabShowsEveryControlOfTheSectionsThatScroll)
                 EXPECT_TRUE(Reached(window, reached)) << Describe(window) << " never had the keyboard";
             }
             EXPECT_FALSE(reached.empty());
-            presses += reached.size();
+            controls += reached.size();
         });
     });
     EXPECT_GE(scrolling, 5u);
     RecordProperty("sections_scrolling", static_cast<int>(scrolling));
-    RecordProperty("controls_reached", static_cast<int>(presses));
+    RecordProperty("controls_reached", static_cast<int>(controls));
 }
