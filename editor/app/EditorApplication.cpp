@@ -43,6 +43,12 @@ constexpr bool kSanitized = false;
 EditorApplication::EditorApplication()
 {
     RecordPanelCache::Get().SetFactories(GetRecordPanelFactories());
+    // The toolkit's overlay scrollbars show only while the pointer rests on
+    // a window's edge: a user would not know that a section goes on beyond
+    // what the window shows. Classic scrollbars take their room and stay in
+    // sight. The toolkit reads this as each scrolled window is made; the
+    // application object is made before the toolkit starts.
+    ::setenv("GTK_OVERLAY_SCROLLING", "0", 1);
 }
 
 bool EditorApplication::OnInit()

@@ -16,6 +16,7 @@
 #include "editor/frame/SectionsTreeCtrl.h"
 #include "filters/SearchRecord.h"
 
+#include <wx/display.h>
 #include <wx/evtloop.h>
 #include <wx/icon.h>
 #include <wx/intl.h>
@@ -27,6 +28,8 @@
 #include "editor/frame/EditorIcon.xpm"
 
 namespace {
+
+const wxSize kSmallestFirstSize(900, 650);
 
 // The toolkit's notebook gives the keyboard focus to every page it
 // selects, also while a panel is built from its resource or switches its
@@ -61,7 +64,7 @@ MainFrame::MainFrame()
     if (!wxXmlResource::Get()->LoadFrame(this, nullptr, wxS("MainFrame")))
         Create(nullptr, wxID_ANY, GetApplicationName());
     SetIconAndMenus();
-    SetSize(900, 650);
+    SetSize(kSmallestFirstSize);
     Layout();
     m_sections = FindXrcControl<SectionsTreeCtrl>(this, "Sections");
     m_bookmarks = FindXrcControl<DBRecordListBox>(this, "Bookmarks");
@@ -70,6 +73,7 @@ MainFrame::MainFrame()
         splitter->SetSashPosition(320, true);
     if (auto* splitter = FindXrcControl<wxSplitterWindow>(this, "MainSplitter"))
         splitter->SetSashPosition(190, true);
+    SetFirstSize();
 
     if (Database::Get()->IsLoaded())
         ShowRecord(&SearchRecord::Get(), SearchRecord::Get().GetCurrentSection());
@@ -78,6 +82,23 @@ MainFrame::MainFrame()
         ShowRecord(editor, editor->GetCurrentSection());
     }
     Centre(wxBOTH);
+}
+
+// Room for the section that needs the most, at least the size the window
+// always had and within the screen's work area, where scrolling shows the
+// rest: the frame around the section area keeps what it takes at the
+// smallest size.
+void MainFrame::SetFirstSize()
+{
+    if (m_sectionPanel == nullptr)
+        return;
+    const wxSize layouts = RecordPanelCache::Get().GetRoomiestLayoutSize(m_sectionPanel);
+    wxSize size = layouts + GetSize() - m_sectionPanel->GetSize();
+    size.IncTo(kSmallestFirstSize);
+    const int display = wxDisplay::GetFromWindow(this);
+    size.DecTo(
+        wxDisplay(display != wxNOT_FOUND ? static_cast<unsigned>(display) : 0u).GetClientArea().GetSize());
+    SetSize(size);
 }
 
 // The desktop's application menu of another platform takes the About,

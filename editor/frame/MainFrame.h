@@ -80,6 +80,7 @@ public:
 
 private:
     void SetIconAndMenus();
+    void SetFirstSize();
     void SetTitleFor(DatabaseRecord* record, uint32_t section);
     void ShowCreated(DatabaseRecord* record);
     void ReleaseRecord(DatabaseRecord* record);

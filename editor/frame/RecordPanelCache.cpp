@@ -64,18 +64,38 @@ bool RecordPanelCache::BuildNextAhead(wxWindow* parent)
     // resource missing) is not asked again at every idle moment.
     while (m_nextAhead < m_factories.size()) {
         const RecordPanelFactory& factory = m_factories[m_nextAhead++];
-        if (FindPanel(factory.recordType, factory.section) != nullptr)
-            continue;
-        DatabaseRecordPanel* panel = factory.make(parent, factory.recordType);
-        if (panel == nullptr)
-            continue;
-        // Out of sight until a record is shown in it; the section area
-        // shows only the panel it holds.
-        panel->Hide();
-        Add(panel);
-        return true;
+        if (FindPanel(factory.recordType, factory.section) == nullptr
+            && BuildHidden(factory, parent) != nullptr)
+            return true;
     }
     return false;
+}
+
+DatabaseRecordPanel* RecordPanelCache::BuildHidden(const RecordPanelFactory& factory, wxWindow* parent)
+{
+    DatabaseRecordPanel* panel = factory.make(parent, factory.recordType);
+    if (panel == nullptr)
+        return nullptr;
+    // Out of sight until a record is shown in it; the section area shows
+    // only the panel it holds.
+    panel->Hide();
+    Add(panel);
+    return panel;
+}
+
+wxSize RecordPanelCache::GetRoomiestLayoutSize(wxWindow* parent)
+{
+    wxSize room(0, 0);
+    for (const RecordPanelFactory& factory : m_factories) {
+        if (!factory.sizesWindow)
+            continue;
+        DatabaseRecordPanel* panel = FindPanel(factory.recordType, factory.section);
+        if (panel == nullptr)
+            panel = BuildHidden(factory, parent);
+        if (panel != nullptr)
+            room.IncTo(panel->GetBestSize());
+    }
+    return room;
 }
 
 void RecordPanelCache::Add(DatabaseRecordPanel* panel)

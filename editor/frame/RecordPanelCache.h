@@ -4,6 +4,7 @@
 #include "editor/base/DatabaseRecordPanel.h"
 #include "editor/frame/RecordPanelFactory.h"
 
+#include <wx/gdicmn.h>
 #include <wx/weakref.h>
 
 #include <cstddef>
@@ -38,6 +39,12 @@ public:
     // A panel class serves the pair: a record of the type can be shown in
     // the section.
     bool HasPanelFor(int recordType, uint32_t section) const;
+
+    // The size the roomiest layouts need: the panel of each factory line
+    // marked sizesWindow, from the cache or built hidden with parent and
+    // kept (a panel that showed a record needs what the record's texts
+    // need). A zero size when no line is marked.
+    wxSize GetRoomiestLayoutSize(wxWindow* parent);
 
     void Add(DatabaseRecordPanel* panel);
     // Panels held, those destroyed since included.
@@ -78,6 +85,9 @@ public:
 
 private:
     RecordPanelCache();
+    // Builds, hidden, and caches the factory's panel; null when it could
+    // not be built.
+    DatabaseRecordPanel* BuildHidden(const RecordPanelFactory& factory, wxWindow* parent);
     const RecordPanelFactory* FindFactory(int recordType, uint32_t section) const;
 
     std::vector<wxWeakRef<DatabaseRecordPanel>> m_panels;

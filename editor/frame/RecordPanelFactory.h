@@ -14,12 +14,19 @@ using RecordPanelMaker = DatabaseRecordPanel* (*)(wxWindow* parent, int recordTy
 
 // One line of the panel factory table: the panel class for a record type
 // and section; the section "NULL" stands for every section of the type.
+// The main window takes its first size from the panels that need the most
+// room, marked sizesWindow (building every panel would hold up the
+// start).
 struct RecordPanelFactory
 {
     int recordType;
     uint32_t section;
     RecordPanelMaker make;
+    bool sizesWindow = false;
 };
+
+// The mark of a line whose panel sizes the main window.
+constexpr bool kSizesMainWindow = true;
 
 // The panel, or null when it could not load its resource (it is then
 // destroyed): a section whose panel is missing shows nothing new instead

@@ -4,11 +4,84 @@
 
 #include <wx/sizer.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 wxIMPLEMENT_DYNAMIC_CLASS(SectionPanel, wxScrolledWindow);
 
 namespace {
 
-constexpr int kScrollUnit = 8;
+constexpr int kScrollUnit = 1;
+// How far a line of the mouse wheel scrolls, in pixels (a notch is three).
+constexpr int kWheelLine = 8;
+
+// Along one direction, in pixels from the start of a window's visible
+// part, room long: where the window with the keyboard lies and where the
+// windows around it do, innermost first.
+struct Spans
+{
+    int begin;
+    int length;
+    std::vector<std::pair<int, int>> around;
+};
+
+// Shown as whole as the room allows after a scroll of shift pixels:
+// inside it, or over all of it where longer.
+bool Shows(int begin, int length, int shift, int room)
+{
+    begin -= shift;
+    return length <= room ? begin >= 0 && begin + length <= room : begin <= 0 && begin + length >= room;
+}
+
+// The scroll position, in units from start, that moves as little as shows
+// the window whole, with the outermost window around it that fits the
+// room; a window longer than the room from its beginning.
+int PositionShowing(int start, int unit, const Spans& spans, int room)
+{
+    if (unit <= 0 || Shows(spans.begin, spans.length, 0, room))
+        return start;
+    std::pair<int, int> shown(spans.begin, spans.length);
+    for (const std::pair<int, int>& around : spans.around)
+        if (around.second <= room)
+            shown = around;
+    const int shift
+        = shown.second > room ? shown.first : std::clamp(0, shown.first + shown.second - room, shown.first);
+    // A whole number of units: of the two nearest, the one that scrolls
+    // less, unless only the other shows the window whole.
+    const int pixels = start * unit;
+    const int down = (pixels + shift) / unit;
+    const int up = (pixels + shift + unit - 1) / unit;
+    const int nearer = shift > 0 ? down : up;
+    const int farther = shift > 0 ? up : down;
+    return Shows(spans.begin, spans.length, nearer * unit - pixels, room) ? nearer : farther;
+}
+
+// Scrolls scrolled, room large, so that it shows the window whose place in
+// it is rect, with the windows around it (places in it too); answers how
+// far the window moved, in pixels.
+wxPoint ScrollToShow(
+    wxScrollHelper& scrolled, const wxSize& room, const wxRect& rect, const std::vector<wxRect>& around)
+{
+    Spans across { rect.x, rect.width, {} };
+    Spans down { rect.y, rect.height, {} };
+    for (const wxRect& outer : around) {
+        across.around.emplace_back(outer.x, outer.width);
+        down.around.emplace_back(outer.y, outer.height);
+    }
+    int unitX = 0;
+    int unitY = 0;
+    scrolled.GetScrollPixelsPerUnit(&unitX, &unitY);
+    int startX = 0;
+    int startY = 0;
+    scrolled.GetViewStart(&startX, &startY);
+    scrolled.Scroll(
+        PositionShowing(startX, unitX, across, room.x), PositionShowing(startY, unitY, down, room.y));
+    int endX = 0;
+    int endY = 0;
+    scrolled.GetViewStart(&endX, &endY);
+    return wxPoint((endX - startX) * unitX, (endY - startY) * unitY);
+}
 
 } // namespace
 
@@ -19,8 +92,9 @@ bool SectionPanel::Create(
         return false;
     m_sizer = new wxBoxSizer(wxHORIZONTAL);
     SetSizer(m_sizer);
-    // A scroll unit of a few pixels: a scrolled panel ends where its last
-    // control does, not at the next multiple of a large unit.
+    // A scroll unit of a pixel: a scrolled panel ends where its last
+    // control does, and the area scrolls exactly as far as shows a control
+    // the keyboard moves to. The wheel scrolls by lines of its own.
     SetScrollRate(kScrollUnit, kScrollUnit);
     return true;
 }
@@ -77,6 +151,72 @@ void SectionPanel::ScrollWindow(int dx, int dy, const wxRect*)
         m_current->Move(m_current->GetPosition() + wxPoint(dx, dy));
 }
 
+void SectionPanel::ScrollIntoView(const wxWindow* window)
+{
+    const wxWindow* around = window;
+    while (around != nullptr && around != m_current && !around->IsTopLevel())
+        around = around->GetParent();
+    if (m_current == nullptr || window == nullptr || window == m_current || around != m_current)
+        return;
+    const auto rectOf = [this](const wxWindow* shown) {
+        return wxRect(ScreenToClient(shown->GetScreenPosition()), shown->GetSize());
+    };
+    // A list of its own that scrolls (injuries in rows) shows the window
+    // first; the area then shows that list's part around it.
+    wxRect rect = rectOf(window);
+    std::vector<wxRect> outer;
+    for (const wxWindow* up = window->GetParent(); up != m_current; up = up->GetParent()) {
+        auto* scrolled = dynamic_cast<wxScrollHelper*>(const_cast<wxWindow*>(up));
+        if (scrolled != nullptr) {
+            const wxPoint origin = rectOf(up).GetPosition();
+            for (wxRect& place : outer)
+                place.Offset(-origin);
+            wxRect inside = rect;
+            inside.Offset(-origin);
+            rect.Offset(-ScrollToShow(*scrolled, up->GetClientSize(), inside, outer));
+            outer.clear();
+        }
+        outer.push_back(rectOf(up));
+    }
+    ScrollToShow(*this, GetClientSize(), rect, outer);
+}
+
+void SectionPanel::OnChildFocus(wxChildFocusEvent& event)
+{
+    event.Skip();
+    m_focused = wxWindow::FindFocus();
+    ScrollIntoView(m_focused);
+}
+
+// The toolkit tells of the keyboard moving into most controls, not into
+// every one (a list of records): a move it kept quiet about is seen here.
+void SectionPanel::OnIdle(wxIdleEvent& event)
+{
+    event.Skip();
+    const wxWindow* focused = wxWindow::FindFocus();
+    if (focused == m_focused)
+        return;
+    m_focused = focused;
+    ScrollIntoView(focused);
+}
+
+// The toolkit would scroll three units, three pixels, a notch.
+void SectionPanel::OnMouseWheel(wxMouseEvent& event)
+{
+    m_wheelRotation += event.GetWheelRotation();
+    const int lines = event.GetWheelDelta() > 0 ? m_wheelRotation / event.GetWheelDelta() : 0;
+    m_wheelRotation -= lines * event.GetWheelDelta();
+    const int pixels = lines * event.GetLinesPerAction() * kWheelLine;
+    int x = 0;
+    int y = 0;
+    GetViewStart(&x, &y);
+    // Turned away from the user, the wheel goes back up (or left).
+    if (event.GetWheelAxis() == wxMOUSE_WHEEL_HORIZONTAL)
+        Scroll(x + pixels / kScrollUnit, -1);
+    else
+        Scroll(-1, y - pixels / kScrollUnit);
+}
+
 DatabaseRecord* SectionPanel::GetCurrentRecord() const
 {
     return m_current != nullptr ? m_current->GetRecord() : nullptr;
@@ -87,3 +227,9 @@ void SectionPanel::FocusCurrentPanel()
     if (m_current != nullptr)
         m_current->SetFocus();
 }
+
+wxBEGIN_EVENT_TABLE(SectionPanel, wxScrolledWindow)
+    EVT_CHILD_FOCUS(SectionPanel::OnChildFocus)
+    EVT_IDLE(SectionPanel::OnIdle)
+    EVT_MOUSEWHEEL(SectionPanel::OnMouseWheel)
+wxEND_EVENT_TABLE()

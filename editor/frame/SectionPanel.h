@@ -11,7 +11,8 @@ class wxBoxSizer;
 // panels are its children (the panel cache builds them with it as parent);
 // one that gives way is hidden, not destroyed. A panel fills the area and
 // is never squeezed below the size its layout needs: in a window smaller
-// than the panel, the area scrolls to bring every control into view.
+// than the panel, the area scrolls to bring every control into view, and
+// it scrolls by itself to show the control the keyboard moves to.
 class SectionPanel : public wxScrolledWindow
 {
 public:
@@ -37,15 +38,31 @@ public:
     // and the toolkit complains of each hidden one it is asked to place.
     void ScrollWindow(int dx, int dy, const wxRect* rect = nullptr) override;
 
+    // Scrolls as little as shows window, a control of the panel shown,
+    // whole (from its top left corner when larger than the area), with the
+    // outermost window around it that fits (its box, the composite control
+    // whose part has the keyboard); a list of the panel's own that scrolls
+    // (rows of injuries) scrolls to it first. Nothing for a window of no
+    // panel shown.
+    void ScrollIntoView(const wxWindow* window);
+
 private:
+    void OnChildFocus(wxChildFocusEvent& event);
+    void OnIdle(wxIdleEvent& event);
+    void OnMouseWheel(wxMouseEvent& event);
     // Sizes the scrolled area to the current panel's layout and lays the
     // panel out again.
     void FitCurrentPanel();
 
     wxBoxSizer* m_sizer = nullptr;
     DatabaseRecordPanel* m_current = nullptr;
+    // The window that had the keyboard when last looked at; compared only.
+    const wxWindow* m_focused = nullptr;
+    // The wheel's turn not yet scrolled (a fine wheel's steps add up).
+    int m_wheelRotation = 0;
 
     wxDECLARE_DYNAMIC_CLASS(SectionPanel);
+    wxDECLARE_EVENT_TABLE();
 };
 
 #endif

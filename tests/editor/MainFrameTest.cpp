@@ -10,6 +10,7 @@
 #include "gui/MainFrameProbe.h"
 
 #include <gtest/gtest.h>
+#include <wx/display.h>
 #include <wx/html/htmlwin.h>
 #include <wx/menu.h>
 #include <wx/uiaction.h>
@@ -59,7 +60,11 @@ TEST_F(MainFrameTest, StartedWithoutADatabaseItShowsTheAboutPageOfTheEditor)
     EXPECT_EQ(m_frame->GetCurrentRecord(), EditorRecord::Get(wxS("Vex 2008 Data Editor")));
     // The editor's pages are never a recent item.
     EXPECT_TRUE(RecentItemLines(*m_frame).empty());
-    EXPECT_EQ(m_frame->GetSize(), wxSize(900, 650));
+    // At least its old size, within the screen (the size the roomiest
+    // section needs: tests/panels/DefaultWindowSizeTest.cpp).
+    EXPECT_GE(m_frame->GetSize().x, 900);
+    EXPECT_GE(m_frame->GetSize().y, 650);
+    EXPECT_TRUE(wxDisplay(0u).GetClientArea().Contains(m_frame->GetRect()));
     EXPECT_TRUE(m_frame->GetIcon().IsOk());
     EXPECT_EQ(m_frame->GetMenuBar()->FindItem(XRCID("AboutMenuItem"))->GetItemLabel(),
         wxS("&About Vex 2008 Data Editor"));

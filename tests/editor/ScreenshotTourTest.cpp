@@ -1,6 +1,7 @@
 // Pictures of the editor's main flows for docs/screenshots (run by
 // scripts/screenshots, which sets VEX_SCREENSHOT_DIR; skipped otherwise).
 // A flow whose panel is not there yet is left out, and says so.
+#include "core/BaseDatabaseTable.h"
 #include "core/ColourPair.h"
 #include "core/DatabaseRecord.h"
 #include "core/RecordTypes.h"
@@ -100,6 +101,7 @@ protected:
         if (folder == nullptr || *folder == '\0')
             GTEST_SKIP() << "pictures only for scripts/screenshots";
         StartedEditorFixture::SetUp();
+        m_firstSize = m_frame->GetSize();
         m_frame->SetSize(1024, 720);
         m_frame->Centre();
         FlushEvents();
@@ -134,7 +136,24 @@ protected:
         m_frame->ShowRecord(record, section);
         TakeWindowScreenshotIfAsked(name, m_frame);
     }
+
+    // The main window's size when it opened: what the roomiest section
+    // needs on this screen.
+    wxSize m_firstSize;
 };
+
+// The first record of the kind that offers the section; null for none.
+DatabaseRecord* FirstWithSection(int recordType, uint32_t section)
+{
+    const BaseDatabaseTable* table = Database::Get()->GetTableOfType(recordType);
+    for (uint32_t i = 0; table != nullptr && i < table->GetCount(); ++i) {
+        DatabaseRecord* record = table->GetRecord(static_cast<int32_t>(i));
+        for (uint32_t offered : OwnSections(record))
+            if (offered == section)
+                return record;
+    }
+    return nullptr;
+}
 
 // The first player with a club, as a person worth showing.
 ActualPerson* PlayerWithClub()
@@ -179,6 +198,23 @@ TEST_F(ScreenshotTourTest, TheMainFlows)
         wxS("nation"));
     Picture(Database::Get()->GetTableOfType(vex::RecordType::kCompetition)->GetRecord(0),
         vex::Section::kCompetitionDetails, wxS("competition"));
+
+    // The sections that need the most room, at the size the main window
+    // opens at.
+    m_frame->SetSize(m_firstSize);
+    m_frame->Centre();
+    FlushEvents();
+    Picture(club, vex::Section::kClubAffiliatedClubs, wxS("club-affiliated-clubs"));
+    Picture(club, vex::Section::kClubStaffAndPlayers, wxS("club-staff-and-players"));
+    Picture(FirstWithSection(vex::RecordType::kPerson, vex::Section::kPersonNonPlayerData),
+        vex::Section::kPersonNonPlayerData, wxS("person-non-player-data"));
+    Picture(FirstWithSection(vex::RecordType::kPerson, vex::Section::kPersonOfficialData),
+        vex::Section::kPersonOfficialData, wxS("person-official-data"));
+    Picture(FirstWithSection(vex::RecordType::kAward, vex::Section::kAwardRules), vex::Section::kAwardRules,
+        wxS("award-rules"));
+    m_frame->SetSize(1024, 720);
+    m_frame->Centre();
+    FlushEvents();
 
     // A club's first kit; the builder gives none, and then a kit in
     // colours of the chooser's own.

@@ -112,6 +112,12 @@ bool RightClick(const wxWindow* window, wxPoint at)
     return ClickTimes(window, at, 1, "3");
 }
 
+bool TurnWheelDown(const wxWindow* window, int notches, wxPoint at)
+{
+    // The X server's buttons 4 and 5 are the wheel's notches up and down.
+    return ClickTimes(window, at, notches, "5");
+}
+
 bool Type(const wxString& text)
 {
     // "--": a text that starts with a minus is not an option.

@@ -10,32 +10,50 @@
 #include "editor/frame/RecordPanelCache.h"
 #include "editor/frame/SectionPanel.h"
 #include "gui/GuiTestHelpers.h"
+#include "gui/RealInput.h"
 
+#include <dlfcn.h>
 #include <wx/app.h>
 #include <wx/bookctrl.h>
 #include <wx/control.h>
+#include <wx/display.h>
+#include <wx/frame.h>
 #include <wx/listctrl.h>
 #include <wx/scrolwin.h>
 #include <wx/statbox.h>
 #include <wx/toplevel.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <vector>
 
 namespace {
 
-// A database of every kind and every person type.
-class DefaultWindowSizeTest : public LoadedControlFixture<60, 4301>
+// The main window on a laptop's screen, 1280 by 800, over a database of
+// every kind and every person type. The suite runs on a display of that
+// size (CTest's editor.small_screen) and is skipped on another.
+class SectionsSmallScreenTest : public LoadedControlFixture<60, 4301>
 {
 protected:
     void SetUp() override
     {
+        const wxRect screen = wxDisplay(0u).GetGeometry();
+        m_onSmallScreen = screen.GetSize() == wxSize(1280, 800);
+        if (!m_onSmallScreen)
+            GTEST_SKIP() << "runs on a screen of 1280 by 800 (ctest -R editor.small_screen), not "
+                         << screen.width << " by " << screen.height;
         LoadedControlFixture::SetUp();
         RecordPanelCache::Get().Clear();
+        m_made = AddNewRecords(*Database::Get());
+        m_main = new MainFrame;
+        m_main->Show();
+        FlushEvents();
     }
     void TearDown() override
     {
+        if (!m_onSmallScreen)
+            return;
         if (m_main != nullptr)
             m_main->Destroy();
         FlushEvents();
@@ -43,6 +61,29 @@ protected:
         LoadedControlFixture::TearDown();
     }
 
+    // Every record shape's sections that have a panel, each shown in the
+    // main window, with the panel shown.
+    void ShowEverySection(const std::function<void(DatabaseRecord*, uint32_t, DatabaseRecordPanel*)>& look)
+    {
+        for (BaseDatabaseTable* table : Database::Get()->GetRecordTables()) {
+            for (DatabaseRecord* record : OnePerShape(table, m_made)) {
+                for (uint32_t section : record != nullptr ? OwnSections(record) : std::vector<uint32_t>()) {
+                    if (!HasPanel(record->GetRecordType(), section))
+                        continue;
+                    SCOPED_TRACE(DescribeShown(record, section));
+                    m_main->ShowRecord(record, section);
+                    DatabaseRecordPanel* panel = m_main->GetSectionPanel()->GetCurrentPanel();
+                    ASSERT_NE(panel, nullptr);
+                    m_main->Update();
+                    wxTheApp->ProcessPendingEvents();
+                    look(record, section, panel);
+                }
+            }
+        }
+    }
+
+    bool m_onSmallScreen = false;
+    std::vector<DatabaseRecord*> m_made;
     MainFrame* m_main = nullptr;
 };
 
@@ -89,12 +130,29 @@ wxString Unreachable(const wxWindow* window)
     return wxString();
 }
 
+// Where the window is in the section area's visible part.
+wxRect InArea(const SectionPanel& area, const wxWindow& window)
+{
+    return wxRect(area.ScreenToClient(window.GetScreenPosition()), window.GetSize());
+}
+
+// Inside the same window as a list of its own that scrolls (a list of
+// injuries): the list shows what the user scrolls it to.
+bool InInnerScrolledWindow(const wxWindow* window, const wxWindow* panel)
+{
+    for (const wxWindow* parent = window->GetParent(); parent != nullptr && parent != panel;
+         parent = parent->GetParent())
+        if (dynamic_cast<const wxScrollHelper*>(parent) != nullptr)
+            return true;
+    return false;
+}
+
 // Looks at the panel as shown, then at every other page of each of its
 // notebooks in turn (the other notebooks on their first page), with the
 // shown windows of each view and a name for its picture.
-void LookAtEveryPage(wxWindow* panel, const std::function<void(const std::vector<wxWindow*>&, const wxString&)>& look)
+void LookAtEveryPage(wxWindow* panel, const wxString& name,
+    const std::function<void(const std::vector<wxWindow*>&, const wxString&)>& look)
 {
-    const wxString name = panel->GetClassInfo()->GetClassName();
     std::vector<wxWindow*> all;
     CollectShown(panel, all);
     look(all, name);
@@ -111,67 +169,248 @@ void LookAtEveryPage(wxWindow* panel, const std::function<void(const std::vector
             panel->Update();
             std::vector<wxWindow*> view;
             CollectShown(panel, view);
-            look(view, wxString::Format("%s-%s-%zu", name, book->GetName(), page));
+            look(view, wxString::Format("%s-%zu", name, page));
         }
         book->ChangeSelection(static_cast<size_t>(first));
     }
 }
 
+// "clbt" for the section's code.
+wxString SectionName(uint32_t section)
+{
+    wxString name;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        name += static_cast<char>((section >> shift) & 0xff);
+    return name;
+}
+
 } // namespace
 
-// At the main window's first size every section panel of every kind, each
-// notebook page of it included, holds every control where the user can
-// see it or scroll to it, none cut by a parent that does not scroll; and
-// every list column is as wide as its header needs.
-TEST_F(DefaultWindowSizeTest, EveryControlOfEveryPanelCanBeReachedAtTheFirstWindowSize)
+// Every section panel's layout, each built afresh, fits the screen beside
+// the sections tree, and the main window opens at the size the roomiest
+// of them needs: no larger, and no smaller than 900 by 650.
+TEST_F(SectionsSmallScreenTest, TheFirstSizeIsWhatTheRoomiestSectionNeeds)
 {
-    Database* db = Database::Get();
-    const std::vector<DatabaseRecord*> made = AddNewRecords(*db);
-    m_main = new MainFrame;
-    m_main->Show();
-    FlushEvents();
-    ASSERT_EQ(m_main->GetSize(), wxSize(900, 650));
-    SectionPanel* area = m_main->GetSectionPanel();
+    const wxSize frame = m_main->GetSize();
+    const wxSize around = frame - m_main->GetSectionPanel()->GetSize();
+    const wxRect workArea = wxDisplay(0u).GetClientArea();
+    auto* holder = new wxFrame(nullptr, wxID_ANY, wxS("Layouts"));
+    wxSize roomiest(0, 0);
+    for (const RecordPanelFactory& factory : RecordPanelCache::Get().GetFactories()) {
+        DatabaseRecordPanel* panel = factory.make(holder, factory.recordType);
+        ASSERT_NE(panel, nullptr);
+        const wxSize need = panel->GetBestSize();
+        EXPECT_LE(need.x + around.x, workArea.width)
+            << "type " << factory.recordType << " section " << SectionName(factory.section) << " is too wide";
+        EXPECT_LE(need.y + around.y, workArea.height)
+            << "type " << factory.recordType << " section " << SectionName(factory.section) << " is too tall";
+        roomiest.IncTo(need);
+        panel->Destroy();
+    }
+    holder->Destroy();
+    wxSize expected = roomiest + around;
+    expected.IncTo(wxSize(900, 650));
+    expected.DecTo(workArea.GetSize());
+    EXPECT_EQ(frame, expected) << "the roomiest panel is not marked to size the window";
+    RecordProperty("first_width", frame.x);
+    RecordProperty("first_height", frame.y);
+}
 
+// At the main window's first size every section panel of every kind, each
+// notebook page of it included, shows every control in the section area
+// without scrolling, none cut by a parent; and every list column is as
+// wide as its header needs.
+TEST_F(SectionsSmallScreenTest, EverySectionShowsWholeAtTheFirstWindowSize)
+{
+    SectionPanel* area = m_main->GetSectionPanel();
     std::set<const DatabaseRecordPanel*> seen;
     size_t controls = 0;
-    for (BaseDatabaseTable* table : db->GetRecordTables()) {
-        for (DatabaseRecord* record : OnePerShape(table, made)) {
-            if (record == nullptr)
-                continue;
-            for (uint32_t section : OwnSections(record)) {
-                if (!HasPanel(record->GetRecordType(), section))
-                    continue;
-                SCOPED_TRACE(DescribeShown(record, section));
-                m_main->ShowRecord(record, section);
-                DatabaseRecordPanel* panel = area->GetCurrentPanel();
-                ASSERT_NE(panel, nullptr);
-                m_main->Update();
-                wxTheApp->ProcessPendingEvents();
-                const wxSize least = panel->GetBestSize();
-                EXPECT_GE(panel->GetSize().x, least.x) << "the panel is squeezed";
-                EXPECT_GE(panel->GetSize().y, least.y) << "the panel is squeezed";
-                std::set<wxString> faults;
-                const bool first = seen.insert(panel).second;
-                LookAtEveryPage(panel, [&](const std::vector<wxWindow*>& view, const wxString& picture) {
-                    if (first)
-                        TakeWindowScreenshotIfAsked(wxS("first-size-") + picture, panel);
-                    for (wxWindow* window : view) {
-                        ++controls;
-                        if (const wxString fault = Unreachable(window); !fault.empty())
-                            faults.insert(fault);
-                        if (auto* list = dynamic_cast<wxListCtrl*>(window))
-                            for (const wxString& header : CutHeaders(list))
-                                faults.insert(wxS("header cut: ") + header);
-                    }
-                });
-                EXPECT_TRUE(Unreachable(panel).empty()) << Unreachable(panel);
-                for (const wxString& fault : faults)
-                    ADD_FAILURE() << fault;
+    ShowEverySection([&](DatabaseRecord* record, uint32_t section, DatabaseRecordPanel* panel) {
+        const wxRect visible(area->GetClientSize());
+        EXPECT_EQ(area->GetViewStart(), wxPoint(0, 0));
+        EXPECT_TRUE(visible.Contains(InArea(*area, *panel))) << "the section area scrolls";
+        const wxSize least = panel->GetBestSize();
+        EXPECT_GE(panel->GetSize().x, least.x) << "the panel is squeezed";
+        EXPECT_GE(panel->GetSize().y, least.y) << "the panel is squeezed";
+        std::set<wxString> faults;
+        const bool first = seen.insert(panel).second;
+        const wxString name = wxString::Format("%d-%s", record->GetRecordType(), SectionName(section));
+        LookAtEveryPage(panel, name, [&](const std::vector<wxWindow*>& view, const wxString& picture) {
+            if (first)
+                TakeWindowScreenshotIfAsked(wxS("first-size-") + picture, panel);
+            for (wxWindow* window : view) {
+                ++controls;
+                if (const wxString fault = Unreachable(window); !fault.empty())
+                    faults.insert(fault);
+                const wxRect rect = InArea(*area, *window);
+                // The toolkit places a box's frame a little apart from where
+                // it says; what the box holds is looked at one by one.
+                if (!InInnerScrolledWindow(window, panel) && !window->IsKindOf(wxCLASSINFO(wxStaticBox))
+                    && !visible.Contains(rect))
+                    faults.insert(wxString::Format("%s at (%d,%d) %dx%d is outside the section area's %dx%d",
+                        Describe(window), rect.x, rect.y, rect.width, rect.height, visible.width,
+                        visible.height));
+                if (auto* list = dynamic_cast<wxListCtrl*>(window))
+                    for (const wxString& header : CutHeaders(list))
+                        faults.insert(wxS("header cut: ") + header);
             }
-        }
-    }
-    EXPECT_FALSE(db->IsModified());
+        });
+        for (const wxString& fault : faults)
+            ADD_FAILURE() << fault;
+    });
+    EXPECT_FALSE(Database::Get()->IsModified());
     RecordProperty("panels", static_cast<int>(seen.size()));
     RecordProperty("windows", static_cast<int>(controls));
+}
+
+namespace {
+
+// Where the window is in the section area's visible part: its place in the
+// panel shown, which the area moves as it scrolls, and the panel's place.
+wxRect InPanelShown(const SectionPanel& area, const wxWindow& window)
+{
+    const wxWindow* panel = area.GetCurrentPanel();
+    return wxRect(
+        panel->GetPosition() + (window.GetScreenPosition() - panel->GetScreenPosition()), window.GetSize());
+}
+
+// Shown as whole as the room allows: along each direction inside it, or,
+// where it is longer than the room, over all of it.
+bool ShownWhole(const wxRect& rect, const wxSize& room)
+{
+    const auto along = [](int begin, int length, int space) {
+        return length <= space ? begin >= 0 && begin + length <= space
+                               : begin <= 0 && begin + length >= space;
+    };
+    return along(rect.x, rect.width, room.x) && along(rect.y, rect.height, room.y);
+}
+
+// Gives start the keyboard, then presses Tab, as the user does, until the
+// keyboard leaves the panel shown or comes back to a window it reached;
+// each window of the panel that gets the keyboard must be shown as whole
+// as the area's room allows, and joins reached.
+void TabOnFrom(SectionPanel& area, wxWindow* start, std::set<wxWindow*>& reached)
+{
+    start->SetFocus();
+    FlushEvents();
+    wxWindow* focus = wxWindow::FindFocus();
+    for (int press = 0; press < 300; ++press) {
+        if (focus == nullptr || !area.GetCurrentPanel()->IsDescendant(focus) || !reached.insert(focus).second)
+            return;
+        const wxRect rect = InPanelShown(area, *focus);
+        EXPECT_TRUE(ShownWhole(rect, area.GetClientSize()))
+            << Describe(focus) << " at (" << rect.x << "," << rect.y << ") " << rect.width << "x"
+            << rect.height << " in an area of " << area.GetClientSize().x << "x" << area.GetClientSize().y;
+        EXPECT_TRUE(RealInput::Keys(wxS("Tab")));
+        const wxWindow* before = focus;
+        // A Tab always moves the keyboard: wait for the toolkit to say so.
+        for (int look = 0; look < 20000 && (focus = wxWindow::FindFocus()) == before; ++look) {
+            wxTheApp->ProcessPendingEvents();
+            wxYield();
+            wxMilliSleep(1);
+        }
+        if (focus == before) {
+            ADD_FAILURE() << "Tab did not move the keyboard from " << Describe(before);
+            return;
+        }
+        // The area follows the keyboard at once or, for a control whose
+        // move the toolkit keeps quiet about, once idle.
+        FlushEvents();
+    }
+}
+
+// The scrolled window's scrollbars are the classic ones, shown whenever
+// there is more to see, not the toolkit's overlay indicators, shown only
+// while the pointer rests on the window's edge (the toolkit marks those
+// with the style class "overlay-indicator").
+bool ScrollbarsStayInSight(const wxWindow& scrolled)
+{
+    using GetBar = void* (*)(void*);
+    using GetContext = void* (*)(void*);
+    using HasClass = int (*)(void*, const char*);
+    const auto vertical
+        = reinterpret_cast<GetBar>(::dlsym(RTLD_DEFAULT, "gtk_scrolled_window_get_vscrollbar"));
+    const auto horizontal
+        = reinterpret_cast<GetBar>(::dlsym(RTLD_DEFAULT, "gtk_scrolled_window_get_hscrollbar"));
+    const auto context = reinterpret_cast<GetContext>(::dlsym(RTLD_DEFAULT, "gtk_widget_get_style_context"));
+    const auto hasClass = reinterpret_cast<HasClass>(::dlsym(RTLD_DEFAULT, "gtk_style_context_has_class"));
+    if (vertical == nullptr || horizontal == nullptr || context == nullptr || hasClass == nullptr)
+        return false;
+    for (GetBar bar : { vertical, horizontal }) {
+        void* scrollbar = bar(scrolled.GetHandle());
+        if (scrollbar == nullptr || hasClass(context(scrollbar), "overlay-indicator") != 0)
+            return false;
+    }
+    return true;
+}
+
+// The window or one inside it had the keyboard.
+bool Reached(const wxWindow* window, const std::set<wxWindow*>& reached)
+{
+    for (const wxWindow* had : reached) {
+        for (const wxWindow* up = had; up != nullptr; up = up->GetParent()) {
+            if (up == window)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+// At 900 by 650 the sections that need more room than the section area
+// has show scrollbars that stay in sight (not the toolkit's overlay, shown
+// only under the pointer), a notch of the wheel scrolls them by lines;
+// Tab, pressed as a user does, takes the keyboard through every control of
+// each, notebook page by page, and the area scrolls to show each control
+// it reaches.
+TEST_F(SectionsSmallScreenTest, TabShowsEveryControlOfTheSectionsThatScroll)
+{
+    ASSERT_TRUE(RealInput::Available());
+    m_main->SetSize(900, 650);
+    FlushEvents();
+    SectionPanel* area = m_main->GetSectionPanel();
+    ASSERT_TRUE(RealInput::FocusWindowOf(m_main));
+    std::set<const DatabaseRecordPanel*> seen;
+    size_t scrolling = 0;
+    size_t controls = 0;
+    ShowEverySection([&](DatabaseRecord*, uint32_t, DatabaseRecordPanel* panel) {
+        const wxSize need = panel->GetBestSize();
+        if (!seen.insert(panel).second || (need.x <= area->GetSize().x && need.y <= area->GetSize().y))
+            return;
+        ++scrolling;
+        EXPECT_TRUE(ScrollbarsStayInSight(*area))
+            << "the section area shows the toolkit's overlay scrollbars";
+        if (need.y > area->GetClientSize().y) {
+            // A notch of the wheel scrolls by lines of some pixels, not
+            // by pixels.
+            const int top = area->GetViewStart().y;
+            EXPECT_TRUE(RealInput::TurnWheelDown(area, 1));
+            for (int look = 0; look < 20000 && area->GetViewStart().y == top; ++look) {
+                wxYield();
+                wxMilliSleep(1);
+            }
+            const int last = area->GetVirtualSize().y - area->GetClientSize().y;
+            EXPECT_GE(area->GetViewStart().y, std::min(top + 16, last));
+        }
+        LookAtEveryPage(panel, wxString(), [&](const std::vector<wxWindow*>& view, const wxString&) {
+            // Tab from the first control that takes the keyboard, then again
+            // from each editing control it did not reach: Tab leaves a
+            // read-only drop-down list for the toolkit's own order.
+            std::set<wxWindow*> reached;
+            for (wxWindow* window : view) {
+                const bool start
+                    = reached.empty() ? window->CanAcceptFocusFromKeyboard() : IsEditingControl(window);
+                if (!start || !window->IsEnabled() || Reached(window, reached))
+                    continue;
+                TabOnFrom(*area, window, reached);
+                EXPECT_TRUE(Reached(window, reached)) << Describe(window) << " never had the keyboard";
+            }
+            EXPECT_FALSE(reached.empty());
+            controls += reached.size();
+        });
+    });
+    EXPECT_GE(scrolling, 5u);
+    RecordProperty("sections_scrolling", static_cast<int>(scrolling));
+    RecordProperty("controls_reached", static_cast<int>(controls));
 }
