@@ -6,77 +6,25 @@
 // 400 ms after the last key; the value must still reach the record it was
 // typed for. Keys and clicks are real input, each script leaving right
 // after the last key.
-#include "core/BaseDatabaseTable.h"
-#include "core/DatabaseRecord.h"
-#include "core/LocaleDate.h"
+#include "panels/TypedValueLeft.h"
+
 #include "core/RecordTypes.h"
-#include "core/SectionCodes.h"
-#include "database/Database.h"
-#include "editor/base/DatabaseRecordPanel.h"
-#include "editor/base/EditorEvents.h"
-#include "editor/controls/DateClientData.h"
-#include "editor/controls/DatePanel.h"
-#include "editor/controls/EditorSpinCtrl.h"
-#include "editor/controls/EditorTextCtrl.h"
 #include "editor/controls/PendingReport.h"
 #include "editor/controls/RecordPicker.h"
-#include "editor/controls/TablePanel.h"
 #include "editor/database/SelectDatabaseDialog.h"
 #include "editor/frame/DBRecordListBox.h"
-#include "editor/frame/MainFrame.h"
-#include "editor/frame/SectionPanel.h"
 #include "editor/frame/SectionsTreeCtrl.h"
-#include "editor/search/BasePropertiedListCtrl.h"
-#include "editor/search/RecordSearchRunner.h"
 #include "editor/search/SearchDialog.h"
-#include "filters/SearchRecord.h"
-#include "gui/GuiTestHelpers.h"
-#include "gui/InputScript.h"
-#include "gui/RealInput.h"
-#include "gui/SearchSectionSuite.h"
 #include "gui/UserSteps.h"
 #include "panels/RecordWalk.h"
-#include "people/ActualPerson.h"
 
 #include <wx/button.h>
-#include <wx/combo.h>
-#include <wx/notebook.h>
 #include <wx/treectrl.h>
 
-#include <functional>
 #include <string>
+#include <vector>
 
 namespace {
-
-// Where a control of the panel shown is typed into: the spin or text
-// itself, a date panel's picker text.
-wxWindow* TypingTarget(wxWindow* control)
-{
-    if (dynamic_cast<DatePanel*>(control) == nullptr)
-        return control;
-    for (wxWindow* child : control->GetChildren())
-        for (wxWindow* inner : child->GetChildren())
-            if (auto* combo = dynamic_cast<wxComboCtrl*>(inner))
-                return combo->GetTextCtrl();
-    return nullptr;
-}
-
-wxString DateText(const ShortDate& date)
-{
-    return date.GetDateTime().Format(ShortDatePattern());
-}
-
-// What the control shows, in the form the user types it.
-wxString Shown(wxWindow* control)
-{
-    if (auto* spin = dynamic_cast<EditorSpinCtrl*>(control))
-        return wxString::Format("%d", spin->GetValue());
-    if (auto* text = dynamic_cast<EditorTextCtrl*>(control))
-        return text->GetValue();
-    if (auto* date = dynamic_cast<DatePanel*>(control))
-        return DateText(date->GetDate());
-    return wxS("(no typed control)");
-}
 
 // A value the control takes that neither row shows.
 wxString OtherValue(wxWindow* control, const wxString& first, const wxString& second)
@@ -95,12 +43,6 @@ wxString OtherValue(wxWindow* control, const wxString& first, const wxString& se
     return wxString();
 }
 
-bool HasFocusIn(const wxWindow* window)
-{
-    wxWindow* focus = wxWindow::FindFocus();
-    return window != nullptr && focus != nullptr && (focus == window || window->IsDescendant(focus));
-}
-
 wxTreeItemId FindItem(const wxTreeCtrl* tree, const wxTreeItemId& item, const wxString& title)
 {
     if (tree->GetItemText(item) == title)
@@ -111,182 +53,6 @@ wxTreeItemId FindItem(const wxTreeCtrl* tree, const wxTreeItemId& item, const wx
             return found;
     return wxTreeItemId();
 }
-
-// A point of the notebook's tab of the page, found by asking the notebook.
-wxPoint TabOf(const wxNotebook* notebook, int page)
-{
-    for (int y = 4; y < 60; y += 4)
-        for (int x = 4; x < notebook->GetClientSize().x; x += 8)
-            if (notebook->HitTest(wxPoint(x, y)) == page)
-                return wxPoint(x + 8, y + 4);
-    return wxDefaultPosition;
-}
-
-void ClickRow(BasePropertiedListCtrl* list, int row)
-{
-    list->EnsureVisible(row);
-    wxRect rect;
-    list->GetItemRect(row, rect);
-    RealInput::Click(list, wxPoint(rect.x + 20, rect.y + rect.height / 2));
-}
-
-// A list with details in a record's section, and the typed control below.
-struct ListWithDetails
-{
-    const char* name;
-    int kind;
-    uint32_t section;
-    const char* list;
-    const char* control;
-    // The list's Add button, for a database without a record with two rows.
-    const char* add;
-};
-
-class TypedValueLeftTest : public SearchSectionSuite<300, 2008>
-{
-protected:
-    void SetUp() override
-    {
-        if (!RealInput::Available())
-            GTEST_SKIP() << "xdotool is not installed (scripts/install-deps installs it)";
-        SearchSectionSuite::SetUp();
-        // As the program's start-up sets it: a picker's button searches.
-        SetRecordSearchRunner(&ShowRecordSearchDialog);
-        ASSERT_TRUE(RealInput::FocusWindowOf(m_frame));
-    }
-    void TearDown() override
-    {
-        SetRecordSearchRunner(nullptr);
-        SearchSectionSuite::TearDown();
-    }
-
-    template <class T> T* Shown(const char* name) const
-    {
-        DatabaseRecordPanel* panel = m_frame->GetSectionPanel()->GetCurrentPanel();
-        return panel != nullptr ? dynamic_cast<T*>(panel->FindWindow(XRCID(name))) : nullptr;
-    }
-
-    // Selects the row from code and answers what the control shows.
-    wxString ShownForRow(const ListWithDetails& where, Propertied* entry)
-    {
-        auto* list = Shown<BasePropertiedListCtrl>(where.list);
-        if (list == nullptr || list->SelectObject(entry) < 0)
-            return wxS("(row gone)");
-        FlushEvents();
-        return ::Shown(Shown<wxWindow>(where.control));
-    }
-
-    // A record of the kind whose list shows two rows, each with the typed
-    // control enabled, shown in the section; null when none. The first
-    // record with two rows, or else the first record given two with its Add
-    // (a date picked where it was not set).
-    DatabaseRecord* ShowRecordWithTwoRows(const ListWithDetails& where)
-    {
-        BaseDatabaseTable* table = Database::Get()->GetTableOfType(where.kind);
-        if (table == nullptr || table->GetCount() == 0)
-            return nullptr;
-        for (uint32_t i = 0; i < table->GetCount() && i < 400; ++i) {
-            DatabaseRecord* record = table->GetRecord(static_cast<int32_t>(i));
-            m_frame->ShowRecord(record, where.section);
-            if (HasTwoUsableRows(where, false))
-                return ShownAfresh(record, where);
-        }
-        DatabaseRecord* record = table->GetRecord(0);
-        m_frame->ShowRecord(record, where.section);
-        for (int added = 0; added < 2 && RowCount(where) < 2; ++added)
-            SendCommand(Shown<wxWindow>(where.add), wxEVT_BUTTON);
-        FlushEvents();
-        return HasTwoUsableRows(where, true) ? ShownAfresh(record, where) : nullptr;
-    }
-    int RowCount(const ListWithDetails& where) const
-    {
-        auto* list = Shown<BasePropertiedListCtrl>(where.list);
-        return list != nullptr ? list->GetObjectCount() : 0;
-    }
-    bool HasTwoUsableRows(const ListWithDetails& where, bool tickDates)
-    {
-        if (RowCount(where) < 2)
-            return false;
-        auto* list = Shown<BasePropertiedListCtrl>(where.list);
-        bool usable = true;
-        for (int row : { 1, 0 }) {
-            list->SelectObject(list->GetObject(row));
-            wxWindow* control = Shown<wxWindow>(where.control);
-            auto* date = dynamic_cast<DatePanel*>(control);
-            if (tickDates && date != nullptr && date->GetDate() == ShortDate::GetNullDate())
-                PickDate(date, ShortDate(static_cast<int16_t>(40 + row), 2001));
-            wxWindow* target = TypingTarget(control);
-            usable = usable && target != nullptr && target->IsEnabled();
-        }
-        return usable;
-    }
-    // A date the user picked in the panel's calendar.
-    static void PickDate(DatePanel* panel, const ShortDate& date)
-    {
-        DateClientData data;
-        data.SetDate(date);
-        wxCommandEvent event(DatePanelChanged, panel->GetId());
-        event.SetEventObject(panel);
-        event.SetClientObject(&data);
-        panel->GetEventHandler()->ProcessEvent(event);
-        FlushEvents();
-    }
-    // Shown again, with no row selected.
-    DatabaseRecord* ShownAfresh(DatabaseRecord* record, const ListWithDetails& where)
-    {
-        m_frame->ShowRecord(&SearchRecord::Get(), vex::kNullCode);
-        m_frame->ShowRecord(record, where.section);
-        FlushEvents();
-        return record;
-    }
-
-    // The user clicks the list's first row, clicks into the control, types
-    // value over what it shows and, right after the last key, leaves.
-    void SelectTypeAndLeave(InputScript& script, const ListWithDetails& where, std::function<wxString()> value,
-        InputScript::Act leave)
-    {
-        script.Then(
-            wxS("the list"), [this, &script, where] { return script.Settled(Shown<BasePropertiedListCtrl>(where.list)); },
-            [this, where] { ClickRow(Shown<BasePropertiedListCtrl>(where.list), 0); });
-        TypeAndLeave(
-            script, where.control, Named(where.control),
-            [this, where] {
-                auto* list = Shown<BasePropertiedListCtrl>(where.list);
-                return list != nullptr && list->GetSelectedRow() == 0;
-            },
-            std::move(value), std::move(leave));
-    }
-
-    // Once ready, the user clicks into the control, types value over what
-    // it shows and leaves right after the last key.
-    void TypeAndLeave(InputScript& script, const wxString& what, std::function<wxWindow*()> control,
-        InputScript::Ready ready, std::function<wxString()> value, InputScript::Act leave)
-    {
-        script.Then(
-            wxS("the control ") + what,
-            [&script, control, ready] {
-                wxWindow* target = TypingTarget(control());
-                return ready() && target != nullptr && target->IsEnabled() && script.Settled(target);
-            },
-            [control] {
-                wxWindow* target = TypingTarget(control());
-                RealInput::FocusWindowOf(target);
-                // Inside the text, clear of the frame, which takes no click.
-                RealInput::Click(target, wxPoint(20, target->GetClientSize().y / 2));
-            });
-        script.Then(
-            wxS("the keyboard in ") + what, [control] { return HasFocusIn(control()); },
-            [value, leave] {
-                RealInput::Keys(wxS("ctrl+a"));
-                RealInput::Type(value());
-                leave();
-            });
-    }
-    std::function<wxWindow*()> Named(const char* name)
-    {
-        return [this, name] { return Shown<wxWindow>(name); };
-    }
-};
 
 } // namespace
 
@@ -447,143 +213,5 @@ TEST_F(TypedValueLeftTest, AValueLeftByAnyOtherInputIsTheRecords)
         m_frame->ShowRecord(record, where.section);
         FlushEvents();
         EXPECT_EQ(ShownForRow(where, first), typed);
-    }
-}
-
-// A tab of the notebook the control sits in.
-TEST_F(TypedValueLeftTest, AValueLeftForAnotherTabIsTheRecords)
-{
-    DatabaseRecord* club = Database::Get()->GetTableOfType(vex::RecordType::kClub)->GetRecord(0);
-    ASSERT_TRUE(HasPanel(vex::RecordType::kClub, vex::Section::kClubFinances));
-    m_frame->ShowRecord(club, vex::Section::kClubFinances);
-    FlushEvents();
-    const wxString before = ::Shown(Shown<wxWindow>("Balance"));
-    const wxString typed = before == wxS("12345") ? wxS("54321") : wxS("12345");
-    InputScript script;
-    TypeAndLeave(script, wxS("Balance"), Named("Balance"), [] { return true; }, [typed] { return typed; }, [this] {
-        auto* notebook = Shown<wxNotebook>("FinanceGrids");
-        RealInput::Click(notebook, TabOf(notebook, 1));
-    });
-    script.Then(wxS("the second page"), [this] { return Shown<wxNotebook>("FinanceGrids")->GetSelection() == 1; },
-        [] {});
-    ASSERT_TRUE(script.Run());
-    m_frame->ShowRecord(&SearchRecord::Get(), vex::kNullCode);
-    m_frame->ShowRecord(club, vex::Section::kClubFinances);
-    FlushEvents();
-    EXPECT_EQ(::Shown(Shown<wxWindow>("Balance")), typed);
-}
-
-namespace {
-
-// A grid of rows of cells, and the button that adds a row to it.
-struct Grid
-{
-    const char* name;
-    std::function<DatabaseRecord*()> record;
-    uint32_t section;
-    const char* grid; // the table, or the scrolled window of the rows
-    const char* add; // found in the grid, or else in the panel
-    const char* notebook; // the notebook whose page shows the grid, if any
-    int page;
-};
-
-DatabaseRecord* FirstOfKind(int kind)
-{
-    BaseDatabaseTable* table = Database::Get()->GetTableOfType(kind);
-    return table != nullptr && table->GetCount() > 0 ? table->GetRecord(0) : nullptr;
-}
-
-DatabaseRecord* FirstPlayer()
-{
-    BaseDatabaseTable* people = Database::Get()->GetTableOfType(vex::RecordType::kPerson);
-    for (uint32_t i = 0; people != nullptr && i < people->GetCount(); ++i) {
-        auto* person = dynamic_cast<ActualPerson*>(people->GetRecord(static_cast<int32_t>(i)));
-        if (person != nullptr && person->IsPlayer(true) && person->GetPlayer() != nullptr)
-            return person;
-    }
-    return nullptr;
-}
-
-// The first number the user can type into.
-EditorSpinCtrl* FirstSpinIn(wxWindow* window)
-{
-    for (wxWindow* child : window != nullptr ? window->GetChildren() : wxWindowList()) {
-        if (auto* spin = dynamic_cast<EditorSpinCtrl*>(child); spin != nullptr && spin->IsThisEnabled())
-            return spin;
-        if (EditorSpinCtrl* inner = FirstSpinIn(child))
-            return inner;
-    }
-    return nullptr;
-}
-
-bool AnySpinShows(wxWindow* window, const wxString& text)
-{
-    for (wxWindow* child : window != nullptr ? window->GetChildren() : wxWindowList()) {
-        auto* spin = dynamic_cast<EditorSpinCtrl*>(child);
-        if ((spin != nullptr && wxString::Format("%d", spin->GetValue()) == text) || AnySpinShows(child, text))
-            return true;
-    }
-    return false;
-}
-
-int SpinsIn(wxWindow* window)
-{
-    int count = 0;
-    for (wxWindow* child : window != nullptr ? window->GetChildren() : wxWindowList())
-        count += (dynamic_cast<EditorSpinCtrl*>(child) != nullptr ? 1 : 0) + SpinsIn(child);
-    return count;
-}
-
-} // namespace
-
-// A number typed into the first row of a grid and left for the
-// grid's Add, which builds the rows anew (and may sort them): the number is
-// in the grid.
-TEST_F(TypedValueLeftTest, AValueLeftForTheGridsAddIsTheFirstRows)
-{
-    using namespace vex;
-    const Grid grids[] = {
-        { "debts", [] { return FirstOfKind(RecordType::kClub); }, Section::kClubFinances, "Debts", "Add",
-            nullptr, 0 },
-        { "competition history", [] { return FirstOfKind(RecordType::kCompetition); },
-            Section::kCompetitionHistory, "History", "Add", nullptr, 0 },
-        { "injuries", FirstPlayer, Section::kPersonPlayerData, "InjuriesScrolledWindow", "AddInjury",
-            "PlayerDataNotebook", 3 },
-    };
-    for (const Grid& grid : grids) {
-        SCOPED_TRACE(grid.name);
-        ASSERT_TRUE(HasPanel(grid.record()->GetRecordType(), grid.section));
-        DatabaseRecord* record = grid.record();
-        ASSERT_NE(record, nullptr);
-        const auto show = [&] {
-            m_frame->ShowRecord(&SearchRecord::Get(), vex::kNullCode);
-            m_frame->ShowRecord(record, grid.section);
-            if (grid.notebook != nullptr)
-                Shown<wxNotebook>(grid.notebook)->SetSelection(static_cast<size_t>(grid.page));
-            FlushEvents();
-        };
-        const auto addButton = [this, grid]() -> wxWindow* {
-            wxWindow* inGrid = Shown<wxWindow>(grid.grid)->FindWindow(XRCID(grid.add));
-            return inGrid != nullptr ? inGrid : Shown<wxWindow>(grid.add);
-        };
-        const auto firstCell = [this, grid] { return static_cast<wxWindow*>(FirstSpinIn(Shown<wxWindow>(grid.grid))); };
-        const auto cells = [this, grid] { return SpinsIn(Shown<wxWindow>(grid.grid)); };
-        show();
-        if (firstCell() == nullptr) {
-            ASSERT_TRUE(SendCommand(addButton(), wxEVT_BUTTON));
-            show();
-        }
-        ASSERT_NE(firstCell(), nullptr) << "a row with a number";
-        const int before = cells();
-        // A number next to the one shown lies in the cell's range.
-        const long shown = wxAtol(::Shown(firstCell()));
-        const wxString typed = wxString::Format("%ld", shown > 0 ? shown - 1 : shown + 1);
-        InputScript script;
-        TypeAndLeave(script, wxString(grid.name), firstCell, [] { return true; }, [typed] { return typed; },
-            [addButton] { RealInput::Click(addButton()); });
-        script.Then(wxS("a row added"), [cells, before] { return cells() > before; }, [] {});
-        ASSERT_TRUE(script.Run());
-        show();
-        EXPECT_TRUE(AnySpinShows(Shown<wxWindow>(grid.grid), typed)) << typed;
     }
 }
