@@ -1,8 +1,8 @@
-#include "editor/app/EditorApplication.h"
+#include "app/EditorApplication.h"
 
 #include "core/StringUtils.h"
 #include "database/Database.h"
-#include "editor/app/EditorXmlHandlers.h"
+#include "app/EditorXmlHandlers.h"
 #include "editor/base/EditorDataFolder.h"
 #include "editor/base/EditorIdentity.h"
 #include "editor/base/EditorSettings.h"
