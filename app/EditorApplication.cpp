@@ -1,10 +1,10 @@
 #include "app/EditorApplication.h"
 
+#include "app/EditorXmlHandlers.h"
+#include "core/EditorIdentity.h"
 #include "core/StringUtils.h"
 #include "database/Database.h"
-#include "app/EditorXmlHandlers.h"
 #include "editor/base/EditorDataFolder.h"
-#include "editor/base/EditorIdentity.h"
 #include "editor/base/EditorSettings.h"
 #include "editor/base/UILanguageManager.h"
 #include "editor/filterdialogs/FilterDialogCache.h"

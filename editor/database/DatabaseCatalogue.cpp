@@ -1,8 +1,8 @@
 #include "editor/database/DatabaseCatalogue.h"
 
+#include "core/EditorIdentity.h"
 #include "core/FileUtils.h"
 #include "core/StringUtils.h"
-#include "editor/base/EditorIdentity.h"
 #include "editor/base/EditorSettings.h"
 
 #include <wx/filefn.h>

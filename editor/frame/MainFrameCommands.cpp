@@ -3,6 +3,7 @@
 #include "editor/frame/MainFrame.h"
 
 #include "core/DatabaseRecord.h"
+#include "core/EditorIdentity.h"
 #include "core/EditorRecord.h"
 #include "core/RecordTypes.h"
 #include "core/SectionCodes.h"
@@ -10,7 +11,6 @@
 #include "database/Database.h"
 #include "editor/base/DBRecordClientData.h"
 #include "editor/base/EditorHost.h"
-#include "editor/base/EditorIdentity.h"
 #include "editor/filterdialogs/FilterDialogCache.h"
 #include "editor/frame/DBRecordListBox.h"
 #include "editor/frame/RecordPanelCache.h"

@@ -1,16 +1,16 @@
 // The main window's load, save and options commands.
 #include "editor/frame/MainFrame.h"
 
+#include "core/EditorIdentity.h"
 #include "core/EditorRecord.h"
 #include "core/StringUtils.h"
 #include "database/Database.h"
+#include "database/DatabaseInfo.h"
 #include "editor/base/EditorHost.h"
-#include "editor/base/EditorIdentity.h"
 #include "editor/base/EditorSettings.h"
 #include "editor/base/ProgressDialog.h"
 #include "editor/base/UILanguageManager.h"
 #include "editor/database/DatabaseCatalogue.h"
-#include "editor/database/DatabaseInfo.h"
 #include "editor/database/OptionsDialog.h"
 #include "editor/database/SelectDatabaseDialog.h"
 #include "editor/filterdialogs/FilterDialogCache.h"
