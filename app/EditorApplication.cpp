@@ -2,7 +2,7 @@
 
 #include "app/EditorXmlHandlers.h"
 #include "core/EditorIdentity.h"
-#include "core/StringUtils.h"
+#include "core/StringPlaceholder.h"
 #include "database/Database.h"
 #include "editor/base/EditorDataFolder.h"
 #include "editor/base/EditorSettings.h"

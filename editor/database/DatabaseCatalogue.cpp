@@ -2,7 +2,8 @@
 
 #include "core/EditorIdentity.h"
 #include "core/FileUtils.h"
-#include "core/StringUtils.h"
+#include "core/FoldedText.h"
+#include "core/TextEncoding.h"
 #include "editor/base/EditorSettings.h"
 
 #include <wx/filefn.h>

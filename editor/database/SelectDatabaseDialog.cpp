@@ -1,7 +1,7 @@
 #include "editor/database/SelectDatabaseDialog.h"
 
 #include "core/FileUtils.h"
-#include "core/StringUtils.h"
+#include "core/StringPlaceholder.h"
 #include "database/DatabaseInfo.h"
 #include "editor/base/DialogPlacement.h"
 #include "editor/base/XrcControl.h"

@@ -4,7 +4,7 @@
 #include "core/EditorIdentity.h"
 #include "core/EditorRecord.h"
 #include "core/PropertyValue.h"
-#include "core/StringUtils.h"
+#include "core/StringPlaceholder.h"
 #include "database/Database.h"
 #include "editor/base/DatabaseRecordPanel.h"
 #include "editor/base/EditorEvents.h"

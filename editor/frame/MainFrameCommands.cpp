@@ -7,7 +7,7 @@
 #include "core/EditorRecord.h"
 #include "core/RecordTypes.h"
 #include "core/SectionCodes.h"
-#include "core/StringUtils.h"
+#include "core/StringPlaceholder.h"
 #include "database/Database.h"
 #include "editor/base/DBRecordClientData.h"
 #include "editor/base/EditorHost.h"

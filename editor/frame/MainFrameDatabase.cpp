@@ -3,7 +3,7 @@
 
 #include "core/EditorIdentity.h"
 #include "core/EditorRecord.h"
-#include "core/StringUtils.h"
+#include "core/StringPlaceholder.h"
 #include "database/Database.h"
 #include "database/DatabaseInfo.h"
 #include "editor/base/EditorHost.h"

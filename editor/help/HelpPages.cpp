@@ -3,7 +3,7 @@
 #include "core/EditorIdentity.h"
 #include "core/FourCC.h"
 #include "core/SectionCodes.h"
-#include "core/StringUtils.h"
+#include "core/StringPlaceholder.h"
 #include "editor/base/UILanguage.h"
 #include "editor/help/html/BodyTag.h"
 #include "editor/help/html/FontTag.h"
