@@ -221,7 +221,10 @@ TEST_F(ClubListsWalkTest, CompetitionRefreshes)
 TEST_F(ClubListsWalkTest, Relationships)
 {
     Database* db = Database::Get();
-    WalkRelationshipEditors(PanelOf(vex::RecordType::kClub, vex::Section::kClubRelationships), m_club,
-        At<Club>(db->GetClubTable(), 14), At<DatabaseRecord>(db->GetPersonTable(), 50),
-        At<DatabaseRecord>(db->GetPersonTable(), 51));
+    WalkRelationshipEditors(PanelOf(vex::RecordType::kClub, vex::Section::kClubRelationships), m_club, *m_club,
+        {
+            { "RivalClubs", 5, At<Club>(db->GetClubTable(), 14) },
+            { "FavouritePeople", 1, At<DatabaseRecord>(db->GetPersonTable(), 50) },
+            { "DislikedPeople", 2, At<DatabaseRecord>(db->GetPersonTable(), 51) },
+        });
 }

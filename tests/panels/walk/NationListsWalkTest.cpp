@@ -131,6 +131,12 @@ TEST_F(NationListsWalkTest, Friendlies)
 TEST_F(NationListsWalkTest, Relationships)
 {
     Database* db = Database::Get();
-    WalkRelationshipEditors(PanelOf(T::kNation, S::kNationRelationships), Walked(), At<Club>(db->GetClubTable(), 17),
-        At<Person>(db->GetPersonTable(), 50), At<Person>(db->GetPersonTable(), 51));
+    Nation* nation = Walked();
+    ASSERT_NE(nation, nullptr);
+    WalkRelationshipEditors(PanelOf(T::kNation, S::kNationRelationships), nation, *nation,
+        {
+            { "RivalClubs", 5, At<Club>(db->GetClubTable(), 17) },
+            { "FavouritePeople", 1, At<Person>(db->GetPersonTable(), 50) },
+            { "DislikedPeople", 2, At<Person>(db->GetPersonTable(), 51) },
+        });
 }

@@ -3,33 +3,20 @@
 #include "editor/base/DatabaseRecordPanel.h"
 #include "panels/walk/ControlWalk.h"
 #include "people/Relationship.h"
-#include "world/TeamContainer.h"
+#include "people/RelationshipContainer.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-
-void WalkRelationshipEditors(DatabaseRecordPanel* panel, TeamContainer* shown, DatabaseRecord* rivalClub,
-    DatabaseRecord* favouritePerson, DatabaseRecord* dislikedPerson)
+void WalkRelationshipEditors(DatabaseRecordPanel* panel, DatabaseRecord* shown,
+    const RelationshipContainer& relationships, const std::vector<RelationshipEditorRow>& editors)
 {
     ASSERT_NE(panel, nullptr);
-    ASSERT_NE(shown, nullptr);
-    const struct
-    {
-        const char* editor;
-        uint8_t type;
-        DatabaseRecord* target;
-    } editors[] = {
-        { "RivalClubs", 5, rivalClub },
-        { "FavouritePeople", 1, favouritePerson },
-        { "DislikedPeople", 2, dislikedPerson },
-    };
-    for (const auto& editor : editors) {
+    for (const RelationshipEditorRow& editor : editors) {
         SCOPED_TRACE(editor.editor);
         Relationship* relationship = nullptr;
-        for (uint8_t i = 0; i < shown->GetRelationshipCount() && relationship == nullptr; ++i)
-            if (shown->GetRelationshipAt(i)->GetType() == editor.type)
-                relationship = shown->GetRelationshipAt(i);
+        for (uint8_t i = 0; i < relationships.GetRelationshipCount() && relationship == nullptr; ++i)
+            if (relationships.GetRelationshipAt(i)->GetType() == editor.type)
+                relationship = relationships.GetRelationshipAt(i);
         ASSERT_NE(relationship, nullptr);
         wxWindow* window = FindNamed(panel, editor.editor);
         ASSERT_NE(window, nullptr);
