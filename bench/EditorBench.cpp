@@ -18,7 +18,7 @@
 #include "bench/SessionBench.h"
 
 #include "database/Database.h"
-#include "editor/app/EditorXmlHandlers.h"
+#include "app/EditorXmlHandlers.h"
 #include "editor/base/EditorDataFolder.h"
 #include "editor/base/ProgressDialog.h"
 #include "editor/frame/RecordPanelCache.h"

@@ -1,9 +1,9 @@
 #include "bench/ListBench.h"
 
 #include "core/DatabaseRecord.h"
+#include "core/FoldedText.h"
 #include "core/FourCC.h"
 #include "core/PropertyValue.h"
-#include "core/StringUtils.h"
 #include "database/Database.h"
 #include "editor/search/ColumnListCatalogue.h"
 #include "editor/search/DBRecordListCtrl.h"

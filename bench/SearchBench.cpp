@@ -5,7 +5,6 @@
 #include "core/DatabaseRecord.h"
 #include "core/FoldedText.h"
 #include "core/FourCC.h"
-#include "core/StringUtils.h"
 #include "database/Database.h"
 #include "filters/DefaultFilter.h"
 #include "filters/SearchData.h"

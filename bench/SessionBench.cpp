@@ -3,7 +3,7 @@
 #include "bench/Median.h"
 #include "core/SectionCodes.h"
 #include "database/Database.h"
-#include "editor/app/EditorApplication.h"
+#include "app/EditorApplication.h"
 #include "editor/base/EditorSettings.h"
 #include "editor/base/ProgressDialog.h"
 #include "editor/base/UILanguageManager.h"

@@ -3,7 +3,7 @@
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
 #include "core/DBSectionArray.h"
-#include "core/StringUtils.h"
+#include "core/TextFolding.h"
 #include "core/Translate.h"
 
 #include <wx/intl.h>

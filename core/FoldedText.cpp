@@ -1,7 +1,7 @@
 #include "core/FoldedText.h"
 
 #include "core/CompactString.h"
-#include "core/StringUtils.h"
+#include "core/TextFolding.h"
 
 #include <algorithm>
 #include <cstring>
@@ -73,4 +73,22 @@ void FoldedText::Grow()
     m_heap = std::move(bigger);
     m_chars = m_heap.get();
     m_capacity = capacity;
+}
+
+void LowerCaseFoldAccents(const wxString& text, wxString& out)
+{
+    FoldedText folded;
+    folded.Append(text);
+    out.clear();
+    out.reserve(folded.GetLength());
+    const uint32_t* chars = folded.GetChars();
+    for (size_t i = 0; i < folded.GetLength(); ++i)
+        out.append(1, wxUniChar(chars[i]));
+}
+
+bool CompactStringContainsFolded(const CompactString& text, const wxString& search)
+{
+    FoldedText folded;
+    folded.Append(text);
+    return folded.Contains(search);
 }

@@ -62,4 +62,13 @@ private:
     size_t m_capacity = kLocalSize;
 };
 
+// The form names are searched and compared in: lower-cased, then accents
+// folded, both by the tables of core/TextFolding.h ("ÉCOLE" gives "ecole").
+void LowerCaseFoldAccents(const wxString& text, wxString& out);
+
+// Whether text, lower-cased and folded as LowerCaseFoldAccents does it,
+// contains search (already in that form), without building a wxString: the
+// name searches that walk every record use it.
+bool CompactStringContainsFolded(const CompactString& text, const wxString& search);
+
 #endif

@@ -1,6 +1,5 @@
 #include "core/LocaleDate.h"
 
-#include "core/StringUtils.h"
 
 #include <langinfo.h>
 

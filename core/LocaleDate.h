@@ -8,7 +8,6 @@
 // locales' short style (the C locale's "%m/%d/%y" among them) has a
 // two-digit year; the database holds years from 1900 on, and a list or a
 // picker that showed "00" could not tell 1900 from 2000.
-// FormatShortDate (core/StringUtils.h) writes dates in this form.
 
 // The strftime pattern of the current locale's short date (LC_TIME), with
 // the whole year in it (FullYearDatePattern).
@@ -28,5 +27,11 @@ wxString FullYearDatePattern(const wxString& pattern);
 // for any other text, and for a pattern without those three numbers (one
 // that names its months, say); the date is midnight, local time.
 bool ParseDate(const wxString& text, const wxString& pattern, wxDateTime& date);
+
+// The date (local time) in the short date style of the current locale,
+// without a time, and with the whole year where the style has two digits
+// ("06/30/2007" under the C locale), by ShortDatePattern; empty for an
+// invalid date.
+void FormatShortDate(const wxDateTime& date, wxString& out);
 
 #endif

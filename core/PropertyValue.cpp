@@ -1,7 +1,8 @@
 #include "core/PropertyValue.h"
 
 #include "core/DatabaseRecord.h"
-#include "core/StringUtils.h"
+#include "core/LocaleDate.h"
+#include "core/TextFolding.h"
 
 #include <wx/intl.h>
 

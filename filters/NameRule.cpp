@@ -1,7 +1,7 @@
 #include "filters/NameRule.h"
 
 #include "core/DatabaseRecord.h"
-#include "core/StringUtils.h"
+#include "core/FoldedText.h"
 
 NameRule::NameRule(const wxString& text, bool hidden) : StringFilterRule(wxString(), hidden)
 {

@@ -2,7 +2,7 @@
 
 #include "core/CompactString.h"
 #include "core/DatabaseRecord.h"
-#include "core/StringUtils.h"
+#include "core/TextFolding.h"
 #include "core/Translate.h"
 
 #include <algorithm>

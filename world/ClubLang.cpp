@@ -2,7 +2,7 @@
 
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
-#include "core/StringUtils.h"
+#include "core/FoldedText.h"
 #include "world/ClubLanguageArray.h"
 
 VEX_IMPLEMENT_POOLED(ClubLang, 1024)

@@ -5,7 +5,6 @@
 #include "core/FourCC.h"
 #include "core/PropertyValue.h"
 #include "core/SectionCatalogue.h"
-#include "core/StringUtils.h"
 #include "world/ClubFinance.h"
 #include "world/ClubLanguageArray.h"
 #include "world/Competition.h"

@@ -1,7 +1,8 @@
 #include "world/LanguageEntries.h"
 
 #include "core/DatabaseTables.h"
-#include "core/StringUtils.h"
+#include "core/FoldedText.h"
+#include "core/TextFolding.h"
 
 Language* GetCurrentLanguage()
 {

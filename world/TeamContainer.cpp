@@ -7,7 +7,7 @@
 #include "core/FourCC.h"
 #include "core/PropertyValue.h"
 #include "core/ReferenceVisitor.h"
-#include "core/StringUtils.h"
+#include "core/TextFolding.h"
 #include "people/Person.h"
 #include "people/Relationship.h"
 #include "people/RelationshipArray.h"

@@ -1,9 +1,9 @@
 #include "editor/base/EditorSettings.h"
 
+#include "core/EditorIdentity.h"
 #include "core/FailureText.h"
 #include "core/OpenForReading.h"
 #include "core/UniqueFd.h"
-#include "editor/base/EditorIdentity.h"
 
 #include <wx/fileconf.h>
 #include <wx/filename.h>

@@ -1,8 +1,9 @@
 #include "editor/database/DatabaseCatalogue.h"
 
+#include "core/EditorIdentity.h"
 #include "core/FileUtils.h"
-#include "core/StringUtils.h"
-#include "editor/base/EditorIdentity.h"
+#include "core/FoldedText.h"
+#include "core/TextEncoding.h"
 #include "editor/base/EditorSettings.h"
 
 #include <wx/filefn.h>

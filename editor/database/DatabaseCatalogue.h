@@ -1,7 +1,7 @@
 #ifndef VEX_EDITOR_DATABASECATALOGUE_H
 #define VEX_EDITOR_DATABASECATALOGUE_H
 
-#include "editor/database/DatabaseInfo.h"
+#include "database/DatabaseInfo.h"
 
 #include <wx/string.h>
 

@@ -1,11 +1,11 @@
 #include "editor/database/SelectDatabaseDialog.h"
 
 #include "core/FileUtils.h"
-#include "core/StringUtils.h"
+#include "core/StringPlaceholder.h"
+#include "database/DatabaseInfo.h"
 #include "editor/base/DialogPlacement.h"
 #include "editor/base/XrcControl.h"
 #include "editor/database/DatabaseCatalogue.h"
-#include "editor/database/DatabaseInfo.h"
 #include "editor/database/DatabaseInfoClientData.h"
 
 #include <wx/button.h>

@@ -1,9 +1,9 @@
 #include "editor/help/HelpPages.h"
 
+#include "core/EditorIdentity.h"
 #include "core/FourCC.h"
 #include "core/SectionCodes.h"
-#include "core/StringUtils.h"
-#include "editor/base/EditorIdentity.h"
+#include "core/StringPlaceholder.h"
 #include "editor/base/UILanguage.h"
 #include "editor/help/html/BodyTag.h"
 #include "editor/help/html/FontTag.h"

@@ -1,6 +1,6 @@
 #include "editor/search/ColumnTexts.h"
 
-#include "core/StringUtils.h"
+#include "core/FourCCText.h"
 
 #include <wx/tokenzr.h>
 

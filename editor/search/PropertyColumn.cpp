@@ -1,7 +1,7 @@
 #include "editor/search/PropertyColumn.h"
 
 #include "core/FourCC.h"
-#include "core/StringUtils.h"
+#include "core/FourCCText.h"
 
 #include <wx/xml/xml.h>
 

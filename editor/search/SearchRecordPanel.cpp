@@ -1,7 +1,7 @@
 #include "editor/search/SearchRecordPanel.h"
 
 #include "core/FourCC.h"
-#include "core/StringUtils.h"
+#include "core/StringPlaceholder.h"
 #include "editor/base/XrcControl.h"
 #include "editor/search/SearchPanel.h"
 #include "filters/SearchRecord.h"

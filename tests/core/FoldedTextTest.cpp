@@ -1,7 +1,7 @@
 #include "core/FoldedText.h"
 
 #include "core/CompactString.h"
-#include "core/StringUtils.h"
+#include "core/TextFolding.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
 #include "core/LocaleDate.h"
 #include "core/ShortDate.h"
-#include "core/StringUtils.h"
 
 #include "support/ScopedLocale.h"
 

@@ -1,6 +1,6 @@
 #include "core/DBSectionArray.h"
 #include "core/EditorRecord.h"
-#include "core/StringUtils.h"
+#include "core/FourCCText.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #   tests/docs/named-paths-exist.sh SOURCE_DIR
 set -euo pipefail
 cd "${1:-$(dirname "$0")/../..}"
-tops='core|people|world|filters|database|editor|panels|tools|bench|fuzz|tests|scripts|resources|docs|cmake|\.ci'
+tops='core|people|world|filters|database|editor|panels|app|tools|bench|fuzz|tests|scripts|resources|docs|cmake|\.ci'
 missing=0
 for doc in README.md docs/*.md; do
   while IFS= read -r path; do

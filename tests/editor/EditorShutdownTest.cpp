@@ -1,5 +1,5 @@
 #include "database/Database.h"
-#include "editor/app/EditorApplication.h"
+#include "app/EditorApplication.h"
 #include "editor/base/EditorSettings.h"
 #include "editor/base/UILanguageManager.h"
 #include "gui/EditorDataFixture.h"

@@ -1,4 +1,4 @@
-#include "editor/app/EditorApplication.h"
+#include "app/EditorApplication.h"
 #include "editor/base/EditorSettings.h"
 #include "editor/frame/MainFrame.h"
 #include "gui/ExpectMessageBox.h"

@@ -1,4 +1,4 @@
-#include "editor/app/EditorXmlHandlers.h"
+#include "app/EditorXmlHandlers.h"
 
 #include <gtest/gtest.h>
 #include <wx/xrc/xmlres.h>

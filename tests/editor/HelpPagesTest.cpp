@@ -1,5 +1,5 @@
 #include "core/FourCC.h"
-#include "core/StringUtils.h"
+#include "core/FourCCText.h"
 #include "editor/base/UILanguage.h"
 #include "editor/help/HelpPages.h"
 

@@ -1,6 +1,6 @@
 #include "database/Database.h"
 #include "editor/KitTestSupport.h"
-#include "editor/app/EditorXmlHandlers.h"
+#include "app/EditorXmlHandlers.h"
 #include "editor/base/EditorEvents.h"
 #include "editor/controls/DateClientData.h"
 #include "editor/kits/ColourClientData.h"

@@ -1,6 +1,6 @@
 #include "core/FourCC.h"
 #include "editor/search/DBRecordListCtrl.h"
-#include "editor/app/EditorXmlHandlers.h"
+#include "app/EditorXmlHandlers.h"
 #include "editor/search/PropertiedListCtrl.h"
 #include "gui/GuiTestHelpers.h"
 #include "support/TempFolder.h"

@@ -1,5 +1,5 @@
+#include "database/DatabaseInfo.h"
 #include "editor/base/XrcControl.h"
-#include "editor/database/DatabaseInfo.h"
 #include "editor/database/SelectDatabaseDialog.h"
 #include "gui/DatabaseChooserFixture.h"
 #include "gui/ExpectMessageBox.h"

@@ -2,9 +2,9 @@
 #define VEX_TESTS_FILTERS_PROPERTYRECORD_H
 
 #include "core/DatabaseRecord.h"
+#include "core/FoldedText.h"
 #include "core/FourCC.h"
 #include "core/PropertyValue.h"
-#include "core/StringUtils.h"
 
 #include <map>
 

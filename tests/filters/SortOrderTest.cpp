@@ -9,7 +9,7 @@
 #include "PropertyTables.h"
 
 #include "core/DBRecordArray.h"
-#include "core/StringUtils.h"
+#include "core/FoldedText.h"
 #include "database/Database.h"
 #include "filters/SearchData.h"
 #include "people/ActualPerson.h"

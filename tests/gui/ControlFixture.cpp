@@ -1,6 +1,6 @@
 #include "gui/ControlFixture.h"
 
-#include "editor/app/EditorXmlHandlers.h"
+#include "app/EditorXmlHandlers.h"
 #include "editor/base/DBRecordClientData.h"
 #include "editor/controls/DateClientData.h"
 #include "gui/GuiTestHelpers.h"

@@ -1,6 +1,6 @@
 #include "gui/EditorDataFixture.h"
 
-#include "editor/app/EditorApplication.h"
+#include "app/EditorApplication.h"
 #include "editor/base/EditorSettings.h"
 #include "editor/base/UILanguageManager.h"
 #include "gui/GuiTestHelpers.h"

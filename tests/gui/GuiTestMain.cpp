@@ -2,7 +2,7 @@
 // preferences, the editor's application object initialised on the
 // display, any toolkit assertion a test failure, and any modal dialog that
 // no wxTEST_DIALOG expects closed with a failure instead of waiting.
-#include "editor/app/EditorApplication.h"
+#include "app/EditorApplication.h"
 #include "gui/GuiTestHelpers.h"
 #include "support/TempFolder.h"
 

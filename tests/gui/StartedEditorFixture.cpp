@@ -2,7 +2,7 @@
 
 #include "core/FourCC.h"
 #include "database/Database.h"
-#include "editor/app/EditorApplication.h"
+#include "app/EditorApplication.h"
 #include "editor/base/EditorSettings.h"
 #include "editor/database/DatabaseCatalogue.h"
 #include "editor/filterdialogs/FilterDialogCache.h"

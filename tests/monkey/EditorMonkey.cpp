@@ -9,7 +9,7 @@
 // assertion aborts the run; the sanitizers end it at their first finding.
 // The same seed plays the same choices again. scripts/monkey runs it.
 #include "database/Database.h"
-#include "editor/app/EditorApplication.h"
+#include "app/EditorApplication.h"
 #include "editor/base/EditorSettings.h"
 #include "editor/base/ProgressDialog.h"
 #include "editor/frame/MainFrame.h"

@@ -219,11 +219,14 @@ TEST_F(RecordPanelBindingsTest, EveryChangeIsStoredMarkedAndShownAgain)
             SCOPED_TRACE(found.bound.name);
             db->SetModified(false);
             ASSERT_TRUE(ChangeAsUser(found.control));
-            EXPECT_TRUE(db->IsModified());
-            const wxString changed = ShownValue(found.control);
+            EXPECT_TRUE(db->IsModified()) << "the change did not mark the database modified";
+            // Compared as UTF-8 so that a failure prints the texts (a
+            // wxString prints as its character codes).
+            const std::string changed = ShownValue(found.control).utf8_string();
             panel->SetRecord(records[1]);
             panel->SetRecord(records[0]);
-            EXPECT_EQ(ShownValue(found.control), changed);
+            EXPECT_EQ(ShownValue(found.control).utf8_string(), changed)
+                << "shown again, the record does not show what was entered: another field took it";
             ++driven;
         }
         EXPECT_GT(driven, 0u);

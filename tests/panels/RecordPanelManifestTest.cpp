@@ -21,6 +21,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -84,6 +85,24 @@ TEST_F(RecordPanelManifestTest, EveryFactoryBuildsItsPanelWithEveryBoundControl)
                 << found.bound.name << " of class " << found.bound.controlClass->GetClassName();
         }
         panel->Destroy();
+    }
+}
+
+// The cache takes the first line of the table that serves a pair, a line
+// for every section of its type (vex::kNullCode) included: every line is
+// the first for its own pair, so no line lies unreached behind another.
+TEST_F(RecordPanelManifestTest, NoFactoryLineIsHiddenByAnEarlierOne)
+{
+    const std::vector<RecordPanelFactory>& lines = GetRecordPanelFactories();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        for (size_t earlier = 0; earlier < i; ++earlier) {
+            const RecordPanelFactory& first = lines[earlier];
+            EXPECT_FALSE(first.recordType == lines[i].recordType
+                && (first.section == vex::kNullCode || first.section == lines[i].section))
+                << "the line for " << Describe({ lines[i].recordType, lines[i].section })
+                << " is never reached: the earlier line for " << Describe({ first.recordType, first.section })
+                << " serves it";
+        }
     }
 }
 

@@ -4,7 +4,7 @@
 // accents folded, a text across the names' joins included.
 #include "PersonEditFixture.h"
 
-#include "core/StringUtils.h"
+#include "core/FoldedText.h"
 #include "database/Database.h"
 #include "people/ActualPerson.h"
 #include "people/RetiredPerson.h"

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -41,14 +42,14 @@ const std::map<std::string, int> kFloors = {
     { "panels/binding", 18 },
     { "panels/*", 19 },
     { "panels", 20 },
-    { "editor/app", 21 },
+    { "app", 21 },
     { "tools", 25 },
     { "bench", 30 },
     { "fuzz", 30 },
 };
 
-const char* const kRoots[] = { "core", "people", "world", "filters", "database", "editor", "panels", "tools",
-    "bench", "fuzz" };
+const char* const kRoots[] = { "core", "people", "world", "filters", "database", "editor", "panels", "app",
+    "tools", "bench", "fuzz" };
 
 // The folder a file counts in: editor/ by its role folders, panels/ by
 // every folder (the record kinds'), everything else by its top folder.
@@ -160,6 +161,25 @@ TEST(IncludeLayersTest, NoFolderIncludesOneAboveItOrRoundToItself)
     }
 }
 
+// A top folder the test does not read would escape the floors unseen: every
+// one holding sources is read, but for the tests and build folders.
+TEST(IncludeLayersTest, EveryTopFolderWithSourcesIsRead)
+{
+    const fs::path root = VEX_SOURCE_DIR;
+    const std::set<std::string> read(std::begin(kRoots), std::end(kRoots));
+    for (const auto& top : fs::directory_iterator(root)) {
+        const std::string name = top.path().filename().string();
+        if (!top.is_directory() || read.count(name) != 0 || name == "tests" || name[0] == '.' ||
+            name.rfind("build", 0) == 0)
+            continue;
+        for (const auto& entry : fs::recursive_directory_iterator(top.path())) {
+            const std::string extension = entry.path().extension().string();
+            EXPECT_FALSE(extension == ".h" || extension == ".cpp")
+                << entry.path().generic_string() << " lies in " << name << "/, which has no floor";
+        }
+    }
+}
+
 TEST(IncludeLayersTest, FoldersAreCountedAsTheFloorsName)
 {
     struct Case
@@ -174,6 +194,7 @@ TEST(IncludeLayersTest, FoldersAreCountedAsTheFloorsName)
         { "panels/RecordPanelFactories.cpp", "panels" },
         { "panels/people/career/PersonContractPanel.cpp", "panels/people/career" },
         { "editor/help/html/HTMLTag.h", "editor/help" },
+        { "app/EditorMain.cpp", "app" },
     };
     for (const Case& c : cases)
         EXPECT_EQ(FolderOf(c.path), c.folder) << c.path;

@@ -4,7 +4,7 @@
 #include "WorldTestSupport.h"
 #include "core/DBRecordArray.h"
 #include "core/DBSectionArray.h"
-#include "core/StringUtils.h"
+#include "core/StringPlaceholder.h"
 #include "database/Database.h"
 #include "support/ByteBuilder.h"
 #include "world/City.h"

@@ -11,7 +11,7 @@
 #include "core/FileUtils.h"
 #include "database/Database.h"
 #include "database/DatabaseFileLayout.h"
-#include "editor/database/DatabaseInfo.h"
+#include "database/DatabaseInfo.h"
 #include "people/CommonNameLinkTable.h"
 #include "people/NonPlayingDataTable.h"
 #include "people/PersonDataTable.h"

@@ -1,6 +1,6 @@
 #include "tools/dbtool/FolderArgument.h"
 
-#include "core/StringUtils.h"
+#include "core/TextEncoding.h"
 
 #include <cstdio>
 #include <cstring>

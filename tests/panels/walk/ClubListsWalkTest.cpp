@@ -8,8 +8,8 @@
 #include "editor/search/PropertiedListCtrl.h"
 #include "filters/SearchData.h"
 #include "panels/walk/ClubWalkFixture.h"
+#include "panels/walk/RelationshipWalk.h"
 #include "people/PersonTable.h"
-#include "people/Relationship.h"
 #include "world/ClubHistory.h"
 #include "world/ClubLink.h"
 #include "world/ClubRegionalDivision.h"
@@ -220,38 +220,11 @@ TEST_F(ClubListsWalkTest, CompetitionRefreshes)
 // its own type, its target and level its own.
 TEST_F(ClubListsWalkTest, Relationships)
 {
-    DatabaseRecordPanel* panel = PanelOf(vex::RecordType::kClub, vex::Section::kClubRelationships);
-    ASSERT_NE(panel, nullptr);
-    const struct
-    {
-        const char* editor;
-        uint8_t type;
-        DatabaseRecord* target;
-    } editors[] = {
-        { "RivalClubs", 5, At<Club>(Database::Get()->GetClubTable(), 14) },
-        { "FavouritePeople", 1, At<DatabaseRecord>(Database::Get()->GetPersonTable(), 50) },
-        { "DislikedPeople", 2, At<DatabaseRecord>(Database::Get()->GetPersonTable(), 51) },
-    };
-    Club* club = m_club;
-    for (const auto& editor : editors) {
-        SCOPED_TRACE(editor.editor);
-        Relationship* relationship = nullptr;
-        for (uint8_t i = 0; i < club->GetRelationshipCount() && relationship == nullptr; ++i)
-            if (club->GetRelationshipAt(i)->GetType() == editor.type)
-                relationship = club->GetRelationshipAt(i);
-        ASSERT_NE(relationship, nullptr);
-        wxWindow* window = FindNamed(panel, editor.editor);
-        ASSERT_NE(window, nullptr);
-        WalkTarget<Relationship> target;
-        target.window = panel;
-        target.subject = [relationship] { return relationship; };
-        target.show = [panel, club] { panel->SetRecord(club); };
-        target.image = [relationship] { return ImageOf(*relationship); };
-        target.find = [window, relationship](const char* name) { return FindInRow(window, name, relationship); };
-        WalkControls<Relationship>(target,
-            {
-                { "Record", "target", &Relationship::GetTarget, editor.target },
-                { "Level", "level", &Relationship::GetLevel, 77 },
-            });
-    }
+    Database* db = Database::Get();
+    WalkRelationshipEditors(PanelOf(vex::RecordType::kClub, vex::Section::kClubRelationships), m_club, *m_club,
+        {
+            { "RivalClubs", 5, At<Club>(db->GetClubTable(), 14) },
+            { "FavouritePeople", 1, At<DatabaseRecord>(db->GetPersonTable(), 50) },
+            { "DislikedPeople", 2, At<DatabaseRecord>(db->GetPersonTable(), 51) },
+        });
 }

@@ -4,10 +4,10 @@
 #include "core/RecordTypes.h"
 #include "core/SectionCodes.h"
 #include "editor/search/BasePropertiedListCtrl.h"
+#include "panels/walk/RelationshipWalk.h"
 #include "panels/walk/WorldWalkFixture.h"
 #include "people/Person.h"
 #include "people/PersonTable.h"
-#include "people/Relationship.h"
 #include "world/Club.h"
 #include "world/ClubTable.h"
 #include "world/InternationalFriendly.h"
@@ -133,37 +133,10 @@ TEST_F(NationListsWalkTest, Relationships)
     Database* db = Database::Get();
     Nation* nation = Walked();
     ASSERT_NE(nation, nullptr);
-    DatabaseRecordPanel* panel = PanelOf(T::kNation, S::kNationRelationships);
-    ASSERT_NE(panel, nullptr);
-    const struct
-    {
-        const char* editor;
-        uint8_t type;
-        DatabaseRecord* target;
-    } editors[] = {
-        { "RivalClubs", 5, At<Club>(db->GetClubTable(), 17) },
-        { "FavouritePeople", 1, At<Person>(db->GetPersonTable(), 50) },
-        { "DislikedPeople", 2, At<Person>(db->GetPersonTable(), 51) },
-    };
-    for (const auto& editor : editors) {
-        SCOPED_TRACE(editor.editor);
-        Relationship* relationship = nullptr;
-        for (uint8_t i = 0; i < nation->GetRelationshipCount() && relationship == nullptr; ++i)
-            if (nation->GetRelationshipAt(i)->GetType() == editor.type)
-                relationship = nation->GetRelationshipAt(i);
-        ASSERT_NE(relationship, nullptr);
-        wxWindow* window = FindNamed(panel, editor.editor);
-        ASSERT_NE(window, nullptr);
-        WalkTarget<Relationship> target;
-        target.window = panel;
-        target.subject = [relationship] { return relationship; };
-        target.show = [panel, nation] { panel->SetRecord(nation); };
-        target.image = [relationship] { return ImageOf(*relationship); };
-        target.find = [window, relationship](const char* name) { return FindInRow(window, name, relationship); };
-        WalkControls<Relationship>(target,
-            {
-                { "Record", "target", &Relationship::GetTarget, editor.target },
-                { "Level", "level", &Relationship::GetLevel, 77 },
-            });
-    }
+    WalkRelationshipEditors(PanelOf(T::kNation, S::kNationRelationships), nation, *nation,
+        {
+            { "RivalClubs", 5, At<Club>(db->GetClubTable(), 17) },
+            { "FavouritePeople", 1, At<Person>(db->GetPersonTable(), 50) },
+            { "DislikedPeople", 2, At<Person>(db->GetPersonTable(), 51) },
+        });
 }

@@ -8,10 +8,10 @@
 #include "editor/search/PropertiedListCtrl.h"
 #include "gui/ControlFixture.h"
 #include "panels/walk/PeopleWalkFixture.h"
+#include "panels/walk/RelationshipWalk.h"
 #include "people/NonPlayingHistoryEntry.h"
 #include "people/PersonLanguageLink.h"
 #include "people/PlayingHistoryEntry.h"
-#include "people/Relationship.h"
 #include "people/RetiredPerson.h"
 #include "world/City.h"
 #include "world/CityTable.h"
@@ -294,37 +294,13 @@ TEST_F(PeopleWalkTest, HistoryLines)
 // and its target and level are its own.
 TEST_F(PeopleWalkTest, Relationships)
 {
-    DatabaseRecordPanel* panel = PanelOf(vex::Section::kPersonRelationships);
-    ASSERT_NE(panel, nullptr);
     P* person = FirstWith(OfType(P::kPlayer));
     ASSERT_NE(person, nullptr);
-    const struct
-    {
-        const char* editor;
-        uint8_t type;
-        DatabaseRecord* target;
-    } editors[] = {
-        { "FavouritePeople", 1, People().back() },
-        { "DislikedPeople", 2, People().at(People().size() - 2) },
-        { "FavouriteClubs", 3, At<Club>(Database::Get()->GetClubTable(), 12) },
-        { "DislikedClubs", 4, At<Club>(Database::Get()->GetClubTable(), 13) },
-    };
-    for (const auto& editor : editors) {
-        SCOPED_TRACE(editor.editor);
-        Relationship* relationship = nullptr;
-        for (uint8_t i = 0; i < person->GetRelationshipCount() && relationship == nullptr; ++i)
-            if (person->GetRelationshipAt(i)->GetType() == editor.type)
-                relationship = person->GetRelationshipAt(i);
-        ASSERT_NE(relationship, nullptr);
-        wxWindow* window = FindNamed(panel, editor.editor);
-        ASSERT_NE(window, nullptr);
-        WalkTarget<Relationship> target = RowTarget(panel, person, relationship);
-        target.find
-            = [window, relationship](const char* name) { return FindInRow(window, name, relationship); };
-        WalkControls<Relationship>(target,
-            {
-                { "Record", "target", &Relationship::GetTarget, editor.target },
-                { "Level", "level", &Relationship::GetLevel, 77 },
-            });
-    }
+    WalkRelationshipEditors(PanelOf(vex::Section::kPersonRelationships), person, *person,
+        {
+            { "FavouritePeople", 1, People().back() },
+            { "DislikedPeople", 2, People().at(People().size() - 2) },
+            { "FavouriteClubs", 3, At<Club>(Database::Get()->GetClubTable(), 12) },
+            { "DislikedClubs", 4, At<Club>(Database::Get()->GetClubTable(), 13) },
+        });
 }

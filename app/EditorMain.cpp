@@ -1,7 +1,7 @@
 // The program's entry: the toolkit creates the EditorApplication and runs
 // it. The program builds record panels ahead while idle, and ends as soon
 // as the user's files are settled at exit.
-#include "editor/app/EditorApplication.h"
+#include "app/EditorApplication.h"
 #include "editor/frame/RecordPanelCache.h"
 
 #include <wx/init.h>

@@ -1,4 +1,4 @@
-#include "editor/database/DatabaseInfo.h"
+#include "database/DatabaseInfo.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

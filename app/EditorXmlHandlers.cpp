@@ -1,4 +1,4 @@
-#include "editor/app/EditorXmlHandlers.h"
+#include "app/EditorXmlHandlers.h"
 
 #include "editor/controls/DatePanelXmlHandler.h"
 #include "editor/controls/DoubleSpinCtrlXmlHandler.h"

@@ -1,4 +1,4 @@
-#include "editor/base/EditorIdentity.h"
+#include "core/EditorIdentity.h"
 
 wxString GetMakerName()
 {

@@ -1,24 +1,17 @@
-// The main window's record, navigation and closing commands and the state
-// of its menu items.
+// The main window's commands that create and delete records, and the state
+// of their menu items.
 #include "editor/frame/MainFrame.h"
 
 #include "core/DatabaseRecord.h"
-#include "core/EditorRecord.h"
 #include "core/RecordTypes.h"
 #include "core/SectionCodes.h"
-#include "core/StringUtils.h"
+#include "core/StringPlaceholder.h"
 #include "database/Database.h"
-#include "editor/base/DBRecordClientData.h"
-#include "editor/base/EditorHost.h"
-#include "editor/base/EditorIdentity.h"
-#include "editor/filterdialogs/FilterDialogCache.h"
 #include "editor/frame/DBRecordListBox.h"
 #include "editor/frame/RecordPanelCache.h"
-#include "editor/frame/SectionClientData.h"
 #include "editor/frame/SectionPanel.h"
 #include "editor/frame/SectionsTreeCtrl.h"
 #include "filters/SearchData.h"
-#include "filters/SearchRecord.h"
 #include "people/ActualPerson.h"
 #include "people/RetiredPerson.h"
 #include "world/Award.h"
@@ -30,7 +23,6 @@
 #include "world/Team.h"
 #include "world/Weather.h"
 
-#include <wx/app.h>
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
 #include <wx/xrc/xmlres.h>
@@ -190,133 +182,6 @@ void MainFrame::ReleaseRecord(DatabaseRecord* record)
     RecordPanelCache::Get().ReleaseRecord(record);
 }
 
-Club* MainFrame::GetCurrentClub() const
-{
-    DatabaseRecord* record = GetCurrentRecord();
-    if (auto* club = dynamic_cast<Club*>(record))
-        return club;
-    if (auto* team = dynamic_cast<Team*>(record))
-        return team->GetClub();
-    return nullptr;
-}
-
-bool MainFrame::CanAddReserveTeam() const
-{
-    const Club* club = GetCurrentClub();
-    return IsMultiLanguageEditAllowed() && club != nullptr && club->GetTeamCount() < 3
-        && RecordPanelCache::Get().HasPanelFor(vex::RecordType::kTeam, vex::Section::kTeamDetails);
-}
-
-void MainFrame::OnAddReserveTeam(wxCommandEvent&)
-{
-    if (!CanAddReserveTeam())
-        return;
-    CommitPendingEdit();
-    Club* club = GetCurrentClub();
-    if (club == nullptr)
-        return;
-    Team* team = Database::Get()->CreateTeamForClub(club);
-    if (team == nullptr)
-        return;
-    Database::GetForChange();
-    ShowRecord(team, team->GetCurrentSection());
-}
-
-void MainFrame::OnDeleteReserveTeam(wxCommandEvent&)
-{
-    Club* club = GetCurrentClub();
-    if (club == nullptr || club->GetTeamCount() <= 1 || !IsMultiLanguageEditAllowed())
-        return;
-    if (DeleteRecord(club->GetTeam(club->GetTeamCount() - 1u)))
-        ShowRecord(club, club->GetCurrentSection());
-}
-
-void MainFrame::OnShowRecordEvent(wxCommandEvent& event)
-{
-    auto* data = dynamic_cast<DBRecordClientData*>(event.GetClientObject());
-    DatabaseRecord* record = data != nullptr ? data->GetRecord() : nullptr;
-    if (record == nullptr)
-        return;
-    if (record->GetRecordType() == vex::RecordType::kTeam
-        || record->GetRecordType() == vex::RecordType::kNationalTeam) {
-        auto* team = dynamic_cast<Team*>(record);
-        record = team != nullptr ? team->GetContainer() : nullptr;
-        if (record == nullptr)
-            return;
-    }
-    ShowRecord(record, record->GetCurrentSection());
-}
-
-void MainFrame::OnSectionSelected(wxCommandEvent& event)
-{
-    auto* data = dynamic_cast<SectionClientData*>(event.GetClientObject());
-    if (data != nullptr && data->GetRecord() != nullptr)
-        ShowRecord(data->GetRecord(), data->GetSection());
-}
-
-void MainFrame::OnSearch(wxCommandEvent&)
-{
-    SearchRecord& search = SearchRecord::Get();
-    ShowRecord(&search, search.GetCurrentSection());
-    if (m_sectionPanel != nullptr)
-        m_sectionPanel->FocusCurrentPanel();
-}
-
-void MainFrame::OnHelp(wxCommandEvent&)
-{
-    ShowRecord(EditorRecord::Get(GetApplicationName()), vex::Section::kEditorHelp);
-}
-
-void MainFrame::OnAbout(wxCommandEvent&)
-{
-    ShowRecord(EditorRecord::Get(GetApplicationName()), vex::Section::kEditorAbout);
-}
-
-void MainFrame::OnRemoveRecentItem(wxCommandEvent&)
-{
-    if (m_bookmarks != nullptr)
-        m_bookmarks->RemoveCurrent();
-}
-
-void MainFrame::OnRemoveAllRecentItems(wxCommandEvent&)
-{
-    if (m_bookmarks != nullptr)
-        m_bookmarks->Clear(false);
-}
-
-void MainFrame::OnExit(wxCommandEvent&)
-{
-    Close(false);
-}
-
-void MainFrame::OnClose(wxCloseEvent& event)
-{
-    if (event.CanVeto() && !AskSaveChanges()) {
-        event.Veto();
-        return;
-    }
-    FilterDialogCache::Get().DestroyAll();
-    const EditorHost* host = EditorHost::Get();
-    if (host != nullptr && host->EndsProcessAtExit() && IsLastMainWindow()) {
-        // The process ends with this window (EditorApplication::OnExit):
-        // out of sight at once, its panels are left to the process's end
-        // instead of being destroyed widget by widget.
-        Hide();
-        wxTheApp->ExitMainLoop();
-        return;
-    }
-    event.Skip();
-}
-
-bool MainFrame::IsLastMainWindow() const
-{
-    for (wxWindow* window : wxTopLevelWindows) {
-        if (window != this && dynamic_cast<MainFrame*>(window) != nullptr && !wxPendingDelete.Member(window))
-            return false;
-    }
-    return true;
-}
-
 void MainFrame::OnUpdateLoadedOnly(wxUpdateUIEvent& event)
 {
     event.Enable(IsLoaded());
@@ -325,15 +190,4 @@ void MainFrame::OnUpdateLoadedOnly(wxUpdateUIEvent& event)
 void MainFrame::OnUpdateDeleteItem(wxUpdateUIEvent& event)
 {
     event.Enable(CanDeleteCurrentRecord());
-}
-
-void MainFrame::OnUpdateAddReserveTeam(wxUpdateUIEvent& event)
-{
-    event.Enable(CanAddReserveTeam());
-}
-
-void MainFrame::OnUpdateDeleteReserveTeam(wxUpdateUIEvent& event)
-{
-    const Club* club = GetCurrentClub();
-    event.Enable(IsMultiLanguageEditAllowed() && club != nullptr && club->GetTeamCount() > 1);
 }

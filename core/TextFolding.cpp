@@ -1,7 +1,4 @@
-#include "core/StringUtils.h"
-
-#include "core/CompactString.h"
-#include "core/FoldedText.h"
+#include "core/TextFolding.h"
 
 #include <array>
 
@@ -190,17 +187,6 @@ size_t LowerCaseFoldChar(uint32_t c, uint32_t* out)
     return count;
 }
 
-void LowerCaseFoldAccents(const wxString& text, wxString& out)
-{
-    FoldedText folded;
-    folded.Append(text);
-    out.clear();
-    out.reserve(folded.GetLength());
-    const uint32_t* chars = folded.GetChars();
-    for (size_t i = 0; i < folded.GetLength(); ++i)
-        out.append(1, wxUniChar(chars[i]));
-}
-
 bool StringContainsFolded(const wxString& text, const wxString& search, bool exact)
 {
     if (exact)
@@ -208,127 +194,4 @@ bool StringContainsFolded(const wxString& text, const wxString& search, bool exa
     wxString folded;
     FoldAccents(text, folded);
     return folded.find(search) != wxString::npos;
-}
-
-bool CompactStringContainsFolded(const CompactString& text, const wxString& search)
-{
-    FoldedText folded;
-    folded.Append(text);
-    return folded.Contains(search);
-}
-
-uint32_t FourCharCodeFromString(const wxString& text)
-{
-    if (text.empty())
-        return 0;
-    uint32_t code = 0;
-    for (size_t i = 0; i < 4; ++i) {
-        const uint32_t c = i < text.length() ? static_cast<uint32_t>(text[i].GetValue()) & 0xFF : 0x20;
-        code = (code << 8) | c;
-    }
-    return code;
-}
-
-bool ReplaceStringPlaceholder(wxString& text, const wxString& replacement, int number)
-{
-    const wxString marker = wxString::Format("[%%string#%d", number);
-    wxString result;
-    size_t from = 0;
-    bool replaced = false;
-    for (;;) {
-        const size_t at = text.find(marker, from);
-        if (at == wxString::npos)
-            break;
-        const size_t close = text.find(']', at + marker.length());
-        if (close == wxString::npos)
-            break;
-        result.append(text, from, at - from);
-        result.append(replacement);
-        from = close + 1;
-        replaced = true;
-    }
-    if (!replaced)
-        return false;
-    result.append(text, from, wxString::npos);
-    text.swap(result);
-    return true;
-}
-
-bool StringToUTF16(const wxString& text, std::u16string& out)
-{
-    out.clear();
-    out.reserve(text.length());
-    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
-        const uint32_t c = static_cast<uint32_t>((*it).GetValue());
-        if (c > 0xFFFF && c <= 0x10FFFF) {
-            out.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
-            out.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
-        } else {
-            out.push_back(static_cast<char16_t>(c));
-        }
-    }
-    return true;
-}
-
-bool StringFromUTF16(wxString& out, const uint16_t* units, size_t count)
-{
-    out.clear();
-    if (units == nullptr)
-        return true;
-    out.reserve(count);
-    for (size_t i = 0; i < count; ++i) {
-        const uint32_t unit = units[i];
-        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < count && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
-            out.append(1, wxUniChar(0x10000 + ((unit - 0xD800) << 10) + (units[i + 1] - 0xDC00)));
-            ++i;
-        } else {
-            out.append(1, wxUniChar(unit));
-        }
-    }
-    return true;
-}
-
-bool IsStrictUtf8(const char* bytes)
-{
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes);
-    while (*p != 0) {
-        const unsigned lead = *p++;
-        if (lead < 0x80)
-            continue;
-        // The lead byte gives the number of continuation bytes and the range
-        // the second byte must lie in (RFC 3629, table of section 4).
-        size_t more = 0;
-        unsigned low = 0x80;
-        unsigned high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            more = 1;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            more = 2;
-            low = lead == 0xE0 ? 0xA0 : 0x80;
-            high = lead == 0xED ? 0x9F : 0xBF;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            more = 3;
-            low = lead == 0xF0 ? 0x90 : 0x80;
-            high = lead == 0xF4 ? 0x8F : 0xBF;
-        } else {
-            return false;
-        }
-        if (*p < low || *p > high)
-            return false;
-        for (++p, --more; more > 0; ++p, --more) {
-            if (*p < 0x80 || *p > 0xBF)
-                return false;
-        }
-    }
-    return true;
-}
-
-bool AssignCString(wxString& out, const char* text)
-{
-    out.clear();
-    if (text == nullptr)
-        return true;
-    for (; *text != '\0'; ++text)
-        out.append(1, wxUniChar(static_cast<uint32_t>(static_cast<unsigned char>(*text))));
-    return true;
 }

@@ -1,7 +1,7 @@
-#include "editor/database/DatabaseInfo.h"
+#include "database/DatabaseInfo.h"
 
 #include "core/DescriptionTemporary.h"
-#include "editor/base/EditorIdentity.h"
+#include "core/EditorIdentity.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,7 +1,7 @@
-#include "core/StringUtils.h"
+#include "core/TextFolding.h"
 
 #include "core/CompactString.h"
-#include "core/FourCC.h"
+#include "core/FoldedText.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ private:
 
 } // namespace
 
-TEST(StringUtils, FoldAccents)
+TEST(TextFolding, FoldAccents)
 {
     const std::vector<std::pair<const wchar_t*, const wchar_t*>> cases = {
         {L"\u00D8resund", L"Oresund"},
@@ -60,7 +60,7 @@ TEST(StringUtils, FoldAccents)
     }
 }
 
-TEST(StringUtils, LowerCaseAndFoldIgnoreTheProcessLocale)
+TEST(TextFolding, LowerCaseAndFoldIgnoreTheProcessLocale)
 {
     CLocale plain;
     const std::vector<std::pair<const wchar_t*, const wchar_t*>> cases = {
@@ -85,7 +85,7 @@ TEST(StringUtils, LowerCaseAndFoldIgnoreTheProcessLocale)
     EXPECT_EQ(LowerCaseInvariant(L"\u00C9COLE"), wxString(L"\u00E9cole"));
 }
 
-TEST(StringUtils, StringContainsFolded)
+TEST(TextFolding, StringContainsFolded)
 {
     EXPECT_TRUE(StringContainsFolded(L"jos\u00E9", L"jose", false));
     EXPECT_FALSE(StringContainsFolded(L"jos\u00E9", L"jose", true));
@@ -94,7 +94,7 @@ TEST(StringUtils, StringContainsFolded)
     EXPECT_TRUE(StringContainsFolded(L"Stra\u00DFe", L"rass", false));
 }
 
-TEST(StringUtils, CompactStringContainsFoldedAgreesWithTheWxStringForm)
+TEST(TextFolding, CompactStringContainsFoldedAgreesWithTheWxStringForm)
 {
     struct Case
     {
@@ -128,111 +128,4 @@ TEST(StringUtils, CompactStringContainsFoldedAgreesWithTheWxStringForm)
         ASSERT_EQ(folded.find(search) != wxString::npos, c.found);
         EXPECT_EQ(CompactStringContainsFolded(CompactString(wxString(c.name)), search), c.found);
     }
-}
-
-TEST(StringUtils, FourCharCodeFromString)
-{
-    EXPECT_EQ(FourCharCodeFromString("name"), vex::FourCC("name"));
-    EXPECT_EQ(FourCharCodeFromString("ab"), vex::FourCC("ab  "));
-    EXPECT_EQ(FourCharCodeFromString(""), 0u);
-    EXPECT_EQ(FourCharCodeFromString("abcdef"), vex::FourCC("abcd"));
-    EXPECT_EQ(FourCharCodeFromString(L"\u0141abc"), (0x41u << 24) | 0x616263u) << "cut to 8 bits";
-}
-
-TEST(StringUtils, ReplaceStringPlaceholder)
-{
-    struct Case
-    {
-        const char* text;
-        const char* replacement;
-        int number;
-        bool result;
-        const char* expected;
-    };
-    const std::vector<Case> cases = {
-        {"Are you sure you want to delete [%string#1 - name of the database]?", "Lisbon", 1, true,
-            "Are you sure you want to delete Lisbon?"},
-        {"Are you sure you want to delete [%string#1 - name of the database]?", "Lisbon", 2, false,
-            "Are you sure you want to delete [%string#1 - name of the database]?"},
-        {"[%string#1 a] and [%string#2 b] and [%string#1 c]", "X", 1, true, "X and [%string#2 b] and X"},
-        {"Search - [%string#1 - kind]", "[%string#1 - again]", 1, true, "Search - [%string#1 - again]"},
-        {"[%string#1 ok] then [%string#1 never closed", "Y", 1, true, "Y then [%string#1 never closed"},
-        {"[%string#1 never closed", "Y", 1, false, "[%string#1 never closed"},
-        {"[%string#12 twelve]", "Z", 1, true, "Z"},
-        {"", "Z", 1, false, ""},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        wxString text = c.text;
-        EXPECT_EQ(ReplaceStringPlaceholder(text, c.replacement, c.number), c.result);
-        EXPECT_EQ(text, c.expected);
-    }
-}
-
-TEST(StringUtils, Utf16RoundTrip)
-{
-    const std::vector<std::pair<wxString, std::u16string>> cases = {
-        {L"", u""},
-        {L"abc", u"abc"},
-        {L"\u00E9\uFFFD", u"\u00E9\uFFFD"},
-        {L"a\U0001F600b", u"a\U0001F600b"},
-    };
-    for (const auto& c : cases) {
-        std::u16string units;
-        EXPECT_TRUE(StringToUTF16(c.first, units));
-        EXPECT_EQ(units, c.second);
-        wxString back = "stale";
-        EXPECT_TRUE(StringFromUTF16(back, reinterpret_cast<const uint16_t*>(units.data()), units.size()));
-        EXPECT_EQ(back, c.first);
-    }
-    const uint16_t unpaired[] = {0xD83D, 0x61, 0xDE00};
-    wxString text;
-    EXPECT_TRUE(StringFromUTF16(text, unpaired, 3));
-    ASSERT_EQ(text.length(), 3u);
-    EXPECT_EQ(text[0].GetValue(), 0xD83Du);
-    EXPECT_EQ(text[2].GetValue(), 0xDE00u);
-}
-
-TEST(StringUtils, AssignCStringTakesOneCharacterPerByte)
-{
-    wxString text = "stale";
-    EXPECT_TRUE(AssignCString(text, "Vex 2008 Data Editor"));
-    EXPECT_EQ(text, "Vex 2008 Data Editor");
-    EXPECT_TRUE(AssignCString(text, "\xE9"));
-    EXPECT_EQ(text, wxString(L"\u00E9"));
-    EXPECT_TRUE(AssignCString(text, nullptr));
-    EXPECT_TRUE(text.empty());
-}
-
-TEST(StringUtils, StrictUtf8RefusesWhatRfc3629Does)
-{
-    const struct
-    {
-        const char* bytes;
-        bool valid;
-    } cases[] = {
-        { "", true },
-        { "plain", true },
-        { "\xc3\xa9t\xc3\xa9", true },
-        { "\xe2\x82\xac", true },
-        { "\xed\x9f\xbf", true }, // U+D7FF, just below the surrogates
-        { "\xee\x80\x80", true }, // U+E000, just above
-        { "\xf0\x9f\x98\x80", true },
-        { "\xf4\x8f\xbf\xbf", true }, // U+10FFFF
-        { "\xed\xa0\x80", false }, // U+D800, a surrogate
-        { "a\xed\xbf\xbf", false }, // U+DFFF
-        { "\xed\xa0\xbd\xed\xb8\x80", false }, // a surrogate pair, CESU-8
-        { "\xc0\xaf", false }, // overlong "/"
-        { "\xe0\x80\xaf", false },
-        { "\xf0\x80\x80\xaf", false },
-        { "\xf4\x90\x80\x80", false }, // above U+10FFFF
-        { "\xf5\x80\x80\x80", false },
-        { "\xe9", false }, // Latin-1
-        { "a\xc3", false }, // cut short
-        { "\xe2\x82", false },
-        { "\x80", false },
-        { "\xff\xfe", false },
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(IsStrictUtf8(c.bytes), c.valid) << testing::PrintToString(std::string(c.bytes));
 }
