@@ -1,3 +1,4 @@
+#include "panels/MainWindowFixture.h"
 #include "panels/PanelTestSupport.h"
 #include "panels/RecordWalk.h"
 
@@ -33,7 +34,7 @@ namespace {
 // The main window on a laptop's screen, 1280 by 800, over a database of
 // every kind and every person type. The suite runs on a display of that
 // size (CTest's editor.small_screen) and is skipped on another.
-class SectionsSmallScreenTest : public LoadedControlFixture<60, 4301>
+class SectionsSmallScreenTest : public MainWindowFixture
 {
 protected:
     void SetUp() override
@@ -43,48 +44,29 @@ protected:
         if (!m_onSmallScreen)
             GTEST_SKIP() << "runs on a screen of 1280 by 800 (ctest -R editor.small_screen), not "
                          << screen.width << " by " << screen.height;
-        LoadedControlFixture::SetUp();
-        RecordPanelCache::Get().Clear();
+        MainWindowFixture::SetUp();
         m_made = AddNewRecords(*Database::Get());
-        m_main = new MainFrame;
-        m_main->Show();
-        FlushEvents();
+        OpenMainWindow();
     }
     void TearDown() override
     {
-        if (!m_onSmallScreen)
-            return;
-        if (m_main != nullptr)
-            m_main->Destroy();
-        FlushEvents();
-        RecordPanelCache::Get().Clear();
-        LoadedControlFixture::TearDown();
+        if (m_onSmallScreen)
+            MainWindowFixture::TearDown();
     }
 
     // Every record shape's sections that have a panel, each shown in the
     // main window, with the panel shown.
-    void ShowEverySection(const std::function<void(DatabaseRecord*, uint32_t, DatabaseRecordPanel*)>& look)
+    void ShowEverySection(const Look& look)
     {
         for (BaseDatabaseTable* table : Database::Get()->GetRecordTables()) {
-            for (DatabaseRecord* record : OnePerShape(table, m_made)) {
-                for (uint32_t section : record != nullptr ? OwnSections(record) : std::vector<uint32_t>()) {
-                    if (!HasPanel(record->GetRecordType(), section))
-                        continue;
-                    SCOPED_TRACE(DescribeShown(record, section));
-                    m_main->ShowRecord(record, section);
-                    DatabaseRecordPanel* panel = m_main->GetSectionPanel()->GetCurrentPanel();
-                    ASSERT_NE(panel, nullptr);
-                    m_main->Update();
-                    wxTheApp->ProcessPendingEvents();
-                    look(record, section, panel);
-                }
-            }
+            MainWindowFixture::ShowEverySection(OnePerShape(table, m_made), look);
+            if (HasFatalFailure())
+                return;
         }
     }
 
     bool m_onSmallScreen = false;
     std::vector<DatabaseRecord*> m_made;
-    MainFrame* m_main = nullptr;
 };
 
 wxString Describe(const wxWindow* window)

@@ -1,17 +1,15 @@
+#include "panels/MainWindowFixture.h"
 #include "panels/PanelTestSupport.h"
 #include "panels/RecordWalk.h"
 
 #include "core/BaseDatabaseTable.h"
 #include "core/DatabaseRecord.h"
 #include "database/Database.h"
+#include "editor/base/DatabaseRecordPanel.h"
 #include "editor/frame/MainFrame.h"
-#include "editor/frame/RecordPanelCache.h"
-#include "editor/frame/SectionPanel.h"
 #include "gui/GuiTestHelpers.h"
 #include "people/ActualPerson.h"
 #include "people/PersonTable.h"
-
-#include <wx/app.h>
 
 #include <map>
 #include <set>
@@ -20,26 +18,8 @@
 
 namespace {
 
-// A database of every kind and every person type, small enough to show in
-// full under the sanitizers.
-class EveryRecordShownTest : public LoadedControlFixture<60, 4301>
+class EveryRecordShownTest : public MainWindowFixture
 {
-protected:
-    void SetUp() override
-    {
-        LoadedControlFixture::SetUp();
-        RecordPanelCache::Get().Clear();
-    }
-    void TearDown() override
-    {
-        if (m_main != nullptr)
-            m_main->Destroy();
-        FlushEvents();
-        RecordPanelCache::Get().Clear();
-        LoadedControlFixture::TearDown();
-    }
-
-    MainFrame* m_main = nullptr;
 };
 
 } // namespace
@@ -60,25 +40,16 @@ TEST_F(EveryRecordShownTest, EveryRecordShowsInEverySectionWithAPanelAndChangesN
             loadedTypes.insert(person->GetPersonType());
     EXPECT_EQ(loadedTypes.size(), 4u) << "the built database lacks a person type";
 
-    m_main = new MainFrame;
-    m_main->Show();
-    FlushEvents();
+    OpenMainWindow();
     std::map<int, size_t> shown;
     for (BaseDatabaseTable* table : db->GetRecordTables()) {
-        for (DatabaseRecord* record : WalkingOrder(table, made)) {
-            for (uint32_t section : OwnSections(record)) {
-                if (!HasPanel(record->GetRecordType(), section))
-                    continue;
-                SCOPED_TRACE(DescribeShown(record, section));
-                m_main->ShowRecord(record, section);
-                ASSERT_EQ(m_main->GetCurrentRecord(), record);
-                ASSERT_EQ(m_main->GetSectionPanel()->GetCurrentPanel()->GetRecord(), record);
-                m_main->Update();
-                wxTheApp->ProcessPendingEvents();
-                ASSERT_FALSE(db->IsModified());
-                ++shown[record->GetRecordType()];
-            }
-        }
+        ShowEverySection(WalkingOrder(table, made), [&](DatabaseRecord* record, uint32_t, DatabaseRecordPanel* panel) {
+            ASSERT_EQ(m_main->GetCurrentRecord(), record);
+            ASSERT_EQ(panel->GetRecord(), record);
+            ASSERT_FALSE(db->IsModified());
+            ++shown[record->GetRecordType()];
+        });
+        ASSERT_FALSE(HasFatalFailure());
     }
     FlushEvents();
     EXPECT_FALSE(db->IsModified());
