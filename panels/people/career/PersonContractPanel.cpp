@@ -44,6 +44,13 @@ void SetNewJob(ActualPerson& person, bool enable)
         person.SetFutureTransferNewJob(static_cast<uint8_t>(jobs.front().first));
 }
 
+// A bonus or clause of the club contract: set while the person plays at
+// the club, and held only by a person with a club contract.
+template <class Get, class Set> Field<ActualPerson> ContractTerm(const char* name, Get get, Set set)
+{
+    return F::SpinPanel(name, get, set).EnabledWhen(&PlayingAtClub).HeldWhen(&HoldsClubContract);
+}
+
 // In every part of the contract a change of link or job changes what the
 // lists offer and what is enabled: its row shows the panel again. The
 // bonuses and clauses are the club contract's: a person without one shows
@@ -77,38 +84,20 @@ FieldTable<ActualPerson> ClubFields()
             .EnabledWhen([](const ActualPerson& person) {
                 return OnlyPlayingAtClub(person) && person.GetCoownedBy() != nullptr;
             }),
-        F::SpinPanel("AppearanceBonus", &ActualPerson::GetAppearanceBonus, &ActualPerson::SetAppearanceBonus)
-            .EnabledWhen(&PlayingAtClub)
-            .HeldWhen(&HoldsClubContract),
-        F::SpinPanel("GoalBonus", &ActualPerson::GetGoalBonus, &ActualPerson::SetGoalBonus)
-            .EnabledWhen(&PlayingAtClub)
-            .HeldWhen(&HoldsClubContract),
-        F::SpinPanel("PromotionWageIncrease", &ActualPerson::GetPromotionWageIncrease,
-            &ActualPerson::SetPromotionWageIncrease)
-            .EnabledWhen(&PlayingAtClub)
-            .HeldWhen(&HoldsClubContract),
-        F::SpinPanel("RelegationWageDecrease", &ActualPerson::GetRelegationWageDecrease,
-            &ActualPerson::SetRelegationWageDecrease)
-            .EnabledWhen(&PlayingAtClub)
-            .HeldWhen(&HoldsClubContract),
-        F::SpinPanel(
-            "YearlyWageIncrease", &ActualPerson::GetYearlyWageIncrease, &ActualPerson::SetYearlyWageIncrease)
-            .EnabledWhen(&PlayingAtClub)
-            .HeldWhen(&HoldsClubContract),
-        F::SpinPanel("MinimumFee", &ActualPerson::GetMinimumFee, &ActualPerson::SetMinimumFee)
-            .EnabledWhen(&PlayingAtClub)
-            .HeldWhen(&HoldsClubContract),
-        F::SpinPanel("RelegationReleaseFee", &ActualPerson::GetRelegationReleaseFee,
-            &ActualPerson::SetRelegationReleaseFee)
-            .EnabledWhen(&PlayingAtClub)
-            .HeldWhen(&HoldsClubContract),
-        F::SpinPanel("NonPromotionReleaseFee", &ActualPerson::GetNonPromotionReleaseFee,
-            &ActualPerson::SetNonPromotionReleaseFee)
-            .EnabledWhen(&PlayingAtClub)
-            .HeldWhen(&HoldsClubContract),
-        F::SpinPanel("SquadNumber", &ActualPerson::GetSquadNumber, &ActualPerson::SetSquadNumber)
-            .EnabledWhen(&PlayingAtClub)
-            .HeldWhen(&HoldsClubContract),
+        ContractTerm("AppearanceBonus", &ActualPerson::GetAppearanceBonus, &ActualPerson::SetAppearanceBonus),
+        ContractTerm("GoalBonus", &ActualPerson::GetGoalBonus, &ActualPerson::SetGoalBonus),
+        ContractTerm("PromotionWageIncrease", &ActualPerson::GetPromotionWageIncrease,
+            &ActualPerson::SetPromotionWageIncrease),
+        ContractTerm("RelegationWageDecrease", &ActualPerson::GetRelegationWageDecrease,
+            &ActualPerson::SetRelegationWageDecrease),
+        ContractTerm(
+            "YearlyWageIncrease", &ActualPerson::GetYearlyWageIncrease, &ActualPerson::SetYearlyWageIncrease),
+        ContractTerm("MinimumFee", &ActualPerson::GetMinimumFee, &ActualPerson::SetMinimumFee),
+        ContractTerm("RelegationReleaseFee", &ActualPerson::GetRelegationReleaseFee,
+            &ActualPerson::SetRelegationReleaseFee),
+        ContractTerm("NonPromotionReleaseFee", &ActualPerson::GetNonPromotionReleaseFee,
+            &ActualPerson::SetNonPromotionReleaseFee),
+        ContractTerm("SquadNumber", &ActualPerson::GetSquadNumber, &ActualPerson::SetSquadNumber),
     };
 }
 
