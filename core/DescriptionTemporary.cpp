@@ -58,6 +58,26 @@ bool WriteAll(int fd, const char* data, size_t left)
     return true;
 }
 
+// Whether a record lock (fcntl, of a process or of an open file) is held on
+// any byte of the file open as fd: a program that writes its file under
+// such a lock rather than flock's is still writing it.
+bool IsHeldByAnother(int fd)
+{
+    struct flock probe = {};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    probe.l_start = 0;
+    probe.l_len = 0; // to the end of the file, however far it grows
+    // An open file's lock conflicts with a process's lock of this process
+    // too, which the older query would pass over.
+    if (::fcntl(fd, F_OFD_GETLK, &probe) == 0)
+        return probe.l_type != F_UNLCK;
+    probe = {};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    return ::fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+}
+
 std::vector<std::string> TemporaryNames(int folderFd)
 {
     std::vector<std::string> names;
@@ -85,17 +105,24 @@ bool ReplaceFileThroughTemporary(const wxString& path, const void* bytes, size_t
     // A name of its own: the file's name may be as long as a name can be.
     const wxString pattern
         = wxFileName(target.GetPath(), wxString(kDescriptionTemporaryPrefix) + wxS("XXXXXX")).GetFullPath();
+    // Removing a temporary that failed keeps the error that made it fail.
+    auto removeAfter = [](const char* temporary) {
+        const int error = errno;
+        ::unlink(temporary);
+        errno = error;
+        return false;
+    };
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         wxCharBuffer temporary = pattern.fn_str();
-        if (temporary.length() == 0)
+        if (temporary.length() == 0) {
+            errno = EINVAL;
             return false;
+        }
         UniqueFd file(::mkostemp(temporary.data(), O_CLOEXEC));
         if (!file.IsOpen())
             return false;
-        if (::flock(file.Get(), LOCK_EX) != 0) {
-            ::unlink(temporary.data());
-            return false;
-        }
+        if (::flock(file.Get(), LOCK_EX) != 0)
+            return removeAfter(temporary.data());
         // Taken for a killed write's before the lock was had: the name is
         // gone (or another's), and this file with it.
         if (!StillNamed(AT_FDCWD, temporary.data(), file.Get()))
@@ -106,9 +133,9 @@ bool ReplaceFileThroughTemporary(const wxString& path, const void* bytes, size_t
         // The lock is let go when the file closes, after the rename.
         if (written && ::rename(temporary.data(), static_cast<const char*>(path.fn_str())) == 0)
             return true;
-        ::unlink(temporary.data());
-        return false;
+        return removeAfter(temporary.data());
     }
+    errno = EAGAIN;
     return false;
 }
 
@@ -117,12 +144,16 @@ bool RemoveStaleDescriptionTemporaries(int folderFd)
     bool removed = false;
     for (const std::string& name : TemporaryNames(folderFd)) {
         // A link or anything but a regular file under such a name was not
-        // made by a writer: it stays.
+        // made by a writer: it stays, and is not even opened (opening a
+        // pipe would let a writer blocked on it go on into a broken pipe).
+        struct stat named;
+        if (::fstatat(folderFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode))
+            continue;
         UniqueFd file(::openat(folderFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         struct stat info;
-        if (!file.IsOpen() || ::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode))
+        if (!file.IsOpen() || ::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode) || !SameFile(info, named))
             continue;
-        if (::flock(file.Get(), LOCK_EX | LOCK_NB) != 0)
+        if (IsHeldByAnother(file.Get()) || ::flock(file.Get(), LOCK_EX | LOCK_NB) != 0)
             continue; // a writer holds it
         // A writer that renamed it let go of the lock only after: the name
         // is then gone, or another's.

@@ -21,12 +21,15 @@ constexpr const char kDescriptionTemporaryPrefix[] = ".vex-description-";
 // Writes size bytes to a new file beside path, readable by all, synced, and
 // renames it over path: a reader sees the old file or the whole new one,
 // and a failed write leaves the old one. A symbolic link at path is
-// replaced, never written through. False, with nothing left behind, when
-// any step failed.
+// replaced, never written through. False, with nothing left behind and
+// errno set, when any step failed.
 bool ReplaceFileThroughTemporary(const wxString& path, const void* bytes, size_t size);
 
 // Removes from the folder open as folderFd every temporary description that
-// no writer holds. Answers whether any was removed.
+// no writer holds: a regular file on which no program holds a lock, flock's
+// or a record lock of fcntl's (another program's writer may use either).
+// Anything else under such a name (a pipe, a link) is left unopened.
+// Answers whether any was removed.
 bool RemoveStaleDescriptionTemporaries(int folderFd);
 
 } // namespace vex

@@ -2,13 +2,16 @@
 
 #include "core/DescriptionTemporary.h"
 #include "core/EditorIdentity.h"
+#include "core/FailureText.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <vector>
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/wfstream.h>
@@ -332,7 +335,7 @@ bool DatabaseInfo::ReadDescription()
     return true;
 }
 
-bool DatabaseInfo::WriteDescription() const
+bool DatabaseInfo::WriteDescription(wxString* failure) const
 {
     wxXmlDocument document;
     document.SetVersion(kFileVersion);
@@ -351,16 +354,25 @@ bool DatabaseInfo::WriteDescription() const
     last = AddString(root, last, kRequiredVersionId);
     last->AddAttribute(kValue, GetApplicationVersion());
 
+    const wxString path = GetDescriptionFilePath();
+    auto fail = [failure, &path](const wxString& reason) {
+        if (failure != nullptr)
+            *failure = vex::FileFailure(path, reason);
+        return false;
+    };
     wxMemoryOutputStream text;
     if (!document.Save(text, 1))
-        return false;
+        return fail(vex::WriteFailureReason(0));
     // A file the reader would refuse is not written: the old one stays,
     // rather than one whose texts the next save would replace with none.
     if (text.GetLength() > kMaxDescriptionFileBytes)
-        return false;
+        return fail(_("its texts are longer than a description file can hold"));
     std::vector<char> bytes(static_cast<size_t>(text.GetLength()));
     text.CopyTo(bytes.data(), bytes.size());
-    return vex::ReplaceFileThroughTemporary(GetDescriptionFilePath(), bytes.data(), bytes.size());
+    errno = 0;
+    if (vex::ReplaceFileThroughTemporary(path, bytes.data(), bytes.size()))
+        return true;
+    return fail(vex::WriteFailureReason(errno != 0 ? errno : EIO));
 }
 
 void DatabaseInfo::DeleteFiles() const

@@ -66,8 +66,8 @@ public:
     // renamed over it (core/DescriptionTemporary.h), so a failed write
     // leaves the old file whole. False
     // when it could not be written, or would be larger than ReadDescription
-    // takes.
-    bool WriteDescription() const;
+    // takes, with the file and the reason in failure when given.
+    bool WriteDescription(wxString* failure = nullptr) const;
     // Deletes the database files and the description file of the folder,
     // its "edt" and "lnc" subfolders when they are empty, then the folder
     // when nothing else is left in it. Other files and subfolders stay;

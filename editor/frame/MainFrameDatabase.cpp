@@ -181,9 +181,10 @@ bool MainFrame::SaveDatabase(bool saveAsNew)
     }
     // The texts typed in the chooser are written only with the database
     // they describe.
-    if (!chosen->WriteDescription()) {
-        wxMessageBox(_("Unable to write the description file of the database."), _("Save Database"),
-            wxOK | wxICON_ERROR | wxCENTRE, this);
+    wxString failure;
+    if (!chosen->WriteDescription(&failure)) {
+        wxMessageBox(_("Unable to write the description file of the database.") + wxS("\n\n") + failure,
+            _("Save Database"), wxOK | wxICON_ERROR | wxCENTRE, this);
     }
     return true;
 }

@@ -286,7 +286,8 @@ TEST_F(MainFrameLoadSaveTest, TheDescriptionIsWrittenWithTheDatabase)
     EXPECT_EQ(description.GetName(), wxS("Mine"));
     EXPECT_EQ(description.GetVersion(), wxS("2.0"));
 
-    // A description that cannot be written is said; the database is saved.
+    // A description that cannot be written is said, naming the file and
+    // why; the database is saved.
     Database::GetForChange();
     const std::string file = (mine + wxS("Mine.xml")).utf8_string();
     wxTEST_DIALOG(EXPECT_TRUE(m_frame->SaveDatabase(false)),
@@ -296,8 +297,9 @@ TEST_F(MainFrameLoadSaveTest, TheDescriptionIsWrittenWithTheDatabase)
             EXPECT_EQ(mkdir(file.c_str(), 0755), 0);
             return answer;
         }),
-        ExpectMessageBox(wxS("Unable to write the description file of the database."), wxS("Save Database"),
-            wxOK | wxICON_ERROR));
+        ExpectMessageBox(wxS("Unable to write the description file of the database.\n\n") + mine
+                + wxS("Mine.xml: it cannot be written (Is a directory)."),
+            wxS("Save Database"), wxOK | wxICON_ERROR));
     EXPECT_FALSE(Database::Get()->IsModified());
 }
 

@@ -6,6 +6,7 @@
 #include "core/CheckedFileOutputStream.h"
 #include "core/CompressedBodyWriter.h"
 #include "core/Date.h"
+#include "core/FailureText.h"
 #include "core/FileUtils.h"
 #include "core/VexDataOutputFile.h"
 #include "database/Database.h"
@@ -21,7 +22,9 @@
 #include "world/RegionTable.h"
 
 #include <wx/filename.h>
+#include <wx/intl.h>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <functional>
 
@@ -32,12 +35,17 @@ namespace {
 using BodyWriter = std::function<bool(BufferedDataOutputStream&)>;
 
 // Writes one file: its header at version, then the body, compressed when
-// asked.
+// asked. On failure, the file and the reason go into failure.
 bool WriteFile(const wxString& folder, const wxString& name, uint16_t version, bool compressed,
-               const BodyWriter& body)
+               const BodyWriter& body, wxString& failure)
 {
     const wxString path = wxFileName(folder, name).GetFullPath();
-    CheckedFileOutputStream out(::open(path.fn_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666));
+    const int fd = ::open(path.fn_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        failure = vex::FileFailure(name, wxString::Format(_("it cannot be created (%s)"), vex::SystemErrorText(errno)));
+        return false;
+    }
+    CheckedFileOutputStream out(fd);
     bool ok = out.IsOk();
     {
         VexDataOutputFile file(out, Layout::kFileTag, version);
@@ -48,7 +56,10 @@ bool WriteFile(const wxString& folder, const wxString& name, uint16_t version, b
         ok = body(writer.Stream());
         ok = writer.Finish() && ok;
     }
-    return out.Close() && ok;
+    if (out.Close() && ok)
+        return true;
+    failure = vex::FileFailure(name, vex::WriteFailureReason(out.GetErrorNumber()));
+    return false;
 }
 
 bool WriteEmptyServerBody(BufferedDataOutputStream& out)
@@ -78,33 +89,55 @@ bool WriteEmptyPeopleBody(BufferedDataOutputStream& out)
 
 } // namespace
 
-bool DatabaseBuilder::WriteEmptyFolder(const wxString& folder)
+bool DatabaseBuilder::WriteEmptyFolder(const wxString& folder, wxString* failure)
 {
+    wxString reason;
+    if (!MakeFolder(folder)) {
+        if (failure != nullptr)
+            *failure = vex::FileFailure(folder, _("the folder cannot be made"));
+        return false;
+    }
     const uint16_t version = Layout::kWrittenVersion;
-    bool ok = MakeFolder(folder) && WriteFile(folder, "server_db.dat", version, true, WriteEmptyServerBody) &&
-              WriteFile(folder, "people_db.dat", version, true, WriteEmptyPeopleBody) &&
+    bool ok = WriteFile(folder, "server_db.dat", version, true, WriteEmptyServerBody, reason) &&
+              WriteFile(folder, "people_db.dat", version, true, WriteEmptyPeopleBody, reason) &&
               WriteFile(folder, "lang_db.dat", version, false,
-                        [](BufferedDataOutputStream& out) { return out.WriteUInt8(0); });
+                        [](BufferedDataOutputStream& out) { return out.WriteUInt8(0); }, reason);
     for (HistoryKind kind : {HistoryKind::Playing, HistoryKind::NonPlaying}) {
         ok = ok && WriteFile(folder, HistoryFileName(kind, 0), version, false,
-                             [](BufferedDataOutputStream& out) { return out.WriteInt32(0); });
+                             [](BufferedDataOutputStream& out) { return out.WriteInt32(0); }, reason);
         for (int i = 1; ok && i < kHistoryFileCount; ++i)
-            ok = WriteFile(folder, HistoryFileName(kind, i), 1, false, [](BufferedDataOutputStream&) { return true; });
+            ok = WriteFile(folder, HistoryFileName(kind, i), 1, false, [](BufferedDataOutputStream&) { return true; },
+                           reason);
     }
+    if (!ok && failure != nullptr)
+        *failure = reason;
     return ok;
 }
 
 bool DatabaseBuilder::Build(Database& database, const wxString& folder)
 {
+    m_failure.clear();
     if (&database != Database::Get())
         return BuildThroughEditorDatabase(database, folder);
-    if (!WriteEmptyFolder(folder))
+    if (!WriteEmptyFolder(folder, &m_failure))
         return false;
     database.SetLoadAllLanguages(true);
     database.SetLoadPlayingHistories(true);
     database.SetLoadNonPlayingHistories(true);
     const wxFileName target = wxFileName::DirName(folder);
-    return database.Load(target, 0, nullptr) && RunSteps(database) && database.Save(target, nullptr);
+    if (!database.Load(target, 0, nullptr)) {
+        m_failure = database.GetLastError();
+        return false;
+    }
+    if (!RunSteps(database)) {
+        m_failure = _("a step of the build failed");
+        return false;
+    }
+    if (!database.Save(target, nullptr)) {
+        m_failure = database.GetLastError();
+        return false;
+    }
+    return true;
 }
 
 // Records file what they create (a club's first team, debts, history
@@ -127,7 +160,10 @@ bool DatabaseBuilder::BuildThroughEditorDatabase(Database& database, const wxStr
     database.SetLoadAllLanguages(true);
     database.SetLoadPlayingHistories(true);
     database.SetLoadNonPlayingHistories(true);
-    return database.Load(wxFileName::DirName(folder), 0, nullptr);
+    if (database.Load(wxFileName::DirName(folder), 0, nullptr))
+        return true;
+    m_failure = database.GetLastError();
+    return false;
 }
 
 bool DatabaseBuilder::RunSteps(Database& database)

@@ -1,17 +1,19 @@
 // dbtool: a development command over the data library.
 //   dbtool make OUT [--people N] [--seed S]   build a database folder (game size:
 //                                             250,000 people unless --people) with
-//                                             its description file OUT/<name>.xml
+//                                             its description file OUT/<name>.xml;
+//                                             OUT may not hold a database already
 //   dbtool resave IN OUT                      load everything from IN, save into OUT
 //   dbtool info DIR                           one line per table: <class>: <count>
 //   dbtool delete DIR TABLE POSITION...       delete records through their cascades, save in place
 // A folder name must be UTF-8 (FolderArgument): any other is refused.
+// --help after a command prints its usage; an argument that starts with '-'
+// and is none of its options is refused (a folder so named is ./-name).
 
 #include "core/BaseDatabaseTable.h"
 #include "core/FileUtils.h"
 #include "database/Database.h"
 #include "database/DatabaseFileLayout.h"
-#include "database/DatabaseInfo.h"
 #include "people/CommonNameLinkTable.h"
 #include "people/NonPlayingDataTable.h"
 #include "people/PersonDataTable.h"
@@ -35,13 +37,75 @@
 
 namespace {
 
+struct CommandUsage
+{
+    const char* name;
+    const char* usage;
+    const char* const options[2]; // each takes a value; null where none
+};
+
+const CommandUsage kCommands[] = {
+    {"make", "dbtool make OUT [--people N] [--seed S]", {"--people", "--seed"}},
+    {"resave", "dbtool resave IN OUT", {nullptr, nullptr}},
+    {"info", "dbtool info DIR", {nullptr, nullptr}},
+    {"delete", "dbtool delete DIR TABLE POSITION...", {nullptr, nullptr}},
+};
+
+void PrintUsage(std::FILE* to)
+{
+    const char* lead = "usage: ";
+    for (const CommandUsage& command : kCommands) {
+        std::fprintf(to, "%s%s\n", lead, command.usage);
+        lead = "       ";
+    }
+}
+
 int Usage()
 {
-    std::fprintf(stderr, "usage: dbtool make OUT [--people N] [--seed S]\n"
-                         "       dbtool resave IN OUT\n"
-                         "       dbtool info DIR\n"
-                         "       dbtool delete DIR TABLE POSITION...\n");
+    PrintUsage(stderr);
     return 2;
+}
+
+const CommandUsage* FindCommand(const char* name)
+{
+    for (const CommandUsage& command : kCommands) {
+        if (std::strcmp(command.name, name) == 0)
+            return &command;
+    }
+    return nullptr;
+}
+
+bool IsOption(const CommandUsage& command, const char* argument)
+{
+    for (const char* option : command.options) {
+        if (option != nullptr && std::strcmp(option, argument) == 0)
+            return true;
+    }
+    return false;
+}
+
+// Looks at a command's arguments before it runs: --help anywhere among them
+// prints its usage (answers 0), and an argument that starts like an option
+// but is none of the command's is refused (answers 1) rather than taken for
+// a folder. -1 when the command may run.
+int CheckArguments(const CommandUsage& command, int argc, char** argv)
+{
+    for (int i = 2; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0) {
+            std::printf("usage: %s\n", command.usage);
+            return 0;
+        }
+    }
+    for (int i = 2; i < argc; ++i) {
+        if (IsOption(command, argv[i])) {
+            ++i; // its value, whatever it looks like
+        } else if (argv[i][0] == '-') {
+            std::fprintf(stderr, "dbtool: %s has no option %s (dbtool %s --help shows its usage)\n", command.name,
+                         argv[i], command.name);
+            return 1;
+        }
+    }
+    return -1;
 }
 
 bool ParseNumber(const char* text, long low, long high, long& value)
@@ -63,37 +127,35 @@ std::string ClassName(const std::type_info& type)
 
 int Make(int argc, char** argv)
 {
-    if (argc < 3)
-        return Usage();
     BuildOptions options;
-    for (int i = 3; i < argc; i += 2) {
+    const char* out = nullptr;
+    for (int i = 2; i < argc; ++i) {
         long value = 0;
-        if (i + 1 >= argc)
+        const bool people = std::strcmp(argv[i], "--people") == 0;
+        const bool seed = std::strcmp(argv[i], "--seed") == 0;
+        if (!people && !seed) {
+            if (out != nullptr)
+                return Usage();
+            out = argv[i];
+        } else if (++i >= argc) {
             return Usage();
-        if (std::strcmp(argv[i], "--people") == 0 && ParseNumber(argv[i + 1], 0, 10000000, value))
+        } else if (people && ParseNumber(argv[i], 0, 10000000, value)) {
             options.people = static_cast<int32_t>(value);
-        else if (std::strcmp(argv[i], "--seed") == 0 && ParseNumber(argv[i + 1], 0, 0xFFFFFFFFL, value))
+        } else if (seed && ParseNumber(argv[i], 0, 0xFFFFFFFFL, value)) {
             options.seed = static_cast<uint32_t>(value);
-        else
+        } else {
             return Usage();
+        }
     }
+    if (out == nullptr)
+        return Usage();
     wxFileName folder;
-    if (!FolderArgument(argv[2], folder))
+    if (!FolderArgument(out, folder))
         return 1;
-    if (!DatabaseBuilder(options).Build(*Database::Get(), folder.GetPath())) {
-        const wxString& error = Database::Get()->GetLastError();
-        std::fprintf(stderr, "dbtool: could not build %s%s%s\n", argv[2], error.empty() ? "" : ": ",
-                     static_cast<const char*>(error.utf8_str()));
-        return 1;
-    }
-    // The editor lists a database folder by its description file, named
-    // after the folder: the database is named after it too.
-    DatabaseInfo description(false, false);
-    description.SetFolder(folder.GetPathWithSep());
-    description.SetName(description.GetFolderName());
-    if (!description.WriteDescription()) {
-        std::fprintf(stderr, "dbtool: could not write %s\n",
-                     static_cast<const char*>(description.GetDescriptionFilePath().utf8_str()));
+    DatabaseBuilder builder(options);
+    if (!builder.Make(*Database::Get(), folder.GetPath())) {
+        std::fprintf(stderr, "dbtool: could not build %s: %s\n", out,
+                     static_cast<const char*>(builder.GetFailure().utf8_str()));
         return 1;
     }
     return 0;
@@ -170,6 +232,16 @@ int main(int argc, char** argv)
     wxInitializer initializer;
     if (!initializer.IsOk() || argc < 2)
         return argc < 2 ? Usage() : 1;
+    if (std::strcmp(argv[1], "--help") == 0) {
+        PrintUsage(stdout);
+        return 0;
+    }
+    const CommandUsage* usage = FindCommand(argv[1]);
+    if (usage == nullptr)
+        return Usage();
+    const int checked = CheckArguments(*usage, argc, argv);
+    if (checked >= 0)
+        return checked;
     const std::string command = argv[1];
     if (command == "make")
         return Make(argc, argv);
