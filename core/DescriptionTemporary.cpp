@@ -1,5 +1,6 @@
 #include "core/DescriptionTemporary.h"
 
+#include "core/FileFaultInjector.h"
 #include "core/UniqueFd.h"
 
 #include <wx/filename.h>
@@ -127,9 +128,11 @@ bool ReplaceFileThroughTemporary(const wxString& path, const void* bytes, size_t
         // gone (or another's), and this file with it.
         if (!StillNamed(AT_FDCWD, temporary.data(), file.Get()))
             continue;
+        FileFaultInjector::Step();
         const bool written = ::fchmod(file.Get(), 0644) == 0 &&
                              WriteAll(file.Get(), static_cast<const char*>(bytes), size) &&
                              ::fsync(file.Get()) == 0;
+        FileFaultInjector::Step();
         // The lock is let go when the file closes, after the rename.
         if (written && ::rename(temporary.data(), static_cast<const char*>(path.fn_str())) == 0)
             return true;

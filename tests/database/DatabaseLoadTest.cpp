@@ -283,6 +283,39 @@ TEST(DatabaseLoad, BytesAfterTheLastValueOfABodyFailTheLoad)
     }
 }
 
+// With every language loaded, lang_db.dat is written anew by the next save:
+// bytes after the block placed last would be dropped, whether the blocks
+// are compressed or not.
+TEST(DatabaseLoad, BytesAfterTheLastLanguageBlockFailTheLoad)
+{
+    const struct
+    {
+        uint16_t version;
+        const char* told;
+    } cases[] = {
+        {1140, "lang_db.dat, the names in  (unique ID 15): more data follows its last table."},
+        {1143, "lang_db.dat, the names in  (unique ID 15): more data follows the end of its compressed data."},
+    };
+    for (const auto& c : cases) {
+        for (size_t extra : {0u, 1u, 40u}) {
+            SCOPED_TRACE(testing::Message() << c.version << ", " << extra << " bytes");
+            TempFolder dir;
+            DatabaseFixture fixture;
+            fixture.version = c.version;
+            fixture.languageRecords = {8, 15};
+            fixture.languages = {8, 15};
+            ASSERT_TRUE(fixture.WriteTo(dir.Path()));
+            std::vector<uint8_t> lang = ReadFileBytes(dir / "lang_db.dat");
+            lang.insert(lang.end(), extra, 0xA5);
+            ASSERT_TRUE(WriteFileBytes(dir / "lang_db.dat", lang));
+            Database db;
+            db.SetLoadAllLanguages(true);
+            EXPECT_EQ(db.Load(Folder(dir), 8, nullptr), extra == 0);
+            EXPECT_EQ(db.GetLastError(), extra == 0 ? wxString() : wxString(c.told));
+        }
+    }
+}
+
 TEST(DatabaseLoad, MissingOrInvalidFolderFails)
 {
     TempFolder dir;

@@ -250,6 +250,46 @@ TEST_F(HistoryFiles, UnknownAndRetiredPersonsInTheIndexAreSkipped)
     EXPECT_EQ(progress.partValues, std::vector<int32_t>{3});
 }
 
+// The lines of a person the database skips are not read, so where they end
+// the data file cannot be told: lines of such a person last in the file,
+// whichever place the person has in the index, are no bytes after the data.
+TEST_F(HistoryFiles, LinesOfSkippedPersonsLastInTheDataFileStillLoad)
+{
+    const struct
+    {
+        const char* who;
+        int32_t skipped;
+        bool listedFirst;
+    } cases[] = {
+        {"a retired person, listed last", 20, false},
+        {"a retired person, listed first", 20, true},
+        {"a person not in the database, listed last", 99, false},
+        {"a person not in the database, listed first", 99, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.who);
+        // Person 10's line first (slot 0), then two of the skipped person's
+        // (slot 1), which end the file.
+        ByteBuilder data;
+        Line(data, 2001).I32(-1);
+        Line(data, 1990).I32(2 * (kLineSize + 4));
+        Line(data, 1991).I32(-1);
+        ByteBuilder index;
+        index.Append(Header(1143)).I32(2);
+        if (c.listedFirst)
+            index.I32(c.skipped).I32(1).I32(10).I32(0);
+        else
+            index.I32(10).I32(0).I32(c.skipped).I32(1);
+        Plant({index.Get(),
+               ByteBuilder().Append(Header(1)).I32(0).I32(0).I32(kLineSize + 4).I32(2 * (kLineSize + 4)).Get(),
+               ByteBuilder().Append(Header(1)).Append(data.Get()).Get()});
+        EXPECT_TRUE(Load()) << failure;
+        EXPECT_EQ(YearsOf(10), std::vector<uint16_t>{2001});
+        while (Person(10).GetPlayingHistoryCount() > 0)
+            Person(10).DeletePlayingHistoryEntry(Person(10).GetPlayingHistoryEntryAt(0));
+    }
+}
+
 TEST_F(HistoryFiles, LinesFollowTheIndexFilesVersion)
 {
     // Version 1020: 13 bytes a line, no competition and no kept byte, while

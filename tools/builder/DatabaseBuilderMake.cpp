@@ -12,6 +12,7 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
@@ -42,28 +43,28 @@ std::vector<std::string> EntryNames(int folderFd)
     return names;
 }
 
-// The first name in the folder that belongs to a database: one of its
-// files, whatever stands under that name (a link or a folder too), a file
-// of its extra subfolders, or the description. Empty when there is none.
+// The names in the folder that belong to a database: its files, whatever
+// stands under such a name (a link or a folder too), the files of its extra
+// subfolders, and the description. The first of them by name, to be told
+// the same whatever order the folder lists them in; empty when none.
 std::string FirstDatabaseEntry(const wxString& folder, const std::string& description)
 {
     UniqueFd folderFd(::open(folder.fn_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folderFd.IsOpen())
         return std::string();
+    std::vector<std::string> found;
     for (const std::string& name : EntryNames(folderFd.Get())) {
         if (name == description || vex::IsDatabaseFolderFile(name))
-            return name;
+            found.push_back(name);
         if (!vex::IsExtraFileFolder(name))
             continue;
         UniqueFd sub(::openat(folderFd.Get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        if (!sub.IsOpen())
-            continue;
-        for (const std::string& file : EntryNames(sub.Get())) {
+        for (const std::string& file : sub.IsOpen() ? EntryNames(sub.Get()) : std::vector<std::string>()) {
             if (vex::IsDatabaseFolderFile(name + "/" + file))
-                return name + "/" + file;
+                found.push_back(name + "/" + file);
         }
     }
-    return std::string();
+    return found.empty() ? std::string() : *std::min_element(found.begin(), found.end());
 }
 
 // The files the build left in the private folder, each to move into the
