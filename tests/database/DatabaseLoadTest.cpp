@@ -293,8 +293,8 @@ TEST(DatabaseLoad, BytesAfterTheLastLanguageBlockFailTheLoad)
         uint16_t version;
         const char* told;
     } cases[] = {
-        {1140, "lang_db.dat, the names in  (unique ID 15): more data follows its last table."},
-        {1143, "lang_db.dat, the names in  (unique ID 15): more data follows the end of its compressed data."},
+        {1140, "lang_db.dat, the names in the language with unique ID 15: more data follows its last table."},
+        {1143, "lang_db.dat, the names in the language with unique ID 15: more data follows the end of its compressed data."},
     };
     for (const auto& c : cases) {
         for (size_t extra : {0u, 1u, 40u}) {
