@@ -200,8 +200,11 @@ TEST(DescriptionTemporary, APipeWithAWriterWaitingOnItIsNeverOpened)
     while (!SleepsInOpen(writer.Pid()))
         ASSERT_FALSE(Ended(writer.Pid())) << "the writer ended before it waited on the pipe";
 
-    for (const bool forSave : { false, true })
+    for (const bool forSave : { false, true }) {
         ASSERT_TRUE(LoadOrSaveRecovers(dir.Path(), forSave));
+        // Let go, it would be running, or asleep in its write, or gone.
+        EXPECT_TRUE(SleepsInOpen(writer.Pid())) << (forSave ? "a save" : "a load") << " let the writer go";
+    }
     struct stat info;
     ASSERT_EQ(::lstat(pipe.c_str(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode)) << "the pipe stays";
