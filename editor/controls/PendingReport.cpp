@@ -2,7 +2,6 @@
 
 #include <wx/event.h>
 #include <wx/listctrl.h>
-#include <wx/module.h>
 #include <wx/window.h>
 
 #include <algorithm>
@@ -68,31 +67,24 @@ public:
     }
 };
 
-// Watches the input for the program's whole life, tests included: the
-// toolkit starts and ends its modules with itself.
-class PendingReportModule : public wxModule
+InputBeforeHandlers& Watch()
 {
-public:
-    bool OnInit() override
-    {
-        wxEvtHandler::AddFilter(&m_filter);
-        return true;
-    }
-    void OnExit() override { wxEvtHandler::RemoveFilter(&m_filter); }
+    static InputBeforeHandlers watch;
+    return watch;
+}
 
-private:
-    InputBeforeHandlers m_filter;
-
-    wxDECLARE_DYNAMIC_CLASS(PendingReportModule);
-};
-
-wxIMPLEMENT_DYNAMIC_CLASS(PendingReportModule, wxModule);
+bool& Watching()
+{
+    static bool watching = false;
+    return watching;
+}
 
 } // namespace
 
-PendingReport::PendingReport(wxWindow* control, std::function<void()> report)
+PendingReport::PendingReport(wxWindow* control, std::function<void()> report, int delayTimerId)
     : m_control(control)
     , m_report(std::move(report))
+    , m_delay(control, delayTimerId)
 {
 }
 
@@ -109,8 +101,15 @@ void PendingReport::Begin()
     Waiting().push_back(this);
 }
 
+void PendingReport::BeginDelay()
+{
+    m_delay.StartOnce(kDelayMs);
+    Begin();
+}
+
 void PendingReport::End()
 {
+    m_delay.Stop();
     if (!m_waiting)
         return;
     m_waiting = false;
@@ -159,4 +158,20 @@ bool PendingReport::BeforeInput(const wxWindow* target, bool isKey, bool shortcu
     return ReportWhere([&](const wxWindow* control) {
         return (isKey && shortcutKey) || !IsWithin(target, control);
     });
+}
+
+void PendingReport::StartWatching()
+{
+    if (Watching())
+        return;
+    Watching() = true;
+    wxEvtHandler::AddFilter(&Watch());
+}
+
+void PendingReport::StopWatching()
+{
+    if (!Watching())
+        return;
+    Watching() = false;
+    wxEvtHandler::RemoveFilter(&Watch());
 }
