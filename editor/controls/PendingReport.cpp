@@ -1,5 +1,7 @@
 #include "editor/controls/PendingReport.h"
 
+#include "editor/controls/PressedRow.h"
+
 #include <wx/event.h>
 #include <wx/listctrl.h>
 #include <wx/window.h>
@@ -33,7 +35,7 @@ bool IsMouseButtonDown(wxEventType type)
 // A report may fill a list again (a row sorted by the value typed). The
 // toolkit's list lays its rows out when idle and drops a click that comes
 // before: the list under the click is laid out now, so the click selects
-// the row the user sees.
+// a row, the one the user pressed on (PressedRow).
 void LayOutListUnder(wxWindow* target)
 {
     for (wxWindow* window = target; window != nullptr && !window->IsTopLevel(); window = window->GetParent())
@@ -54,8 +56,12 @@ public:
         const wxEventType type = event.GetEventType();
         if (IsMouseButtonDown(type)) {
             auto* target = dynamic_cast<wxWindow*>(event.GetEventObject());
-            if (PendingReport::BeforeInput(target, false, false))
+            auto& press = static_cast<wxMouseEvent&>(event);
+            const PressedRow pressed(target, press);
+            if (PendingReport::BeforeInput(target, false, false)) {
                 LayOutListUnder(target);
+                pressed.Follow(press);
+            }
         }
         else if (type == wxEVT_KEY_DOWN) {
             const auto& key = static_cast<const wxKeyEvent&>(event);
