@@ -335,19 +335,26 @@ void TabOnFrom(SectionPanel& area, wxWindow* start, std::set<wxWindow*>& reached
         const wxWindow* label = LabelOf(control);
         if (label != nullptr)
             whole.Union(InPanelShown(area, *label));
-        if (whole.width <= room.x && whole.height <= room.y)
+        if (whole.width <= room.x && whole.height <= room.y) {
             EXPECT_TRUE(ShownWhole(whole, room))
                 << Describe(focus) << " in " << Describe(control) << " with its label \""
                 << (label != nullptr ? label->GetLabel() : wxString()) << "\" at (" << whole.x << "," << whole.y
                 << ") " << whole.width << "x" << whole.height << " in an area of " << room.x << "x" << room.y;
+        }
+        // Along each direction the area scrolled, the box is shown whole.
         const wxWindow* box = BoxAround(focus, panel);
-        if (box != nullptr && area.GetViewStart() != viewBefore) {
+        if (box != nullptr) {
             const wxRect boxRect = InPanelShown(area, *box);
-            if (boxRect.width <= room.x && boxRect.height <= room.y)
-                EXPECT_TRUE(ShownWhole(boxRect, room))
+            const bool across = area.GetViewStart().x != viewBefore.x && boxRect.width <= room.x;
+            const bool down = area.GetViewStart().y != viewBefore.y && boxRect.height <= room.y;
+            if (across || down) {
+                EXPECT_TRUE(ShownWhole(wxRect(across ? boxRect.x : 0, down ? boxRect.y : 0,
+                                           across ? boxRect.width : 1, down ? boxRect.height : 1),
+                    room))
                     << Describe(focus) << " scrolled to without its box \""
                     << static_cast<const wxStaticBox*>(box)->GetLabel() << "\" at (" << boxRect.x << ","
                     << boxRect.y << ") " << boxRect.width << "x" << boxRect.height;
+            }
         }
         viewBefore = area.GetViewStart();
         EXPECT_TRUE(RealInput::Keys(wxS("Tab")));

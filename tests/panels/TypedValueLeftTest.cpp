@@ -237,7 +237,7 @@ struct PressProbe
         waiting = waiting || PendingReport::AnyWaiting();
         event.Skip();
     }
-    void Watch(wxWindow* list, wxEventType type, bool watch)
+    void Watch(wxWindow* list, const wxEventTypeTag<wxMouseEvent>& type, bool watch)
     {
         for (wxWindow* part : list->GetChildren()) {
             if (watch)
@@ -334,7 +334,7 @@ TEST_F(TypedValueLeftTest, AValueLeftByARightOrMiddleClickOnAnotherRowIsTheFirst
     struct Press
     {
         const char* name;
-        wxEventType type;
+        wxEventTypeTag<wxMouseEvent> type;
         bool (*click)(const wxWindow*, wxPoint);
         bool selects;
     };
@@ -368,8 +368,9 @@ TEST_F(TypedValueLeftTest, AValueLeftByARightOrMiddleClickOnAnotherRowIsTheFirst
         ASSERT_TRUE(ran);
         FlushEvents();
         EXPECT_FALSE(probe.waiting) << "the list got the press before the value was reported";
-        if (press.selects)
+        if (press.selects) {
             EXPECT_EQ(Shown<BasePropertiedListCtrl>(where.list)->GetSelectedObject(), second);
+        }
         EXPECT_EQ(ShownForRow(where, first), typed);
         EXPECT_EQ(ShownForRow(where, second), secondShown);
     }
