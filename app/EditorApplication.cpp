@@ -7,6 +7,7 @@
 #include "editor/base/EditorDataFolder.h"
 #include "editor/base/EditorSettings.h"
 #include "editor/base/UILanguageManager.h"
+#include "editor/controls/PendingReport.h"
 #include "editor/filterdialogs/FilterDialogCache.h"
 #include "editor/frame/MainFrame.h"
 #include "editor/frame/RecordPanelCache.h"
@@ -43,6 +44,10 @@ constexpr bool kSanitized = false;
 EditorApplication::EditorApplication()
 {
     RecordPanelCache::Get().SetFactories(GetRecordPanelFactories());
+    // A value typed and left at once reaches its record before the input
+    // that left it is handled. Started with the application object, which
+    // the tests make too, though they run no OnInit.
+    PendingReport::StartWatching();
     // The toolkit's overlay scrollbars show only while the pointer rests on
     // a window's edge: a user would not know that a section goes on beyond
     // what the window shows. Classic scrollbars take their room and stay in
@@ -153,8 +158,10 @@ void EditorApplication::ReleaseServices()
     // In this order: the caches of record panels and filter dialogs and the
     // live searches (each as it joins the editor), since they hold windows
     // and records; then the preferences, written while the toolkit still
-    // stands; the locale; the Database with every record.
+    // stands; the watch over typed values; the locale; the Database with
+    // every record.
     ReleaseWindowsAndWritePreferences();
+    PendingReport::StopWatching();
     UILanguageManager::Get().Release();
     Database::Destroy();
 }

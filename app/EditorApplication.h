@@ -18,8 +18,8 @@ class EditorApplication : public wxApp, public EditorHost
 public:
     // Hands the record panels' factory table to the panel cache, once, so
     // that tests may put stand-ins in front of it for as long as they run,
-    // and asks the toolkit, before it starts, for scrollbars that stay in
-    // sight.
+    // starts the watch over typed values (PendingReport), and asks the
+    // toolkit, before it starts, for scrollbars that stay in sight.
     EditorApplication();
 
     bool OnInit() override;

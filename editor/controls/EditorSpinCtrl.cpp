@@ -16,7 +16,6 @@ wxEND_EVENT_TABLE()
 
 template <typename Change> void EditorSpinCtrl::ChangeFromCode(Change change)
 {
-    m_timer.Stop();
     m_pending.End();
     const bool wasSetting = m_settingFromCode;
     m_settingFromCode = true;
@@ -27,15 +26,13 @@ template <typename Change> void EditorSpinCtrl::ChangeFromCode(Change change)
 }
 
 EditorSpinCtrl::EditorSpinCtrl()
-    : m_timer(this, kTimerId)
-    , m_pending(this, [this] { ReportTyped(); })
+    : m_pending(this, [this] { ReportTyped(); }, kTimerId)
 {
 }
 
 EditorSpinCtrl::EditorSpinCtrl(wxWindow* parent, wxWindowID id, const wxString& value, const wxPoint& pos,
     const wxSize& size, long style, int min, int max, int initial, const wxString& name)
-    : m_timer(this, kTimerId)
-    , m_pending(this, [this] { ReportTyped(); })
+    : m_pending(this, [this] { ReportTyped(); }, kTimerId)
 {
     ChangeFromCode([&] { Create(parent, id, value, pos, size, style, min, max, initial, name); });
 }
@@ -96,7 +93,6 @@ void EditorSpinCtrl::OnSetFocus(wxFocusEvent& event)
 
 void EditorSpinCtrl::OnKillFocus(wxFocusEvent& event)
 {
-    m_timer.Stop();
     m_pending.End();
     const int value = GetValue();
     // Rewrites what was typed in the control's own form.
@@ -116,9 +112,7 @@ void EditorSpinCtrl::OnTextUpdated(wxCommandEvent&)
 {
     if (m_settingFromCode)
         return;
-    m_timer.Stop();
-    m_timer.StartOnce(kReportDelay);
-    m_pending.Begin();
+    m_pending.BeginDelay();
 }
 
 void EditorSpinCtrl::OnTimer(wxTimerEvent&)
@@ -128,7 +122,6 @@ void EditorSpinCtrl::OnTimer(wxTimerEvent&)
 
 void EditorSpinCtrl::ReportTyped()
 {
-    m_timer.Stop();
     m_pending.End();
     const int value = GetValue();
     // The minimum wins when the range is empty.

@@ -5,16 +5,16 @@
 
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
-#include <wx/timer.h>
 
 #include <optional>
 #include <utility>
 
 // A spin control that reports a committed value with EditorSpinChanged
-// (the value as the event's integer): 400 ms after the last key stroke, at
-// once from the arrows, and when it loses the focus. A value is reported
-// only when it differs from the value last set from code or reported, so
-// one edit is reported once and showing a record reports nothing.
+// (the value as the event's integer): once typing has paused
+// (PendingReport::kDelayMs), at once from the arrows, and when it loses the
+// focus. A value is reported only when it differs from the value last set
+// from code or reported, so one edit is reported once and showing a record
+// reports nothing.
 //
 // Set values and ranges through this class (not through a wxSpinCtrl
 // pointer): its setters stop a pending report and remember the value.
@@ -28,7 +28,6 @@ class EditorSpinCtrl : public wxSpinCtrl
 {
 public:
     static constexpr int kTimerId = 9999;
-    static constexpr int kReportDelay = 400;
 
     EditorSpinCtrl();
     EditorSpinCtrl(wxWindow* parent, wxWindowID id = wxID_ANY, const wxString& value = wxString(),
@@ -51,7 +50,7 @@ public:
 
     // The delay timer, running while a typed value waits to be reported.
     // Tests fire it with Notify() instead of waiting.
-    wxTimer& GetReportTimer() { return m_timer; }
+    wxTimer& GetReportTimer() { return m_pending.GetDelayTimer(); }
 
 private:
     void OnKillFocus(wxFocusEvent& event);
@@ -71,7 +70,6 @@ private:
     // compared with.
     void ShowSilently(int value);
 
-    wxTimer m_timer;
     PendingReport m_pending;
     // The range set, which a value set from code may have widened; known
     // from the first change from code.

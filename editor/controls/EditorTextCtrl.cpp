@@ -12,8 +12,7 @@ wxBEGIN_EVENT_TABLE(EditorTextCtrl, wxTextCtrl)
 wxEND_EVENT_TABLE()
 
 EditorTextCtrl::EditorTextCtrl()
-    : m_timer(this, kTimerId)
-    , m_pending(this, [this] { ReportTyped(); })
+    : m_pending(this, [this] { ReportTyped(); }, kTimerId)
 {
 }
 
@@ -24,7 +23,6 @@ void EditorTextCtrl::SetValue(const wxString& text)
 
 void EditorTextCtrl::ChangeValue(const wxString& text)
 {
-    m_timer.Stop();
     m_pending.End();
     const bool wasSetting = m_settingFromCode;
     m_settingFromCode = true;
@@ -65,9 +63,7 @@ void EditorTextCtrl::OnTextUpdated(wxCommandEvent&)
 {
     if (m_settingFromCode)
         return;
-    m_timer.Stop();
-    m_timer.StartOnce(kReportDelay);
-    m_pending.Begin();
+    m_pending.BeginDelay();
 }
 
 void EditorTextCtrl::OnTimer(wxTimerEvent&)
@@ -77,7 +73,6 @@ void EditorTextCtrl::OnTimer(wxTimerEvent&)
 
 void EditorTextCtrl::ReportTyped()
 {
-    m_timer.Stop();
     m_pending.End();
     Commit();
 }

@@ -1,8 +1,9 @@
 #include "editor/controls/PendingReport.h"
 
+#include "editor/controls/PressedRow.h"
+
 #include <wx/event.h>
 #include <wx/listctrl.h>
-#include <wx/module.h>
 #include <wx/window.h>
 
 #include <algorithm>
@@ -34,7 +35,7 @@ bool IsMouseButtonDown(wxEventType type)
 // A report may fill a list again (a row sorted by the value typed). The
 // toolkit's list lays its rows out when idle and drops a click that comes
 // before: the list under the click is laid out now, so the click selects
-// the row the user sees.
+// a row, the one the user pressed on (PressedRow).
 void LayOutListUnder(wxWindow* target)
 {
     for (wxWindow* window = target; window != nullptr && !window->IsTopLevel(); window = window->GetParent())
@@ -55,8 +56,12 @@ public:
         const wxEventType type = event.GetEventType();
         if (IsMouseButtonDown(type)) {
             auto* target = dynamic_cast<wxWindow*>(event.GetEventObject());
-            if (PendingReport::BeforeInput(target, false, false))
+            auto& press = static_cast<wxMouseEvent&>(event);
+            const PressedRow pressed(target, press);
+            if (PendingReport::BeforeInput(target, false, false)) {
                 LayOutListUnder(target);
+                pressed.Follow(press);
+            }
         }
         else if (type == wxEVT_KEY_DOWN) {
             const auto& key = static_cast<const wxKeyEvent&>(event);
@@ -68,31 +73,24 @@ public:
     }
 };
 
-// Watches the input for the program's whole life, tests included: the
-// toolkit starts and ends its modules with itself.
-class PendingReportModule : public wxModule
+InputBeforeHandlers& Watch()
 {
-public:
-    bool OnInit() override
-    {
-        wxEvtHandler::AddFilter(&m_filter);
-        return true;
-    }
-    void OnExit() override { wxEvtHandler::RemoveFilter(&m_filter); }
+    static InputBeforeHandlers watch;
+    return watch;
+}
 
-private:
-    InputBeforeHandlers m_filter;
-
-    wxDECLARE_DYNAMIC_CLASS(PendingReportModule);
-};
-
-wxIMPLEMENT_DYNAMIC_CLASS(PendingReportModule, wxModule);
+bool& Watching()
+{
+    static bool watching = false;
+    return watching;
+}
 
 } // namespace
 
-PendingReport::PendingReport(wxWindow* control, std::function<void()> report)
+PendingReport::PendingReport(wxWindow* control, std::function<void()> report, int delayTimerId)
     : m_control(control)
     , m_report(std::move(report))
+    , m_delay(control, delayTimerId)
 {
 }
 
@@ -109,8 +107,15 @@ void PendingReport::Begin()
     Waiting().push_back(this);
 }
 
+void PendingReport::BeginDelay()
+{
+    m_delay.StartOnce(kDelayMs);
+    Begin();
+}
+
 void PendingReport::End()
 {
+    m_delay.Stop();
     if (!m_waiting)
         return;
     m_waiting = false;
@@ -159,4 +164,20 @@ bool PendingReport::BeforeInput(const wxWindow* target, bool isKey, bool shortcu
     return ReportWhere([&](const wxWindow* control) {
         return (isKey && shortcutKey) || !IsWithin(target, control);
     });
+}
+
+void PendingReport::StartWatching()
+{
+    if (Watching())
+        return;
+    Watching() = true;
+    wxEvtHandler::AddFilter(&Watch());
+}
+
+void PendingReport::StopWatching()
+{
+    if (!Watching())
+        return;
+    Watching() = false;
+    wxEvtHandler::RemoveFilter(&Watch());
 }

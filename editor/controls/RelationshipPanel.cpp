@@ -6,6 +6,7 @@
 #include "editor/controls/CompositePanel.h"
 #include "editor/controls/EditorSpinCtrl.h"
 #include "editor/controls/RecordPicker.h"
+#include "editor/controls/WheelOnlyWithFocus.h"
 #include "people/PersonTable.h"
 #include "people/Relationship.h"
 #include "people/RelationshipContainer.h"
@@ -206,6 +207,7 @@ void RelationshipPanel::AddRow(wxFlexGridSizer* grid, Relationship* relationship
     // A spin control narrower than its numbers and arrows cannot be drawn.
     const int width = std::max(kLevelWidth, level->GetBestSize().x);
     level->SetSizeHints(width, -1, width, -1);
+    TakeWheelOnlyWithFocus(level);
     grid->Add(level, 0, wxALL | wxALIGN_CENTER_VERTICAL, 2);
 }
 

@@ -9,7 +9,6 @@
 #include "editor/base/DatabaseRecordPanel.h"
 #include "editor/base/EditorEvents.h"
 #include "editor/base/XrcControl.h"
-#include "editor/controls/PendingReport.h"
 #include "editor/frame/DBRecordListBox.h"
 #include "editor/frame/RecordPanelCache.h"
 #include "editor/frame/SectionPanel.h"
@@ -214,11 +213,6 @@ bool MainFrame::IsMultiLanguageEditAllowed()
 {
     const Database* database = Database::Get();
     return database != nullptr && database->IsLoaded() && database->IsLoadAllLanguages();
-}
-
-void MainFrame::CommitPendingEdit()
-{
-    PendingReport::ReportAll();
 }
 
 // clang-format off

@@ -61,13 +61,6 @@ public:
     bool IsGameDatabase() const { return m_gameDatabase; }
     void SetCurrentDatabase(const wxString& folder, bool gameDatabase);
 
-    // Reports every value still waiting in an editing control that delays
-    // its report (PendingReport). Input from the user does so by itself;
-    // every command that loads, saves, deletes or opens the options also
-    // calls this, for a command sent from code, so no typed value is lost
-    // or lands in another record or database.
-    void CommitPendingEdit();
-
     // The window title, the record items of the sections tree and the
     // recent items take their records' current names. A panel changes a
     // name without telling the window; this runs whenever the window is

@@ -10,6 +10,7 @@
 #include "editor/base/EditorSettings.h"
 #include "editor/base/ProgressDialog.h"
 #include "editor/base/UILanguageManager.h"
+#include "editor/controls/PendingReport.h"
 #include "editor/database/DatabaseCatalogue.h"
 #include "editor/database/OptionsDialog.h"
 #include "editor/database/SelectDatabaseDialog.h"
@@ -135,7 +136,7 @@ void MainFrame::OnSaveDatabaseAs(wxCommandEvent&)
 
 bool MainFrame::SaveDatabase(bool saveAsNew)
 {
-    CommitPendingEdit();
+    PendingReport::ReportAll();
     Database* database = Database::Get();
     if (database == nullptr || !database->IsLoaded())
         return false;
@@ -191,7 +192,7 @@ bool MainFrame::SaveDatabase(bool saveAsNew)
 
 bool MainFrame::AskSaveChanges()
 {
-    CommitPendingEdit();
+    PendingReport::ReportAll();
     const Database* database = Database::Get();
     if (database == nullptr || !database->IsLoaded() || !database->IsModified())
         return true;
@@ -208,7 +209,7 @@ bool MainFrame::AskSaveChanges()
 
 void MainFrame::OnOptions(wxCommandEvent&)
 {
-    CommitPendingEdit();
+    PendingReport::ReportAll();
     bool languageChanged = false;
     {
         OptionsDialog dialog(this);

@@ -7,6 +7,7 @@
 #include "core/SectionCodes.h"
 #include "core/StringPlaceholder.h"
 #include "database/Database.h"
+#include "editor/controls/PendingReport.h"
 #include "editor/frame/DBRecordListBox.h"
 #include "editor/frame/RecordPanelCache.h"
 #include "editor/frame/SectionPanel.h"
@@ -107,7 +108,7 @@ void MainFrame::OnCreate(wxCommandEvent& event)
         return;
     // A value still being typed belongs to the record shown now, whose
     // panel may be about to show the new record.
-    CommitPendingEdit();
+    PendingReport::ReportAll();
     ShowCreated(command->create(*Database::Get()));
 }
 
@@ -142,7 +143,7 @@ bool MainFrame::DeleteRecord(DatabaseRecord* record)
 {
     if (record == nullptr)
         return false;
-    CommitPendingEdit();
+    PendingReport::ReportAll();
     wxString question
         = _("Are you sure you want to delete [%string#1 - name of database record that is being "
             "deleted eg. Tamsworth]?");

@@ -4,6 +4,7 @@
 
 #include "core/SectionCodes.h"
 #include "database/Database.h"
+#include "editor/controls/PendingReport.h"
 #include "editor/frame/RecordPanelCache.h"
 #include "world/Club.h"
 #include "world/Team.h"
@@ -29,7 +30,7 @@ void MainFrame::OnAddReserveTeam(wxCommandEvent&)
 {
     if (!CanAddReserveTeam())
         return;
-    CommitPendingEdit();
+    PendingReport::ReportAll();
     Club* club = GetCurrentClub();
     if (club == nullptr)
         return;

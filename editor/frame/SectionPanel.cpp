@@ -2,7 +2,10 @@
 
 #include "editor/base/DatabaseRecordPanel.h"
 
+#include <wx/bookctrl.h>
 #include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
 
 #include <algorithm>
 #include <utility>
@@ -17,14 +20,87 @@ constexpr int kScrollUnit = 1;
 constexpr int kWheelLine = 8;
 
 // Along one direction, in pixels from the start of a window's visible
-// part, room long: where the window with the keyboard lies and where the
-// windows around it do, innermost first.
+// part, room long: what must show (the window with the keyboard, or the
+// control around it with its label) and where the windows around it lie,
+// innermost first.
 struct Spans
 {
     int begin;
     int length;
     std::vector<std::pair<int, int>> around;
 };
+
+// The windows a sizer item shows, those of the sizers inside it too.
+void AddWindowsOf(const wxSizerItem& item, std::vector<const wxWindow*>& windows)
+{
+    if (item.IsWindow() && item.IsShown())
+        windows.push_back(item.GetWindow());
+    else if (item.IsSizer())
+        for (const wxSizerItem* inner : item.GetSizer()->GetChildren())
+            AddWindowsOf(*inner, windows);
+}
+
+// Where a window stands in the layout of its parent: the label the layout
+// puts before it (null when none) and the windows of its row, the window
+// and the label among them. A grid's row is a row of the grid; a box that
+// runs across is a row as a whole; in a box that runs down, the window
+// stands alone with its label above it.
+struct LayoutRow
+{
+    const wxWindow* label = nullptr;
+    std::vector<const wxWindow*> windows;
+};
+
+LayoutRow RowOf(const wxWindow* window)
+{
+    LayoutRow row;
+    const wxSizer* sizer = window->GetContainingSizer();
+    if (sizer == nullptr)
+        return row;
+    const wxSizerItemList& items = sizer->GetChildren();
+    const auto count = static_cast<int>(items.size());
+    int index = 0;
+    while (index < count && items[static_cast<size_t>(index)]->GetWindow() != window)
+        ++index;
+    if (index == count)
+        return row;
+    if (index > 0) {
+        const wxSizerItem* before = items[static_cast<size_t>(index - 1)];
+        if (before->IsWindow() && before->IsShown() && dynamic_cast<const wxStaticText*>(before->GetWindow()))
+            row.label = before->GetWindow();
+    }
+    int begin = 0;
+    int end = count;
+    if (const auto* grid = dynamic_cast<const wxGridSizer*>(sizer)) {
+        const int columns = std::max(grid->GetEffectiveColsCount(), 1);
+        begin = index / columns * columns;
+        end = std::min(begin + columns, count);
+    } else if (const auto* box = dynamic_cast<const wxBoxSizer*>(sizer);
+               box != nullptr && box->GetOrientation() == wxVERTICAL) {
+        begin = row.label != nullptr ? index - 1 : index;
+        end = index + 1;
+    }
+    if (row.label != nullptr && index == begin)
+        row.label = nullptr;
+    for (int item = begin; item < end; ++item)
+        AddWindowsOf(*items[static_cast<size_t>(item)], row.windows);
+    return row;
+}
+
+// The window the layout of a panel, a group box or a notebook page places
+// that is window or holds it: window itself, or the control it is a part
+// of (a list of rows, an optional date).
+const wxWindow* PlacedControl(const wxWindow* window, const wxWindow* panel)
+{
+    const wxWindow* placed = window;
+    for (const wxWindow* up = window->GetParent(); up != nullptr && up != panel; placed = up, up = up->GetParent()) {
+        const wxWindow* above = up->GetParent();
+        if (dynamic_cast<const wxStaticBox*>(up) != nullptr
+            || (above != nullptr && dynamic_cast<const wxBookCtrlBase*>(above) != nullptr))
+            return placed;
+    }
+    return placed;
+}
 
 // Shown as whole as the room allows after a scroll of shift pixels:
 // inside it, or over all of it where longer.
@@ -43,7 +119,8 @@ int PositionShowing(int start, int unit, const Spans& spans, int room)
         return start;
     std::pair<int, int> shown(spans.begin, spans.length);
     for (const std::pair<int, int>& around : spans.around)
-        if (around.second <= room)
+        if (around.second <= room && around.first <= spans.begin
+            && around.first + around.second >= spans.begin + spans.length)
             shown = around;
     const int shift
         = shown.second > room ? shown.first : std::clamp(0, shown.first + shown.second - room, shown.first);
@@ -58,13 +135,24 @@ int PositionShowing(int start, int unit, const Spans& spans, int room)
 }
 
 // Scrolls scrolled, room large, so that it shows the window whose place in
-// it is rect, with the windows around it (places in it too); answers how
-// far the window moved, in pixels.
-wxPoint ScrollToShow(
-    wxScrollHelper& scrolled, const wxSize& room, const wxRect& rect, const std::vector<wxRect>& around)
+// it is the first of shown, or rather the largest of shown that fits the
+// room (each holds the one before: the control the keyboard is in, the
+// control it is a part of, that control with its label), with the windows
+// around it (places in it too); answers how far the window moved, in
+// pixels.
+wxPoint ScrollToShow(wxScrollHelper& scrolled, const wxSize& room, const std::vector<wxRect>& shown,
+    const std::vector<wxRect>& around)
 {
-    Spans across { rect.x, rect.width, {} };
-    Spans down { rect.y, rect.height, {} };
+    wxRect acrossShown = shown.front();
+    wxRect downShown = shown.front();
+    for (const wxRect& rect : shown) {
+        if (rect.width <= room.x)
+            acrossShown = rect;
+        if (rect.height <= room.y)
+            downShown = rect;
+    }
+    Spans across { acrossShown.x, acrossShown.width, {} };
+    Spans down { downShown.y, downShown.height, {} };
     for (const wxRect& outer : around) {
         across.around.emplace_back(outer.x, outer.width);
         down.around.emplace_back(outer.y, outer.height);
@@ -162,10 +250,19 @@ void SectionPanel::ScrollIntoView(const wxWindow* window)
         return wxRect(ScreenToClient(shown->GetScreenPosition()), shown->GetSize());
     };
     // A list of its own that scrolls (injuries in rows) shows the window
-    // first; the area then shows that list's part around it.
+    // first; the area then shows that list's part around it. Each window
+    // on the way out comes with the rest of its row of the layout.
     wxRect rect = rectOf(window);
     std::vector<wxRect> outer;
-    for (const wxWindow* up = window->GetParent(); up != m_current; up = up->GetParent()) {
+    for (const wxWindow *inner = window, *up = window->GetParent(); up != m_current;
+         inner = up, up = up->GetParent()) {
+        const LayoutRow row = RowOf(inner);
+        if (!row.windows.empty()) {
+            wxRect whole = rectOf(inner);
+            for (const wxWindow* shown : row.windows)
+                whole.Union(rectOf(shown));
+            outer.push_back(whole);
+        }
         auto* scrolled = dynamic_cast<wxScrollHelper*>(const_cast<wxWindow*>(up));
         if (scrolled != nullptr) {
             const wxPoint origin = rectOf(up).GetPosition();
@@ -173,12 +270,19 @@ void SectionPanel::ScrollIntoView(const wxWindow* window)
                 place.Offset(-origin);
             wxRect inside = rect;
             inside.Offset(-origin);
-            rect.Offset(-ScrollToShow(*scrolled, up->GetClientSize(), inside, outer));
+            rect.Offset(-ScrollToShow(*scrolled, up->GetClientSize(), { inside }, outer));
             outer.clear();
         }
         outer.push_back(rectOf(up));
     }
-    ScrollToShow(*this, GetClientSize(), rect, outer);
+    // The control the layout places is shown whole where it fits, and
+    // with its label where both fit.
+    const wxWindow* placed = PlacedControl(window, m_current);
+    const wxRect placedRect = rectOf(placed).Union(rect);
+    wxRect labelled = placedRect;
+    if (const wxWindow* label = RowOf(placed).label)
+        labelled.Union(rectOf(label));
+    ScrollToShow(*this, GetClientSize(), { rect, placedRect, labelled }, outer);
 }
 
 void SectionPanel::OnChildFocus(wxChildFocusEvent& event)

@@ -39,11 +39,13 @@ public:
     void ScrollWindow(int dx, int dy, const wxRect* rect = nullptr) override;
 
     // Scrolls as little as shows window, a control of the panel shown,
-    // whole (from its top left corner when larger than the area), with the
-    // outermost window around it that fits (its box, the composite control
-    // whose part has the keyboard); a list of the panel's own that scrolls
-    // (rows of injuries) scrolls to it first. Nothing for a window of no
-    // panel shown.
+    // whole (from its top left corner when larger than the area); where
+    // they fit, the control the layout places that window is a part of (a
+    // list of rows, an optional date) whole too, with the label the layout
+    // puts before it; and with that, the outermost window around it that
+    // fits (the rest of its row, its group box). A list of the panel's own
+    // that scrolls (rows of injuries) scrolls to it first. Nothing for a
+    // window of no panel shown.
     void ScrollIntoView(const wxWindow* window);
 
 private:

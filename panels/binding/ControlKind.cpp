@@ -11,6 +11,7 @@
 #include "editor/controls/RecordPicker.h"
 #include "editor/controls/RelationshipPanel.h"
 #include "editor/controls/SpinCtrlPanel.h"
+#include "editor/controls/WheelOnlyWithFocus.h"
 #include "editor/kits/ColourEditPanel.h"
 #include "editor/kits/KitEditPanel.h"
 #include "panels/binding/FixedChoices.h"
@@ -20,6 +21,26 @@
 #include <wx/combobox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+
+namespace {
+
+// The toolkit changes a control of the kind under the mouse wheel.
+bool TurnsUnderTheWheel(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::kSpin:
+    case ControlKind::kSpinPanel:
+    case ControlKind::kDouble:
+    case ControlKind::kChoice:
+    case ControlKind::kIndexChoice:
+    case ControlKind::kDate:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
 
 const wxClassInfo* GetControlClass(ControlKind kind)
 {
@@ -111,6 +132,8 @@ void PrepareControl(ControlKind kind, wxWindow* control)
 {
     if (kind == ControlKind::kChoice || kind == ControlKind::kIndexChoice)
         HighlightNoItemUntilChosen(static_cast<wxComboBox*>(control));
+    if (TurnsUnderTheWheel(kind))
+        TakeWheelOnlyWithFocus(control);
 }
 
 void ShowNeutralValue(ControlKind kind, wxWindow* control, int number)

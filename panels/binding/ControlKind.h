@@ -45,7 +45,9 @@ std::vector<wxEventType> GetChangeEvents(ControlKind kind);
 bool IsEditingKind(ControlKind kind);
 // Gives a control found or made for a row of the kind what every control
 // of the kind needs: a fixed-choice box's open list highlights no item
-// while the box shows none (panels/binding/FixedChoices.h).
+// while the box shows none (panels/binding/FixedChoices.h), and the wheel
+// changes a control that turns under it only while the keyboard is in it
+// (editor/controls/WheelOnlyWithFocus.h).
 void PrepareControl(ControlKind kind, wxWindow* control);
 // Shows the kind's neutral value in the control (a list's detail controls
 // while no entry is current): number (0 unless the field names another)

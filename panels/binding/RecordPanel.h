@@ -5,10 +5,10 @@
 #include "core/SectionCodes.h"
 #include "editor/base/DatabaseRecordPanel.h"
 #include "editor/base/ResourcePanel.h"
+#include "editor/controls/PendingReport.h"
 #include "panels/binding/BoundControls.h"
 #include "panels/binding/FieldBinder.h"
 #include "panels/binding/PanelPart.h"
-#include "panels/binding/PendingEdits.h"
 
 #include <wx/xrc/xmlres.h>
 
@@ -56,12 +56,12 @@ public:
         Record* subject = record != nullptr ? SubjectOf(*record) : nullptr;
         if (subject == nullptr) {
             if (m_forgetsRefused) {
-                CommitPendingEdits(this);
+                PendingReport::ReportWithin(this);
                 ClearRecord();
             }
             return;
         }
-        CommitPendingEdits(this);
+        PendingReport::ReportWithin(this);
         m_given = record;
         m_record = subject;
         RefreshControls();
@@ -148,7 +148,7 @@ protected:
     {
         if (m_record == nullptr)
             return;
-        CommitPendingEdits(this);
+        PendingReport::ReportWithin(this);
         Freeze();
         UpdateControls(*m_record);
         Thaw();

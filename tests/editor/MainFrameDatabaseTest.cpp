@@ -5,6 +5,7 @@
 #include "editor/base/EditorEvents.h"
 #include "editor/controls/EditorSpinCtrl.h"
 #include "editor/controls/EditorTextCtrl.h"
+#include "editor/controls/PendingReport.h"
 #include "editor/database/SelectDatabaseDialog.h"
 #include "editor/frame/DBRecordListBox.h"
 #include "editor/frame/MainFrame.h"
@@ -525,7 +526,7 @@ TEST_F(MainFrameDatabaseTest, TheTitleTreeAndRecentItemsFollowARename)
     name->SelectAll();
     wxUIActionSimulator().Text("Tongue");
     FlushEvents();
-    m_frame->CommitPendingEdit();
+    PendingReport::ReportAll();
     ASSERT_EQ(second->GetNameText(), wxS("Tongue"));
     first->SetName(wxS("Speech"));
     FlushEvents();

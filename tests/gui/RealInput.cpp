@@ -112,6 +112,11 @@ bool RightClick(const wxWindow* window, wxPoint at)
     return ClickTimes(window, at, 1, "3");
 }
 
+bool MiddleClick(const wxWindow* window, wxPoint at)
+{
+    return ClickTimes(window, at, 1, "2");
+}
+
 bool TurnWheelDown(const wxWindow* window, int notches, wxPoint at)
 {
     // The X server's buttons 4 and 5 are the wheel's notches up and down.

@@ -29,6 +29,7 @@ bool FocusWindowOf(const wxWindow* window);
 bool Click(const wxWindow* window, wxPoint at = wxDefaultPosition);
 bool DoubleClick(const wxWindow* window, wxPoint at = wxDefaultPosition);
 bool RightClick(const wxWindow* window, wxPoint at = wxDefaultPosition);
+bool MiddleClick(const wxWindow* window, wxPoint at = wxDefaultPosition);
 // Turns the mouse wheel down, towards the user, over a point of the window.
 bool TurnWheelDown(const wxWindow* window, int notches, wxPoint at = wxDefaultPosition);
 

@@ -21,7 +21,9 @@
 #include <wx/frame.h>
 #include <wx/listctrl.h>
 #include <wx/scrolwin.h>
+#include <wx/sizer.h>
 #include <wx/statbox.h>
+#include <wx/stattext.h>
 #include <wx/toplevel.h>
 
 #include <algorithm>
@@ -267,22 +269,94 @@ bool ShownWhole(const wxRect& rect, const wxSize& room)
     return along(rect.x, rect.width, room.x) && along(rect.y, rect.height, room.y);
 }
 
+// The control the layout of a panel, a group box or a notebook page places
+// that holds window: window itself or the control it is a part of (a
+// list of rows, an optional date).
+const wxWindow* PlacedControl(const wxWindow* window, const wxWindow* panel)
+{
+    const wxWindow* placed = window;
+    for (const wxWindow* up = window->GetParent(); up != nullptr && up != panel; placed = up, up = up->GetParent())
+        if (dynamic_cast<const wxStaticBox*>(up) != nullptr || dynamic_cast<const wxBookCtrlBase*>(up->GetParent()))
+            break;
+    return placed;
+}
+
+// The label the layout puts right before the control; null when none.
+const wxWindow* LabelOf(const wxWindow* control)
+{
+    const wxSizer* sizer = control->GetContainingSizer();
+    if (sizer == nullptr)
+        return nullptr;
+    const wxSizerItemList& items = sizer->GetChildren();
+    for (size_t index = 1; index < items.size(); ++index)
+        if (items[index]->GetWindow() == control) {
+            const wxWindow* before = items[index - 1]->GetWindow();
+            return before != nullptr && before->IsShown() && dynamic_cast<const wxStaticText*>(before) != nullptr
+                ? before
+                : nullptr;
+        }
+    return nullptr;
+}
+
+// The group box around the window: the innermost static box that holds
+// it; null when none.
+const wxWindow* BoxAround(const wxWindow* window, const wxWindow* panel)
+{
+    for (const wxWindow* up = window->GetParent(); up != nullptr && up != panel; up = up->GetParent())
+        if (dynamic_cast<const wxStaticBox*>(up) != nullptr)
+            return up;
+    return nullptr;
+}
+
 // Gives start the keyboard, then presses Tab, as the user does, until the
 // keyboard leaves the panel shown or comes back to a window it reached;
 // each window of the panel that gets the keyboard must be shown as whole
-// as the area's room allows, and joins reached.
+// as the area's room allows, and where they fit, with the control it is a
+// part of and that control's label, and, where the area scrolled to it,
+// with the group box around it; each joins reached.
 void TabOnFrom(SectionPanel& area, wxWindow* start, std::set<wxWindow*>& reached)
 {
     start->SetFocus();
     FlushEvents();
     wxWindow* focus = wxWindow::FindFocus();
+    wxPoint viewBefore = area.GetViewStart();
+    const wxWindow* panel = area.GetCurrentPanel();
     for (int press = 0; press < 300; ++press) {
         if (focus == nullptr || !area.GetCurrentPanel()->IsDescendant(focus) || !reached.insert(focus).second)
             return;
         const wxRect rect = InPanelShown(area, *focus);
-        EXPECT_TRUE(ShownWhole(rect, area.GetClientSize()))
+        const wxSize room = area.GetClientSize();
+        EXPECT_TRUE(ShownWhole(rect, room))
             << Describe(focus) << " at (" << rect.x << "," << rect.y << ") " << rect.width << "x"
-            << rect.height << " in an area of " << area.GetClientSize().x << "x" << area.GetClientSize().y;
+            << rect.height << " in an area of " << room.x << "x" << room.y;
+        // The control the focus is a part of, and its label, where they fit.
+        const wxWindow* control = PlacedControl(focus, panel);
+        wxRect whole = rect.Union(InPanelShown(area, *control));
+        const wxWindow* label = LabelOf(control);
+        if (label != nullptr)
+            whole.Union(InPanelShown(area, *label));
+        if (whole.width <= room.x && whole.height <= room.y) {
+            EXPECT_TRUE(ShownWhole(whole, room))
+                << Describe(focus) << " in " << Describe(control) << " with its label \""
+                << (label != nullptr ? label->GetLabel() : wxString()) << "\" at (" << whole.x << "," << whole.y
+                << ") " << whole.width << "x" << whole.height << " in an area of " << room.x << "x" << room.y;
+        }
+        // Along each direction the area scrolled, the box is shown whole.
+        const wxWindow* box = BoxAround(focus, panel);
+        if (box != nullptr) {
+            const wxRect boxRect = InPanelShown(area, *box);
+            const bool across = area.GetViewStart().x != viewBefore.x && boxRect.width <= room.x;
+            const bool down = area.GetViewStart().y != viewBefore.y && boxRect.height <= room.y;
+            if (across || down) {
+                EXPECT_TRUE(ShownWhole(wxRect(across ? boxRect.x : 0, down ? boxRect.y : 0,
+                                           across ? boxRect.width : 1, down ? boxRect.height : 1),
+                    room))
+                    << Describe(focus) << " scrolled to without its box \""
+                    << static_cast<const wxStaticBox*>(box)->GetLabel() << "\" at (" << boxRect.x << ","
+                    << boxRect.y << ") " << boxRect.width << "x" << boxRect.height;
+            }
+        }
+        viewBefore = area.GetViewStart();
         EXPECT_TRUE(RealInput::Keys(wxS("Tab")));
         const wxWindow* before = focus;
         // A Tab always moves the keyboard: wait for the toolkit to say so.
@@ -345,7 +419,8 @@ bool Reached(const wxWindow* window, const std::set<wxWindow*>& reached)
 // only under the pointer), a notch of the wheel scrolls them by lines;
 // Tab, pressed as a user does, takes the keyboard through every control of
 // each, notebook page by page, and the area scrolls to show each control
-// it reaches.
+// it reaches with its label, and the group box around it where the box
+// fits.
 TEST_F(SectionsSmallScreenTest, TabShowsEveryControlOfTheSectionsThatScroll)
 {
     ASSERT_TRUE(RealInput::Available());

@@ -215,3 +215,163 @@ TEST_F(TypedValueLeftTest, AValueLeftByAnyOtherInputIsTheRecords)
         EXPECT_EQ(ShownForRow(where, first), typed);
     }
 }
+
+namespace {
+
+// A list sorted by the control's value, and values of that key that come
+// after and before every row the builder makes.
+struct SortKey
+{
+    ListWithDetails where;
+    const char* later;
+    const char* earlier;
+};
+
+// Counts the presses the parts of a list get, and whether a typed value
+// still waited at one.
+struct PressProbe
+{
+    void OnPress(wxMouseEvent& event)
+    {
+        ++presses;
+        waiting = waiting || PendingReport::AnyWaiting();
+        event.Skip();
+    }
+    void Watch(wxWindow* list, const wxEventTypeTag<wxMouseEvent>& type, bool watch)
+    {
+        for (wxWindow* part : list->GetChildren()) {
+            if (watch)
+                part->Bind(type, &PressProbe::OnPress, this);
+            else
+                part->Unbind(type, &PressProbe::OnPress, this);
+        }
+    }
+    int presses = 0;
+    bool waiting = false;
+};
+
+// The shown text of a sort key, as a number to compare.
+double KeyOf(const wxString& shown)
+{
+    wxDateTime date;
+    if (ParseDate(shown, ShortDatePattern(), date))
+        return static_cast<double>(date.GetJDN());
+    double number = 0;
+    return shown.ToDouble(&number) ? number : 0;
+}
+
+} // namespace
+
+// The user types a new sort key into the first row's details and, right
+// after the last key, clicks the second row. The value is reported first
+// and moves the first row past the second; the click still selects the
+// second row's record, which was under the pointer when the button went
+// down, not the row that has come there since.
+TEST_F(TypedValueLeftTest, AClickRightAfterATypedSortKeySelectsTheRecordPressedOn)
+{
+    using namespace vex;
+    const SortKey keys[] = {
+        { { "club history", RecordType::kClub, Section::kClubHistory, "ClubHistoryList", "Year", "AddHistory" },
+            "4000", "1" },
+        { { "stadium changes", RecordType::kStadium, Section::kStadiumCapacityChanges, "ChangeList", "Date",
+              "AddChange" },
+            "01/02/2090", "01/02/1901" },
+    };
+    for (const SortKey& key : keys) {
+        const ListWithDetails& where = key.where;
+        SCOPED_TRACE(where.name);
+        ASSERT_TRUE(HasPanel(where.kind, where.section));
+        DatabaseRecord* record = ShowRecordWithTwoRows(where);
+        ASSERT_NE(record, nullptr) << "a record with two rows";
+        auto* list = Shown<BasePropertiedListCtrl>(where.list);
+        Propertied* first = list->GetObject(0);
+        Propertied* second = list->GetObject(1);
+        const wxString secondShown = ShownForRow(where, second);
+        const bool ascending = KeyOf(ShownForRow(where, first)) <= KeyOf(secondShown);
+        const wxString typed = ascending ? key.later : key.earlier;
+        m_frame->ShowRecord(&SearchRecord::Get(), vex::kNullCode);
+        m_frame->ShowRecord(record, where.section);
+        FlushEvents();
+
+        InputScript script;
+        SelectTypeAndLeave(script, where, [typed] { return typed; },
+            [this, where] { ClickRow(Shown<BasePropertiedListCtrl>(where.list), 1); });
+        // The click made a row other than the typed one current.
+        script.Then(
+            wxS("another row selected"),
+            [this, where, first] {
+                auto* shown = Shown<BasePropertiedListCtrl>(where.list);
+                return shown != nullptr && shown->GetSelectedObject() != nullptr
+                    && shown->GetSelectedObject() != first && !PendingReport::AnyWaiting();
+            },
+            [] {});
+        ASSERT_TRUE(script.Run());
+        FlushEvents();
+        list = Shown<BasePropertiedListCtrl>(where.list);
+        EXPECT_GT(list->FindObjectRow(first), list->FindObjectRow(second)) << "the typed key moved the row";
+        EXPECT_EQ(list->GetSelectedObject(), second) << "the record under the pointer at the press";
+        EXPECT_EQ(::Shown(Shown<wxWindow>(where.control)), secondShown);
+        EXPECT_EQ(ShownForRow(where, first), typed);
+        EXPECT_EQ(ShownForRow(where, second), secondShown);
+    }
+}
+
+// A right click on the second row selects it (the toolkit's list selects
+// on a right press), a middle click only tells the list; either way the
+// value typed into the first row's details is reported before the list
+// sees the press, and is the first row's.
+TEST_F(TypedValueLeftTest, AValueLeftByARightOrMiddleClickOnAnotherRowIsTheFirstRows)
+{
+    const ListWithDetails where { "club history", vex::RecordType::kClub, vex::Section::kClubHistory,
+        "ClubHistoryList", "Position", "AddHistory" };
+    ASSERT_TRUE(HasPanel(where.kind, where.section));
+    DatabaseRecord* record = ShowRecordWithTwoRows(where);
+    ASSERT_NE(record, nullptr) << "a club with two seasons";
+    auto* list = Shown<BasePropertiedListCtrl>(where.list);
+    Propertied* first = list->GetObject(0);
+    Propertied* second = list->GetObject(1);
+    const wxString secondShown = ShownForRow(where, second);
+    struct Press
+    {
+        const char* name;
+        wxEventTypeTag<wxMouseEvent> type;
+        bool (*click)(const wxWindow*, wxPoint);
+        bool selects;
+    };
+    const Press presses[] = {
+        { "right", wxEVT_RIGHT_DOWN, &RealInput::RightClick, true },
+        { "middle", wxEVT_MIDDLE_DOWN, &RealInput::MiddleClick, false },
+    };
+    int value = 40;
+    for (const Press& press : presses) {
+        SCOPED_TRACE(press.name);
+        const wxString typed = wxString::Format("%d", ++value);
+        m_frame->ShowRecord(&SearchRecord::Get(), vex::kNullCode);
+        m_frame->ShowRecord(record, where.section);
+        FlushEvents();
+        list = Shown<BasePropertiedListCtrl>(where.list);
+        PressProbe probe;
+        probe.Watch(list, press.type, true);
+
+        InputScript script;
+        SelectTypeAndLeave(script, where, [typed] { return typed; }, [this, where, press] {
+            auto* shown = Shown<BasePropertiedListCtrl>(where.list);
+            shown->EnsureVisible(1);
+            wxRect rect;
+            shown->GetItemRect(1, rect);
+            press.click(shown, wxPoint(rect.x + 20, rect.y + rect.height / 2));
+        });
+        script.Then(wxS("the press handled"),
+            [&probe] { return probe.presses > 0 && !PendingReport::AnyWaiting(); }, [] {});
+        const bool ran = script.Run();
+        probe.Watch(list, press.type, false);
+        ASSERT_TRUE(ran);
+        FlushEvents();
+        EXPECT_FALSE(probe.waiting) << "the list got the press before the value was reported";
+        if (press.selects) {
+            EXPECT_EQ(Shown<BasePropertiedListCtrl>(where.list)->GetSelectedObject(), second);
+        }
+        EXPECT_EQ(ShownForRow(where, first), typed);
+        EXPECT_EQ(ShownForRow(where, second), secondShown);
+    }
+}
