@@ -14,6 +14,7 @@ set -euo pipefail
 cd "${1:-$(dirname "$0")/../..}"
 tops='core|people|world|filters|database|editor|panels|app|tools|bench|fuzz|tests|scripts|resources|docs|cmake|\.ci'
 missing=0
+all_headers=$(find $(echo "$tops" | tr -d '\\' | tr '|' ' ') -name '*.h' 2>/dev/null || true)
 spans() { tr '\n' ' ' < "$1" | grep -o '`[^`]*`' | tr -d '`' | tr -s ' ' | sed 's/^ //'; }
 for doc in README.md docs/*.md; do
   while IFS= read -r path; do
@@ -29,7 +30,7 @@ for doc in README.md docs/*.md; do
   while IFS= read -r name; do
     class=${name%%::*}
     member=${name##*::}
-    headers=$(find $(echo "$tops" | tr -d '\\' | tr '|' ' ') -name "$class.h" 2>/dev/null || true)
+    headers=$(grep -E "(^|/)$class\.h$" <<<"$all_headers" || true)
     [ -n "$headers" ] || continue
     found=0
     for header in $headers; do
