@@ -1,7 +1,7 @@
 #include "core/BufferedDataInputStream.h"
-#include "core/BufferedDataOutputStream.h"
 #include "core/Colour.h"
 #include "core/ColourPair.h"
+#include "support/StreamHelpers.h"
 
 #include <gtest/gtest.h>
 #include <wx/mstream.h>
@@ -11,19 +11,6 @@
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-
-Bytes WriteOf(Streamable& value)
-{
-    wxMemoryOutputStream memory;
-    {
-        BufferedDataOutputStream out(memory);
-        EXPECT_TRUE(value.Write(out));
-        EXPECT_TRUE(out.Flush());
-    }
-    Bytes bytes(memory.GetLength());
-    memory.CopyTo(bytes.data(), bytes.size());
-    return bytes;
-}
 
 // Reads at a data version and answers how many bytes were left over, or -1
 // when the read failed.
@@ -48,14 +35,14 @@ TEST(Colour, KeepsBitFifteenOnFile)
     Colour colour;
     EXPECT_EQ(ReadLeftOver(colour, {0x21, 0x80}, 1143), 0);
     EXPECT_EQ(colour.GetValue(), 0x8021);
-    EXPECT_EQ(WriteOf(colour), (Bytes{0x21, 0x80}));
+    EXPECT_EQ(WriteBytes(colour), (Bytes{0x21, 0x80}));
     EXPECT_EQ(ReadLeftOver(colour, {0x21}, 1143), -1);
 }
 
 TEST(ColourPair, DefaultOnFile)
 {
     ColourPair pair;
-    EXPECT_EQ(WriteOf(pair), (Bytes{0xFF, 0x7F, 0x00, 0x00, 0xFF, 0x7F, 0x00, 0x00, 0x00, 0x00, 0x01}));
+    EXPECT_EQ(WriteBytes(pair), (Bytes{0xFF, 0x7F, 0x00, 0x00, 0xFF, 0x7F, 0x00, 0x00, 0x00, 0x00, 0x01}));
 }
 
 TEST(ColourPair, VersionGate)
@@ -78,14 +65,14 @@ TEST(ColourPair, VersionGate)
     ColourPair pair;
     pair.SetForeground(Colour(static_cast<uint16_t>(0x1234)));
     ASSERT_EQ(ReadLeftOver(pair, newForm, 1143), 0);
-    EXPECT_EQ(WriteOf(pair), newForm);
+    EXPECT_EQ(WriteBytes(pair), newForm);
 
     // An older file leaves the colours it lacks as they were.
     ASSERT_EQ(ReadLeftOver(pair, oldForm, 1105), 0);
-    EXPECT_EQ(WriteOf(pair), newForm);
+    EXPECT_EQ(WriteBytes(pair), newForm);
     ColourPair fresh;
     ASSERT_EQ(ReadLeftOver(fresh, oldForm, 1000), 0);
-    EXPECT_EQ(WriteOf(fresh), (Bytes{0x01, 0x00, 0x02, 0x00, 0x03, 0x00, 0x00, 0x00, 0x00, 0x00, 0x09}));
+    EXPECT_EQ(WriteBytes(fresh), (Bytes{0x01, 0x00, 0x02, 0x00, 0x03, 0x00, 0x00, 0x00, 0x00, 0x00, 0x09}));
 }
 
 TEST(ColourPair, CopiesEveryField)
@@ -96,7 +83,7 @@ TEST(ColourPair, CopiesEveryField)
     ColourPair assigned;
     assigned = source;
     for (ColourPair* pair : {&copy, &assigned}) {
-        EXPECT_EQ(WriteOf(*pair), WriteOf(source));
+        EXPECT_EQ(WriteBytes(*pair), WriteBytes(source));
         EXPECT_EQ(pair->GetKitDesign(), -2);
     }
 

@@ -1,7 +1,7 @@
 #include "core/BufferedDataInputStream.h"
-#include "core/BufferedDataOutputStream.h"
 #include "core/Date.h"
 #include "core/ShortDate.h"
+#include "support/StreamHelpers.h"
 
 #include <gtest/gtest.h>
 #include <wx/mstream.h>
@@ -11,19 +11,6 @@
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-
-Bytes WriteOf(Streamable& value)
-{
-    wxMemoryOutputStream memory;
-    {
-        BufferedDataOutputStream out(memory);
-        EXPECT_TRUE(value.Write(out));
-        EXPECT_TRUE(out.Flush());
-    }
-    Bytes bytes(memory.GetLength());
-    memory.CopyTo(bytes.data(), bytes.size());
-    return bytes;
-}
 
 // Reads value from bytes; answers the read's result and whether every byte
 // was consumed.
@@ -146,7 +133,7 @@ TEST(ShortDate, SortOrderPutsInvalidDatesLast)
 TEST(ShortDate, OnFile)
 {
     ShortDate date(181, 2007);
-    EXPECT_EQ(WriteOf(date), (Bytes{0xB5, 0x00, 0xD7, 0x07}));
+    EXPECT_EQ(WriteBytes(date), (Bytes{0xB5, 0x00, 0xD7, 0x07}));
 
     ShortDate read;
     bool consumed = false;
@@ -206,14 +193,14 @@ TEST(Date, ExtraByteLeadsOnFile)
     EXPECT_TRUE(consumed);
     EXPECT_EQ(date.GetExtraByte(), 7);
     EXPECT_EQ(date, ShortDate(181, 2007));
-    EXPECT_EQ(WriteOf(date), (Bytes{0x07, 0xB5, 0x00, 0xD7, 0x07}));
+    EXPECT_EQ(WriteBytes(date), (Bytes{0x07, 0xB5, 0x00, 0xD7, 0x07}));
 
     Date made(ShortDate(181, 2007));
-    EXPECT_EQ(WriteOf(made), (Bytes{0x00, 0xB5, 0x00, 0xD7, 0x07}));
+    EXPECT_EQ(WriteBytes(made), (Bytes{0x00, 0xB5, 0x00, 0xD7, 0x07}));
 
     Date fresh;
     EXPECT_TRUE(fresh.IsNull());
-    EXPECT_EQ(WriteOf(fresh), (Bytes{0x00, 0x00, 0x00, 0x6C, 0x07}));
+    EXPECT_EQ(WriteBytes(fresh), (Bytes{0x00, 0x00, 0x00, 0x6C, 0x07}));
 
     Date truncated;
     EXPECT_FALSE(ReadOf(truncated, {0x07, 0xB5, 0x00, 0xD7}));

@@ -24,6 +24,7 @@
 #include "people/StartingInjury.h"
 #include "people/StartingInjuryTable.h"
 #include "support/DatabaseReferences.h"
+#include "support/NationWithTeam.h"
 #include "support/TempFolder.h"
 #include "tools/builder/DatabaseBuilder.h"
 #include "world/AwardHistory.h"
@@ -72,18 +73,6 @@ protected:
 
     static Database& Db() { return *Database::Get(); }
 
-    static Nation* NewNation()
-    {
-        Nation* nation = new Nation;
-        EXPECT_TRUE(nation->CreateNew());
-        Db().GetNationTable()->AddRecord(nation);
-        NationalTeam* team = new NationalTeam;
-        team->InitForContainer(nation);
-        EXPECT_TRUE(nation->AddTeam(team));
-        Db().GetTeamTable()->AddRecord(team);
-        return nation;
-    }
-
     template <class Record, class Table> static Record* Stray(Table& table, Person* person)
     {
         Record* record = new Record;
@@ -98,7 +87,7 @@ protected:
 
 TEST_F(PersonDeletion, NullAndKindsWithoutACascadeAreIgnored)
 {
-    Nation* nation = NewNation();
+    Nation* nation = AddNationWithTeam(Db());
     Db().DeleteRecord(nullptr);
     Db().DeleteRecord(nation);
     Db().DeleteRecord(nation->GetMainTeam());
@@ -130,7 +119,7 @@ TEST_F(PersonDeletion, DeletingAPersonLeavesNoRecordNamingIt)
 {
     Club* club = Db().CreateClub();
     Club* lender = Db().CreateClub();
-    Nation* nation = NewNation();
+    Nation* nation = AddNationWithTeam(Db());
     ActualPerson* person = Db().CreatePerson();
     ActualPerson* friendOf = Db().CreatePerson();
     RetiredPerson* retired = Db().CreateRetiredPerson();

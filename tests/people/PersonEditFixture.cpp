@@ -3,11 +3,8 @@
 #include "database/Database.h"
 #include "people/ActualPerson.h"
 #include "people/ContractList.h"
+#include "support/NationWithTeam.h"
 #include "world/Club.h"
-#include "world/Nation.h"
-#include "world/NationTable.h"
-#include "world/NationalTeam.h"
-#include "world/TeamTable.h"
 
 void PersonEditTest::SetUp()
 {
@@ -36,14 +33,7 @@ Club* PersonEditTest::NewClub()
 
 Nation* PersonEditTest::NewNation()
 {
-    Nation* nation = new Nation;
-    EXPECT_TRUE(nation->CreateNew());
-    Db().GetNationTable()->AddRecord(nation);
-    NationalTeam* team = new NationalTeam;
-    team->InitForContainer(nation);
-    EXPECT_TRUE(nation->AddTeam(team));
-    Db().GetTeamTable()->AddRecord(team);
-    return nation;
+    return AddNationWithTeam(Db());
 }
 
 ActualPerson* PersonEditTest::NewPerson(uint8_t type)

@@ -1,5 +1,6 @@
 #include "support/StreamHelpers.h"
 
+#include "core/Streamable.h"
 #include "support/MemoryDataInput.h"
 
 #include <wx/mstream.h>
@@ -17,6 +18,11 @@ std::vector<uint8_t> WriteBytes(const DataWriter& write, bool clientMode)
     if (!bytes.empty())
         memory.CopyTo(bytes.data(), bytes.size());
     return bytes;
+}
+
+std::vector<uint8_t> WriteBytes(Streamable& value, bool clientMode)
+{
+    return WriteBytes([&](BufferedDataOutputStream& out) { return value.Write(out); }, clientMode);
 }
 
 ::testing::AssertionResult ConsumedExactly(BufferedDataInputStream& stream)

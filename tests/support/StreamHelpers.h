@@ -10,6 +10,8 @@
 #include <functional>
 #include <vector>
 
+class Streamable;
+
 // The data version every main file is written at.
 constexpr uint16_t kTestDataVersion = 1143;
 
@@ -19,6 +21,8 @@ using DataReader = std::function<bool(BufferedDataInputStream&)>;
 // The bytes a writer produces through a BufferedDataOutputStream over
 // memory. Fails the current test when the writer or the flush answers false.
 std::vector<uint8_t> WriteBytes(const DataWriter& write, bool clientMode = false);
+// The same for a value's own Write.
+std::vector<uint8_t> WriteBytes(Streamable& value, bool clientMode = false);
 
 // Success when the stream has no byte left; otherwise says where it stopped.
 ::testing::AssertionResult ConsumedExactly(BufferedDataInputStream& stream);
