@@ -221,7 +221,12 @@ TEST_F(SectionWheelTest, TheWheelScrollsPastAValueWithoutTheKeyboardAndTurnsItWi
             continue;
 
         // With the keyboard in the control, the wheel is the toolkit's, as
-        // it always was: nothing takes it on the way.
+        // it always was: nothing takes it on the way. Checked by an event
+        // rather than a real notch: in this test process a notch sent with
+        // xdotool over a spin that has the keyboard never reaches the spin
+        // (the section's scrolled window scrolls instead), with or without
+        // the wheel taken, while in the running editor, with or without a
+        // window manager, the same notch turns the spin.
         target->SetFocus();
         FlushEvents();
         ASSERT_TRUE(HasKeyboardIn(control));
