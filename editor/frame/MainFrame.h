@@ -11,6 +11,8 @@ class DatabaseRecord;
 class SectionPanel;
 class SectionsTreeCtrl;
 class wxIdleEvent;
+class wxShowEvent;
+class wxSizeEvent;
 class wxUpdateUIEvent;
 
 // The editor's only top-level window, built from the XRC frame "MainFrame":
@@ -79,8 +81,18 @@ public:
     SectionPanel* GetSectionPanel() const { return m_sectionPanel; }
 
 private:
+    // The size the window always had, the least of its first size.
+    static constexpr int kSmallestWidth = 900;
+    static constexpr int kSmallestHeight = 650;
+
     void SetIconAndMenus();
     void SetFirstSize();
+    // client, at least the smallest size and within the work area, less
+    // what is known to be around it.
+    void SetFirstClientSize(wxSize client);
+    void KeepFirstSize();
+    void OnShow(wxShowEvent& event);
+    void OnSize(wxSizeEvent& event);
     void SetTitleFor(DatabaseRecord* record, uint32_t section);
     void ShowCreated(DatabaseRecord* record);
     void ReleaseRecord(DatabaseRecord* record);
@@ -129,6 +141,9 @@ private:
     bool m_gameDatabase = false;
     // The record the title names; not owned, compared only.
     const DatabaseRecord* m_titled = nullptr;
+    // The inside's first size, kept until the window manager's frame is
+    // known; wxDefaultSize afterwards.
+    wxSize m_firstClientSize = wxDefaultSize;
 
     wxDECLARE_EVENT_TABLE();
 };
