@@ -4,6 +4,8 @@
 #include <wx/frame.h>
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 class Club;
 class DBRecordListBox;
@@ -76,6 +78,11 @@ public:
     // idle.
     void RefreshNames();
 
+    // Runs work once the window has been shown, soon after (at once when it
+    // was): a window manager shows a window only after telling its frame,
+    // and a dialog opened over it before would have no window to open over.
+    void CallAfterShown(std::function<void()> work);
+
     SectionsTreeCtrl* GetSectionsTree() const { return m_sections; }
     DBRecordListBox* GetRecentItems() const { return m_bookmarks; }
     SectionPanel* GetSectionPanel() const { return m_sectionPanel; }
@@ -144,6 +151,9 @@ private:
     // The inside's first size, kept until the window manager's frame is
     // known; wxDefaultSize afterwards.
     wxSize m_firstClientSize = wxDefaultSize;
+    // The window has been shown; until then, what is to run after.
+    bool m_shown = false;
+    std::vector<std::function<void()>> m_afterShown;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -1,4 +1,4 @@
-// The main window's first size and place.
+// The main window's first size and place, and what waits for its showing.
 #include "editor/frame/MainFrame.h"
 
 #include "editor/base/ScreenRoom.h"
@@ -52,8 +52,21 @@ void MainFrame::KeepFirstSize()
 void MainFrame::OnShow(wxShowEvent& event)
 {
     event.Skip();
-    if (event.IsShown())
-        KeepFirstSize();
+    if (!event.IsShown())
+        return;
+    KeepFirstSize();
+    m_shown = true;
+    for (std::function<void()>& work : m_afterShown)
+        CallAfter(std::move(work));
+    m_afterShown.clear();
+}
+
+void MainFrame::CallAfterShown(std::function<void()> work)
+{
+    if (m_shown)
+        CallAfter(std::move(work));
+    else
+        m_afterShown.push_back(std::move(work));
 }
 
 void MainFrame::OnSize(wxSizeEvent& event)
