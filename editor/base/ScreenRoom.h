@@ -27,11 +27,11 @@ bool IsWindowFrameKnown(const wxTopLevelWindow& window);
 wxSize AroundInside(const wxTopLevelWindow& window);
 
 // Sizes a dialog laid out by its sizer to what it holds, within the work
-// area of the display it opens on, the window manager's frame included
-// as far as known (AroundInside). body is the part that scrolls when the room is short;
-// the rest of the dialog (its buttons) keeps its size and stays in view.
-// body must have a proportion in the dialog's sizer, so that a frame
-// taken from the dialog's size after it is shown comes off body too.
+// area of the display it opens on, the window manager's frame included as
+// far as known (AroundInside). body is the part that scrolls when the room
+// is short; the rest of the dialog (its buttons) keeps its size and stays
+// in view. body must have a proportion in the dialog's sizer, so that a
+// frame taken from the dialog's size after it is shown comes off body too.
 void FitDialogInWorkArea(wxTopLevelWindow& dialog, wxScrolledWindow& body);
 
 #endif

@@ -24,6 +24,7 @@
 #include "filters/StadiumFilter.h"
 #include "gui/GuiTestHelpers.h"
 #include "gui/WindowOnScreen.h"
+#include "people/PersonTable.h"
 #include "world/LanguageTable.h"
 
 #include <gtest/gtest.h>
@@ -149,7 +150,9 @@ std::vector<DialogCase> Dialogs()
             } },
         { "the progress dialog", [](MainFrame& main) -> wxDialog* { return new ProgressDialog(&main); } },
         { "the database chooser",
-            [](MainFrame& main) -> wxDialog* { return new SelectDatabaseDialog(&main, false, false, wxString()); } },
+            [](MainFrame& main) -> wxDialog* {
+                return new SelectDatabaseDialog(&main, false, false, wxString());
+            } },
         { "the options", [](MainFrame& main) -> wxDialog* { return new OptionsDialog(&main); } },
     };
 }
@@ -190,12 +193,15 @@ TEST_F(DialogSizeNarrowScreenTest, EveryDialogFitsTheScreenWithItsButtonsInView)
         // In the middle of the main window, moved only to stay whole in the
         // work area; the frame may be counted once it is known.
         wxPoint middle = Middle(main);
-        middle.x = std::max(workArea.x + framed.width / 2, std::min(middle.x, workArea.GetRight() - framed.width / 2));
-        middle.y
-            = std::max(workArea.y + framed.height / 2, std::min(middle.y, workArea.GetBottom() - framed.height / 2));
+        middle.x = std::max(
+            workArea.x + framed.width / 2, std::min(middle.x, workArea.GetRight() - framed.width / 2));
+        middle.y = std::max(
+            workArea.y + framed.height / 2, std::min(middle.y, workArea.GetBottom() - framed.height / 2));
         const wxSize frame = WindowFrameSize(*dialog);
-        EXPECT_LE(std::abs(Middle(framed).x - middle.x), frame.x + 1) << "not in the middle of the main window";
-        EXPECT_LE(std::abs(Middle(framed).y - middle.y), frame.y + 1) << "not in the middle of the main window";
+        EXPECT_LE(std::abs(Middle(framed).x - middle.x), frame.x + 1)
+            << "not in the middle of the main window";
+        EXPECT_LE(std::abs(Middle(framed).y - middle.y), frame.y + 1)
+            << "not in the middle of the main window";
         if (test.kept)
             dialog->Hide();
         else

@@ -76,7 +76,8 @@ Window CheckWindow(Display* display, Window window)
     unsigned long count = 0;
     unsigned long after = 0;
     unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, window, check, 0, 1, False, XA_WINDOW, &type, &format, &count, &after, &data)
+    if (XGetWindowProperty(
+            display, window, check, 0, 1, False, XA_WINDOW, &type, &format, &count, &after, &data)
             != Success
         || data == nullptr)
         return 0;
