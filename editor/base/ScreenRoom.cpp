@@ -61,7 +61,7 @@ void FitDialogInWorkArea(wxTopLevelWindow& dialog, wxScrolledWindow& body)
     body.SetScrollRate(kScrollStep, kScrollStep);
     // The dialog's inside with body as large as what it holds.
     body.SetMinSize(inner->GetMinSize());
-    const wxSize whole = outer->ComputeFittingClientSize(&dialog);
+    const wxSize whole = outer->GetMinSize();
 
     const wxWindow* over = dialog.GetParent() != nullptr ? wxGetTopLevelParent(dialog.GetParent()) : nullptr;
     const wxSize room = WorkAreaFor(over != nullptr ? over : &dialog).GetSize() - AroundInside(dialog);

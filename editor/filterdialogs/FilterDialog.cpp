@@ -169,9 +169,12 @@ FilterDialog::FilterDialog(wxWindow* parent, const Filter& filter, const wxStrin
     if (!m_loaded)
         return;
     FillControls();
-    Fit();
+    // Not Fit(): the toolkit would fit the dialog to its sizer once more as
+    // it shows it, to the least size of what scrolls.
     if (auto* body = FindXrcControl<wxScrolledWindow>(this, "FilterBody"))
         FitDialogInWorkArea(*this, *body);
+    else
+        Fit();
 }
 
 FilterDialog::~FilterDialog() = default;

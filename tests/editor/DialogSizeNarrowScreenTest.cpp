@@ -157,6 +157,39 @@ std::vector<DialogCase> Dialogs()
     };
 }
 
+// The dialog on screen fits the work area, frame included, with every
+// button outside its scrolled part in view, in the middle of the main
+// window as far as the work area allows.
+void LookAt(wxDialog& dialog, const wxRect& main, const wxRect& workArea)
+{
+    ASSERT_TRUE(WaitUntilOnScreen(dialog));
+    TakeScreenshotIfAsked(wxS("dialog-") + dialog.GetTitle());
+    const wxRect framed = FramedOnScreen(dialog);
+    const wxRect inside = InsideOnScreen(dialog);
+    EXPECT_TRUE(workArea.Contains(framed)) << framed.x << "," << framed.y << " " << framed.width << "x"
+                                           << framed.height << " goes past the work area";
+    std::vector<wxButton*> buttons;
+    CollectButtons(&dialog, buttons);
+    EXPECT_FALSE(buttons.empty());
+    for (const wxButton* button : buttons) {
+        if (InScrolledPart(button, &dialog))
+            continue;
+        const wxRect rect = button->GetScreenRect();
+        EXPECT_TRUE(inside.Contains(rect) && workArea.Contains(rect))
+            << "the button \"" << button->GetLabel() << "\" at " << rect.x << "," << rect.y
+            << " is out of view";
+    }
+    // The frame may be counted once it is known.
+    wxPoint middle = Middle(main);
+    middle.x
+        = std::max(workArea.x + framed.width / 2, std::min(middle.x, workArea.GetRight() - framed.width / 2));
+    middle.y = std::max(
+        workArea.y + framed.height / 2, std::min(middle.y, workArea.GetBottom() - framed.height / 2));
+    const wxSize frame = WindowFrameSize(dialog);
+    EXPECT_LE(std::abs(Middle(framed).x - middle.x), frame.x + 1) << "not in the middle of the main window";
+    EXPECT_LE(std::abs(Middle(framed).y - middle.y), frame.y + 1) << "not in the middle of the main window";
+}
+
 } // namespace
 
 // Each dialog, shown over the main window (under a window manager, in its
@@ -172,39 +205,18 @@ TEST_F(DialogSizeNarrowScreenTest, EveryDialogFitsTheScreenWithItsButtonsInView)
         SCOPED_TRACE(test.name);
         wxDialog* dialog = test.make(*m_main);
         ASSERT_NE(dialog, nullptr);
-        dialog->Show();
-        ASSERT_TRUE(WaitUntilOnScreen(*dialog));
-        TakeScreenshotIfAsked(wxString::Format("dialog-%s", test.name));
-        const wxRect framed = FramedOnScreen(*dialog);
-        const wxRect inside = InsideOnScreen(*dialog);
-        EXPECT_TRUE(workArea.Contains(framed)) << framed.x << "," << framed.y << " " << framed.width << "x"
-                                               << framed.height << " goes past the work area";
-        std::vector<wxButton*> buttons;
-        CollectButtons(dialog, buttons);
-        EXPECT_FALSE(buttons.empty());
-        for (const wxButton* button : buttons) {
-            if (InScrolledPart(button, dialog))
-                continue;
-            const wxRect rect = button->GetScreenRect();
-            EXPECT_TRUE(inside.Contains(rect) && workArea.Contains(rect))
-                << "the button \"" << button->GetLabel() << "\" at " << rect.x << "," << rect.y
-                << " is out of view";
-        }
-        // In the middle of the main window, moved only to stay whole in the
-        // work area; the frame may be counted once it is known.
-        wxPoint middle = Middle(main);
-        middle.x = std::max(
-            workArea.x + framed.width / 2, std::min(middle.x, workArea.GetRight() - framed.width / 2));
-        middle.y = std::max(
-            workArea.y + framed.height / 2, std::min(middle.y, workArea.GetBottom() - framed.height / 2));
-        const wxSize frame = WindowFrameSize(*dialog);
-        EXPECT_LE(std::abs(Middle(framed).x - middle.x), frame.x + 1)
-            << "not in the middle of the main window";
-        EXPECT_LE(std::abs(Middle(framed).y - middle.y), frame.y + 1)
-            << "not in the middle of the main window";
-        if (test.kept)
-            dialog->Hide();
-        else
+        // Shown as the editor shows it, modal over the main window; looked
+        // at from inside its loop.
+        RealDialogs shown;
+        bool looked = false;
+        dialog->CallAfter([&] {
+            looked = true;
+            LookAt(*dialog, main, workArea);
+            dialog->EndModal(wxID_CANCEL);
+        });
+        dialog->ShowModal();
+        EXPECT_TRUE(looked);
+        if (!test.kept)
             dialog->Destroy();
         FlushEvents();
     }

@@ -1,5 +1,6 @@
 #include "core/EditorRecord.h"
 #include "database/Database.h"
+#include "editor/frame/DBRecordListBox.h"
 #include "editor/frame/MainFrame.h"
 #include "editor/frame/RecordPanelCache.h"
 #include "editor/frame/SectionPanel.h"

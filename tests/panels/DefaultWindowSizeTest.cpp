@@ -7,6 +7,7 @@
 #include "database/Database.h"
 #include "editor/ListTestSupport.h"
 #include "editor/base/DatabaseRecordPanel.h"
+#include "editor/frame/DBRecordListBox.h"
 #include "editor/frame/MainFrame.h"
 #include "editor/frame/RecordPanelCache.h"
 #include "editor/frame/SectionPanel.h"
