@@ -73,9 +73,10 @@ void FitDialogInWorkArea(wxTopLevelWindow& dialog, wxScrolledWindow& body)
         client.x = std::min(room.x, client.x + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, &body));
     if (client.x < whole.x)
         client.y = std::min(room.y, client.y + wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, &body));
-    // From there on body may shrink to a few lines, so that a frame the
-    // window manager takes from the dialog's size comes off what scrolls.
-    body.SetMinSize(wxSize(kScrollStep * 4, kScrollStep * 4));
+    // body takes what the dialog gains or lacks; at that least size the
+    // toolkit's own fitting of the dialog to its sizer, as it shows it,
+    // gives the same size.
+    body.SetMinSize(inner->GetMinSize() + client - whole);
     dialog.SetClientSize(client);
     dialog.Layout();
     body.FitInside();

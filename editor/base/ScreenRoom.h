@@ -30,8 +30,7 @@ wxSize AroundInside(const wxTopLevelWindow& window);
 // area of the display it opens on, the window manager's frame included as
 // far as known (AroundInside). body is the part that scrolls when the room
 // is short; the rest of the dialog (its buttons) keeps its size and stays
-// in view. body must have a proportion in the dialog's sizer, so that a
-// frame taken from the dialog's size after it is shown comes off body too.
+// in view. body must have a proportion in the dialog's sizer.
 void FitDialogInWorkArea(wxTopLevelWindow& dialog, wxScrolledWindow& body);
 
 #endif
