@@ -71,7 +71,8 @@ bool EditorApplication::OnInit()
     SetRecordSearchRunner(&ShowRecordSearchDialog);
     MainFrame* frame = new MainFrame;
     frame->Show();
-    TellUnreadPreferences(EditorSettings::Get(), frame);
+    // Over the main window, in its middle, once it is on screen.
+    frame->CallAfterShown([frame] { TellUnreadPreferences(EditorSettings::Get(), frame); });
     return true;
 }
 

@@ -1,6 +1,8 @@
 #include "editor/filterdialogs/FilterDialog.h"
 
+#include "editor/base/ScreenRoom.h"
 #include "editor/base/TemplateClientData.h"
+#include "editor/base/XrcControl.h"
 #include "editor/controls/RecordPicker.h"
 #include "filters/BooleanFilterRule.h"
 #include "filters/DBRecordFilterRule.h"
@@ -11,6 +13,7 @@
 
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
+#include <wx/scrolwin.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
@@ -166,7 +169,12 @@ FilterDialog::FilterDialog(wxWindow* parent, const Filter& filter, const wxStrin
     if (!m_loaded)
         return;
     FillControls();
-    Fit();
+    // Not Fit(): the toolkit would fit the dialog to its sizer once more as
+    // it shows it, to the least size of what scrolls.
+    if (auto* body = FindXrcControl<wxScrolledWindow>(this, "FilterBody"))
+        FitDialogInWorkArea(*this, *body);
+    else
+        Fit();
 }
 
 FilterDialog::~FilterDialog() = default;

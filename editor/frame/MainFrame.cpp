@@ -10,12 +10,12 @@
 #include "editor/base/EditorEvents.h"
 #include "editor/base/XrcControl.h"
 #include "editor/frame/DBRecordListBox.h"
+#include "editor/frame/KeptPaneSplitter.h"
 #include "editor/frame/RecordPanelCache.h"
 #include "editor/frame/SectionPanel.h"
 #include "editor/frame/SectionsTreeCtrl.h"
 #include "filters/SearchRecord.h"
 
-#include <wx/display.h>
 #include <wx/evtloop.h>
 #include <wx/icon.h>
 #include <wx/intl.h>
@@ -27,8 +27,6 @@
 #include "editor/frame/EditorIcon.xpm"
 
 namespace {
-
-const wxSize kSmallestFirstSize(900, 650);
 
 // The toolkit's notebook gives the keyboard focus to every page it
 // selects, also while a panel is built from its resource or switches its
@@ -63,13 +61,16 @@ MainFrame::MainFrame()
     if (!wxXmlResource::Get()->LoadFrame(this, nullptr, wxS("MainFrame")))
         Create(nullptr, wxID_ANY, GetApplicationName());
     SetIconAndMenus();
-    SetSize(kSmallestFirstSize);
+    SetSize(kSmallestWidth, kSmallestHeight);
     Layout();
     m_sections = FindXrcControl<SectionsTreeCtrl>(this, "Sections");
     m_bookmarks = FindXrcControl<DBRecordListBox>(this, "Bookmarks");
     m_sectionPanel = FindXrcControl<SectionPanel>(this, "SectionPanel");
-    if (auto* splitter = FindXrcControl<wxSplitterWindow>(this, "SectionSplitter"))
+    if (auto* splitter = FindXrcControl<KeptPaneSplitter>(this, "SectionSplitter")) {
         splitter->SetSashPosition(320, true);
+        // The recent items keep that height as the window grows or shrinks.
+        splitter->KeepSecondPane();
+    }
     if (auto* splitter = FindXrcControl<wxSplitterWindow>(this, "MainSplitter"))
         splitter->SetSashPosition(190, true);
     SetFirstSize();
@@ -81,23 +82,6 @@ MainFrame::MainFrame()
         ShowRecord(editor, editor->GetCurrentSection());
     }
     Centre(wxBOTH);
-}
-
-// Room for the section that needs the most, at least the size the window
-// always had and within the screen's work area, where scrolling shows the
-// rest: the frame around the section area keeps what it takes at the
-// smallest size.
-void MainFrame::SetFirstSize()
-{
-    if (m_sectionPanel == nullptr)
-        return;
-    const wxSize layouts = RecordPanelCache::Get().GetRoomiestLayoutSize(m_sectionPanel);
-    wxSize size = layouts + GetSize() - m_sectionPanel->GetSize();
-    size.IncTo(kSmallestFirstSize);
-    const int display = wxDisplay::GetFromWindow(this);
-    size.DecTo(
-        wxDisplay(display != wxNOT_FOUND ? static_cast<unsigned>(display) : 0u).GetClientArea().GetSize());
-    SetSize(size);
 }
 
 // The desktop's application menu of another platform takes the About,
@@ -259,6 +243,8 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_COMMAND(XRCID("Sections"), SectionSelected, MainFrame::OnSectionSelected)
     EVT_CLOSE(MainFrame::OnClose)
     EVT_IDLE(MainFrame::OnIdle)
+    EVT_SHOW(MainFrame::OnShow)
+    EVT_SIZE(MainFrame::OnSize)
     EVT_BUTTON(XRCID("RemoveRecentItem"), MainFrame::OnRemoveRecentItem)
     EVT_BUTTON(XRCID("RemoveAllRecentItems"), MainFrame::OnRemoveAllRecentItems)
 wxEND_EVENT_TABLE()

@@ -4,6 +4,8 @@
 #include <wx/frame.h>
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 class Club;
 class DBRecordListBox;
@@ -11,6 +13,8 @@ class DatabaseRecord;
 class SectionPanel;
 class SectionsTreeCtrl;
 class wxIdleEvent;
+class wxShowEvent;
+class wxSizeEvent;
 class wxUpdateUIEvent;
 
 // The editor's only top-level window, built from the XRC frame "MainFrame":
@@ -67,13 +71,28 @@ public:
     // idle.
     void RefreshNames();
 
+    // Runs work once the window has been shown, soon after (at once when it
+    // was): a window manager shows a window only after telling its frame,
+    // and a dialog opened over it before would have no window to open over.
+    void CallAfterShown(std::function<void()> work);
+
     SectionsTreeCtrl* GetSectionsTree() const { return m_sections; }
     DBRecordListBox* GetRecentItems() const { return m_bookmarks; }
     SectionPanel* GetSectionPanel() const { return m_sectionPanel; }
 
 private:
+    // The size the window always had, the least of its first size.
+    static constexpr int kSmallestWidth = 900;
+    static constexpr int kSmallestHeight = 650;
+
     void SetIconAndMenus();
     void SetFirstSize();
+    // client, at least the smallest size and within the work area, less
+    // what is known to be around it.
+    void SetFirstClientSize(wxSize client);
+    void KeepFirstSize();
+    void OnShow(wxShowEvent& event);
+    void OnSize(wxSizeEvent& event);
     void SetTitleFor(DatabaseRecord* record, uint32_t section);
     void ShowCreated(DatabaseRecord* record);
     void ReleaseRecord(DatabaseRecord* record);
@@ -122,6 +141,12 @@ private:
     bool m_gameDatabase = false;
     // The record the title names; not owned, compared only.
     const DatabaseRecord* m_titled = nullptr;
+    // The inside's first size, kept until the window manager's frame is
+    // known; wxDefaultSize afterwards.
+    wxSize m_firstClientSize = wxDefaultSize;
+    // The window has been shown; until then, what is to run after.
+    bool m_shown = false;
+    std::vector<std::function<void()>> m_afterShown;
 
     wxDECLARE_EVENT_TABLE();
 };

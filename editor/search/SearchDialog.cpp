@@ -2,10 +2,13 @@
 
 #include "editor/base/DialogPlacement.h"
 #include "editor/base/EditorEvents.h"
+#include "editor/base/ScreenRoom.h"
 #include "editor/base/XrcControl.h"
 #include "editor/search/SearchPanel.h"
 
 #include <wx/xrc/xmlres.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -64,8 +67,12 @@ void SearchDialog::FitToColumns()
     if (m_searchPanel == nullptr)
         return;
     const int width = m_searchPanel->GetColumnsWidth();
+    // The list scrolls sideways where the screen is narrower; the size set
+    // counts the frame only once it is known.
+    const int frameNotCounted = AroundInside(*this).x - (GetSize().x - GetClientSize().x);
+    const int room = WorkAreaFor(GetParent() != nullptr ? GetParent() : this).width - frameNotCounted;
     if (width > 0)
-        SetSize(width + kColumnsMargin, GetSize().y);
+        SetSize(std::min(width + kColumnsMargin, room), GetSize().y);
     CentreOnOwnerWindow(*this);
 }
 

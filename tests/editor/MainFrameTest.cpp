@@ -1,5 +1,6 @@
 #include "core/EditorRecord.h"
 #include "database/Database.h"
+#include "editor/frame/DBRecordListBox.h"
 #include "editor/frame/MainFrame.h"
 #include "editor/frame/RecordPanelCache.h"
 #include "editor/frame/SectionPanel.h"
@@ -13,6 +14,7 @@
 #include <wx/display.h>
 #include <wx/html/htmlwin.h>
 #include <wx/menu.h>
+#include <wx/splitter.h>
 #include <wx/uiaction.h>
 #include <wx/xrc/xmlres.h>
 
@@ -115,6 +117,45 @@ TEST_F(MainFrameTest, TheEditorsPagesNeverScrollSideways)
                 << std::hex << section << std::dec << " at " << size.x << "x" << size.y;
         }
     }
+}
+
+// The recent items below the sections tree keep their height whatever the
+// order of sizes the window is given (a window manager may show it at a
+// few pixels before its size): a taller window gives the room to the tree.
+// Once the user drags the sash, the height the user chose is kept.
+TEST_F(MainFrameTest, TheRecentItemsKeepTheirHeightWhateverSizesComeFirst)
+{
+    FlushEvents();
+    const wxWindow* recent = m_frame->GetRecentItems();
+    const wxWindow* pane = recent->GetParent();
+    const int kept = pane->GetSize().y;
+    EXPECT_GE(recent->GetClientSize().y, 8 * recent->GetCharHeight());
+    const wxSize first = m_frame->GetSize();
+    const wxSize sizes[] = { wxSize(4, 26), first, wxSize(40, 50), first + wxSize(0, 80), first };
+    for (const wxSize size : sizes) {
+        m_frame->SetSize(size);
+        FlushEvents();
+    }
+    EXPECT_EQ(pane->GetSize().y, kept);
+
+    auto* splitter = dynamic_cast<wxSplitterWindow*>(m_frame->FindWindow(XRCID("SectionSplitter")));
+    ASSERT_NE(splitter, nullptr);
+    const wxPoint sash = splitter->ClientToScreen(
+        wxPoint(splitter->GetClientSize().x / 2, splitter->GetSashPosition() + splitter->GetSashSize() / 2));
+    wxUIActionSimulator mouse;
+    EXPECT_TRUE(mouse.MouseDragDrop(sash.x, sash.y, sash.x, sash.y - 60));
+    for (int look = 0; look < 20000 && pane->GetSize().y == kept; ++look) {
+        wxYield();
+        wxMilliSleep(1);
+    }
+    FlushEvents();
+    const int dragged = pane->GetSize().y;
+    EXPECT_GT(dragged, kept);
+    for (const wxSize size : sizes) {
+        m_frame->SetSize(size);
+        FlushEvents();
+    }
+    EXPECT_EQ(pane->GetSize().y, dragged);
 }
 
 TEST_F(MainFrameTest, ExitClosesTheWindowWhenNothingIsToBeSaved)

@@ -7,11 +7,14 @@
 #include "database/Database.h"
 #include "editor/ListTestSupport.h"
 #include "editor/base/DatabaseRecordPanel.h"
+#include "editor/frame/DBRecordListBox.h"
 #include "editor/frame/MainFrame.h"
 #include "editor/frame/RecordPanelCache.h"
 #include "editor/frame/SectionPanel.h"
 #include "gui/GuiTestHelpers.h"
 #include "gui/RealInput.h"
+#include "gui/ToolkitWarnings.h"
+#include "gui/WindowOnScreen.h"
 
 #include <dlfcn.h>
 #include <wx/app.h>
@@ -28,6 +31,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -48,6 +52,7 @@ protected:
                          << screen.width << " by " << screen.height;
         MainWindowFixture::SetUp();
         m_made = AddNewRecords(*Database::Get());
+        m_warnings = std::make_unique<ToolkitWarnings>();
         OpenMainWindow();
     }
     void TearDown() override
@@ -69,6 +74,8 @@ protected:
 
     bool m_onSmallScreen = false;
     std::vector<DatabaseRecord*> m_made;
+    // What the toolkit warned of from before the main window opened.
+    std::unique_ptr<ToolkitWarnings> m_warnings;
 };
 
 wxString Describe(const wxWindow* window)
@@ -171,33 +178,55 @@ wxString SectionName(uint32_t section)
 } // namespace
 
 // Every section panel's layout, each built afresh, fits the screen beside
-// the sections tree, and the main window opens at the size the roomiest
-// of them needs: no larger, and no smaller than 900 by 650.
+// the sections tree, and the main window opens with the room the roomiest
+// of them needs inside its frame: no more, the whole window no smaller
+// than 900 by 650 and, frame included, inside the screen's work area.
 TEST_F(SectionsSmallScreenTest, TheFirstSizeIsWhatTheRoomiestSectionNeeds)
 {
-    const wxSize frame = m_main->GetSize();
-    const wxSize around = frame - m_main->GetSectionPanel()->GetSize();
+    const wxSize client = m_main->GetClientSize();
+    const wxSize beside = client - m_main->GetSectionPanel()->GetSize();
+    // The menus and, under a window manager, its frame, as the screen shows
+    // them.
+    const wxRect framed = FramedOnScreen(*m_main);
+    const wxSize around = framed.GetSize() - client;
     const wxRect workArea = wxDisplay(0u).GetClientArea();
     auto* holder = new wxFrame(nullptr, wxID_ANY, wxS("Layouts"));
     wxSize roomiest(0, 0);
     for (const RecordPanelFactory& factory : RecordPanelCache::Get().GetFactories()) {
         DatabaseRecordPanel* panel = factory.make(holder, factory.recordType);
         ASSERT_NE(panel, nullptr);
-        const wxSize need = panel->GetBestSize();
-        EXPECT_LE(need.x + around.x, workArea.width)
+        const wxSize need = panel->GetBestSize() + beside + around;
+        EXPECT_LE(need.x, workArea.width)
             << "type " << factory.recordType << " section " << SectionName(factory.section) << " is too wide";
-        EXPECT_LE(need.y + around.y, workArea.height)
+        EXPECT_LE(need.y, workArea.height)
             << "type " << factory.recordType << " section " << SectionName(factory.section) << " is too tall";
-        roomiest.IncTo(need);
+        roomiest.IncTo(panel->GetBestSize());
         panel->Destroy();
     }
     holder->Destroy();
-    wxSize expected = roomiest + around;
-    expected.IncTo(wxSize(900, 650));
-    expected.DecTo(workArea.GetSize());
-    EXPECT_EQ(frame, expected) << "the roomiest panel is not marked to size the window";
-    RecordProperty("first_width", frame.x);
-    RecordProperty("first_height", frame.y);
+    wxSize expected = roomiest + beside;
+    expected.IncTo(wxSize(900, 650) - around);
+    expected.DecTo(workArea.GetSize() - around);
+    EXPECT_EQ(client, expected) << "the roomiest panel is not marked to size the window, or the frame "
+                                   "takes room from the inside";
+    EXPECT_TRUE(workArea.Contains(framed))
+        << "the window at (" << framed.x << "," << framed.y << ") " << framed.width << "x" << framed.height
+        << " goes past the work area";
+    RecordProperty("first_width", framed.width);
+    RecordProperty("first_height", framed.height);
+}
+
+// The recent items below the sections tree have room for rows of records
+// at the first size, whatever order the window's first sizes came in (a
+// window manager may show the window at a few pixels first), and the
+// toolkit warned of nothing, a squeezed scrollbar included.
+TEST_F(SectionsSmallScreenTest, TheRecentItemsHaveTheirHeightAndTheToolkitWarnsOfNothing)
+{
+    ASSERT_TRUE(m_warnings->IsWatching());
+    const wxWindow* recent = m_main->GetRecentItems();
+    EXPECT_GE(recent->GetClientSize().y, 8 * recent->GetCharHeight());
+    for (const std::string& message : m_warnings->GetMessages())
+        ADD_FAILURE() << message;
 }
 
 // At the main window's first size every section panel of every kind, each

@@ -3,6 +3,7 @@
 #include "editor/frame/RecordPanelCache.h"
 #include "editor/frame/SectionPanel.h"
 #include "gui/GuiTestHelpers.h"
+#include "gui/WindowOnScreen.h"
 #include "panels/RecordWalk.h"
 
 #include <wx/app.h>
@@ -26,7 +27,7 @@ void MainWindowFixture::OpenMainWindow()
 {
     m_main = new MainFrame;
     m_main->Show();
-    FlushEvents();
+    ASSERT_TRUE(WaitUntilOnScreen(*m_main)) << "the main window was never shown";
 }
 
 void MainWindowFixture::ShowEverySection(const std::vector<DatabaseRecord*>& records, const Look& look)

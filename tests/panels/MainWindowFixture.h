@@ -20,7 +20,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Opens the main window, shown and drawn.
+    // Opens the main window, shown and drawn (under a window manager, in
+    // its frame).
     void OpenMainWindow();
 
     using Look = std::function<void(DatabaseRecord*, uint32_t, DatabaseRecordPanel*)>;

@@ -227,7 +227,7 @@ bool PageRules(const FilterDialogPage& page, const std::vector<ShownRule>& rules
     return true;
 }
 
-bool Body(XrcOut& out, const FilterDialogLayout& layout, const std::vector<ShownRule>& rules, std::string& error)
+bool Rules(XrcOut& out, const FilterDialogLayout& layout, const std::vector<ShownRule>& rules, std::string& error)
 {
     if (layout.pages.empty()) {
         Columns(out, rules, layout.rowsPerColumn);
@@ -257,6 +257,22 @@ bool Body(XrcOut& out, const FilterDialogLayout& layout, const std::vector<Shown
             return false;
         }
     }
+    return true;
+}
+
+// The rules in a window that scrolls on a screen too small for them all,
+// taking what room the dialog has beside its buttons.
+bool Body(XrcOut& out, const FilterDialogLayout& layout, const std::vector<ShownRule>& rules, std::string& error)
+{
+    out.Item("wxEXPAND", 0, 1);
+    out.Object("wxScrolledWindow", "FilterBody");
+    out.Leaf("style", "wxVSCROLL|wxHSCROLL|wxTAB_TRAVERSAL");
+    out.Sizer("wxVERTICAL");
+    if (!Rules(out, layout, rules, error))
+        return false;
+    out.Close();
+    out.Close();
+    out.Close();
     return true;
 }
 
