@@ -56,8 +56,6 @@ public:
     ~Club() override;
 
     using TeamContainer::GetName;
-    // The name in lists: the short name, or the first other name set.
-    bool GetName(wxString& name) const override;
 
     // A new club with its first team, which carries the club's unique ID.
     bool CreateNew() override;

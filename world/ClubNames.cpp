@@ -67,26 +67,6 @@ ClubLang* Club::AddLanguage(Language* language)
     return entry;
 }
 
-bool Club::GetName(wxString& name) const
-{
-    name.clear();
-    const ClubLang* entry = GetCurrentLanguageEntry();
-    if (entry == nullptr)
-        return true;
-    // A club given only its long name, as a new club named with Edit Name
-    // is, is shown by it; so for its other names.
-    name = entry->GetShortName();
-    if (name.empty())
-        name = entry->GetName();
-    if (name.empty())
-        name = entry->GetSixLetterName();
-    if (name.empty())
-        name = entry->GetNickname();
-    if (name.empty())
-        name = entry->GetNickname2();
-    return true;
-}
-
 wxString Club::GetName() const
 {
     const ClubLang* entry = GetCurrentLanguageEntry();

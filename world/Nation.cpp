@@ -398,24 +398,6 @@ bool Nation::GetSections(DBSectionArray& sections) const
     return true;
 }
 
-bool Nation::GetName(wxString& name) const
-{
-    name.clear();
-    const NationLang* entry = GetCurrentLanguageEntry();
-    if (entry == nullptr)
-        return true;
-    // A nation given only its long name is shown by it; so for its other
-    // names.
-    name = entry->GetShortName();
-    if (name.empty())
-        name = entry->GetName();
-    if (name.empty())
-        name = entry->GetThreeLetterName();
-    if (name.empty())
-        name = entry->GetNationalityName();
-    return true;
-}
-
 wxString Nation::GetName() const
 {
     const NationLang* entry = GetCurrentLanguageEntry();

@@ -52,8 +52,6 @@ public:
     ~Nation() override;
 
     using TeamContainer::GetName;
-    // The name in lists: the short name, or the first other name set.
-    bool GetName(wxString& name) const override;
     bool CreateNew() override;
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;

@@ -133,15 +133,10 @@ TEST_F(ShownName, EveryKindShowsTheFirstNameItHolds)
     ExpectShown<Club, ClubLang>(m_english,
         { { "short and long", [](ClubLang& e) { e.SetShortName("Rov"); e.SetName("Rovers"); }, "Rov" },
             { "long", [](ClubLang& e) { e.SetName("Rovers"); }, "Rovers" },
-            { "six letters", [](ClubLang& e) { e.SetSixLetterName("ROVERS"); }, "ROVERS" },
-            { "nickname", [](ClubLang& e) { e.SetNickname("The Rovers"); }, "The Rovers" },
-            { "second nickname", [](ClubLang& e) { e.SetNickname2("Blues"); }, "Blues" },
             { "none", [](ClubLang&) {}, "No Name" } });
     ExpectShown<Nation, NationLang>(m_english,
         { { "short and long", [](NationLang& e) { e.SetShortName("Danmark"); e.SetName("Kongeriget"); }, "Danmark" },
-            { "long", [](NationLang& e) { e.SetName("Kongeriget Danmark"); }, "Kongeriget Danmark" },
-            { "three letters", [](NationLang& e) { e.SetThreeLetterName("DEN"); }, "DEN" },
-            { "nationality", [](NationLang& e) { e.SetNationalityName("Danish"); }, "Danish" } });
+            { "long", [](NationLang& e) { e.SetName("Kongeriget Danmark"); }, "Kongeriget Danmark" } });
     ExpectShown<Competition, CompetitionLang>(m_english,
         { { "name and short", [](CompetitionLang& e) { e.SetName("Superliga"); e.SetShortName("SL"); }, "Superliga" },
             { "short", [](CompetitionLang& e) { e.SetShortName("SL"); }, "SL" },
