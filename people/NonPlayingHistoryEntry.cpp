@@ -4,6 +4,7 @@
 #include "core/BufferedDataOutputStream.h"
 #include "core/DatabaseTables.h"
 #include "core/FourCC.h"
+#include "core/ListedDate.h"
 #include "core/PropertyValue.h"
 #include "core/ReferenceVisitor.h"
 #include "people/JobCodes.h"
@@ -11,21 +12,6 @@
 #include "world/Team.h"
 
 VEX_IMPLEMENT_POOLED(NonPlayingHistoryEntry, 1024)
-
-namespace {
-
-// Shown for a date that is not set.
-const wxString NoDateText = wxS("-");
-
-void SetDateOrNone(PropertyValue& value, const ShortDate& date)
-{
-    if (date.IsNull())
-        value.SetString(NoDateText);
-    else
-        value.SetDate(date.ToDateTime());
-}
-
-} // namespace
 
 bool NonPlayingHistoryEntry::Read(BufferedDataInputStream& stream)
 {
@@ -74,10 +60,10 @@ bool NonPlayingHistoryEntry::GetProperty(uint32_t id, PropertyValue& value) cons
         return true;
     }
     case vex::FourCC("nphj"):
-        SetDateOrNone(value, m_dateJoined);
+        vex::SetListedDate(value, m_dateJoined);
         return true;
     case vex::FourCC("nphl"):
-        SetDateOrNone(value, m_dateLeft);
+        vex::SetListedDate(value, m_dateLeft);
         return true;
     default:
         return false;

@@ -39,7 +39,12 @@ bool StageName::GetName(wxString& name) const
     const StageNameLang* entry = GetCurrentLanguageEntry();
     if (entry == nullptr)
         return false;
+    // A stage name given only its short or plural form is shown by it.
     name = entry->GetName();
+    if (name.empty())
+        name = entry->GetShortName();
+    if (name.empty())
+        name = entry->GetPluralName();
     return true;
 }
 

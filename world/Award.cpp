@@ -62,6 +62,9 @@ bool Award::GetName(wxString& name) const
     if (entry == nullptr)
         return false;
     name = entry->GetName();
+    // An award given only its short name is shown by it.
+    if (name.empty())
+        name = entry->GetShortName();
     return true;
 }
 

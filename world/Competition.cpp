@@ -48,7 +48,13 @@ bool Competition::GetName(wxString& name) const
     const CompetitionLang* entry = GetCurrentLanguageEntry();
     if (entry == nullptr)
         return false;
+    // A competition given only its short or three-letter name is shown by
+    // it.
     name = entry->GetName();
+    if (name.empty())
+        name = entry->GetShortName();
+    if (name.empty())
+        name = entry->GetThreeLetterName();
     return true;
 }
 

@@ -16,7 +16,14 @@ bool Continent::GetName(wxString& name) const
     const ContinentLang* entry = GetCurrentLanguageEntry();
     if (entry == nullptr)
         return false;
+    // A continent given only one of its other names is shown by it.
     name = entry->GetName();
+    if (name.empty())
+        name = entry->GetThreeLetterName();
+    if (name.empty())
+        name = entry->GetFederationName();
+    if (name.empty())
+        name = entry->GetShortFederationName();
     return true;
 }
 

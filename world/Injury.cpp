@@ -33,6 +33,9 @@ bool Injury::GetName(wxString& name) const
     if (entry == nullptr)
         return false;
     name = entry->GetName();
+    // An injury given only its sentence name is shown by it.
+    if (name.empty())
+        name = entry->GetSentenceName();
     return true;
 }
 

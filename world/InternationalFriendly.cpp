@@ -3,6 +3,7 @@
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
 #include "core/DatabaseTables.h"
+#include "core/ListedDate.h"
 #include "core/PropertyValue.h"
 #include "core/ReferenceVisitor.h"
 #include "world/Nation.h"
@@ -62,7 +63,7 @@ bool InternationalFriendly::GetProperty(uint32_t id, PropertyValue& value) const
     else if (id == vex::FourCC("oppo"))
         value.SetRecord(contextAtHome ? m_away.Get() : m_home.Get());
     else if (id == vex::FourCC("date"))
-        value.SetDate(m_date.GetDateTime());
+        vex::SetListedDate(value, m_date);
     else if (id == vex::FourCC("stad"))
         value.SetRecord(m_stadium.Get());
     else

@@ -50,6 +50,8 @@ bool MediaSource::GetName(wxString& name) const
     if (entry == nullptr)
         return false;
     name = entry->GetLongName();
+    if (name.empty())
+        name = entry->GetShortName();
     return true;
 }
 

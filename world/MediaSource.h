@@ -42,7 +42,7 @@ public:
     MediaSource();
     ~MediaSource() override;
 
-    // The long name of the current language.
+    // The long name of the current language, or its short name.
     bool GetName(wxString& name) const override;
     bool Read(BufferedDataInputStream& stream) override;
     // client_db.dat leaves out the period, the scope and the area.

@@ -3,6 +3,7 @@
 #include "core/BufferedDataInputStream.h"
 #include "core/BufferedDataOutputStream.h"
 #include "core/DatabaseTables.h"
+#include "core/ListedDate.h"
 #include "core/ReferenceVisitor.h"
 #include "world/Stadium.h"
 #include "world/Team.h"
@@ -96,7 +97,7 @@ bool StadiumChange::GetProperty(uint32_t id, PropertyValue& value) const
         value.SetUInt(m_capacity);
         return true;
     case vex::FourCC("date"):
-        value.SetDate(m_changeDate.GetDateTime());
+        vex::SetListedDate(value, m_changeDate);
         return true;
     default:
         return DatabaseRecord::GetProperty(id, value);

@@ -337,7 +337,17 @@ wxString Team::DecorateName(int8_t teamType, const wxString& ownerName)
 
 bool Team::GetName(wxString& name) const
 {
-    name = GetDisplayShortName();
+    const TeamContainer* owner = m_owner.Get();
+    if (m_shortName.empty() && owner != nullptr) {
+        // The owner decides which of its names it is shown by; a club named
+        // only by its long name shows its reserves by that name too.
+        owner->GetName(name);
+        name = DecorateName(m_teamType, name);
+    } else {
+        name = GetShortName();
+    }
+    if (name.empty())
+        name = GetDisplayName();
     return true;
 }
 

@@ -54,7 +54,8 @@ public:
     // NationalTeam, anything else null.
     static Team* Create(uint8_t kind);
 
-    // The display short name.
+    // The display short name; while the owner has no short name, the
+    // owner's name as it is shown, decorated; then the display name.
     bool GetName(wxString& name) const override;
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;

@@ -60,6 +60,8 @@ TeamContainer::~TeamContainer()
 bool TeamContainer::GetName(wxString& name) const
 {
     name = GetShortName();
+    if (name.empty())
+        name = GetName();
     return true;
 }
 

@@ -57,7 +57,7 @@ public:
 
     ~TeamContainer() override;
 
-    // The name in lists: the short name.
+    // The name in lists: the short name, or the name while it has none.
     bool GetName(wxString& name) const override;
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;

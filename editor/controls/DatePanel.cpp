@@ -5,9 +5,26 @@
 #include "editor/controls/EditorDateCtrl.h"
 
 #include <wx/checkbox.h>
+#include <wx/combo.h>
 #include <wx/dateevt.h>
+#include <wx/textctrl.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(DatePanel, wxPanel);
+
+namespace {
+
+// The null date is no date: its calendar form, 01/01/1900, would read as a
+// date held. The picker keeps it as its value and only its text is
+// emptied, which the picker writes again with the next date it is given.
+void ShowNoDate(wxWindow& picker)
+{
+    for (wxWindow* child : picker.GetChildren())
+        if (auto* combo = dynamic_cast<wxComboCtrl*>(child))
+            if (wxTextCtrl* text = combo->GetTextCtrl())
+                text->ChangeValue(wxString());
+}
+
+} // namespace
 
 wxBEGIN_EVENT_TABLE(DatePanel, wxPanel)
     EVT_CHECKBOX(XRCID("EnableDate"), DatePanel::OnEnableDate)
@@ -38,8 +55,11 @@ void DatePanel::SetDate(const ShortDate& date)
     const bool set = !date.IsNull();
     m_enableBox->SetValue(set);
     ShowInPicker(date);
+    if (!set)
+        ShowNoDate(*m_picker);
     m_picker->Enable(set);
 }
+
 
 ShortDate DatePanel::GetDate() const
 {
@@ -61,7 +81,11 @@ void DatePanel::OnEnableDate(wxCommandEvent& event)
     const bool ticked = event.IsChecked();
     if (!ticked) {
         ShowInPicker(ShortDate::GetNullDate());
+        ShowNoDate(*m_picker);
         SendDateChanged(ShortDate::GetNullDate());
+    } else {
+        // The date the picker holds, to be changed from there.
+        ShowInPicker(GetDate());
     }
     m_picker->Enable(ticked);
 }

@@ -68,6 +68,10 @@ void SpinCtrlPanel::ShowValue()
     const int high = std::max({ m_max, m_value, low });
     m_spin->SetRange(low, high);
     m_spin->SetValue(m_value);
+    // The invalid value is no number: the cleared box shows none, where a
+    // 255 or a -1 would read as a value held.
+    if (!m_set)
+        m_spin->SetValue(wxString());
     m_enableBox->SetValue(m_set);
     m_spin->Enable(m_set);
 }
@@ -87,8 +91,10 @@ void SpinCtrlPanel::OnEnable(wxCommandEvent& event)
     // (the invalid value taken into the range) reaches the owner with the
     // spin control's next commit, even when the user leaves it unchanged.
     m_set = true;
-    m_spin->SetRange(m_min, std::max(m_min, m_max));
-    m_value = m_spin->GetValue();
+    const int high = std::max(m_min, m_max);
+    m_spin->SetRange(m_min, high);
+    m_value = std::clamp(m_value, m_min, high);
+    m_spin->SetValue(m_value);
     m_spin->ReportNextCommit();
     m_spin->Enable(true);
 }

@@ -3,6 +3,7 @@
 #include "editor/frame/MainFrame.h"
 
 #include "core/DatabaseRecord.h"
+#include "core/PropertyValue.h"
 #include "core/RecordTypes.h"
 #include "core/SectionCodes.h"
 #include "core/StringPlaceholder.h"
@@ -147,9 +148,11 @@ bool MainFrame::DeleteRecord(DatabaseRecord* record)
     wxString question
         = _("Are you sure you want to delete [%string#1 - name of database record that is being "
             "deleted eg. Tamsworth]?");
-    wxString name;
-    record->GetName(name);
-    ReplaceStringPlaceholder(question, name, 1);
+    // The record as the sections tree names it: one without a name is
+    // asked about as "No Name", not as nothing.
+    PropertyValue name;
+    record->GetProperty(vex::FourCC("name"), name);
+    ReplaceStringPlaceholder(question, name.AsString(), 1);
     if (wxMessageBox(question, _("Delete Item"), wxYES_NO | wxICON_QUESTION | wxCENTRE, this) != wxYES)
         return false;
     Database* database = Database::Get();

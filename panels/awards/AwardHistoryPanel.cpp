@@ -36,8 +36,7 @@ void AddPlace(FieldTable<Line>& table, const char* person, const char* name, con
 
 FieldTable<Line> LineFields()
 {
-    // Without a line the year shows the first year of the lists.
-    FieldTable<Line> table = { Fields<Line>::Spin("Year", &Line::GetYear, &Line::SetYear).NeutralNumber(1900) };
+    FieldTable<Line> table = { Fields<Line>::Spin("Year", &Line::GetYear, &Line::SetYear) };
     AddPlace<0>(table, "FirstPlaced", "FirstPlacedName", "FirstPlacedInfo", "FirstPlacedClub");
     AddPlace<1>(table, "SecondPlaced", "SecondPlacedName", "SecondPlacedInfo", "SecondPlacedClub");
     AddPlace<2>(table, "ThirdPlaced", "ThirdPlacedName", "ThirdPlacedInfo", "ThirdPlacedClub");

@@ -136,7 +136,7 @@ void PrepareControl(ControlKind kind, wxWindow* control)
         TakeWheelOnlyWithFocus(control);
 }
 
-void ShowNeutralValue(ControlKind kind, wxWindow* control, int number)
+void ShowNeutralValue(ControlKind kind, wxWindow* control)
 {
     switch (kind) {
     case ControlKind::kShownText:
@@ -147,7 +147,8 @@ void ShowNeutralValue(ControlKind kind, wxWindow* control, int number)
         static_cast<wxStaticText*>(control)->SetLabel(wxString());
         break;
     case ControlKind::kSpin:
-        static_cast<EditorSpinCtrl*>(control)->SetValue(number);
+        // No number: any number there would read as a value held.
+        static_cast<EditorSpinCtrl*>(control)->SetValue(wxString());
         break;
     case ControlKind::kSpinPanel: {
         auto* spin = static_cast<SpinCtrlPanel*>(control);
@@ -155,7 +156,7 @@ void ShowNeutralValue(ControlKind kind, wxWindow* control, int number)
         break;
     }
     case ControlKind::kDouble:
-        static_cast<DoubleSpinCtrl*>(control)->SetValue(number);
+        static_cast<DoubleSpinCtrl*>(control)->SetValue(0);
         break;
     case ControlKind::kCheck:
         static_cast<wxCheckBox*>(control)->SetValue(false);

@@ -50,10 +50,10 @@ bool IsEditingKind(ControlKind kind);
 // (editor/controls/WheelOnlyWithFocus.h).
 void PrepareControl(ControlKind kind, wxWindow* control);
 // Shows the kind's neutral value in the control (a list's detail controls
-// while no entry is current): number (0 unless the field names another)
-// in a spin or decimal, an empty text, a clear box, no selection, no
-// record, the null date, a cleared optional number. Other kinds keep what
-// they show.
-void ShowNeutralValue(ControlKind kind, wxWindow* control, int number = 0);
+// while no entry is current), which reads as no value held: a spin without
+// a number, an empty text, a clear box, no selection, no record, no date,
+// a cleared optional number; 0 in a decimal. Other kinds keep what they
+// show.
+void ShowNeutralValue(ControlKind kind, wxWindow* control);
 
 #endif

@@ -65,9 +65,6 @@ template <class Subject> struct Field
     // answers for a value that is stored nowhere.
     std::function<bool(const Subject& subject)> heldWhen;
     AfterChange after = AfterChange::kNothing;
-    // The number a spin shows while there is nothing to show (a list's
-    // detail controls without a current entry).
-    int neutralNumber = 0;
     // A whole-number row: the values its field can hold (its getter's
     // type), which the control must be able to show.
     std::optional<NumberRange> stored;
@@ -90,11 +87,6 @@ template <class Subject> struct Field
         heldWhen = std::move(rule);
         return *this;
     }
-    Field& NeutralNumber(int value)
-    {
-        neutralNumber = value;
-        return *this;
-    }
     Field& After(AfterChange what)
     {
         after = what;
@@ -111,7 +103,7 @@ template <class Subject> struct Field
     void ShowHeld(wxWindow* control, const Subject& subject) const
     {
         if (heldWhen && !heldWhen(subject))
-            ShowNeutralValue(kind, control, neutralNumber);
+            ShowNeutralValue(kind, control);
         else if (show)
             show(control, subject);
     }

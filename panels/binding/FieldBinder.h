@@ -126,7 +126,7 @@ public:
     {
         for (size_t i = 0; i < m_table.size(); ++i)
             if (m_controls[i] != nullptr)
-                ShowNeutralValue(m_table[i].kind, m_controls[i], m_table[i].neutralNumber);
+                ShowNeutralValue(m_table[i].kind, m_controls[i]);
     }
 
     // Work after every change written (a list redraws the entry's row).

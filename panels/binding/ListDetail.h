@@ -25,7 +25,8 @@
 // and a "Delete" button, and the current entry's detail controls, which
 // sit together in one sizer (or in the sizers the form names) and are
 // enabled together. The detail controls are a binding table over the
-// entry; while no entry is current they show their kinds' neutral values.
+// entry; while no entry is current they are disabled and show their
+// kinds' neutral values, which read as no value held (no number, no date).
 // The form (panels/binding/ListDetailForm.h) chooses the list (in the record's
 // order, or records sorted by a property), whether a detail change redraws
 // the entry's row or fills the list again (sorting it, the entry staying

@@ -13,7 +13,7 @@ FieldTable<ClubHistory> LineFields()
 {
     using F = Fields<ClubHistory>;
     return {
-        F::Spin("Year", &ClubHistory::GetYear, &ClubHistory::SetYear).NeutralNumber(1900),
+        F::Spin("Year", &ClubHistory::GetYear, &ClubHistory::SetYear),
         F::Picker(
             "Division", &Database::GetCompetitionTable, &ClubHistory::GetDivision, &ClubHistory::SetDivision),
         F::Spin("Position", &ClubHistory::GetPosition, &ClubHistory::SetPosition),

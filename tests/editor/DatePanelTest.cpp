@@ -124,8 +124,10 @@ TEST_F(DatePanelTest, SetDateShowsTheDateAndReportsNothing)
     EXPECT_FALSE(m_picker->IsThisEnabled());
     EXPECT_TRUE(m_picker->GetValue().IsSameDate(wxDateTime(1, wxDateTime::Jan, 1900)));
     EXPECT_TRUE(m_date->GetDate().IsNull());
+    EXPECT_EQ(TypedText(m_date)->GetValue(), wxString()) << "01/01/1900 would read as a date held";
 
     m_date->SetDate(kSomeDay);
+    EXPECT_NE(TypedText(m_date)->GetValue(), wxString());
     EnterAndLeavePicker();
     EXPECT_EQ(recorder.Events().size(), 0u);
 }
@@ -164,9 +166,11 @@ TEST_F(DatePanelTest, TheNullDate)
     m_date->SetDate(ShortDate::GetNullDate());
     EventRecorder recorder(m_panel, { DatePanelChanged });
 
-    // Ticking an empty panel lets the user pick, and reports nothing.
+    // Ticking an empty panel lets the user pick from the day the picker
+    // shows, and reports nothing.
     ClickBox(true);
     EXPECT_TRUE(m_picker->IsThisEnabled());
+    EXPECT_NE(TypedText(m_date)->GetValue(), wxString());
     EXPECT_EQ(recorder.Events().size(), 0u);
 
     // Picking 1 January 1900 is picking the null date.
@@ -177,7 +181,7 @@ TEST_F(DatePanelTest, TheNullDate)
     EXPECT_FALSE(m_box->GetValue());
     EXPECT_FALSE(m_picker->IsThisEnabled());
 
-    // Unticking a set date reports the null date and shows its day.
+    // Unticking a set date reports the null date and shows no day.
     m_date->SetDate(kSomeDay);
     recorder.Clear();
     ClickBox(false);
@@ -185,6 +189,7 @@ TEST_F(DatePanelTest, TheNullDate)
     EXPECT_TRUE(ReportedDate(recorder.Events()[0]).IsNull());
     EXPECT_FALSE(m_picker->IsThisEnabled());
     EXPECT_TRUE(m_date->GetDate().IsNull());
+    EXPECT_EQ(TypedText(m_date)->GetValue(), wxString());
 }
 
 TEST_F(DatePanelTest, AStoredDayOutsideItsYearKeepsTheBoxTicked)

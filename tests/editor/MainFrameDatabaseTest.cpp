@@ -25,6 +25,7 @@
 #include "world/City.h"
 #include "world/CityTable.h"
 #include "world/Club.h"
+#include "world/ClubLang.h"
 #include "world/ClubTable.h"
 #include "world/Language.h"
 #include "world/LanguageTable.h"
@@ -535,6 +536,41 @@ TEST_F(MainFrameDatabaseTest, TheTitleTreeAndRecentItemsFollowARename)
     EXPECT_EQ(m_frame->GetSectionsTree()->GetItemText(m_frame->GetSectionsTree()->GetRootItem()), wxS("Tongue"));
     EXPECT_EQ(RecentItemLines(*m_frame),
         (std::vector<wxString> { wxS("Search"), wxS("Speech"), wxS("Tongue*") }));
+}
+
+// A club made by Create has no name in any language; named with Edit Name
+// (its long name alone, in every language) it is shown by that name in the
+// title, the sections tree and the recent items, and the delete question
+// names it as the tree does, "No Name" included.
+TEST_F(MainFrameDatabaseTest, ACreatedClubGivenOnlyItsLongNameIsShownAndAskedAboutByIt)
+{
+    ClubTable* clubs = Database::Get()->GetClubTable();
+    const size_t count = clubs->GetCount();
+    SendMenuCommand(*m_frame, "CreateClubMenuItem");
+    ASSERT_EQ(clubs->GetCount(), count + 1);
+    Club* club = clubs->GetAt(static_cast<int32_t>(count));
+    ASSERT_EQ(m_frame->GetCurrentRecord(), club);
+    SectionsTreeCtrl* tree = m_frame->GetSectionsTree();
+    EXPECT_EQ(tree->GetItemText(tree->GetRootItem()), wxS("No Name"));
+    wxTEST_DIALOG(SendMenuCommand(*m_frame, "DeleteItemMenuItem"),
+        ExpectMessageBox(wxS("Are you sure you want to delete No Name?"), wxS("Delete Item"),
+            wxYES_NO | wxICON_QUESTION, wxID_NO));
+
+    // What the language dialog does on OK.
+    for (size_t i = 0; i < club->GetLanguageCount(); ++i)
+        club->GetLanguageAt(i)->SetName(wxS("Vexford Athletic"));
+    Database::GetForChange();
+    FlushEvents();
+
+    wxString section;
+    ASSERT_TRUE(club->GetSectionTitle(club->GetCurrentSection(), section));
+    EXPECT_EQ(m_frame->GetTitle(), wxS("Vex 2008 Data Editor v8.0.2 - Vexford Athletic - ") + section);
+    EXPECT_EQ(tree->GetItemText(tree->GetRootItem()), wxS("Vexford Athletic"));
+    EXPECT_EQ(RecentItemLines(*m_frame).back(), wxS("Vexford Athletic*"));
+    wxTEST_DIALOG(SendMenuCommand(*m_frame, "DeleteItemMenuItem"),
+        ExpectMessageBox(wxS("Are you sure you want to delete Vexford Athletic?"), wxS("Delete Item"),
+            wxYES_NO | wxICON_QUESTION, wxID_NO));
+    EXPECT_EQ(clubs->GetCount(), count + 1);
 }
 
 // The program builds panels ahead while its main loop is idle over a loaded

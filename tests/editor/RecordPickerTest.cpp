@@ -29,6 +29,8 @@ protected:
     void SetUp() override
     {
         LoadedControlFixture::SetUp();
+        // The search is global: a test run before may have left the editor's own.
+        RecordPicker::SetSearchRunner(nullptr);
         m_picker = new RecordPicker(m_panel, wxID_ANY);
         m_panel->GetSizer()->Add(m_picker, 0, wxEXPAND | wxALL, 4);
         m_panel->Layout();

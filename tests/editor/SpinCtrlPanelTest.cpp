@@ -128,7 +128,10 @@ TEST_F(SpinCtrlPanelTest, ValuesSetFromCodeAreShownAsTheyAreAndNeverWrittenBack)
         panel->SetValue(c.value);
         EXPECT_EQ(Box(panel)->GetValue(), c.set);
         EXPECT_EQ(panel->GetSpinCtrl()->IsThisEnabled(), c.set);
-        EXPECT_EQ(panel->GetSpinCtrl()->GetValue(), c.value) << "the spin control shows the value as stored";
+        if (c.set)
+            EXPECT_EQ(panel->GetSpinCtrl()->GetValue(), c.value) << "the spin control shows the value as stored";
+        else
+            EXPECT_EQ(panel->GetSpinCtrl()->GetTextValue(), wxString()) << "the invalid value is no number";
         EXPECT_EQ(panel->GetValue(), c.value);
         if (c.set)
             EnterAndLeave(panel->GetSpinCtrl());
@@ -155,6 +158,7 @@ TEST_F(SpinCtrlPanelTest, TheBoxKeepsTheNotSetStateThatTheSpinControlCannotHold)
     EXPECT_EQ(recorder.Events().size(), 1u);
     EXPECT_TRUE(m_years->GetSpinCtrl()->IsThisEnabled());
     EXPECT_EQ(m_years->GetValue(), 1850);
+    EXPECT_EQ(m_years->GetSpinCtrl()->GetTextValue(), wxS("1850"));
     EnterAndLeave(m_years->GetSpinCtrl());
     ASSERT_EQ(recorder.Events().size(), 2u);
     EXPECT_EQ(recorder.Events()[1].intValue, 1850);

@@ -141,7 +141,9 @@ TEST(ParallelDateKeys, DatesFetchedFirstOnSeveralThreadsAreTheKeysOneThreadMakes
         for (size_t i = 0; i < 3 * SearchSortKeys::kRunLength + 5; ++i) {
             changes.emplace_back(new StadiumChange);
             const int year = 1900 + static_cast<int>(i * 7 % 200);
-            changes.back()->SetChangeDate(ShortDate(static_cast<int16_t>(i * 13 % 365), static_cast<uint16_t>(year)));
+            // Never day 0 of 1900, the null date, which lists as no date.
+            const int day = 1 + static_cast<int>(i * 13 % 364);
+            changes.back()->SetChangeDate(ShortDate(static_cast<int16_t>(day), static_cast<uint16_t>(year)));
             records.push_back(changes.back().get());
         }
         SearchSortKeys all;

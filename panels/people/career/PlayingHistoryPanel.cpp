@@ -13,14 +13,11 @@ namespace {
 using Entry = PlayingHistoryEntry;
 using Seasons = ListDetail<ActualPerson, Entry>;
 
-// What the year shows while no season is selected: a year no season has.
-constexpr int kNoYear = 9100;
-
 FieldTable<Entry> SeasonFields()
 {
     using F = Fields<Entry>;
     return {
-        F::Spin("Year", &Entry::GetYear, &Entry::SetYear).NeutralNumber(kNoYear),
+        F::Spin("Year", &Entry::GetYear, &Entry::SetYear),
         F::FilteredPicker("Club", &Database::GetTeamTable, &MakeClubTeamFilter, &Entry::GetTeam, &Entry::SetTeam),
         F::Check("OnLoan", &Entry::IsOnLoan, &Entry::SetOnLoan),
         F::SpinPanel("Apps", &Entry::GetApps, &Entry::SetApps),

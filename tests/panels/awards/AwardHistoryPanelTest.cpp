@@ -59,12 +59,12 @@ protected:
     void ExpectNeutralDetails() const
     {
         EXPECT_FALSE(Named("DeleteHistory")->IsThisEnabled());
-        EXPECT_EQ(ShownValue(Named("Year")), "1900");
+        EXPECT_EQ(Named<EditorSpinCtrl>("Year")->GetTextValue(), wxString());
         EXPECT_FALSE(Named("Year")->IsThisEnabled());
         for (const char* name : { "FirstPlaced", "SecondPlaced", "ThirdPlaced", "FirstPlacedClub", "ThirdPlacedClub" })
             EXPECT_EQ(ShownValue(Named(name)), "no record") << name;
         for (const char* name : { "FirstPlacedInfo", "ThirdPlacedInfo" })
-            EXPECT_EQ(ShownValue(Named(name)), "0") << name;
+            EXPECT_EQ(Named<EditorSpinCtrl>(name)->GetTextValue(), wxString()) << name;
         EXPECT_EQ(ShownValue(Named("SecondPlacedName")), "");
         EXPECT_FALSE(Named("SecondPlacedName")->IsThisEnabled());
     }

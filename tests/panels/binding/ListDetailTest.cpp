@@ -192,9 +192,9 @@ protected:
 
 // Adding makes a new entry current, shown in the detail controls; a detail
 // change reaches the entry and its row; deleting leaves nothing current,
-// disables "Delete" and the detail row, and shows the neutral values (a
-// year's 0 raised to its spin's minimum). Each change marks the database
-// modified.
+// disables "Delete" and the detail row, and shows the neutral values: no
+// number in the year, until a row is selected again. Each change marks the
+// database modified.
 TEST_F(ListDetailTest, AddEditAndDeleteAnEntry)
 {
     wxPanel* panel = LoadPanel("BookPanel");
@@ -216,7 +216,7 @@ TEST_F(ListDetailTest, AddEditAndDeleteAnEntry)
     EXPECT_FALSE(remove->IsThisEnabled());
     EXPECT_FALSE(year->IsThisEnabled());
     EXPECT_FALSE(yearLabel->IsThisEnabled());
-    EXPECT_EQ(year->GetValue(), 0) << "the neutral number, as it is";
+    EXPECT_EQ(year->GetTextValue(), wxString()) << "no number: none is held";
 
     Database* db = Database::Get();
     db->SetModified(false);
@@ -247,7 +247,12 @@ TEST_F(ListDetailTest, AddEditAndDeleteAnEntry)
     EXPECT_EQ(list->GetItemCount(), 1);
     EXPECT_FALSE(remove->IsThisEnabled());
     EXPECT_FALSE(year->IsThisEnabled());
-    EXPECT_EQ(year->GetValue(), 0);
+    EXPECT_EQ(year->GetTextValue(), wxString());
+    // A row shows its year again, also the year the spin held last.
+    for (Line* selected : { book.lines[0].get(), static_cast<Line*>(nullptr), book.lines[0].get() }) {
+        Select(list, selected);
+        EXPECT_EQ(year->GetTextValue(), selected != nullptr ? wxS("2004") : wxString());
+    }
     panel->Destroy();
 }
 

@@ -91,7 +91,7 @@ TEST_F(ClubCompetitionPanelTest, RegionalDivisionsAreAListWithDetails)
     EXPECT_EQ(list->GetItemCount(), static_cast<int>(before));
     EXPECT_FALSE(remove->IsThisEnabled());
     EXPECT_FALSE(level->IsThisEnabled());
-    EXPECT_EQ(level->GetValue(), 0);
+    EXPECT_EQ(level->GetTextValue(), wxString());
     EXPECT_EQ(division->GetRecord(), nullptr);
 
     Database* db = Database::Get();
@@ -130,7 +130,7 @@ TEST_F(ClubCompetitionPanelTest, RegionalDivisionsAreAListWithDetails)
     EXPECT_EQ(list->GetItemCount(), static_cast<int>(before));
     EXPECT_FALSE(remove->IsThisEnabled());
     EXPECT_FALSE(level->IsThisEnabled());
-    EXPECT_EQ(level->GetValue(), 0);
+    EXPECT_EQ(level->GetTextValue(), wxString());
     EXPECT_TRUE(db->IsModified());
     panel->Destroy();
 }

@@ -84,8 +84,7 @@ protected:
     }
 
     // No line is current: "DeleteHistory" and both detail boxes (labels
-    // too) are disabled, "Year" shows 1900, every other number 0 and the
-    // division none.
+    // too) are disabled, no number is shown and the division is none.
     void ExpectNoLineSelected() const
     {
         EXPECT_FALSE(m_delete->IsThisEnabled());
@@ -94,7 +93,7 @@ protected:
         for (const auto& number : kNumbers) {
             auto* spin = Find<EditorSpinCtrl>(m_history, number.name);
             EXPECT_FALSE(spin->IsThisEnabled()) << number.name;
-            EXPECT_EQ(spin->GetValue(), number.name == std::string("Year") ? 1900 : 0) << number.name;
+            EXPECT_EQ(spin->GetTextValue(), wxString()) << number.name;
         }
         for (wxWindow* control : { static_cast<wxWindow*>(m_division), Find(m_history, "Won") }) {
             for (wxSizerItem* item : control->GetContainingSizer()->GetChildren()) {

@@ -103,7 +103,8 @@ protected:
         SendControlEvent(picker, RecordPickerChanged, 0, &data);
     }
 
-    // Every control shows no record: no holder, no name, 0, no date; all
+    // Every control shows no record: no holder, no name, no date, 0 where the
+    // record can be edited and no number where it cannot; all
     // enabled, or all disabled.
     void ExpectShownEmpty(bool enabled) const
     {
@@ -118,7 +119,7 @@ protected:
             else if (auto* text = dynamic_cast<EditorTextCtrl*>(found.control))
                 EXPECT_TRUE(text->GetValue().empty());
             else if (auto* spin = dynamic_cast<EditorSpinCtrl*>(found.control))
-                EXPECT_EQ(spin->GetValue(), 0);
+                EXPECT_EQ(spin->GetTextValue(), enabled ? wxString("0") : wxString());
             else if (auto* date = dynamic_cast<DatePanel*>(found.control))
                 EXPECT_TRUE(date->GetDate().IsNull());
             else

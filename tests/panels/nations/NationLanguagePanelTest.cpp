@@ -44,7 +44,7 @@ protected:
         EXPECT_FALSE(m_language->IsThisEnabled());
         EXPECT_FALSE(m_percentage->IsThisEnabled());
         EXPECT_EQ(m_language->GetRecord(), nullptr);
-        EXPECT_EQ(m_percentage->GetValue(), 0);
+        EXPECT_EQ(m_percentage->GetTextValue(), wxString());
     }
 
     RecordPicker* m_language = nullptr;

@@ -82,11 +82,13 @@ TEST_F(HistoryPanelsTest, SeasonsAreAddedEditedShownAndDeleted)
 
     auto* year = Named<EditorSpinCtrl>(panel, "Year");
     auto checkNeutral = [&] {
-        EXPECT_EQ(year->GetValue(), 9100);
+        EXPECT_EQ(year->GetTextValue(), wxString());
         EXPECT_EQ(Named<RecordPicker>(panel, "Club")->GetRecord(), nullptr);
         EXPECT_FALSE(Named<wxCheckBox>(panel, "OnLoan")->GetValue());
-        for (const char* name : { "Apps", "Goals", "TransferFee" })
+        for (const char* name : { "Apps", "Goals", "TransferFee" }) {
             EXPECT_FALSE(Named<SpinCtrlPanel>(panel, name)->IsSet()) << name;
+            EXPECT_EQ(Named<SpinCtrlPanel>(panel, name)->GetSpinCtrl()->GetTextValue(), wxString()) << name;
+        }
         EXPECT_EQ(Named<SpinCtrlPanel>(panel, "Apps")->GetValue(), 255);
         EXPECT_EQ(Named<SpinCtrlPanel>(panel, "TransferFee")->GetValue(), -1);
         for (const char* name : { "Year", "Club", "OnLoan", "Apps", "Goals", "TransferFee", "Delete" })

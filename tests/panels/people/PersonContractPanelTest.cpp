@@ -35,8 +35,9 @@ Codes ListedCodes(wxComboBox* box)
 
 // The controls whose enabling the cases below check.
 const char* const kProbes[] = { "ClubContracted", "ClubJob", "ClubDateJoined", "ClubContractStarted",
-    "ClubContractExpires", "ClubFullTime", "ClubWage", "CoownedBy", "CoownWage", "AppearanceBonus", "SquadNumber",
-    "NationContractTab", "NationContracted", "NationJob", "NationDateJoined", "NationContractStarted", "NationWage",
+    "ClubContractExpires", "ClubFullTime", "ClubWage", "CoownedBy", "CoownWage", "AppearanceBonus", "GoalBonus",
+    "PromotionWageIncrease", "RelegationWageDecrease", "YearlyWageIncrease", "MinimumFee", "RelegationReleaseFee",
+    "NonPromotionReleaseFee", "SquadNumber", "NationContractTab", "NationContracted", "NationJob", "NationDateJoined", "NationContractStarted", "NationWage",
     "LoanTab", "LoanClub", "LoanStartDate", "LoanFutureCash", "FutureTransferTab", "FutureTransferClub",
     "FutureTransferDate", "FutureTransferNewJobEnable", "FutureTransferNewJob" };
 
@@ -133,6 +134,14 @@ TEST_F(PersonContractPanelTest, EnablingFollowsTheTypeAndTheLinks)
         more.insert(always.begin(), always.end());
         return more;
     };
+    // The club contract's bonuses, clauses and squad number: a player's.
+    const std::set<std::string> terms = { "AppearanceBonus", "GoalBonus", "PromotionWageIncrease",
+        "RelegationWageDecrease", "YearlyWageIncrease", "MinimumFee", "RelegationReleaseFee",
+        "NonPromotionReleaseFee", "SquadNumber" };
+    auto withTerms = [&with, &terms](std::set<std::string> more) {
+        more.insert(terms.begin(), terms.end());
+        return with(std::move(more));
+    };
     const Case cases[] = {
         { "an official", P::kOfficial, [](P&) {}, always },
         { "a player without a team", P::kPlayer, [](P& p) { p.SetContractedTeam(nullptr); },
@@ -142,18 +151,28 @@ TEST_F(PersonContractPanelTest, EnablingFollowsTheTypeAndTheLinks)
                 p.SetContractedTeam(ClubTeam());
                 p.SetLoanClub(OtherClub(p.GetContractedClub()));
             },
-            with({ "ClubDateJoined", "ClubContractStarted", "ClubContractExpires", "ClubFullTime", "ClubWage",
-                "CoownedBy", "AppearanceBonus", "SquadNumber", "LoanTab", "LoanClub", "LoanStartDate",
-                "LoanFutureCash", "FutureTransferTab", "FutureTransferClub" }) },
+            withTerms({ "ClubDateJoined", "ClubContractStarted", "ClubContractExpires", "ClubFullTime", "ClubWage",
+                "CoownedBy", "LoanTab", "LoanClub", "LoanStartDate", "LoanFutureCash", "FutureTransferTab",
+                "FutureTransferClub" }) },
         { "a co-owned player with a future transfer", P::kPlayer,
             [](P& p) {
                 p.SetContractedTeam(ClubTeam());
                 p.SetCoownedBy(OtherClub(p.GetContractedClub()));
                 p.SetFutureTransferClub(OtherClub(p.GetContractedClub(), p.GetCoownedBy()));
             },
+            withTerms({ "ClubDateJoined", "ClubContractStarted", "ClubContractExpires", "ClubFullTime", "ClubWage",
+                "CoownedBy", "CoownWage", "LoanTab", "LoanClub", "FutureTransferTab", "FutureTransferClub",
+                "FutureTransferDate", "FutureTransferNewJobEnable" }) },
+        // A coach holds a club contract with its dates and wage, but no
+        // bonus, clause or squad number: those are a player's.
+        { "a coach under contract at a club", P::kNonPlayer,
+            [](P& p) {
+                p.SetContractedTeam(ClubTeam());
+                p.SetClubJob(2);
+                EXPECT_NE(p.GetClubContract(), nullptr);
+            },
             with({ "ClubDateJoined", "ClubContractStarted", "ClubContractExpires", "ClubFullTime", "ClubWage",
-                "CoownedBy", "CoownWage", "AppearanceBonus", "SquadNumber", "LoanTab", "LoanClub",
-                "FutureTransferTab", "FutureTransferClub", "FutureTransferDate", "FutureTransferNewJobEnable" }) },
+                "NationContractTab", "NationContracted", "NationJob", "FutureTransferTab", "FutureTransferClub" }) },
         { "a chairman", P::kNonPlayer,
             [](P& p) {
                 p.SetContractedTeam(ClubTeam());
@@ -170,8 +189,8 @@ TEST_F(PersonContractPanelTest, EnablingFollowsTheTypeAndTheLinks)
                 p.SetFutureTransferClub(OtherClub(p.GetContractedClub()));
                 p.SetFutureTransferNewJob(16);
             },
-            with({ "ClubDateJoined", "ClubContractStarted", "ClubContractExpires", "ClubFullTime", "ClubWage",
-                "AppearanceBonus", "SquadNumber", "NationContractTab", "NationContracted", "NationJob",
+            withTerms({ "ClubDateJoined", "ClubContractStarted", "ClubContractExpires", "ClubFullTime", "ClubWage",
+                "NationContractTab", "NationContracted", "NationJob",
                 "NationDateJoined", "NationContractStarted", "NationWage", "LoanTab", "LoanClub",
                 "FutureTransferTab", "FutureTransferClub", "FutureTransferDate", "FutureTransferNewJobEnable",
                 "FutureTransferNewJob" }) },

@@ -145,7 +145,7 @@ TEST_F(PersonPanelsTest, PlayerAttributesAreEditedOnlyForAPlayer)
     panel->SetRecord(other);
     EXPECT_EQ(panel->GetRecord(), other);
     EXPECT_FALSE(finishing->IsThisEnabled());
-    EXPECT_EQ(finishing->GetValue(), 0);
+    EXPECT_EQ(finishing->GetTextValue(), wxString());
     Database::Get()->SetModified(false);
     EXPECT_TRUE(SendControlEvent(finishing, EditorSpinChanged, 3));
     EXPECT_EQ(player->GetPlayer()->GetFinishing(), 17);

@@ -65,14 +65,14 @@ protected:
     }
 
     // Neither "DeleteChange" nor the detail controls can be used, which show
-    // capacity 0 and the null date.
+    // no capacity and no date.
     void ExpectNoChangeSelected() const
     {
         EXPECT_EQ(m_list->GetSelectedRecord(), nullptr);
         EXPECT_FALSE(m_delete->IsThisEnabled());
         EXPECT_FALSE(m_capacity->IsThisEnabled());
         EXPECT_FALSE(m_date->IsThisEnabled());
-        EXPECT_EQ(m_capacity->GetValue(), 0);
+        EXPECT_EQ(m_capacity->GetTextValue(), wxString());
         EXPECT_TRUE(m_date->GetDate().IsNull());
     }
 

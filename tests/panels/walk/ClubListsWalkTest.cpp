@@ -4,6 +4,7 @@
 #include "core/PropertiedArray.h"
 #include "core/SectionCodes.h"
 #include "editor/controls/DatePanel.h"
+#include "editor/controls/EditorSpinCtrl.h"
 #include "editor/search/DBRecordListCtrl.h"
 #include "editor/search/PropertiedListCtrl.h"
 #include "filters/SearchData.h"
@@ -105,12 +106,14 @@ TEST_F(ClubListsWalkTest, HistoryDetailsFollowTheSelection)
     ASSERT_GE(lines.size(), 2U);
     ShowLine(panel, m_club, nullptr);
     EXPECT_FALSE(FindNamed(panel, "DeleteHistory")->IsEnabled());
-    EXPECT_EQ(ShownValue(FindNamed(panel, "Year"), WalkValue::kNumber), WalkValue(1900));
+    // Without a line no number is shown: a 1900 or a 0 would read as a value held.
     for (const char* name : { "Year", "Division", "Position", "Played", "Won", "Drawn", "Lost", "GoalsFor",
              "GoalsAgainst", "Points" }) {
         EXPECT_FALSE(FindNamed(panel, name)->IsEnabled()) << name;
-        if (std::string(name) != "Year" && std::string(name) != "Division") {
-            EXPECT_EQ(ShownValue(FindNamed(panel, name), WalkValue::kNumber), WalkValue(0)) << name;
+        if (auto* spin = dynamic_cast<EditorSpinCtrl*>(FindNamed(panel, name))) {
+            EXPECT_EQ(spin->GetTextValue(), wxString()) << name;
+        } else {
+            EXPECT_EQ(std::string(name), "Division");
         }
     }
 
