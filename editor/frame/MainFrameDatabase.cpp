@@ -55,10 +55,10 @@ bool MayOverwriteChangedFiles(wxWindow* parent, const Database& database, const 
     wxString names;
     for (const wxString& name : changed)
         names << wxS("    ") << name << wxS("\n");
-    wxString text = _("Since the database was loaded, another program has changed these of its files in "
-                      "[%string#1 - path of the database folder]:\n\n[%string#2 - the files, one a line]\n"
-                      "Overwrite saves the database as the editor holds it over them: what the other "
-                      "program saved there is lost.\nCancel saves nothing. Save As can keep both.");
+    wxString text = _("Another program changed these files of the database in [%string#1 - path of the "
+                      "database folder] since the editor last read or wrote them:\n\n[%string#2 - the files, "
+                      "one a line]\nOverwrite saves the database as the editor holds it in their place: what "
+                      "the other program saved there is lost.\nCancel saves nothing; Save As can keep both.");
     ReplaceStringPlaceholder(text, folder.GetPath(), 1);
     ReplaceStringPlaceholder(text, names, 2);
     wxMessageDialog question(parent, text, _("Database Files Changed"),

@@ -219,7 +219,7 @@ TEST_F(DatabaseCatalogueTest, SortsTheDatabasesInstalledForEveryUser)
 {
     const std::string installed = m_root.MakeFolder("shared/db");
     DatabaseCatalogue::SetInstalledDatabasesFolder(wxString::FromUTF8(installed));
-    const char* names[] = { "mike", "Alpha", "\xc3\xa9cho", "delta", "Zulu", "bravo", "Echo 2", "charlie" };
+    const char* names[] = { "mike", "Alpha", "\xc3\xa9" "cho", "delta", "Zulu", "bravo", "Echo 2", "charlie" };
     for (size_t i = 0; i < std::size(names); ++i)
         AddDatabase("shared/db/i" + std::to_string(i), names[i]);
     AddDatabase("user/db/Mine", "Mine");
@@ -227,7 +227,7 @@ TEST_F(DatabaseCatalogueTest, SortsTheDatabasesInstalledForEveryUser)
     catalogue.Refresh();
     DatabaseCatalogue::SetInstalledDatabasesFolder(wxString());
     EXPECT_EQ(Names(),
-        (std::vector<std::string> { "Mine", "Alpha", "bravo", "charlie", "delta", "\xc3\xa9cho", "Echo 2", "mike",
+        (std::vector<std::string> { "Mine", "Alpha", "bravo", "charlie", "delta", "\xc3\xa9" "cho", "Echo 2", "mike",
             "Zulu" }));
     EXPECT_EQ(catalogue.GetAt(1)->GetFolder(), Folder(installed + "/i1"));
     EXPECT_FALSE(catalogue.GetAt(1)->IsGameDatabase());

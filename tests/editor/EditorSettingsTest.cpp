@@ -218,8 +218,9 @@ TEST_F(EditorSettingsTest, AFileTheOwnerCannotReadIsWrittenAnewReadable)
     WritePreferences("[Vex 2008 Data Editor]\nLanguage=53\n");
     ASSERT_EQ(chmod(path.c_str(), 0), 0);
     EditorSettings settings;
-    if (geteuid() != 0)
+    if (geteuid() != 0) {
         EXPECT_EQ(settings.TakeReadFailure(), wxSysErrorMsgStr(EACCES));
+    }
     ASSERT_TRUE(settings.Save());
     struct stat info;
     ASSERT_EQ(stat(path.c_str(), &info), 0);
