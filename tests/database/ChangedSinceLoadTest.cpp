@@ -46,12 +46,13 @@ TEST(ChangedSinceLoad, AnotherProgramsSaveNamesTheFilesItRewrote)
     ASSERT_TRUE(LoadWith(first, source.dir.Path(), true));
     EXPECT_EQ(first.FindFilesChangedSinceLoad(Folder(source.dir.Path())), std::vector<wxString>{});
 
+    // The second saves what it read: the same bytes, in new files.
     Database second;
     ASSERT_TRUE(LoadWith(second, source.dir.Path(), false));
-    ASSERT_NE(second.CreatePerson(), nullptr);
+    second.SetModified(true);
     ASSERT_TRUE(second.Save(Folder(source.dir.Path()), nullptr));
     // The second read no histories and leaves them alone: only what it
-    // wrote changed, whatever the sizes.
+    // wrote changed.
     EXPECT_EQ(first.FindFilesChangedSinceLoad(Folder(source.dir.Path())),
               (std::vector<wxString>{"server_db.dat", "people_db.dat", "lang_db.dat"}));
     EXPECT_EQ(second.FindFilesChangedSinceLoad(Folder(source.dir.Path())), std::vector<wxString>{})

@@ -12,6 +12,7 @@
 #include "gui/MainFrameProbe.h"
 #include "people/PersonTable.h"
 #include "support/BuiltFolder.h"
+#include "support/ChildProcess.h"
 #include "support/FolderSnapshot.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,8 @@
 #include <wx/filefn.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
+
+#include <string>
 
 namespace {
 // The question before a save in place over files another program saved:
@@ -80,22 +83,32 @@ protected:
         DatabaseChooserFixture::TearDown();
     }
 
-    // Another editor on the same folder: a Database of its own loads it,
-    // adds a person and saves.
-    void AnotherEditorAddsAPerson()
+    // Another editor on the same folder, a process of its own with the
+    // database as this one loaded it: it adds a person and saves.
+    void AnotherEditorAddsAPerson() const
     {
-        Database other;
-        other.SetLoadAllLanguages(true);
-        ASSERT_TRUE(other.Load(wxFileName::DirName(m_mine), 8, nullptr)) << other.GetLastError();
-        ASSERT_NE(other.CreatePerson(), nullptr);
-        ASSERT_TRUE(other.Save(wxFileName::DirName(m_mine), nullptr)) << other.GetLastError();
+        const wxFileName folder = wxFileName::DirName(m_mine);
+        const ChildResult child = RunInChild([&folder](std::string& message) {
+            Database* database = Database::Get();
+            const bool saved = database->CreatePerson() != nullptr && database->Save(folder, nullptr);
+            message = database->GetLastError().utf8_string();
+            return saved ? 0 : 1;
+        });
+        ASSERT_EQ(child.code, 0) << child.message;
     }
+    // The people in the folder, as a load in another process finds them.
     size_t PeopleOnDisk() const
     {
-        Database read;
-        read.SetLoadAllLanguages(true);
-        EXPECT_TRUE(read.Load(wxFileName::DirName(m_mine), 8, nullptr)) << read.GetLastError();
-        return read.GetPersonTable()->GetCount();
+        const wxFileName folder = wxFileName::DirName(m_mine);
+        const ChildResult child = RunInChild([&folder](std::string& message) {
+            Database* database = Database::Get();
+            if (!database->Load(folder, 8, nullptr))
+                return 1;
+            message = std::to_string(database->GetPersonTable()->GetCount());
+            return 0;
+        });
+        EXPECT_EQ(child.code, 0);
+        return child.code == 0 ? std::stoul(child.message) : 0;
     }
     static ExpectDialog<SelectDatabaseDialog> ConfirmChooser()
     {
