@@ -39,7 +39,10 @@ public:
             EXPECT_TRUE(text.Contains(wxS("Overwrite saves"))) << text;
             EXPECT_TRUE(text.Contains(wxS("Cancel saves nothing"))) << text;
             EXPECT_EQ(box.GetCaption(), wxS("Database Files Changed"));
-            EXPECT_EQ(box.GetOKLabel(), wxS("&Overwrite"));
+            // GTK keeps the label with its own mnemonic mark.
+            wxString ok = box.GetOKLabel();
+            ok.Replace(wxS("_"), wxS("&"));
+            EXPECT_EQ(ok, wxS("&Overwrite"));
             const long style = box.GetMessageDialogStyle();
             EXPECT_TRUE((style & wxCANCEL) && (style & wxCANCEL_DEFAULT) && (style & wxICON_WARNING)) << style;
             return answer;
@@ -145,18 +148,23 @@ TEST_F(SaveOverChangesTest, ASaveOverAnotherEditorsSaveAsksFirst)
     wxTEST_DIALOG(EXPECT_TRUE(m_frame->SaveDatabase(false)), ConfirmChooser());
 }
 
-// Nothing changed since the load: no question. A file gone counts, and the
-// question before closing stops the close when the answer is Cancel.
+// Nothing changed since the load: no question. A file put back as another
+// one (a copy renamed over it, as another program's save does) counts, and
+// the question before closing stops the close when the answer is Cancel.
+// (A file gone takes the folder out of the chooser, so no save reaches it.)
 TEST_F(SaveOverChangesTest, OnlyAChangedFolderAsksAndCancelKeepsTheWindow)
 {
     Database::GetForChange();
     wxTEST_DIALOG(EXPECT_TRUE(m_frame->SaveDatabase(false)), ConfirmChooser());
 
     Database::GetForChange();
-    ASSERT_TRUE(wxRemoveFile(m_mine + wxS("lang_db.dat")));
+    const wxString lang = m_mine + wxS("lang_db.dat");
+    ASSERT_TRUE(wxCopyFile(lang, lang + wxS(".copy")));
+    ASSERT_TRUE(wxRenameFile(lang + wxS(".copy"), lang));
+    const FolderSnapshot replaced = TakeSnapshot(m_mine.utf8_string());
     wxTEST_DIALOG(EXPECT_FALSE(m_frame->AskSaveChanges()),
         ExpectDialog<wxMessageDialog>([](wxMessageDialog&) { return wxID_YES; }), ConfirmChooser(),
         ExpectChangedFilesQuestion(wxFileName::DirName(m_mine).GetPath(), { wxS("lang_db.dat") }, wxID_CANCEL));
     EXPECT_TRUE(Database::Get()->IsModified());
-    EXPECT_FALSE(wxFileExists(m_mine + wxS("lang_db.dat")));
+    EXPECT_TRUE(SameSnapshot(replaced, TakeSnapshot(m_mine.utf8_string()))) << "cancelled: nothing written";
 }
