@@ -29,6 +29,9 @@ protected:
     void SetUp() override
     {
         LoadedControlFixture::SetUp();
+        // An editor started by an earlier test leaves the program's runner
+        // set: each case starts with none, as "no search to run" needs.
+        RecordPicker::SetSearchRunner(nullptr);
         m_picker = new RecordPicker(m_panel, wxID_ANY);
         m_panel->GetSizer()->Add(m_picker, 0, wxEXPAND | wxALL, 4);
         m_panel->Layout();
