@@ -203,6 +203,7 @@ void Database::Clear()
     m_selectedLanguage = nullptr;
     m_sourceFolder.Clear();
     m_targetFolder.Clear();
+    m_readFiles.Clear();
     m_positionWeightings->Clear();
     m_jobWeightings->Clear();
     m_awards->Clear();

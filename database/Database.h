@@ -3,6 +3,7 @@
 
 #include "core/DatabaseTables.h"
 #include "core/Date.h"
+#include "core/FileStateSnapshot.h"
 #include "core/RecordRef.h"
 
 #include <wx/filename.h>
@@ -62,6 +63,12 @@ public:
     bool Save(const wxFileName& folder, DatabaseProgress* progress);
     // Whether the last save stopped at a read-only target file.
     bool HasReadOnlyFile() const;
+    // Before a save into folder: the files of the database there (those a
+    // load reads) that another program rewrote, added or removed since
+    // this Database loaded them or last saved them. Empty when folder is
+    // not the one loaded or saved last, or when nothing changed; a save
+    // into it would then undo nothing of another program's.
+    std::vector<wxString> FindFilesChangedSinceLoad(const wxFileName& folder) const;
     // What stopped the last load or save, in words for the user: the file,
     // the work under way and what was wrong ("people_db.dat, Loading
     // People: the data ends too early."). Empty after a load or save that
@@ -286,6 +293,9 @@ private:
     // file under way (or of the folder), told with the heap held back for
     // it. reason is untranslated.
     bool FailOutOfMemory(const wxFileName& folder, const char* reason);
+    // The files a load reads with the load options in force when this
+    // Database was loaded: the main three and the histories loaded.
+    std::vector<wxString> ReadFileNames() const;
 
     bool m_loaded = false;
     bool m_modified = false;
@@ -314,6 +324,8 @@ private:
     DeleteObserver m_deleteObserver;
     // The files of the save under way, written aside until all succeeded.
     StagedFolder* m_staging = nullptr;
+    // The files a load read as it saw them, or as the last save wrote them.
+    FileStateSnapshot m_readFiles;
     uint16_t m_serverDbVersion = 0;
     Language* m_selectedLanguage = nullptr;
     Date m_headerDates[4];

@@ -386,12 +386,10 @@ void DatabaseInfo::DeleteFiles() const
 
 void DatabaseInfo::DeleteNewFiles() const
 {
-    if (!m_new)
+    if (!m_new || !m_newFolder)
         return;
     wxLogNull quiet;
-    wxRemoveFile(GetDescriptionFilePath());
-    if (m_newFolder)
-        RemoveEmptyFolders();
+    RemoveEmptyFolders();
 }
 
 // A save into another folder makes "edt" and "lnc" for the game's own

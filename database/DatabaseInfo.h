@@ -74,10 +74,11 @@ public:
     // failures are skipped. Deciding whether the folder
     // may be deleted at all is the catalogue's task.
     void DeleteFiles() const;
-    // Undoes what the catalogue did for a new entry: deletes the
-    // description file, then the folder when the catalogue made it and
-    // nothing else is left in it (the empty "edt" and "lnc" subfolders a
-    // save may make aside).
+    // Undoes what the catalogue did for a new entry whose save failed:
+    // removes the folder when the catalogue made it and nothing else is
+    // left in it (the empty "edt" and "lnc" subfolders a save may make
+    // aside). The description is written only after a save succeeded, so
+    // there is none to take back.
     void DeleteNewFiles() const;
 
 private:

@@ -139,6 +139,9 @@ bool Database::LoadFolder(const wxFileName& folder, int32_t languageId)
     wxString failure;
     if (!StagedFolder::LockAndRecover(lock, folder.GetPath(), false, failure))
         return Fail(failure);
+    // Seen before reading: a file another program rewrites while it is read
+    // counts as changed at the next save.
+    m_readFiles.Take(folder.GetPath(), ReadFileNames());
     if (m_progress != nullptr)
         m_progress->SetFullRange(kLoadSteps + (m_loadedPlayingHistories ? 1 : 0) +
                                  (m_loadedNonPlayingHistories ? 1 : 0));

@@ -105,6 +105,8 @@ bool Database::SaveFolder(const wxFileName& folder)
     m_staging = nullptr;
     if (!ok)
         return false;
+    // Still alone in the folder: these are the files just written.
+    m_readFiles.Take(m_targetFolder.GetPath(), ReadFileNames());
     m_sourceFolder = m_targetFolder;
     m_modified = false;
     return true;
@@ -131,6 +133,26 @@ bool Database::SaveFiles(bool sameFolder)
 bool Database::HasReadOnlyFile() const
 {
     return m_readOnlyFile;
+}
+
+std::vector<wxString> Database::FindFilesChangedSinceLoad(const wxFileName& folder) const
+{
+    if (!m_loaded || m_readFiles.IsEmpty() ||
+        !IsSameFolder(wxFileName::DirName(m_readFiles.GetFolder()), folder))
+        return {};
+    return m_readFiles.FindChanged();
+}
+
+std::vector<wxString> Database::ReadFileNames() const
+{
+    std::vector<wxString> names = {"server_db.dat", "people_db.dat", "lang_db.dat"};
+    const HistoryKind kinds[] = {HistoryKind::Playing, HistoryKind::NonPlaying};
+    const bool loaded[] = {m_loadedPlayingHistories, m_loadedNonPlayingHistories};
+    for (int k = 0; k < 2; ++k) {
+        for (int i = 0; loaded[k] && i < kHistoryFileCount; ++i)
+            names.push_back(HistoryFileName(kinds[k], i));
+    }
+    return names;
 }
 
 bool Database::CheckFilesWritable()

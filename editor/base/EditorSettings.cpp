@@ -11,9 +11,11 @@
 #include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/stdpaths.h>
-#include <wx/wfstream.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -117,12 +119,51 @@ std::vector<char> ReadPreferencesBytes(const wxString& path, wxString& failure)
     bytes.resize(got);
     return bytes;
 }
+
+// Writes bytes to a new file beside path, readable and writable by its
+// owner only, and renames it over path. Whatever fails, no temporary file
+// is left behind; answers why it failed, empty when it did not.
+wxString ReplacePreferencesFile(const wxString& path, const std::vector<char>& bytes)
+{
+    const wxFileName name(path);
+    const wxCharBuffer target = path.fn_str();
+    const wxCharBuffer stem = wxFileName(name.GetPath(), name.GetName()).GetFullPath().fn_str();
+    if (target.data() == nullptr || stem.data() == nullptr)
+        return vex::SystemErrorText(EILSEQ);
+    std::string temporary = std::string(stem.data()) + "XXXXXX";
+    UniqueFd file(::mkstemp(temporary.data()));
+    if (!file.IsOpen())
+        return vex::SystemErrorText(errno);
+    // mkstemp makes it 0600 already; said again, since the file replaced
+    // may have had any mode, and one its owner cannot read would be
+    // unreadable at the next start.
+    int error = ::fchmod(file.Get(), S_IRUSR | S_IWUSR) == 0 ? 0 : errno;
+    for (size_t done = 0; error == 0 && done < bytes.size();) {
+        const ssize_t count = ::write(file.Get(), bytes.data() + done, bytes.size() - done);
+        if (count > 0)
+            done += static_cast<size_t>(count);
+        else if (count == 0 || errno != EINTR)
+            error = count == 0 ? EIO : errno;
+    }
+    if (error == 0 && ::fsync(file.Get()) != 0)
+        error = errno;
+    if (error == 0 && ::rename(temporary.c_str(), target.data()) != 0)
+        error = errno;
+    if (error == 0)
+        return wxString();
+    ::unlink(temporary.c_str());
+    return vex::SystemErrorText(error);
+}
 }
 
 EditorSettings::EditorSettings()
 {
     UseDesktopFileLayout();
     const std::vector<char> bytes = ReadPreferencesBytes(GetPreferencesFile(), m_readFailure);
+    // The configuration's parser takes a NUL byte for the end of the text
+    // and would read half a file as a whole one.
+    if (m_readFailure.empty() && std::find(bytes.begin(), bytes.end(), '\0') != bytes.end())
+        m_readFailure = _("it is not a valid preferences file");
     if (m_readFailure.empty()) {
         wxMemoryInputStream text(bytes.empty() ? "" : bytes.data(), bytes.size());
         ParserErrors errors;
@@ -160,6 +201,7 @@ EditorSettings& EditorSettings::Get()
 
 bool EditorSettings::Save()
 {
+    m_writeFailure.clear();
     if (!m_config)
         return false;
     bool written = m_config->Write(Key(kLanguageKey), static_cast<long>(m_language));
@@ -170,18 +212,20 @@ bool EditorSettings::Save()
     if (!written)
         return false;
     wxMemoryOutputStream text;
-    if (!m_config->Save(text))
+    if (!m_config->Save(text)) {
+        m_writeFailure = vex::SystemErrorText(EIO);
         return false;
+    }
     // The configuration folder may not exist yet on a fresh account.
     const wxString path = GetPreferencesFile();
     wxLogNull quiet;
     wxFileName::Mkdir(wxFileName(path).GetPath(), 0700, wxPATH_MKDIR_FULL);
     // Through a temporary file renamed over it: a failed write leaves the
     // old file whole.
-    wxTempFileOutputStream file(path);
     std::vector<char> bytes(static_cast<size_t>(text.GetLength()));
     text.CopyTo(bytes.data(), bytes.size());
-    return file.IsOk() && file.WriteAll(bytes.data(), bytes.size()) && file.Commit();
+    m_writeFailure = ReplacePreferencesFile(path, bytes);
+    return m_writeFailure.empty();
 }
 
 wxString EditorSettings::TakeReadFailure()

@@ -12,9 +12,10 @@ class wxFileConfig;
 // the user data folder. Read from the preferences file on construction
 // (a missing or unreadable key takes its default), written by Save.
 // The file lies in the user's XDG configuration folder. A file that cannot
-// be read whole (not a configuration, larger than kMaxPreferencesBytes,
-// not a regular file) gives every preference its default, and the reason
-// stays for the start-up to tell the user; the next save writes it anew.
+// be read whole (not a configuration, a NUL byte in it, larger than
+// kMaxPreferencesBytes, not a regular file, not readable) gives every
+// preference its default, and the reason stays for the start-up to tell
+// the user; the next save writes it anew.
 class EditorSettings
 {
 public:
@@ -48,9 +49,13 @@ public:
     // first call, and when it was read or there was none.
     wxString TakeReadFailure();
 
-    // Writes all five keys to the file, through a temporary file renamed
-    // over it; false when it could not be written, or after Close.
+    // Writes all five keys to the file, through a temporary file (owner
+    // read and write only) renamed over it; false when it could not be
+    // written, or after Close. A failed write leaves the old file whole and
+    // no temporary file behind.
     bool Save();
+    // Why the last Save could not write the file; empty after one that did.
+    const wxString& GetWriteFailure() const { return m_writeFailure; }
     // Saves, then lets the file go; the values stay readable. The
     // application calls it at exit, before the toolkit cleans up.
     void Close();
@@ -68,6 +73,7 @@ private:
     bool m_loadNonPlayingHistories = false;
     wxString m_userDataFolder;
     wxString m_readFailure;
+    wxString m_writeFailure;
     std::unique_ptr<wxFileConfig> m_config;
 };
 

@@ -201,15 +201,15 @@ bool DatabaseCatalogue::AddDatabase(const wxString& folder, bool gameDatabase)
 {
     auto entry = std::make_unique<DatabaseInfo>(gameDatabase, false);
     entry->SetFolder(folder);
-    if (!entry->ReadDescription()) {
-        // A description that is missing (a save killed before it was
-        // written) or cannot be read does not hide its database: it is
-        // listed under its folder's name, and a save writes a new one. A
-        // folder with neither is no database.
-        if (!entry->HasDescriptionFile() && !entry->HasDatabaseFiles())
-            return false;
+    // Only a folder that holds what every load reads is a database: a save
+    // cut short before its files were in leaves a folder that would not
+    // load. A description that is missing (a save killed after the files
+    // and before it) or cannot be read does not hide the database: it is
+    // listed under its folder's name, and a save writes a new one.
+    if (!entry->HasDatabaseFiles())
+        return false;
+    if (!entry->ReadDescription())
         entry->SetName(entry->GetFolderName());
-    }
     m_entries.push_back(std::move(entry));
     return true;
 }
@@ -239,8 +239,17 @@ wxString DatabaseCatalogue::GetUserDatabasesFolder()
     return folder.GetPath();
 }
 
+wxString DatabaseCatalogue::s_installedFolder;
+
+void DatabaseCatalogue::SetInstalledDatabasesFolder(const wxString& folder)
+{
+    s_installedFolder = folder;
+}
+
 wxString DatabaseCatalogue::GetInstalledDatabasesFolder()
 {
+    if (!s_installedFolder.empty())
+        return wxDirExists(s_installedFolder) ? s_installedFolder : wxString();
     const wxString shared = GetSharedUserDataFolder();
     return shared.empty() ? wxString() : SubFolder(shared, { GetMakerName(), GetGameName(), kDbFolder });
 }
@@ -291,14 +300,12 @@ DatabaseInfo* DatabaseCatalogue::CreateDatabase(const wxString& folderName)
     if (!existed && !wxFileName::Mkdir(path, 0755))
         return nullptr;
 
+    // The description is written by the save, after the database's files:
+    // a folder is listed only once they are in.
     auto entry = std::make_unique<DatabaseInfo>(false, true);
     entry->SetNewFolder(!existed);
     entry->SetFolder(path + wxFileName::GetPathSeparator());
     entry->SetName(folderName);
-    if (!entry->WriteDescription()) {
-        entry->DeleteNewFiles();
-        return nullptr;
-    }
     m_entries.push_back(std::move(entry));
     return m_entries.back().get();
 }

@@ -101,6 +101,9 @@ private:
     void OnSaveDatabase(wxCommandEvent& event);
     void OnSaveDatabaseAs(wxCommandEvent& event);
     void OnOptions(wxCommandEvent& event);
+    // Writes the preferences, and says so when they cannot be written,
+    // naming the file and the reason.
+    void SavePreferences();
     void ForgetLoadedDatabase();
     void HandOverDatabase();
 

@@ -18,8 +18,13 @@ void MainFrame::OnClose(wxCloseEvent& event)
         return;
     }
     FilterDialogCache::Get().DestroyAll();
+    // The preferences are written again at the end, where no window is
+    // left to say that they could not be: said here, while one is.
+    const bool last = IsLastMainWindow();
+    if (last)
+        SavePreferences();
     const EditorHost* host = EditorHost::Get();
-    if (host != nullptr && host->EndsProcessAtExit() && IsLastMainWindow()) {
+    if (host != nullptr && host->EndsProcessAtExit() && last) {
         // The process ends with this window (EditorApplication::OnExit):
         // out of sight at once, its panels are left to the process's end
         // instead of being destroyed widget by widget.

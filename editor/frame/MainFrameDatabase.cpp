@@ -25,6 +25,7 @@
 #include <wx/msgdlg.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 // The fixed failure message, then what the data library or the editor
@@ -42,6 +43,29 @@ wxString FolderVanished(const wxString& folder)
     wxString text = _("The folder [%string#1 - path of the database folder] no longer exists.");
     ReplaceStringPlaceholder(text, folder, 1);
     return text;
+}
+
+// Before a save in place: when another program saved over files of the
+// database since it was loaded, the user says whether this save may undo
+// that. True when nothing changed or the answer was Overwrite.
+bool MayOverwriteChangedFiles(wxWindow* parent, const Database& database, const wxFileName& folder)
+{
+    const std::vector<wxString> changed = database.FindFilesChangedSinceLoad(folder);
+    if (changed.empty())
+        return true;
+    wxString names;
+    for (const wxString& name : changed)
+        names << wxS("    ") << name << wxS("\n");
+    wxString text = _("Another program changed these files of the database in [%string#1 - path of the "
+                      "database folder] since the editor last read or wrote them:\n\n[%string#2 - the files, "
+                      "one a line]\nOverwrite saves the database as the editor holds it in their place: what "
+                      "the other program saved there is lost.\nCancel saves nothing; Save As can keep both.");
+    ReplaceStringPlaceholder(text, folder.GetPath(), 1);
+    ReplaceStringPlaceholder(text, names, 2);
+    wxMessageDialog question(parent, text, _("Database Files Changed"),
+        wxOK | wxCANCEL | wxCANCEL_DEFAULT | wxICON_WARNING | wxCENTRE);
+    question.SetOKCancelLabels(_("&Overwrite"), _("&Cancel"));
+    return question.ShowModal() == wxID_OK;
 }
 
 const wxString kLoadFailed = wxS("The database failed to Load");
@@ -157,6 +181,8 @@ bool MainFrame::SaveDatabase(bool saveAsNew)
         ShowFailure(kSaveFailed, kSaveCaption, FolderVanished(folder));
         return false;
     }
+    if (!MayOverwriteChangedFiles(this, *database, path))
+        return false;
     const wxString formerFolder = m_currentFolder;
     const bool formerGameDatabase = m_gameDatabase;
     SetCurrentDatabase(folder, false);
@@ -216,13 +242,25 @@ void MainFrame::OnOptions(wxCommandEvent&)
         languageChanged = dialog.ShowModal() == wxID_OK && dialog.IsLanguageChanged();
     }
     EditorSettings& settings = EditorSettings::Get();
-    settings.Save();
+    SavePreferences();
     // Only a language the user chose and confirmed rebuilds the window.
     if (!languageChanged || EditorHost::Get() == nullptr || !EditorHost::Get()->SetLanguage(settings.GetLanguage(), true))
         return;
     settings.SetLanguage(UILanguageManager::Get().GetCurrentLanguage());
     HandOverDatabase();
     Close(true);
+}
+
+void MainFrame::SavePreferences()
+{
+    EditorSettings& settings = EditorSettings::Get();
+    if (settings.Save() || settings.GetWriteFailure().empty())
+        return;
+    wxString text = _("The preferences file [%string#1 - path of the file] could not be written: "
+                      "[%string#2 - what was wrong].");
+    ReplaceStringPlaceholder(text, EditorSettings::GetPreferencesFile(), 1);
+    ReplaceStringPlaceholder(text, settings.GetWriteFailure(), 2);
+    wxMessageBox(text, GetApplicationName(), wxOK | wxICON_ERROR | wxCENTRE, this);
 }
 
 // The new window saves where this one would have: the same folder, and

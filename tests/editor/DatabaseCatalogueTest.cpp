@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -34,14 +35,23 @@ protected:
         EditorSettings::Get().SetUserDataFolder(m_savedUserData);
     }
 
-    // A database folder with a description file naming it name.
+    // A database folder: the files every load reads, and a description
+    // file naming it name.
     std::string AddDatabase(const std::string& folder, const std::string& name)
     {
-        const std::string path = m_root.MakeFolder(folder);
+        const std::string path = AddDataFiles(folder);
         const std::string last = path.substr(path.rfind('/') + 1);
         std::ofstream(path + "/" + last + ".xml")
             << "<?xml version=\"1.0\"?><properties><string id=\"name\" value=\"" << name
             << "\"/></properties>";
+        return path;
+    }
+    // The folder with stand-ins of the files every load reads; its path.
+    std::string AddDataFiles(const std::string& folder)
+    {
+        const std::string path = m_root.MakeFolder(folder);
+        for (const char* file : { "server_db.dat", "people_db.dat", "lang_db.dat" })
+            std::ofstream(path + "/" + file) << "x";
         return path;
     }
     static std::vector<std::string> Names()
@@ -119,23 +129,28 @@ TEST_F(DatabaseCatalogueTest, SortsEachGroupByNameAsTheSearchFoldsIt)
 TEST_F(DatabaseCatalogueTest, ListsADatabaseWhoseDescriptionCannotBeReadUnderItsFolderName)
 {
     AddDatabase("user/db/Readable", "Readable");
-    std::ofstream(m_root.MakeFolder("user/db/Broken") + "/Broken.xml")
+    std::ofstream(AddDataFiles("user/db/Broken") + "/Broken.xml")
         << "<?xml version=\"1.0\"?><properties><string id=\"name\" value=\"a\x0b\"/></properties>";
-    std::ofstream(m_root.MakeFolder("user/db/Other Root") + "/Other Root.xml") << "<database/>";
+    std::ofstream(AddDataFiles("user/db/Other Root") + "/Other Root.xml") << "<database/>";
     // Deeper than any description: never given to the parser.
     std::string deep = "<properties><string id=\"name\" value=\"Parsed\"/>";
     for (int level = 0; level < 5000; ++level)
         deep += "<a>";
     for (int level = 0; level < 5000; ++level)
         deep += "</a>";
-    std::ofstream(m_root.MakeFolder("user/db/Deep") + "/Deep.xml") << deep << "</properties>";
+    std::ofstream(AddDataFiles("user/db/Deep") + "/Deep.xml") << deep << "</properties>";
     m_root.MakeFolder("user/db/No Description");
-    const std::string cut = m_root.MakeFolder("user/db/Cut Short");
-    for (const char* file : { "server_db.dat", "people_db.dat", "lang_db.dat" })
-        std::ofstream(cut + "/" + file) << "x";
+    const std::string cut = AddDataFiles("user/db/Cut Short");
     std::ofstream(cut + "/.vex-description-Ab12Cd") << "<?xml";
-    // Without every file a load reads, it is not a database either.
+    // Without every file a load reads it is no database, whatever its
+    // description says: a save cut short before its files were in.
     std::ofstream(m_root.MakeFolder("user/db/Half") + "/server_db.dat") << "x";
+    const std::string described = AddDatabase("user/db/Described Only", "Described Only");
+    for (const char* file : { "server_db.dat", "people_db.dat", "lang_db.dat" }) {
+        const std::string missing = AddDatabase(std::string("user/db/Without ") + file, file);
+        ASSERT_EQ(unlink((missing + "/" + file).c_str()), 0);
+        ASSERT_EQ(unlink((described + "/" + file).c_str()), 0);
+    }
     DatabaseCatalogue::Get().Refresh();
     EXPECT_EQ(Names(), (std::vector<std::string> { "Broken", "Cut Short", "Deep", "Other Root", "Readable" }));
     const DatabaseInfo* broken = DatabaseCatalogue::Get().FindByPath(Folder(m_user + "/db/Broken"));
@@ -167,6 +182,57 @@ TEST_F(DatabaseCatalogueTest, LeavesOutFoldersWhoseNamesAreNotUtf8)
     EXPECT_NE(catalogue.FindByPath(Folder(m_user + "/db/Lat\xc3\xa9")), nullptr);
 }
 
+// Every byte sequence that is not UTF-8 as the standard has it, not only a
+// stray Latin-1 byte: each would be read as another text than its bytes.
+TEST_F(DatabaseCatalogueTest, LeavesOutEveryKindOfNameThatIsNotStrictUtf8)
+{
+    const struct
+    {
+        const char* what;
+        const char* bytes;
+    } cases[] = {
+        { "a stray Latin-1 byte", "\xe9" },
+        { "an encoded surrogate", "\xed\xa0\x80" },
+        { "a low surrogate", "\xed\xbf\xbf" },
+        { "an overlong slash", "\xc0\xaf" },
+        { "an overlong three-byte form", "\xe0\x80\xaf" },
+        { "an overlong four-byte form", "\xf0\x80\x80\xaf" },
+        { "beyond U+10FFFF", "\xf4\x90\x80\x80" },
+        { "a lead byte cut short", "\xc3" },
+        { "a continuation byte alone", "\x80" },
+    };
+    DatabaseCatalogue& catalogue = DatabaseCatalogue::Get();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RemoveFolderTree(m_user + "/db");
+        RemoveFolderTree(m_program + "/data");
+        AddDatabase(std::string("user/db/Bad") + c.bytes + "Name", "Bad");
+        AddDatabase("user/db/Good \xf4\x8f\xbf\xbf \xed\x9f\xbf", "Good");
+        AddDatabase(std::string("program/data/updates/Bad") + c.bytes + "Name/db/Update", "Bad update");
+        catalogue.Refresh();
+        EXPECT_EQ(Names(), std::vector<std::string> { "Good" });
+    }
+}
+
+// The group installed for every user comes last, sorted like the others.
+TEST_F(DatabaseCatalogueTest, SortsTheDatabasesInstalledForEveryUser)
+{
+    const std::string installed = m_root.MakeFolder("shared/db");
+    DatabaseCatalogue::SetInstalledDatabasesFolder(wxString::FromUTF8(installed));
+    const char* names[] = { "mike", "Alpha", "\xc3\xa9" "cho", "delta", "Zulu", "bravo", "Echo 2", "charlie" };
+    for (size_t i = 0; i < std::size(names); ++i)
+        AddDatabase("shared/db/i" + std::to_string(i), names[i]);
+    AddDatabase("user/db/Mine", "Mine");
+    DatabaseCatalogue& catalogue = DatabaseCatalogue::Get();
+    catalogue.Refresh();
+    DatabaseCatalogue::SetInstalledDatabasesFolder(wxString());
+    EXPECT_EQ(Names(),
+        (std::vector<std::string> { "Mine", "Alpha", "bravo", "charlie", "delta", "\xc3\xa9" "cho", "Echo 2", "mike",
+            "Zulu" }));
+    EXPECT_EQ(catalogue.GetAt(1)->GetFolder(), Folder(installed + "/i1"));
+    EXPECT_FALSE(catalogue.GetAt(1)->IsGameDatabase());
+}
+
 TEST_F(DatabaseCatalogueTest, LooksUpwardsForTheNearestDatabaseFolder)
 {
     AddDatabase("program/database/data/db/Near", "Near");
@@ -193,12 +259,21 @@ TEST_F(DatabaseCatalogueTest, MakesTheFolderOfANewDatabaseOnce)
     EXPECT_FALSE(made->IsGameDatabase());
     EXPECT_EQ(made->GetFolder(), Folder(m_user + "/db/My DB_ v2_"));
     EXPECT_EQ(made->GetName(), wxS("My DB_ v2_"));
-    EXPECT_TRUE(PathExists(m_user + "/db/My DB_ v2_/My DB_ v2_.xml"));
+    EXPECT_TRUE(PathExists(m_user + "/db/My DB_ v2_"));
+    // The description is the save's to write, after the database's files.
+    EXPECT_FALSE(PathExists(m_user + "/db/My DB_ v2_/My DB_ v2_.xml"));
     // Asked again before a refresh: the same entry, still new.
     EXPECT_EQ(catalogue.CreateDatabase(wxS("My DB_ v2_")), made);
     EXPECT_EQ(catalogue.GetCount(), 1u);
 
-    // After a refresh it is an existing database.
+    // Until a save put the files in, it is no database: new again.
+    catalogue.Refresh();
+    EXPECT_EQ(catalogue.GetCount(), 0u);
+    ASSERT_NE(catalogue.CreateDatabase(wxS("My DB_ v2_")), nullptr);
+    EXPECT_TRUE(catalogue.CreateDatabase(wxS("My DB_ v2_"))->IsNew());
+
+    // After a save and a refresh it is an existing database.
+    AddDataFiles("user/db/My DB_ v2_");
     catalogue.Refresh();
     DatabaseInfo* listed = catalogue.CreateDatabase(wxS("My DB_ v2_"));
     ASSERT_NE(listed, nullptr);
@@ -210,7 +285,8 @@ TEST_F(DatabaseCatalogueTest, MakesTheFolderOfANewDatabaseOnce)
     DatabaseInfo* bare = catalogue.CreateDatabase(wxS("Bare"));
     ASSERT_NE(bare, nullptr);
     EXPECT_TRUE(bare->IsNew());
-    EXPECT_TRUE(PathExists(m_user + "/db/Bare/Bare.xml"));
+    EXPECT_FALSE(bare->IsNewFolder());
+    EXPECT_FALSE(PathExists(m_user + "/db/Bare/Bare.xml"));
 }
 
 TEST_F(DatabaseCatalogueTest, RefusesNamesThatLeadAnywhereButANewFolderInTheUsersDb)

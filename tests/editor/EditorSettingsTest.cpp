@@ -2,10 +2,14 @@
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <wx/dir.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -162,6 +166,20 @@ TEST_F(EditorSettingsTest, AFileThatCannotBeReadGivesTheDefaultsAndIsWrittenAnew
             },
             "it is larger than a preferences file can be (104857600 bytes)" },
         { "a pipe", [&path] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, "it is not a regular file" },
+        // The parser would stop at the NUL and take the rest for missing.
+        { "a NUL byte",
+            [&path] {
+                std::ofstream(path) << std::string("[Vex 2008 Data Editor]\nLanguage=53\n") + '\0'
+                        + "\nLoad All Languages=0\n";
+            },
+            "it is not a valid preferences file" },
+        // Not missing, and not opened for another reason than its absence.
+        { "a loop of links",
+            [&path] {
+                ASSERT_EQ(symlink((path + ".2").c_str(), path.c_str()), 0);
+                ASSERT_EQ(symlink(path.c_str(), (path + ".2").c_str()), 0);
+            },
+            nullptr },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -170,7 +188,8 @@ TEST_F(EditorSettingsTest, AFileThatCannotBeReadGivesTheDefaultsAndIsWrittenAnew
         c.make();
         EditorSettings settings;
         EXPECT_EQ(settings.GetLanguage(), 0);
-        EXPECT_EQ(settings.TakeReadFailure(), wxString::FromUTF8(c.reason));
+        const wxString reason = c.reason != nullptr ? wxString::FromUTF8(c.reason) : wxSysErrorMsgStr(ELOOP);
+        EXPECT_EQ(settings.TakeReadFailure(), reason);
         EXPECT_EQ(settings.TakeReadFailure(), wxString()) << "told once";
         settings.SetLoadPlayingHistories(true);
         ASSERT_TRUE(settings.Save());
@@ -187,4 +206,47 @@ TEST_F(EditorSettingsTest, AFileThatCannotBeReadGivesTheDefaultsAndIsWrittenAnew
     EditorSettings settings;
     EXPECT_EQ(settings.TakeReadFailure(), wxString());
     EXPECT_EQ(settings.GetLanguage(), 53);
+}
+
+// A file its owner cannot read is written anew readable and writable by its
+// owner only, so that the next start reads it. Root reads it anyway: there
+// only the mode of the file written is looked at.
+TEST_F(EditorSettingsTest, AFileTheOwnerCannotReadIsWrittenAnewReadable)
+{
+    const std::string path = PreferencesPath();
+    wxFileName::Mkdir(wxFileName(EditorSettings::GetPreferencesFile()).GetPath(), 0700, wxPATH_MKDIR_FULL);
+    WritePreferences("[Vex 2008 Data Editor]\nLanguage=53\n");
+    ASSERT_EQ(chmod(path.c_str(), 0), 0);
+    EditorSettings settings;
+    if (geteuid() != 0) {
+        EXPECT_EQ(settings.TakeReadFailure(), wxSysErrorMsgStr(EACCES));
+    }
+    ASSERT_TRUE(settings.Save());
+    struct stat info;
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+    EditorSettings read;
+    EXPECT_EQ(read.TakeReadFailure(), wxString());
+}
+
+// A directory where the file should be: the save says why it failed, every
+// time, and leaves no temporary file beside it.
+TEST_F(EditorSettingsTest, AFileThatCannotBeWrittenSaysWhyAndLeavesNothingBehind)
+{
+    const wxString path = EditorSettings::GetPreferencesFile();
+    const wxString folder = wxFileName(path).GetPath();
+    ASSERT_TRUE(wxFileName::Mkdir(path, 0700, wxPATH_MKDIR_FULL));
+    EditorSettings settings;
+    EXPECT_EQ(settings.TakeReadFailure(), wxS("it is not a regular file"));
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        EXPECT_FALSE(settings.Save()) << attempt;
+        EXPECT_EQ(settings.GetWriteFailure(), wxSysErrorMsgStr(EISDIR)) << attempt;
+    }
+    wxArrayString left;
+    wxDir::GetAllFiles(folder, &left, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
+    EXPECT_EQ(left.GetCount(), 0u) << (left.empty() ? wxString() : left[0]);
+
+    ASSERT_TRUE(wxFileName::Rmdir(path));
+    EXPECT_TRUE(settings.Save());
+    EXPECT_EQ(settings.GetWriteFailure(), wxString());
 }

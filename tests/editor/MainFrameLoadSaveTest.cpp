@@ -414,10 +414,10 @@ TEST_F(MainFrameLoadSaveTest, AFolderThatVanishedIsReported)
     EXPECT_TRUE(m_frame->IsGameDatabase());
 }
 
-// A save as a new database that fails takes back the folder and the
-// description the chooser made for it: no empty database is left to list
-// (it would fail to load), and the loaded database stays the current one.
-// A folder that was there before keeps everything but that description.
+// A save as a new database that fails takes back the folder the chooser
+// made for it: no empty folder is left, and the loaded database stays the
+// current one. A folder that was there before keeps all it held, and gets
+// no description (one is written only with the database).
 TEST_F(MainFrameLoadSaveTest, ASaveAsNewThatFailsLeavesNoEmptyDatabase)
 {
     Load(wxS("Sample"));

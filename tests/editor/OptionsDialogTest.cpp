@@ -6,6 +6,7 @@
 #include "editor/frame/MainFrame.h"
 #include "gui/EditorDataFixture.h"
 #include "gui/ExpectDialog.h"
+#include "gui/ExpectMessageBox.h"
 #include "gui/GuiTestHelpers.h"
 #include "gui/MainFrameProbe.h"
 #include "support/BuiltFolder.h"
@@ -14,11 +15,14 @@
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/dirdlg.h>
+#include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 #include <wx/weakref.h>
 
+#include <cerrno>
 #include <vector>
 
 namespace {
@@ -205,4 +209,29 @@ TEST_F(OptionsDialogTest, OnlyAConfirmedChangeOfLanguageRebuildsTheMainWindow)
     EXPECT_EQ(UILanguageManager::Get().GetCurrentLanguage(), 53);
     EXPECT_EQ(EditorSettings::Get().GetLanguage(), 53);
     EXPECT_EQ(wxGetTranslation(wxS("Save Database")), wxS("Gem database"));
+}
+
+// A preferences file that cannot be written (a folder in its place) is said,
+// naming it and why, whenever the editor writes it with a window to say it
+// in: after the options dialog, and as the last main window closes.
+TEST_F(OptionsDialogTest, APreferencesFileThatCannotBeWrittenIsSaid)
+{
+    const wxString path = EditorSettings::GetPreferencesFile();
+    if (wxFileExists(path)) {
+        ASSERT_TRUE(wxRemoveFile(path));
+    }
+    ASSERT_TRUE(wxFileName::Mkdir(path, 0700, wxPATH_MKDIR_FULL));
+    const wxString told
+        = wxS("The preferences file ") + path + wxS(" could not be written: ") + wxSysErrorMsgStr(EISDIR) + wxS(".");
+    for (const int answer : { wxID_OK, wxID_CANCEL }) {
+        wxTEST_DIALOG(SendMenuCommand(*m_frame, "OptionsMenuItem"),
+            ExpectDialog<OptionsDialog>(
+                [answer](OptionsDialog& dialog) { return answer == wxID_OK ? PressOk(dialog) : answer; }),
+            ExpectMessageBox(told, wxS("Vex 2008 Data Editor"), wxOK | wxICON_ERROR));
+    }
+    wxWeakRef<MainFrame> frame(m_frame);
+    wxTEST_DIALOG(m_frame->Close(), ExpectMessageBox(told, wxS("Vex 2008 Data Editor"), wxOK | wxICON_ERROR));
+    FlushEvents();
+    EXPECT_FALSE(frame) << "the window closed all the same";
+    EXPECT_TRUE(wxFileName::Rmdir(path));
 }

@@ -29,7 +29,8 @@ protected:
     void SetUp() override
     {
         LoadedControlFixture::SetUp();
-        // The search is global: a test run before may have left the editor's own.
+        // An editor started by an earlier test leaves the program's runner
+        // set: each case starts with none, as "no search to run" needs.
         RecordPicker::SetSearchRunner(nullptr);
         m_picker = new RecordPicker(m_panel, wxID_ANY);
         m_panel->GetSizer()->Add(m_picker, 0, wxEXPAND | wxALL, 4);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/dir.h>
+#include <wx/filefn.h>
 #include <wx/listbox.h>
 #include <wx/panel.h>
 #include <wx/testing.h>
@@ -189,12 +190,12 @@ TEST_F(SelectDatabaseDialogTest, SavingAsNewMakesAFolderNamedAfterTheCleanedName
     EXPECT_EQ(made->GetAuthor(), wxS("Ann"));
     EXPECT_EQ(made->GetDescription(), wxS("First\nSecond"));
     EXPECT_EQ(made->GetVersion(), wxS("2"));
-    // Until then the new folder's description holds its folder's name.
+    // Until then the new folder holds no description: it is written after
+    // the database's files.
     DatabaseInfo written(false, false);
     written.SetFolder(made->GetFolder());
-    ASSERT_TRUE(written.ReadDescription());
-    EXPECT_EQ(written.GetName(), wxS("My DB_ v2_"));
-    EXPECT_EQ(written.GetAuthor(), wxS(""));
+    EXPECT_TRUE(wxDirExists(made->GetFolder()));
+    EXPECT_FALSE(written.HasDescriptionFile());
     chooser->Destroy();
 }
 

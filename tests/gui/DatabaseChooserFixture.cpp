@@ -33,6 +33,8 @@ wxString DatabaseChooserFixture::AddDatabase(
     const std::string& folder, const std::string& name, const std::string& author)
 {
     const std::string path = m_root.MakeFolder(folder);
+    for (const char* file : { "server_db.dat", "people_db.dat", "lang_db.dat" })
+        std::ofstream(path + "/" + file) << "x";
     const std::string last = path.substr(path.rfind('/') + 1);
     std::ofstream(path + "/" + last + ".xml")
         << "<?xml version=\"1.0\"?><properties><string id=\"name\" value=\"" << name

@@ -21,8 +21,8 @@ protected:
     void TearDown() override;
 
     // A database folder under the temporary root ("program/data/db/Game",
-    // "user/db/Mine") with a description naming it name; its full path
-    // ending with a separator.
+    // "user/db/Mine") with stand-ins of the files every load reads and a
+    // description naming it name; its full path ending with a separator.
     wxString AddDatabase(const std::string& folder, const std::string& name, const std::string& author = "");
     // The "db" folder of the user data folder.
     std::string UserDb() const { return m_user + "/db"; }
