@@ -1,10 +1,12 @@
 #include "core/DescriptionTemporary.h"
 
 #include "core/FileFaultInjector.h"
+#include "core/FileUtils.h"
 #include "core/UniqueFd.h"
 
 #include <wx/filename.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -81,20 +83,10 @@ bool IsHeldByAnother(int fd)
 
 std::vector<std::string> TemporaryNames(int folderFd)
 {
-    std::vector<std::string> names;
-    const int listed = ::dup(folderFd);
-    DIR* dir = listed >= 0 ? ::fdopendir(listed) : nullptr;
-    if (dir == nullptr) {
-        if (listed >= 0)
-            ::close(listed);
-        return names;
-    }
-    ::rewinddir(dir);
-    while (const dirent* item = ::readdir(dir)) {
-        if (IsTemporaryName(item->d_name))
-            names.push_back(item->d_name);
-    }
-    ::closedir(dir);
+    std::vector<std::string> names = FolderEntryNames(folderFd);
+    names.erase(std::remove_if(names.begin(), names.end(),
+                    [](const std::string& name) { return !IsTemporaryName(name.c_str()); }),
+        names.end());
     return names;
 }
 

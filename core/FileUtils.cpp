@@ -7,6 +7,7 @@
 #include <wx/stdpaths.h>
 
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
@@ -185,4 +186,23 @@ bool CopyFolderFiles(const wxFileName& sourceFolder, const wxFileName& targetFol
             return false;
     }
     return true;
+}
+
+std::vector<std::string> FolderEntryNames(int folderFd)
+{
+    std::vector<std::string> names;
+    const int listed = ::dup(folderFd);
+    DIR* dir = listed >= 0 ? ::fdopendir(listed) : nullptr;
+    if (dir == nullptr) {
+        if (listed >= 0)
+            ::close(listed);
+        return names;
+    }
+    // A duplicate shares its offset with the folder's descriptor, which may
+    // have been read before.
+    ::rewinddir(dir);
+    while (const dirent* item = ::readdir(dir))
+        names.emplace_back(item->d_name);
+    ::closedir(dir);
+    return names;
 }

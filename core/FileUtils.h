@@ -5,6 +5,8 @@
 #include <wx/string.h>
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 // File-system services of the Database and the editor's dialogs. Failures
 // come back as false or an empty path; nothing is shown to the user.
@@ -57,5 +59,10 @@ bool CopyFileMakeWritable(const wxFileName& sourceFolder, const wxFileName& targ
 // all were copied, also when none matched or the source folder is missing.
 bool CopyFolderFiles(const wxFileName& sourceFolder, const wxFileName& targetFolder, const wxString& pattern,
     bool recurse);
+
+// The names a folder holds, read through its descriptor from the first entry
+// on ("." and ".." included); empty when it cannot be listed. The folder's
+// own descriptor is left open and where it was.
+std::vector<std::string> FolderEntryNames(int folderFd);
 
 #endif

@@ -27,22 +27,6 @@
 
 namespace {
 
-std::vector<std::string> EntryNames(int folderFd)
-{
-    std::vector<std::string> names;
-    const int listed = ::dup(folderFd);
-    DIR* dir = listed >= 0 ? ::fdopendir(listed) : nullptr;
-    if (dir == nullptr) {
-        if (listed >= 0)
-            ::close(listed);
-        return names;
-    }
-    while (const dirent* item = ::readdir(dir))
-        names.emplace_back(item->d_name);
-    ::closedir(dir);
-    return names;
-}
-
 // The names in the folder that belong to a database: its files, whatever
 // stands under such a name (a link or a folder too), the files of its extra
 // subfolders, and the description. The first of them by name, to be told
@@ -53,13 +37,13 @@ std::string FirstDatabaseEntry(const wxString& folder, const std::string& descri
     if (!folderFd.IsOpen())
         return std::string();
     std::vector<std::string> found;
-    for (const std::string& name : EntryNames(folderFd.Get())) {
+    for (const std::string& name : FolderEntryNames(folderFd.Get())) {
         if (name == description || vex::IsDatabaseFolderFile(name))
             found.push_back(name);
         if (!vex::IsExtraFileFolder(name))
             continue;
         UniqueFd sub(::openat(folderFd.Get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        for (const std::string& file : sub.IsOpen() ? EntryNames(sub.Get()) : std::vector<std::string>()) {
+        for (const std::string& file : sub.IsOpen() ? FolderEntryNames(sub.Get()) : std::vector<std::string>()) {
             if (vex::IsDatabaseFolderFile(name + "/" + file))
                 found.push_back(name + "/" + file);
         }
@@ -74,7 +58,7 @@ bool AddBuiltFiles(StagedFolder& staging, std::vector<std::string>& added)
     UniqueFd folderFd(::open(staging.GetStagingFolder().fn_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folderFd.IsOpen())
         return false;
-    for (const std::string& name : EntryNames(folderFd.Get())) {
+    for (const std::string& name : FolderEntryNames(folderFd.Get())) {
         struct stat info;
         if (!vex::IsDatabaseFolderFile(name) || ::fstatat(folderFd.Get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
             !S_ISREG(info.st_mode))
