@@ -170,8 +170,9 @@ FilterDialog::FilterDialog(wxWindow* parent, const Filter& filter, const wxStrin
         return;
     FillControls();
     // Not Fit(): the toolkit would fit the dialog to its sizer once more as
-    // it shows it, to the least size of what scrolls.
-    if (auto* body = FindXrcControl<wxScrolledWindow>(this, "FilterBody"))
+    // it shows it, to the least size of what scrolls. A layout without a
+    // scrolled body is sized to what it holds.
+    if (auto* body = dynamic_cast<wxScrolledWindow*>(FindWindow(XRCID("FilterBody"))))
         FitDialogInWorkArea(*this, *body);
     else
         Fit();

@@ -61,7 +61,7 @@ TEST(SaveAsKillTest, KilledAtAnyStepTheChooserListsOnlyWhatLoads)
     int listed = 0;
     for (long n = 1; n <= steps + 1; ++n) {
         RemoveFolderTree(root / "user/db/Cut");
-        const ChildResult child = RunInChild([&](std::string&) { return SaveAsNew(built->Path(), n); });
+        const ChildResult child = RunInChild([&](std::string&) { return SaveAsNew(built->Path(), n <= steps ? n : 0); });
         if (n <= steps)
             ASSERT_EQ(child.signal, SIGKILL) << "step " << n;
         else
