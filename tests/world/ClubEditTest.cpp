@@ -31,38 +31,15 @@
 #include "world/TeamTable.h"
 #include "world/UEFATeamCoefficient.h"
 
+#include "support/TwoLanguageDatabase.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-// The records reach the Database through its single accessor, so these
-// tests work on that one, emptied before and after each test, with two
-// languages loaded.
-class ClubEdit : public ::testing::Test
+class ClubEdit : public TwoLanguageDatabase
 {
 protected:
-    void SetUp() override
-    {
-        m_database = Database::Get();
-        m_database->Clear();
-        for (Language** language : { &m_english, &m_danish }) {
-            *language = new Language;
-            ASSERT_TRUE((*language)->CreateNew());
-            m_database->GetLanguageTable()->AddRecord(*language);
-            LanguageIndex* entry = new LanguageIndex;
-            entry->SetLanguage(*language);
-            ASSERT_TRUE(m_database->GetLanguageIndexArray()->Add(entry));
-        }
-        m_database->SetSelectedLanguage(m_english);
-        m_database->SetLoadAllLanguages(true);
-    }
-    void TearDown() override
-    {
-        m_database->SetSelectedLanguage(nullptr);
-        m_database->SetLoadAllLanguages(false);
-        m_database->Clear();
-    }
-
     Club* NewClub(const wxString& name)
     {
         Club* club = m_database->CreateClub();
@@ -79,9 +56,6 @@ protected:
         return stadium;
     }
 
-    Database* m_database = nullptr;
-    Language* m_english = nullptr;
-    Language* m_danish = nullptr;
 };
 
 } // namespace

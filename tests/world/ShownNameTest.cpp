@@ -26,6 +26,8 @@
 #include "world/NationLang.h"
 #include "world/Team.h"
 
+#include "support/TwoLanguageDatabase.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -33,33 +35,9 @@
 
 namespace {
 
-// The Database with two languages loaded, the first one selected, emptied
-// before and after each test.
-class ShownName : public ::testing::Test
+class ShownName : public TwoLanguageDatabase
 {
 protected:
-    void SetUp() override
-    {
-        m_database = Database::Get();
-        m_database->Clear();
-        for (Language** language : { &m_english, &m_danish }) {
-            *language = new Language;
-            ASSERT_TRUE((*language)->CreateNew());
-            m_database->GetLanguageTable()->AddRecord(*language);
-            auto* entry = new LanguageIndex;
-            entry->SetLanguage(*language);
-            ASSERT_TRUE(m_database->GetLanguageIndexArray()->Add(entry));
-        }
-        m_database->SetSelectedLanguage(m_english);
-        m_database->SetLoadAllLanguages(true);
-    }
-    void TearDown() override
-    {
-        m_database->SetSelectedLanguage(nullptr);
-        m_database->SetLoadAllLanguages(false);
-        m_database->Clear();
-    }
-
     static wxString Shown(const DatabaseRecord& record)
     {
         PropertyValue value;
@@ -67,9 +45,6 @@ protected:
         return value.AsString();
     }
 
-    Database* m_database = nullptr;
-    Language* m_english = nullptr;
-    Language* m_danish = nullptr;
 };
 
 // A record of a kind standing alone, with an entry in the selected language
