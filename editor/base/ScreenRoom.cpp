@@ -52,6 +52,32 @@ wxSize AroundInside(const wxTopLevelWindow& window)
     return around;
 }
 
+namespace {
+// The toolkit scrolls the control that takes the keyboard into view, and
+// the first one takes it as the dialog is shown, while the toolkit and the
+// window manager still size it: body could stay scrolled down past its top
+// (the pages' tabs above the first rules) once whole. At each new size,
+// body shows its top again while the control with the keyboard shows too.
+void ShowTopAtEachSize(wxScrolledWindow& body)
+{
+    wxScrolledWindow* const scrolled = &body;
+    body.Bind(wxEVT_SIZE, [scrolled](wxSizeEvent& event) {
+        event.Skip();
+        scrolled->CallAfter([scrolled] {
+            const wxWindow* focus = wxWindow::FindFocus();
+            if (focus == nullptr || !scrolled->IsDescendant(const_cast<wxWindow*>(focus)))
+                return;
+            const wxPoint atTop
+                = scrolled->CalcUnscrolledPosition(scrolled->ScreenToClient(focus->GetScreenPosition()));
+            const wxRect rect(atTop, focus->GetSize());
+            const wxSize view = scrolled->GetClientSize();
+            if (rect.GetRight() < view.x && rect.GetBottom() < view.y)
+                scrolled->Scroll(0, 0);
+        });
+    });
+}
+} // namespace
+
 void FitDialogInWorkArea(wxTopLevelWindow& dialog, wxScrolledWindow& body)
 {
     wxSizer* outer = dialog.GetSizer();
@@ -77,7 +103,12 @@ void FitDialogInWorkArea(wxTopLevelWindow& dialog, wxScrolledWindow& body)
     // toolkit's own fitting of the dialog to its sizer, as it shows it,
     // gives the same size.
     body.SetMinSize(inner->GetMinSize() + client - whole);
+    // The resource's loading set the dialog's least size to the whole of
+    // it, cut to the screen without the frame: that would hold it wider or
+    // taller than the room.
+    dialog.SetMinSize(wxDefaultSize);
     dialog.SetClientSize(client);
     dialog.Layout();
     body.FitInside();
+    ShowTopAtEachSize(body);
 }

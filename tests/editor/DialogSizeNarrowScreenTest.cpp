@@ -100,6 +100,9 @@ struct DialogCase
     std::function<wxDialog*(MainFrame&)> make;
     // The dialog is kept by the editor (the filter dialogs' cache).
     bool kept = false;
+    // Shown beside a running job, not modal, and with no button: the
+    // progress dialog.
+    bool beside = false;
 };
 
 template <class KindFilter> DialogCase FilterCase(const char* name)
@@ -148,7 +151,8 @@ std::vector<DialogCase> Dialogs()
             [](MainFrame& main) -> wxDialog* {
                 return new SelectKitDialog(&main, 1, *wxWHITE, *wxBLACK, *wxRED);
             } },
-        { "the progress dialog", [](MainFrame& main) -> wxDialog* { return new ProgressDialog(&main); } },
+        { "the progress dialog", [](MainFrame& main) -> wxDialog* { return new ProgressDialog(&main); },
+            false, true },
         { "the database chooser",
             [](MainFrame& main) -> wxDialog* {
                 return new SelectDatabaseDialog(&main, false, false, wxString());
@@ -160,17 +164,24 @@ std::vector<DialogCase> Dialogs()
 // The dialog on screen fits the work area, frame included, with every
 // button outside its scrolled part in view, in the middle of the main
 // window as far as the work area allows.
-void LookAt(wxDialog& dialog, const wxRect& main, const wxRect& workArea)
+void LookAt(wxDialog& dialog, const wxRect& main, const wxRect& workArea, bool withButtons)
 {
     ASSERT_TRUE(WaitUntilOnScreen(dialog));
+    // Placed again once its frame is known: looked at where that put it.
+    EXPECT_TRUE(WaitUntilPlaced(dialog)) << "not shown where the editor put it";
     TakeScreenshotIfAsked(wxS("dialog-") + dialog.GetTitle());
     const wxRect framed = FramedOnScreen(dialog);
     const wxRect inside = InsideOnScreen(dialog);
     EXPECT_TRUE(workArea.Contains(framed)) << framed.x << "," << framed.y << " " << framed.width << "x"
                                            << framed.height << " goes past the work area";
+    // A body that scrolls opens at its top (a filter's pages' tabs), its
+    // first control, which has the keyboard, in view below them.
+    if (const auto* body = dynamic_cast<const wxScrolledWindow*>(dialog.FindWindow(wxS("FilterBody")))) {
+        EXPECT_EQ(body->GetViewStart(), wxPoint(0, 0)) << "the rules open scrolled away from their top";
+    }
     std::vector<wxButton*> buttons;
     CollectButtons(&dialog, buttons);
-    EXPECT_FALSE(buttons.empty());
+    EXPECT_EQ(!buttons.empty(), withButtons);
     for (const wxButton* button : buttons) {
         if (InScrolledPart(button, &dialog))
             continue;
@@ -179,15 +190,18 @@ void LookAt(wxDialog& dialog, const wxRect& main, const wxRect& workArea)
             << "the button \"" << button->GetLabel() << "\" at " << rect.x << "," << rect.y
             << " is out of view";
     }
-    // The frame may be counted once it is known.
     wxPoint middle = Middle(main);
     middle.x
         = std::max(workArea.x + framed.width / 2, std::min(middle.x, workArea.GetRight() - framed.width / 2));
     middle.y = std::max(
         workArea.y + framed.height / 2, std::min(middle.y, workArea.GetBottom() - framed.height / 2));
-    const wxSize frame = WindowFrameSize(dialog);
-    EXPECT_LE(std::abs(Middle(framed).x - middle.x), frame.x + 1) << "not in the middle of the main window";
-    EXPECT_LE(std::abs(Middle(framed).y - middle.y), frame.y + 1) << "not in the middle of the main window";
+    // Halving an odd size rounds, and the frame's own border (the X
+    // border of the manager's frame) is not counted by the toolkit.
+    constexpr int kRounding = 2;
+    const wxPoint off = Middle(framed) - middle;
+    EXPECT_TRUE(std::abs(off.x) <= kRounding && std::abs(off.y) <= kRounding)
+        << "the middle at " << Middle(framed).x << "," << Middle(framed).y << ", not at " << middle.x << ","
+        << middle.y << " in the main window";
 }
 
 } // namespace
@@ -205,17 +219,23 @@ TEST_F(DialogSizeNarrowScreenTest, EveryDialogFitsTheScreenWithItsButtonsInView)
         SCOPED_TRACE(test.name);
         wxDialog* dialog = test.make(*m_main);
         ASSERT_NE(dialog, nullptr);
-        // Shown as the editor shows it, modal over the main window; looked
-        // at from inside its loop.
+        // Shown as the editor shows it: modal over the main window, looked
+        // at from inside its loop, or beside the work it follows.
         RealDialogs shown;
-        bool looked = false;
-        dialog->CallAfter([&] {
-            looked = true;
-            LookAt(*dialog, main, workArea);
-            dialog->EndModal(wxID_CANCEL);
-        });
-        dialog->ShowModal();
-        EXPECT_TRUE(looked);
+        if (test.beside) {
+            dialog->Show();
+            LookAt(*dialog, main, workArea, false);
+            dialog->Hide();
+        } else {
+            bool looked = false;
+            dialog->CallAfter([&] {
+                looked = true;
+                LookAt(*dialog, main, workArea, true);
+                dialog->EndModal(wxID_CANCEL);
+            });
+            dialog->ShowModal();
+            EXPECT_TRUE(looked);
+        }
         if (!test.kept)
             dialog->Destroy();
         FlushEvents();

@@ -126,3 +126,19 @@ bool WaitUntilOnScreen(wxTopLevelWindow& window)
     }
     return false;
 }
+
+bool WaitUntilPlaced(wxTopLevelWindow& window)
+{
+    const auto placed = [&window] { return FramedOnScreen(window).GetPosition() == window.GetPosition(); };
+    for (int look = 0; look < 20000; ++look) {
+        wxTheApp->ProcessPendingEvents();
+        wxYield();
+        if (placed()) {
+            FlushEvents();
+            if (placed())
+                return true;
+        }
+        wxMilliSleep(1);
+    }
+    return false;
+}

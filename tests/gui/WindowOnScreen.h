@@ -19,6 +19,12 @@ bool WindowManagerRuns();
 // toolkit handle what followed. False when that never came.
 bool WaitUntilOnScreen(wxTopLevelWindow& window);
 
+// Waits, as WaitUntilOnScreen, until the display also shows window (its
+// frame, under a window manager) where the toolkit last put it: a move
+// asked of a shown window reaches the display after a round trip through
+// the manager. False when that never came.
+bool WaitUntilPlaced(wxTopLevelWindow& window);
+
 // window's inside (what the toolkit draws, menus included) on the screen,
 // as the X server tells it; empty when it is not shown.
 wxRect InsideOnScreen(const wxTopLevelWindow& window);
