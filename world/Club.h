@@ -76,6 +76,7 @@ public:
     void RemovePerson(Person* person, bool alsoFromTeams) override;
     wxString GetName() const override;
     wxString GetShortName() const override;
+    wxArrayString GetFurtherNames() const override;
     void RemovePersonReferences(Person* person) override;
     void RemoveClubReferences(Club* club) override;
 

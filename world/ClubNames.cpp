@@ -27,10 +27,17 @@ const wxString& EmptyText()
 
 // The club's own sections; its other teams follow as groups.
 const uint32_t kSections[] = {
-    vex::Section::kClubDetails, vex::Section::kClubStadium, vex::Section::kClubFinances,
-    vex::Section::kClubCompetitions, vex::Section::kClubTacticalAttributes, vex::Section::kKitsAndColours,
-    vex::Section::kClubStaffAndPlayers, vex::Section::kClubRelationships, vex::Section::kClubAffiliatedClubs,
-    vex::Section::kClubRecords, vex::Section::kClubHistory,
+    vex::Section::kClubDetails,
+    vex::Section::kClubStadium,
+    vex::Section::kClubFinances,
+    vex::Section::kClubCompetitions,
+    vex::Section::kClubTacticalAttributes,
+    vex::Section::kKitsAndColours,
+    vex::Section::kClubStaffAndPlayers,
+    vex::Section::kClubRelationships,
+    vex::Section::kClubAffiliatedClubs,
+    vex::Section::kClubRecords,
+    vex::Section::kClubHistory,
 };
 
 } // namespace
@@ -77,6 +84,14 @@ wxString Club::GetShortName() const
 {
     const ClubLang* entry = GetCurrentLanguageEntry();
     return entry != nullptr ? entry->GetShortName() : EmptyText();
+}
+
+wxArrayString Club::GetFurtherNames() const
+{
+    wxArrayString names;
+    for (const wxString& name : { GetCurrentSixLetterName(), GetCurrentNickname(), GetCurrentNickname2() })
+        names.Add(name);
+    return names;
 }
 
 wxString Club::GetCurrentSixLetterName() const

@@ -136,15 +136,15 @@ bool Nation::CreateNew()
 
 bool Nation::Read(BufferedDataInputStream& stream)
 {
-    return ReadHead(stream) && ReadMiddle(stream) && ReadClientRows(stream) && ReadTail(stream) &&
-           TeamContainer::Read(stream);
+    return ReadHead(stream) && ReadMiddle(stream) && ReadClientRows(stream) && ReadTail(stream)
+        && TeamContainer::Read(stream);
 }
 
 bool Nation::ReadHead(BufferedDataInputStream& stream)
 {
     const uint16_t version = stream.GetDataVersion();
-    if (!stream.ReadUInt16(m_carriedA) || !stream.ReadUInt32(m_carriedB) || !stream.ReadUInt32(m_carriedC) ||
-        !stream.ReadExpectedInt32(0, true))
+    if (!stream.ReadUInt16(m_carriedA) || !stream.ReadUInt32(m_carriedB) || !stream.ReadUInt32(m_carriedC)
+        || !stream.ReadExpectedInt32(0, true))
         return false;
     for (int i = 0; version >= kFirstWithFourteenZeros && i < 14; ++i) {
         if (!stream.ReadExpectedInt32(0, true))
@@ -156,10 +156,10 @@ bool Nation::ReadHead(BufferedDataInputStream& stream)
     } else if (version >= kFirstWithZeroMarker && !stream.ReadExpectedUInt16(0, true)) {
         return false;
     }
-    if (!stream.ReadExpectedInt32(0, true) || !stream.ReadExpectedInt32(0, true) ||
-        !stream.ReadExpectedInt16(0, true) || !stream.ReadUInt16(m_fifaRankingPoints) ||
-        !m_storedStadium.Read(stream) || !stream.ReadExpectedInt8(-1, true) ||
-        !stream.ReadExpectedFloat(0.0f, true) || !stream.ReadExpectedUInt16(0, true))
+    if (!stream.ReadExpectedInt32(0, true) || !stream.ReadExpectedInt32(0, true)
+        || !stream.ReadExpectedInt16(0, true) || !stream.ReadUInt16(m_fifaRankingPoints)
+        || !m_storedStadium.Read(stream) || !stream.ReadExpectedInt8(-1, true)
+        || !stream.ReadExpectedFloat(0.0f, true) || !stream.ReadExpectedUInt16(0, true))
         return false;
     for (int32_t& start : m_nameStarts) {
         if (!stream.ReadInt32(start))
@@ -191,11 +191,11 @@ bool Nation::ReadMiddle(BufferedDataInputStream& stream)
     const uint16_t version = stream.GetDataVersion();
     if (version >= kFirstWithQualifications && !vex::ReadOptionalList(stream, m_qualificationHistory))
         return false;
-    if (!vex::ReadOptionalList(stream, m_uefaCoefficients) || !stream.ReadExpectedInt16(0, true) ||
-        !ReadZeros(stream, kZeroBlockBytes) || !vex::ReadOptionalList(stream, m_transferInfo) ||
-        !stream.ReadExpectedUInt16(0, true) || !vex::ReadOptionalList(stream, m_futureRegens[0]) ||
-        !vex::ReadOptionalList(stream, m_futureRegens[1]) || !stream.ReadExpectedInt16(0, true) ||
-        !vex::ReadOptionalList(stream, m_worldclassPlayers))
+    if (!vex::ReadOptionalList(stream, m_uefaCoefficients) || !stream.ReadExpectedInt16(0, true)
+        || !ReadZeros(stream, kZeroBlockBytes) || !vex::ReadOptionalList(stream, m_transferInfo)
+        || !stream.ReadExpectedUInt16(0, true) || !vex::ReadOptionalList(stream, m_futureRegens[0])
+        || !vex::ReadOptionalList(stream, m_futureRegens[1]) || !stream.ReadExpectedInt16(0, true)
+        || !vex::ReadOptionalList(stream, m_worldclassPlayers))
         return false;
     if (version >= kFirstWithCarriedK && !stream.ReadInt8(m_carriedK))
         return false;
@@ -205,11 +205,12 @@ bool Nation::ReadMiddle(BufferedDataInputStream& stream)
 bool Nation::ReadClientRows(BufferedDataInputStream& stream)
 {
     const uint16_t version = stream.GetDataVersion();
-    if (!stream.ReadUInt16(m_reputation) || !stream.ReadInt8(m_carriedE) || !stream.ReadUInt8(m_stateOfDevelopment) ||
-        !stream.ReadUInt8(m_groupMembership) || !stream.ReadUInt8(m_gameImportance) ||
-        !stream.ReadInt8(m_leagueStandard) || !stream.ReadBool(m_fifaFullMember) ||
-        !stream.ReadInt8(m_economicFactor) || !stream.ReadInt8(m_yearsToGainNationality) ||
-        !m_continent.Read(stream) || !m_region.Read(stream) || !m_capitalCity.Read(stream))
+    if (!stream.ReadUInt16(m_reputation) || !stream.ReadInt8(m_carriedE)
+        || !stream.ReadUInt8(m_stateOfDevelopment) || !stream.ReadUInt8(m_groupMembership)
+        || !stream.ReadUInt8(m_gameImportance) || !stream.ReadInt8(m_leagueStandard)
+        || !stream.ReadBool(m_fifaFullMember) || !stream.ReadInt8(m_economicFactor)
+        || !stream.ReadInt8(m_yearsToGainNationality) || !m_continent.Read(stream) || !m_region.Read(stream)
+        || !m_capitalCity.Read(stream))
         return false;
     if (version >= kFirstWithQualifications) {
         if (!stream.ReadInt8(m_carriedH[0]) || !stream.ReadInt8(m_carriedH[1]))
@@ -242,8 +243,8 @@ bool Nation::ReadTail(BufferedDataInputStream& stream)
     // Any value is accepted here; it is written back as 0.
     if (version >= kFirstWithAnyByte && !stream.ReadExpectedInt8(0, false))
         return false;
-    if (version >= kFirstWithTwoMinusOnes &&
-        (!stream.ReadExpectedInt32(-1, true) || !stream.ReadExpectedInt32(-1, true)))
+    if (version >= kFirstWithTwoMinusOnes
+        && (!stream.ReadExpectedInt32(-1, true) || !stream.ReadExpectedInt32(-1, true)))
         return false;
     if (version >= kFirstWithZeroWord && !stream.ReadExpectedUInt32(0, true))
         return false;
@@ -261,10 +262,10 @@ bool Nation::Write(BufferedDataOutputStream& stream)
 
 bool Nation::WriteHead(BufferedDataOutputStream& stream)
 {
-    if (!stream.WriteUInt16(m_carriedA) || !stream.WriteUInt32(m_carriedB) || !stream.WriteUInt32(m_carriedC) ||
-        !WriteZeros(stream, 4 + 14 * 4) || !stream.WriteUInt16(1000) || !WriteZeros(stream, 2 * 4 + 2) ||
-        !stream.WriteUInt16(m_fifaRankingPoints) || !m_storedStadium.WriteIndex(stream) || !stream.WriteInt8(-1) ||
-        !stream.WriteFloat(0.0f) || !stream.WriteUInt16(0))
+    if (!stream.WriteUInt16(m_carriedA) || !stream.WriteUInt32(m_carriedB) || !stream.WriteUInt32(m_carriedC)
+        || !WriteZeros(stream, 4 + 14 * 4) || !stream.WriteUInt16(1000) || !WriteZeros(stream, 2 * 4 + 2)
+        || !stream.WriteUInt16(m_fifaRankingPoints) || !m_storedStadium.WriteIndex(stream)
+        || !stream.WriteInt8(-1) || !stream.WriteFloat(0.0f) || !stream.WriteUInt16(0))
         return false;
     for (int32_t start : m_nameStarts) {
         if (!stream.WriteInt32(start))
@@ -274,31 +275,34 @@ bool Nation::WriteHead(BufferedDataOutputStream& stream)
         if (!stream.WriteInt32(count))
             return false;
     }
-    if (!WriteZeros(stream, 3) || !stream.WriteUInt8(m_carriedD) || !stream.WriteFloat(1.0f) ||
-        !stream.WriteInt32(0) || !WriteZeros(stream, 2) || !vex::WriteOptionalList(stream, m_qualificationHistory) ||
-        !vex::WriteOptionalList(stream, m_uefaCoefficients) || !WriteZeros(stream, 2 + kZeroBlockBytes) ||
-        !vex::WriteOptionalList(stream, m_transferInfo) || !stream.WriteUInt16(0) ||
-        !vex::WriteOptionalList(stream, m_futureRegens[0]) || !vex::WriteOptionalList(stream, m_futureRegens[1]) ||
-        !stream.WriteInt16(0) || !vex::WriteOptionalList(stream, m_worldclassPlayers))
+    if (!WriteZeros(stream, 3) || !stream.WriteUInt8(m_carriedD) || !stream.WriteFloat(1.0f)
+        || !stream.WriteInt32(0) || !WriteZeros(stream, 2)
+        || !vex::WriteOptionalList(stream, m_qualificationHistory)
+        || !vex::WriteOptionalList(stream, m_uefaCoefficients) || !WriteZeros(stream, 2 + kZeroBlockBytes)
+        || !vex::WriteOptionalList(stream, m_transferInfo) || !stream.WriteUInt16(0)
+        || !vex::WriteOptionalList(stream, m_futureRegens[0])
+        || !vex::WriteOptionalList(stream, m_futureRegens[1]) || !stream.WriteInt16(0)
+        || !vex::WriteOptionalList(stream, m_worldclassPlayers))
         return false;
     return stream.WriteInt8(m_carriedK) && stream.WriteInt32(m_carriedJ);
 }
 
 bool Nation::WriteClientRows(BufferedDataOutputStream& stream)
 {
-    if (!stream.WriteUInt16(m_reputation) || !stream.WriteInt8(m_carriedE) ||
-        !stream.WriteUInt8(m_stateOfDevelopment) || !stream.WriteUInt8(m_groupMembership) ||
-        !stream.WriteUInt8(m_gameImportance) || !stream.WriteInt8(m_leagueStandard) ||
-        !stream.WriteBool(m_fifaFullMember) || !stream.WriteInt8(m_economicFactor) ||
-        !stream.WriteInt8(m_yearsToGainNationality) || !m_continent.WriteIndex(stream) ||
-        !m_region.WriteIndex(stream) || !m_capitalCity.WriteIndex(stream) || !stream.WriteInt8(m_carriedH[0]) ||
-        !stream.WriteInt8(m_carriedH[1]))
+    if (!stream.WriteUInt16(m_reputation) || !stream.WriteInt8(m_carriedE)
+        || !stream.WriteUInt8(m_stateOfDevelopment) || !stream.WriteUInt8(m_groupMembership)
+        || !stream.WriteUInt8(m_gameImportance) || !stream.WriteInt8(m_leagueStandard)
+        || !stream.WriteBool(m_fifaFullMember) || !stream.WriteInt8(m_economicFactor)
+        || !stream.WriteInt8(m_yearsToGainNationality) || !m_continent.WriteIndex(stream)
+        || !m_region.WriteIndex(stream) || !m_capitalCity.WriteIndex(stream)
+        || !stream.WriteInt8(m_carriedH[0]) || !stream.WriteInt8(m_carriedH[1]))
         return false;
     for (int8_t value : m_carriedBlock) {
         if (!stream.WriteInt8(value))
             return false;
     }
-    return vex::WriteOptionalList(stream, m_languages) && vex::WriteOptionalList(stream, m_transferPreferences);
+    return vex::WriteOptionalList(stream, m_languages)
+        && vex::WriteOptionalList(stream, m_transferPreferences);
 }
 
 bool Nation::WriteTail(BufferedDataOutputStream& stream)
@@ -311,8 +315,8 @@ bool Nation::WriteTail(BufferedDataOutputStream& stream)
         if (!stream.WriteInt32(value))
             return false;
     }
-    return stream.WriteInt8(0) && stream.WriteInt32(-1) && stream.WriteInt32(-1) && stream.WriteUInt32(0) &&
-           stream.WriteUInt8(0);
+    return stream.WriteInt8(0) && stream.WriteInt32(-1) && stream.WriteInt32(-1) && stream.WriteUInt32(0)
+        && stream.WriteUInt8(0);
 }
 
 void Nation::VisitReferences(ReferenceVisitor& visitor) const
@@ -392,8 +396,8 @@ bool Nation::GetProperty(uint32_t id, PropertyValue& value) const
 bool Nation::GetSections(DBSectionArray& sections) const
 {
     using namespace vex::Section;
-    for (uint32_t code : {kNationDetails, kNationInformation, kNationTacticalAttributes, kKitsAndColours,
-             kNationRelationships, kNationLanguages, kNationFriendlies, kNationFamousPlayers})
+    for (uint32_t code : { kNationDetails, kNationInformation, kNationTacticalAttributes, kKitsAndColours,
+             kNationRelationships, kNationLanguages, kNationFriendlies, kNationFamousPlayers })
         sections.Add(vex::NewSection(code));
     return true;
 }
@@ -408,6 +412,14 @@ wxString Nation::GetShortName() const
 {
     const NationLang* entry = GetCurrentLanguageEntry();
     return entry != nullptr ? entry->GetShortName() : EmptyName();
+}
+
+wxArrayString Nation::GetFurtherNames() const
+{
+    wxArrayString names;
+    names.Add(GetCurrentThreeLetterName());
+    names.Add(GetCurrentNationalityName());
+    return names;
 }
 
 wxString Nation::GetCurrentThreeLetterName() const

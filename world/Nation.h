@@ -68,6 +68,7 @@ public:
     // without one.
     wxString GetName() const override;
     wxString GetShortName() const override;
+    wxArrayString GetFurtherNames() const override;
     wxString GetCurrentThreeLetterName() const;
     wxString GetCurrentNationalityName() const;
 

@@ -62,7 +62,20 @@ bool TeamContainer::GetName(wxString& name) const
     name = GetShortName();
     if (name.empty())
         name = GetName();
+    if (name.empty()) {
+        for (const wxString& further : GetFurtherNames()) {
+            if (!further.empty()) {
+                name = further;
+                break;
+            }
+        }
+    }
     return true;
+}
+
+wxArrayString TeamContainer::GetFurtherNames() const
+{
+    return {};
 }
 
 bool TeamContainer::Read(BufferedDataInputStream& stream)

@@ -5,6 +5,7 @@
 #include "core/DatabaseRecord.h"
 #include "people/RelationshipContainer.h"
 
+#include <wx/arrstr.h>
 #include <wx/string.h>
 
 #include <cstddef>
@@ -57,7 +58,8 @@ public:
 
     ~TeamContainer() override;
 
-    // The name in lists: the short name, or the name while it has none.
+    // The name in lists: the short name, or the name while it has none,
+    // or else the first of its further names it holds.
     bool GetName(wxString& name) const override;
     bool Read(BufferedDataInputStream& stream) override;
     bool Write(BufferedDataOutputStream& stream) override;
@@ -76,6 +78,10 @@ public:
     // their current-language names instead.
     virtual wxString GetName() const;
     virtual wxString GetShortName() const;
+    // The names beside those two, in the order a list falls back on them
+    // (a club's six-letter name and nicknames, a nation's three-letter and
+    // nationality names); none here.
+    virtual wxArrayString GetFurtherNames() const;
 
     uint8_t GetRelationshipCount() const override;
     Relationship* GetRelationshipAt(uint8_t index) const override;

@@ -44,7 +44,6 @@ protected:
         EXPECT_TRUE(record.GetProperty(vex::FourCC("name"), value));
         return value.AsString();
     }
-
 };
 
 // A record of a kind standing alone, with an entry in the selected language
@@ -106,24 +105,63 @@ TEST_F(ShownName, EveryKindShowsTheFirstNameItHolds)
     // The kind's usual name is shown first: the short name of clubs and
     // nations, the name of the others.
     ExpectShown<Club, ClubLang>(m_english,
-        { { "short and long", [](ClubLang& e) { e.SetShortName("Rov"); e.SetName("Rovers"); }, "Rov" },
+        { { "short and long",
+              [](ClubLang& e) {
+                  e.SetShortName("Rov");
+                  e.SetName("Rovers");
+              },
+              "Rov" },
             { "long", [](ClubLang& e) { e.SetName("Rovers"); }, "Rovers" },
+            { "long and six letters",
+                [](ClubLang& e) {
+                    e.SetName("Rovers");
+                    e.SetSixLetterName("ROVERS");
+                },
+                "Rovers" },
+            { "six letters and nickname",
+                [](ClubLang& e) {
+                    e.SetSixLetterName("ROVERS");
+                    e.SetNickname("Rs");
+                },
+                "ROVERS" },
+            { "second nickname", [](ClubLang& e) { e.SetNickname2("The Blues"); }, "The Blues" },
             { "none", [](ClubLang&) {}, "No Name" } });
     ExpectShown<Nation, NationLang>(m_english,
-        { { "short and long", [](NationLang& e) { e.SetShortName("Danmark"); e.SetName("Kongeriget"); }, "Danmark" },
-            { "long", [](NationLang& e) { e.SetName("Kongeriget Danmark"); }, "Kongeriget Danmark" } });
+        { { "short and long",
+              [](NationLang& e) {
+                  e.SetShortName("Danmark");
+                  e.SetName("Kongeriget");
+              },
+              "Danmark" },
+            { "long", [](NationLang& e) { e.SetName("Kongeriget Danmark"); }, "Kongeriget Danmark" },
+            { "three letters and nationality",
+                [](NationLang& e) {
+                    e.SetThreeLetterName("DEN");
+                    e.SetNationalityName("Danish");
+                },
+                "DEN" },
+            { "nationality", [](NationLang& e) { e.SetNationalityName("Danish"); }, "Danish" } });
     ExpectShown<Competition, CompetitionLang>(m_english,
-        { { "name and short", [](CompetitionLang& e) { e.SetName("Superliga"); e.SetShortName("SL"); }, "Superliga" },
+        { { "name and short",
+              [](CompetitionLang& e) {
+                  e.SetName("Superliga");
+                  e.SetShortName("SL");
+              },
+              "Superliga" },
             { "short", [](CompetitionLang& e) { e.SetShortName("SL"); }, "SL" },
             { "three letters", [](CompetitionLang& e) { e.SetThreeLetterName("DSL"); }, "DSL" } });
     ExpectShown<Award, AwardLang>(
         m_english, { { "short", [](AwardLang& e) { e.SetShortName("Golden Boot"); }, "Golden Boot" } });
     ExpectShown<MediaSource, MediaSourceLang>(m_english,
-        { { "long and short", [](MediaSourceLang& e) { e.SetLongName("Danmarks Radio"); e.SetShortName("DR"); },
+        { { "long and short",
+              [](MediaSourceLang& e) {
+                  e.SetLongName("Danmarks Radio");
+                  e.SetShortName("DR");
+              },
               "Danmarks Radio" },
             { "short", [](MediaSourceLang& e) { e.SetShortName("DR"); }, "DR" } });
-    ExpectShown<Injury, InjuryLang>(
-        m_english, { { "sentence", [](InjuryLang& e) { e.SetSentenceName("a broken leg"); }, "a broken leg" } });
+    ExpectShown<Injury, InjuryLang>(m_english,
+        { { "sentence", [](InjuryLang& e) { e.SetSentenceName("a broken leg"); }, "a broken leg" } });
     ExpectShown<Continent, ContinentLang>(m_english,
         { { "three letters", [](ContinentLang& e) { e.SetThreeLetterName("EUR"); }, "EUR" },
             { "federation", [](ContinentLang& e) { e.SetFederationName("Union"); }, "Union" } });
