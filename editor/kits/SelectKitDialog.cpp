@@ -29,7 +29,12 @@ SelectKitDialog::SelectKitDialog(wxWindow* parent, uint8_t kitDesign, const wxCo
     // closed; the missing list is logged below.
     if (!wxXmlResource::Get()->LoadDialog(this, parent, wxS("SelectKitDialog")))
         Create(parent, wxID_ANY, _("Select Kit"));
-    SetSize(300, 550);
+    // Tall enough for several designs at once, and never below what the
+    // layout needs: the toolkit would widen it as it shows it, away from
+    // where it was placed.
+    wxSize size(300, 550);
+    size.IncTo(GetMinSize());
+    SetSize(size);
     CentreOnOwnerWindow(*this);
     m_kitList = FindXrcControl<wxListCtrl>(this, "KitList");
     m_images = new wxImageList(GetKitPictureWidth(), GetKitPictureHeight(), true, 1);
