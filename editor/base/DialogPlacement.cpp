@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <map>
-#include <memory>
 #include <optional>
 
 namespace {
@@ -57,9 +56,11 @@ struct Placement
     int replacementsLeft = kMostReplacements;
 };
 
-std::map<const wxTopLevelWindow*, std::shared_ptr<Placement>>& Placements()
+// Each placed dialog's, until it is destroyed (a map keeps its entries
+// where they are).
+std::map<const wxTopLevelWindow*, Placement>& Placements()
 {
-    static std::map<const wxTopLevelWindow*, std::shared_ptr<Placement>> placements;
+    static std::map<const wxTopLevelWindow*, Placement> placements;
     return placements;
 }
 
@@ -112,7 +113,7 @@ void Settle(wxTopLevelWindow& dialog, Placement& placement, bool reported)
         const auto found = Placements().find(window);
         if (found == Placements().end())
             return;
-        Placement& kept = *found->second;
+        Placement& kept = found->second;
         kept.settling = false;
         if (!IsOffItsSpot(*window, kept, false))
             return;
@@ -121,15 +122,13 @@ void Settle(wxTopLevelWindow& dialog, Placement& placement, bool reported)
     });
 }
 
-std::shared_ptr<Placement> PlacementOf(wxTopLevelWindow& dialog)
+Placement& PlacementOf(wxTopLevelWindow& dialog)
 {
-    auto& placements = Placements();
-    if (const auto found = placements.find(&dialog); found != placements.end())
-        return found->second;
-    auto placement = std::make_shared<Placement>();
-    placements.emplace(&dialog, placement);
+    const auto [entry, added] = Placements().try_emplace(&dialog);
+    if (!added)
+        return entry->second;
     wxTopLevelWindow* const window = &dialog;
-    Placement* const kept = placement.get();
+    Placement* const kept = &entry->second;
     dialog.Bind(wxEVT_SHOW, [window, kept](wxShowEvent& event) {
         event.Skip();
         kept->watching = event.IsShown();
@@ -151,13 +150,13 @@ std::shared_ptr<Placement> PlacementOf(wxTopLevelWindow& dialog)
         if (event.GetEventObject() == window)
             Placements().erase(window);
     });
-    return placement;
+    return *kept;
 }
 } // namespace
 
 void CentreOnOwnerWindow(wxTopLevelWindow& dialog, wxWindow* over)
 {
-    const std::shared_ptr<Placement> placement = PlacementOf(dialog);
-    placement->over = over;
-    Place(dialog, *placement);
+    Placement& placement = PlacementOf(dialog);
+    placement.over = over;
+    Place(dialog, placement);
 }

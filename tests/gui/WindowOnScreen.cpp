@@ -106,39 +106,36 @@ wxRect FramedOnScreen(const wxTopLevelWindow& window)
     return RectOnScreen(window, true);
 }
 
-bool WaitUntilOnScreen(wxTopLevelWindow& window)
+namespace {
+// Handles the toolkit's events until holds() is true, and still true once
+// what followed is handled too; false when that never came.
+template <class Condition> bool HandleEventsUntil(const Condition& holds)
 {
-    const bool managed = WindowManagerRuns();
-    const auto shown = [&window, managed] {
-        const wxRect inside = InsideOnScreen(window);
-        return !inside.IsEmpty() && inside.GetSize() == window.GetSize() - WindowFrameSize(window)
-            && (!managed || IsWindowFrameKnown(window));
-    };
     for (int look = 0; look < 20000; ++look) {
         wxTheApp->ProcessPendingEvents();
         wxYield();
-        if (shown()) {
+        if (holds()) {
             FlushEvents();
-            if (shown())
+            if (holds())
                 return true;
         }
         wxMilliSleep(1);
     }
     return false;
 }
+} // namespace
+
+bool WaitUntilOnScreen(wxTopLevelWindow& window)
+{
+    const bool managed = WindowManagerRuns();
+    return HandleEventsUntil([&window, managed] {
+        const wxRect inside = InsideOnScreen(window);
+        return !inside.IsEmpty() && inside.GetSize() == window.GetSize() - WindowFrameSize(window)
+            && (!managed || IsWindowFrameKnown(window));
+    });
+}
 
 bool WaitUntilPlaced(wxTopLevelWindow& window)
 {
-    const auto placed = [&window] { return FramedOnScreen(window).GetPosition() == window.GetPosition(); };
-    for (int look = 0; look < 20000; ++look) {
-        wxTheApp->ProcessPendingEvents();
-        wxYield();
-        if (placed()) {
-            FlushEvents();
-            if (placed())
-                return true;
-        }
-        wxMilliSleep(1);
-    }
-    return false;
+    return HandleEventsUntil([&window] { return FramedOnScreen(window).GetPosition() == window.GetPosition(); });
 }
